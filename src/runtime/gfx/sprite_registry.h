@@ -1,0 +1,46 @@
+// Sprite metadata from the manifests (assets/sprites/*.json): size, frames, origin, collision box,
+// texture group, owner. Known without a GPU, so layout and collisions work headless.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rt {
+
+struct SpriteInfo {
+  std::string name;
+  int width = 1, height = 1, frames = 1;
+  double xorigin = 0, yorigin = 0;
+  // Collision box in sprite pixels, inclusive (the whole image by default).
+  int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
+  std::string texture_group = "Default";
+  int owner = -1;                     // animatronic ID whose colour the placeholder takes, or -1
+  std::vector<std::string> captions;  // one per frame for shared sheets (placeholder labels)
+  std::string kind;                   // placeholder style hint: "", "character", "font", "wall", "handheld", ...
+  bool dynamic = false;               // made at run time (from a surface, a file, a duplicate)
+};
+
+namespace sprites {
+
+// Loads every manifest (embedded at build time). Errors are collected.
+void load_manifests();
+std::vector<std::string> manifest_errors();
+// Adds a sprite at run time and returns its index.
+int add(SpriteInfo info);
+// Removes a run-time sprite; manifest sprites cannot be deleted.
+bool remove(int id);
+int count();
+
+}  // namespace sprites
+
+int sprite_find(const std::string& name);  // -1 when unknown
+const SpriteInfo* sprite_info(int id);     // null when the index is not a sprite
+bool sprite_exists(int id);
+int sprite_get_number(int id);
+int sprite_get_width(int id);
+int sprite_get_height(int id);
+double sprite_get_xoffset(int id);
+double sprite_get_yoffset(int id);
+const std::string& sprite_get_name(int id);
+
+}  // namespace rt

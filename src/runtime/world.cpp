@@ -1,0 +1,686 @@
+// The world: instance bookkeeping, type queries, rooms and the fixed event order of a frame.
+#include "runtime/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "runtime/gfx/frame.h"
+#include "runtime/input.h"
+#include "runtime/log.h"
+
+namespace rt {
+
+struct World::IdMap {
+  std::unordered_map<InstanceId, Instance*> map;
+};
+
+World& World::get() {
+  static World w;
+  if (!w.ids_) w.ids_ = std::make_unique<IdMap>();
+  return w;
+}
+
+// ---- instances ----
+
+namespace {
+
+void copy_builtins(const Instance& from, Instance& to) {
+  to.x = from.x;
+  to.y = from.y;
+  to.xstart = from.xstart;
+  to.ystart = from.ystart;
+  to.xprevious = from.xprevious;
+  to.yprevious = from.yprevious;
+  to.depth = from.depth;
+  to.layer = from.layer;
+  to.sprite_index = from.sprite_index;
+  to.mask_index = from.mask_index;
+  to.image_index = from.image_index;
+  to.image_speed = from.image_speed;
+  to.image_xscale = from.image_xscale;
+  to.image_yscale = from.image_yscale;
+  to.image_angle = from.image_angle;
+  to.image_blend = from.image_blend;
+  to.image_alpha = from.image_alpha;
+  to.visible = from.visible;
+  to.persistent = from.persistent;
+  to.hspeed = from.hspeed;
+  to.vspeed = from.vspeed;
+  to.alarm = from.alarm;
+}
+
+bool by_seq(const Instance* a, const Instance* b);
+
+}  // namespace
+
+Instance* World::create(TypeInfo& type, double x, double y, double depth, int layer, const ValueStruct* fields,
+                        const std::function<void(Instance*)>* pre_create) {
+  if (!type.factory) {
+    show_debug_message("cannot create an instance of \"" + type.name + "\": it is not an object type");
+    return nullptr;
+  }
+  Instance* inst = type.factory();
+  inst->id_ = next_id_++;
+  inst->seq_ = next_seq_++;
+  inst->type_ = &type;
+  inst->x = inst->xstart = inst->xprevious = x;
+  inst->y = inst->ystart = inst->yprevious = y;
+  inst->depth = depth;
+  inst->layer = layer;
+  instances_.push_back(inst);
+  type.instances.push_back(inst);
+  ids_->map[inst->id_] = inst;
+  draw_order_dirty_ = true;
+  if (fields) {
+    for (const auto& [name, value] : *fields) {
+      std::string err;
+      if (!inst->set_field(name, value, &err))
+        show_debug_message("room field " + type.name + "." + name + ": " + err);
+    }
+  }
+  if (pre_create) (*pre_create)(inst);
+  inst->created_ = true;
+  Instance* prev = current_;
+  current_ = inst;
+  inst->on_create();
+  current_ = prev;
+  return inst;
+}
+
+void World::destroy(Instance* inst, bool run_destroy_handler) {
+  if (!inst || !inst->alive_ || inst->destroying_) return;
+  inst->destroying_ = true;
+  Instance* prev = current_;
+  current_ = inst;
+  if (run_destroy_handler) inst->on_destroy();
+  inst->alive_ = false;
+  ids_->map.erase(inst->id_);
+  inst->on_clean_up();
+  current_ = prev;
+  need_sweep_ = true;
+}
+
+void World::clean_up_instance(Instance* inst) {
+  if (!inst->alive_) return;
+  inst->alive_ = false;
+  ids_->map.erase(inst->id_);
+  Instance* prev = current_;
+  current_ = inst;
+  inst->on_clean_up();
+  current_ = prev;
+  need_sweep_ = true;
+}
+
+void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
+  if (!inst || !inst->alive_ || !type.factory || &type == inst->type_) return;
+  if (run_events) {
+    Instance* prev = current_;
+    current_ = inst;
+    inst->on_destroy();
+    inst->on_clean_up();
+    current_ = prev;
+  }
+  Instance* next = type.factory();
+  copy_builtins(*inst, *next);
+  // Same-named reflected fields carry over.
+  for (const std::string& name : type.field_names()) {
+    if (!inst->type_->find_field(name)) continue;
+    if (auto v = inst->get_field(name)) next->set_field(name, *v);
+  }
+  next->id_ = inst->id_;
+  next->seq_ = inst->seq_;
+  next->type_ = &type;
+  next->active_ = inst->active_;
+  next->created_ = true;
+  std::replace(instances_.begin(), instances_.end(), inst, next);
+  std::replace(draw_order_.begin(), draw_order_.end(), inst, next);
+  auto& old_list = inst->type_->instances;
+  old_list.erase(std::remove(old_list.begin(), old_list.end(), inst), old_list.end());
+  auto& new_list = type.instances;
+  new_list.insert(std::upper_bound(new_list.begin(), new_list.end(), next, by_seq), next);
+  ids_->map[next->id_] = next;
+  // The old object may still be running a handler (a page action changing its owner): free it later.
+  inst->alive_ = false;
+  inst->id_ = noone;
+  graveyard_.emplace_back(inst);
+  need_sweep_ = true;
+  if (run_events) {
+    Instance* prev = current_;
+    current_ = next;
+    next->on_create();
+    current_ = prev;
+  }
+}
+
+void World::set_active(Instance* inst, bool active) {
+  if (!inst || !inst->alive_) return;
+  inst->active_ = active;
+}
+
+Instance* World::find_by_id(InstanceId id) const {
+  auto it = ids_->map.find(id);
+  if (it == ids_->map.end() || !it->second->active_) return nullptr;
+  return it->second;
+}
+
+Instance* World::find_any_by_id(InstanceId id) const {
+  auto it = ids_->map.find(id);
+  return it == ids_->map.end() ? nullptr : it->second;
+}
+
+namespace {
+bool by_seq(const Instance* a, const Instance* b) { return a->seq() < b->seq(); }
+inline bool usable(const Instance* i) { return i->alive() && i->active(); }
+}  // namespace
+
+std::vector<Instance*> World::collect(TypeInfo& type, bool include_inactive) {
+  std::vector<Instance*> out;
+  const auto& fam = type.family();
+  for (TypeInfo* t : fam)
+    for (Instance* i : t->instances)
+      if (i->alive() && (include_inactive || i->active())) out.push_back(i);
+  if (fam.size() > 1) std::sort(out.begin(), out.end(), by_seq);
+  return out;
+}
+
+void World::for_each(TypeInfo& type, const std::function<void(Instance*)>& fn) {
+  const auto& fam = type.family();
+  if (fam.size() == 1) {
+    // One list: iterate by index over the entries present at the call.
+    auto& list = type.instances;
+    size_t n = list.size();
+    for (size_t k = 0; k < n; ++k) {
+      Instance* i = list[k];
+      if (usable(i)) fn(i);
+    }
+    return;
+  }
+  std::vector<InstanceId> snapshot;
+  for (Instance* i : collect(type)) snapshot.push_back(i->id());
+  for (InstanceId id : snapshot)
+    if (Instance* i = find_by_id(id)) fn(i);
+}
+
+Instance* World::first(TypeInfo& type) {
+  Instance* best = nullptr;
+  for (TypeInfo* t : type.family()) {
+    for (Instance* i : t->instances) {
+      if (!usable(i)) continue;
+      if (!best || i->seq() < best->seq()) best = i;
+      break;
+    }
+  }
+  return best;
+}
+
+Instance* World::nth(TypeInfo& type, int n) {
+  if (n < 0) return nullptr;
+  const auto& fam = type.family();
+  if (fam.size() == 1) {
+    for (Instance* i : type.instances)
+      if (usable(i) && n-- == 0) return i;
+    return nullptr;
+  }
+  auto all = collect(type);
+  return n < static_cast<int>(all.size()) ? all[n] : nullptr;
+}
+
+int World::count(TypeInfo& type) {
+  int c = 0;
+  for (TypeInfo* t : type.family())
+    for (Instance* i : t->instances)
+      if (usable(i)) ++c;
+  return c;
+}
+
+Instance* World::nearest(TypeInfo& type, double x, double y, const Instance* exclude) {
+  Instance* best = nullptr;
+  double best_d = 0;
+  for (Instance* i : collect(type)) {
+    if (i == exclude) continue;
+    double d = (i->x - x) * (i->x - x) + (i->y - y) * (i->y - y);
+    if (!best || d < best_d) {
+      best = i;
+      best_d = d;
+    }
+  }
+  return best;
+}
+
+Instance* World::furthest(TypeInfo& type, double x, double y) {
+  Instance* best = nullptr;
+  double best_d = -1;
+  for (Instance* i : collect(type)) {
+    double d = (i->x - x) * (i->x - x) + (i->y - y) * (i->y - y);
+    if (d > best_d) {
+      best = i;
+      best_d = d;
+    }
+  }
+  return best;
+}
+
+void World::deactivate_all(const Instance* except) {
+  for (Instance* i : instances_)
+    if (i->alive_ && i != except) i->active_ = false;
+}
+
+void World::activate_all() {
+  for (Instance* i : instances_)
+    if (i->alive_) i->active_ = true;
+}
+
+void World::deactivate_type(TypeInfo& type, const Instance* except) {
+  for (TypeInfo* t : type.family())
+    for (Instance* i : t->instances)
+      if (i->alive_ && i != except) i->active_ = false;
+}
+
+void World::activate_type(TypeInfo& type) {
+  for (TypeInfo* t : type.family())
+    for (Instance* i : t->instances)
+      if (i->alive_) i->active_ = true;
+}
+
+void World::post_async(AsyncEvent e) { async_queue_.push_back(std::move(e)); }
+
+size_t World::instance_count() const {
+  size_t n = 0;
+  for (const Instance* i : instances_)
+    if (usable(i)) ++n;
+  return n;
+}
+
+std::vector<Instance*> World::all_instances() const {
+  std::vector<Instance*> out;
+  for (Instance* i : instances_)
+    if (usable(i)) out.push_back(i);
+  return out;
+}
+
+// ---- layers ----
+
+int World::layer_id(const std::string& name) const {
+  for (const auto& l : layers_)
+    if (l.name == name) return l.id;
+  return -1;
+}
+
+const RoomLayer* World::layer(int id) const {
+  for (const auto& l : layers_)
+    if (l.id == id) return &l;
+  return nullptr;
+}
+
+RoomLayer* World::layer_mut(int id) {
+  for (auto& l : layers_)
+    if (l.id == id) return &l;
+  return nullptr;
+}
+
+int World::layer_create(double depth, const std::string& name) {
+  int id = layers_.empty() ? 0 : layers_.back().id + 1;
+  for (const auto& l : layers_) id = std::max(id, l.id + 1);
+  layers_.push_back(RoomLayer{id, name.empty() ? "_layer_" + std::to_string(id) : name, depth, true});
+  return id;
+}
+
+int World::layer_depth(int id) const {
+  const RoomLayer* l = layer(id);
+  return l ? static_cast<int>(l->depth) : 0;
+}
+
+// ---- the frame ----
+
+void World::run_handler(Instance* inst, const std::function<void(Instance*)>& call) {
+  Instance* prev = current_;
+  current_ = inst;
+  call(inst);
+  current_ = prev;
+}
+
+void World::dispatch(Ev ev, const std::function<void(Instance*)>& call) {
+  const uint32_t bit = ev_bit(ev);
+  const size_t n = instances_.size();
+  for (size_t k = 0; k < n; ++k) {
+    Instance* i = instances_[k];
+    if (!i->alive_ || !i->active_ || !(i->type_->events & bit)) continue;
+    current_ = i;
+    call(i);
+  }
+  current_ = nullptr;
+}
+
+void World::sort_draw_order() {
+  if (draw_order_dirty_) {
+    draw_order_.clear();
+    for (Instance* i : instances_)
+      if (i->alive_) draw_order_.push_back(i);
+    draw_order_dirty_ = false;
+  }
+  // Higher depth first; ties in creation order. Insertion sort: the order rarely changes between frames.
+  auto before = [](const Instance* a, const Instance* b) {
+    if (a->depth != b->depth) return a->depth > b->depth;
+    return a->seq_ < b->seq_;
+  };
+  for (size_t k = 1; k < draw_order_.size(); ++k) {
+    Instance* v = draw_order_[k];
+    size_t j = k;
+    while (j > 0 && before(v, draw_order_[j - 1])) {
+      draw_order_[j] = draw_order_[j - 1];
+      --j;
+    }
+    draw_order_[j] = v;
+  }
+}
+
+void World::dispatch_draw(Ev ev, const std::function<void(Instance*)>& call) {
+  // Instances created by earlier draw events join in depth order.
+  if (draw_order_dirty_) sort_draw_order();
+  const uint32_t bit = ev_bit(ev);
+  const size_t n = draw_order_.size();
+  for (size_t k = 0; k < n; ++k) {
+    Instance* i = draw_order_[k];
+    if (!i->alive_ || !i->active_ || !i->visible || !(i->type_->events & bit)) continue;
+    if (i->layer >= 0) {
+      const RoomLayer* l = layer(i->layer);
+      if (l && !l->visible) continue;
+    }
+    current_ = i;
+    call(i);
+  }
+  current_ = nullptr;
+}
+
+void World::run_alarms() {
+  const size_t n = instances_.size();
+  for (size_t k = 0; k < n; ++k) {
+    Instance* i = instances_[k];
+    if (!i->alive_ || !i->active_ || !i->type_->handles(Ev::Alarm)) continue;
+    for (int a = 0; a < 12; ++a) {
+      if (!i->alive_) break;
+      int& al = i->alarm[a];
+      if (al > 0) {
+        if (--al == 0) {
+          al = -1;
+          current_ = i;
+          i->on_alarm(a);
+          current_ = nullptr;
+        }
+      } else if (al == 0) {
+        al = -1;
+      }
+    }
+  }
+}
+
+void World::run_motion_and_animation() {
+  const size_t n = instances_.size();
+  for (size_t k = 0; k < n; ++k) {
+    Instance* i = instances_[k];
+    if (!i->alive_ || !i->active_) continue;
+    if (i->hspeed != 0 || i->vspeed != 0) {
+      i->x += i->hspeed;
+      i->y += i->vspeed;
+    }
+  }
+}
+
+void World::sweep() {
+  if (!need_sweep_) return;
+  need_sweep_ = false;
+  std::unordered_set<TypeInfo*> touched;
+  std::vector<Instance*> dead;
+  for (Instance* i : instances_)
+    if (!i->alive_) {
+      touched.insert(i->type_);
+      dead.push_back(i);
+    }
+  auto gone = [](const Instance* i) { return !i->alive_; };
+  instances_.erase(std::remove_if(instances_.begin(), instances_.end(), gone), instances_.end());
+  draw_order_.erase(std::remove_if(draw_order_.begin(), draw_order_.end(), gone), draw_order_.end());
+  for (TypeInfo* t : touched)
+    t->instances.erase(std::remove_if(t->instances.begin(), t->instances.end(), gone), t->instances.end());
+  for (Instance* i : dead) delete i;
+  graveyard_.clear();
+}
+
+void World::step_frame() {
+  if (ended_) return;
+  ++frame_;
+  for (Instance* i : instances_) {
+    i->xprevious = i->x;
+    i->yprevious = i->y;
+  }
+
+  dispatch(Ev::BeginStep, [](Instance* i) { i->on_begin_step(); });
+  if (!async_queue_.empty()) {
+    std::vector<AsyncEvent> events;
+    events.swap(async_queue_);
+    for (const AsyncEvent& e : events) dispatch(Ev::Async, [&e](Instance* i) { i->on_async(e); });
+  }
+  run_alarms();
+  for (int key : input::pressed_keys()) dispatch(Ev::KeyPress, [key](Instance* i) { i->on_key_press(key); });
+  for (int key : input::released_keys())
+    dispatch(Ev::KeyRelease, [key](Instance* i) { i->on_key_release(key); });
+  dispatch(Ev::Step, [](Instance* i) { i->on_step(); });
+  run_motion_and_animation();
+  dispatch(Ev::EndStep, [](Instance* i) { i->on_end_step(); });
+
+  // Animation: image_index advances by image_speed and wraps; the animation-end event fires on a wrap.
+  {
+    const size_t n = instances_.size();
+    for (size_t k = 0; k < n; ++k) {
+      Instance* i = instances_[k];
+      if (!i->alive_ || !i->active_ || i->sprite_index < 0 || i->image_speed == 0) continue;
+      int frames = i->sprite_frame_count();
+      if (frames <= 0) continue;
+      i->image_index += i->image_speed;
+      bool wrapped = false;
+      if (i->image_index >= frames) {
+        i->image_index = std::fmod(i->image_index, frames);
+        wrapped = true;
+      } else if (i->image_index < 0) {
+        i->image_index = std::fmod(i->image_index, frames) + frames;
+        wrapped = true;
+      }
+      if (wrapped && i->type_->handles(Ev::AnimationEnd)) run_handler(i, [](Instance* x) { x->on_animation_end(); });
+    }
+  }
+
+  sweep();
+
+  sort_draw_order();
+  gfx::frame_begin();
+  dispatch_draw(Ev::PreDraw, [](Instance* i) { i->on_pre_draw(); });
+  gfx::world_begin(room_ ? room_->view : RoomView{});
+  dispatch_draw(Ev::DrawBegin, [](Instance* i) { i->on_draw_begin(); });
+  dispatch_draw(Ev::Draw, [](Instance* i) { i->on_draw(); });
+  dispatch_draw(Ev::DrawEnd, [](Instance* i) { i->on_draw_end(); });
+  gfx::world_end();
+  dispatch_draw(Ev::PostDraw, [](Instance* i) { i->on_post_draw(); });
+  if (app_surface_auto_draw) gfx::present_app_surface();
+  gfx::gui_begin();
+  dispatch_draw(Ev::GuiBegin, [](Instance* i) { i->on_gui_begin(); });
+  dispatch_draw(Ev::Gui, [](Instance* i) { i->on_gui(); });
+  dispatch_draw(Ev::GuiEnd, [](Instance* i) { i->on_gui_end(); });
+  gfx::frame_end();
+
+  apply_pending_changes();
+  sweep();
+}
+
+void World::apply_pending_changes() {
+  if (end_pending_) {
+    end_pending_ = false;
+    end_game();
+    return;
+  }
+  if (restart_pending_) {
+    restart_pending_ = false;
+    next_room_ = -1;
+    leave_room(false);
+    enter_room(0);
+    return;
+  }
+  if (next_room_ >= 0) {
+    int target = next_room_;
+    next_room_ = -1;
+    leave_room(true);
+    enter_room(target);
+  }
+}
+
+void World::leave_room(bool keep_persistent) {
+  if (room_) dispatch(Ev::RoomEnd, [](Instance* i) { i->on_room_end(); });
+  // Instances that do not persist are cleaned up (no destroy handler), deactivated ones included.
+  std::vector<Instance*> snapshot = instances_;
+  for (Instance* i : snapshot)
+    if (i->alive_ && !(keep_persistent && i->persistent)) clean_up_instance(i);
+  current_ = nullptr;
+  sweep();
+  draw_order_dirty_ = true;
+}
+
+void World::enter_room(int index) {
+  const RoomDef* def = rooms::by_index(index);
+  if (!def) {
+    show_debug_message("room " + std::to_string(index) + " does not exist");
+    def = rooms::by_index(0);
+    if (!def) return;
+  }
+  // Persistent instances keep their layer by name; the layer is made in the new room when missing.
+  std::vector<std::pair<Instance*, RoomLayer>> carried;
+  for (Instance* i : instances_)
+    if (i->alive_ && i->layer >= 0)
+      if (const RoomLayer* l = layer(i->layer)) carried.emplace_back(i, *l);
+  room_ = def;
+  layers_.clear();
+  int next_layer = 0;
+  for (const RoomLayer& l : def->layers) layers_.push_back(RoomLayer{next_layer++, l.name, l.depth, l.visible});
+  for (auto& [inst, old] : carried) {
+    int id = layer_id(old.name);
+    if (id < 0) id = layer_create(old.depth, old.name);
+    inst->layer = id;
+  }
+  if (!def->defined) show_debug_message("room \"" + def->name + "\" has no room file yet: it stands empty");
+
+  for (const PlacedInstance& p : def->instances) {
+    TypeInfo* type = find_type(p.type);
+    if (!type) {
+      show_debug_message("room \"" + def->name + "\" places unknown object type \"" + p.type + "\"");
+      continue;
+    }
+    int lid = layer_id(p.layer);
+    double depth = lid >= 0 ? layer(lid)->depth : 0;
+    std::function<void(Instance*)> pre = [&p](Instance* i) {
+      i->image_xscale = p.image_xscale;
+      i->image_yscale = p.image_yscale;
+      i->image_angle = p.image_angle;
+    };
+    Instance* inst = create(*type, p.x, p.y, depth, lid, &p.fields, &pre);
+    if (inst && inst->alive_ && !p.code.empty()) {
+      if (const InstanceCode* code = rooms::instance_code(p.code)) {
+        run_handler(inst, *code);
+      } else {
+        show_debug_message("room \"" + def->name + "\": no creation code named \"" + p.code + "\"");
+      }
+    }
+  }
+  if (const RoomCode* code = rooms::room_code(def->name)) (*code)();
+  dispatch(Ev::RoomStart, [](Instance* i) { i->on_room_start(); });
+}
+
+void World::start() {
+  ended_ = false;
+  end_pending_ = false;
+  enter_room(0);
+}
+
+void World::goto_room(int index) {
+  if (index < 0 || index >= rooms::count()) {
+    show_debug_message("room_goto: no room numbered " + std::to_string(index));
+    return;
+  }
+  next_room_ = index;
+}
+
+void World::end_game() {
+  if (ended_) return;
+  dispatch(Ev::GameEnd, [](Instance* i) { i->on_game_end(); });
+  ended_ = true;
+}
+
+void World::shutdown() {
+  std::vector<Instance*> snapshot = instances_;
+  for (Instance* i : snapshot)
+    if (i->alive_) clean_up_instance(i);
+  sweep();
+  instances_.clear();
+  draw_order_.clear();
+  for (TypeInfo* t : all_types()) t->instances.clear();
+  ids_->map.clear();
+  room_ = nullptr;
+  layers_.clear();
+  next_room_ = -1;
+  restart_pending_ = false;
+  end_pending_ = false;
+  ended_ = false;
+  frame_ = 0;
+  async_queue_.clear();
+  app_surface_auto_draw = true;
+  draw_order_dirty_ = true;
+}
+
+// ---- flat API ----
+
+Instance* instance_create_layer(double x, double y, const std::string& layer, TypeInfo& type) {
+  World& w = World::get();
+  int id = w.layer_id(layer);
+  if (id < 0) {
+    show_debug_message("instance_create_layer: no layer \"" + layer + "\" in this room; using depth 0");
+    return w.create(type, x, y, 0, -1);
+  }
+  return w.create(type, x, y, w.layer(id)->depth, id);
+}
+
+void instance_destroy(Instance* inst, bool run_destroy_handler) { World::get().destroy(inst, run_destroy_handler); }
+void instance_destroy(InstanceId id, bool run_destroy_handler) {
+  World::get().destroy(World::get().find_by_id(id), run_destroy_handler);
+}
+void instance_destroy(TypeInfo& type, bool run_destroy_handler) {
+  World::get().for_each(type, [&](Instance* i) { World::get().destroy(i, run_destroy_handler); });
+}
+bool instance_exists(InstanceId id) { return World::get().find_by_id(id) != nullptr; }
+bool instance_exists(const Instance* inst) { return inst && World::get().find_by_id(inst->id()) == inst; }
+
+void instance_deactivate_all(const Instance* except) { World::get().deactivate_all(except); }
+void instance_activate_all() { World::get().activate_all(); }
+void instance_deactivate(Instance* inst) { World::get().set_active(inst, false); }
+void instance_activate(InstanceId id) { World::get().set_active(World::get().find_any_by_id(id), true); }
+void instance_change(Instance* inst, TypeInfo& type, bool run_events) {
+  World::get().change_type(inst, type, run_events);
+}
+
+void room_goto(int index) { World::get().goto_room(index); }
+void room_goto(const std::string& name) {
+  int index = rooms::index_of(name);
+  if (index < 0) {
+    show_debug_message("room_goto: unknown room \"" + name + "\"");
+    return;
+  }
+  World::get().goto_room(index);
+}
+void room_restart() { World::get().restart_room(); }
+void game_restart() { World::get().restart_game(); }
+void game_end() { World::get().end_pending_ = true; }
+int room_current() { return World::get().room_index(); }
+const std::string& room_name() {
+  static const std::string none;
+  World& w = World::get();
+  return w.room_index() >= 0 ? w.room().name : none;
+}
+
+}  // namespace rt
