@@ -53,6 +53,20 @@ void copy_builtins(const Instance& from, Instance& to) {
 
 bool by_seq(const Instance* a, const Instance* b);
 
+bool is_draw_event(Ev e) {
+  switch (e) {
+    case Ev::PreDraw:
+    case Ev::DrawBegin:
+    case Ev::Draw:
+    case Ev::DrawEnd:
+    case Ev::PostDraw:
+    case Ev::GuiBegin:
+    case Ev::Gui:
+    case Ev::GuiEnd: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 Instance* World::create(TypeInfo& type, double x, double y, double depth, int layer, const ValueStruct* fields,
@@ -72,6 +86,9 @@ Instance* World::create(TypeInfo& type, double x, double y, double depth, int la
   instances_.push_back(inst);
   type.instances.push_back(inst);
   ids_->map[inst->id_] = inst;
+  for (size_t e = 0; e < event_lists_.size(); ++e)
+    if (!is_draw_event(static_cast<Ev>(e)) && (type.events & ev_bit(static_cast<Ev>(e))))
+      event_lists_[e].push_back(inst);
   draw_order_dirty_ = true;
   if (fields) {
     for (const auto& [name, value] : *fields) {
@@ -123,6 +140,7 @@ void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
     current_ = prev;
   }
   Instance* next = type.factory();
+  next->type_ = &type;
   copy_builtins(*inst, *next);
   // Same-named reflected fields carry over.
   for (const std::string& name : type.field_names()) {
@@ -136,6 +154,16 @@ void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
   next->created_ = true;
   std::replace(instances_.begin(), instances_.end(), inst, next);
   std::replace(draw_order_.begin(), draw_order_.end(), inst, next);
+  // Event lists: the new object takes the old one's place where both handle the event; the old entry
+  // stays (dead) until the sweep elsewhere.
+  for (size_t e = 0; e < event_lists_.size(); ++e) {
+    if (is_draw_event(static_cast<Ev>(e)) || !(type.events & ev_bit(static_cast<Ev>(e)))) continue;
+    auto& list = event_lists_[e];
+    auto it = std::find(list.begin(), list.end(), inst);
+    if (it != list.end()) *it = next;
+    else list.insert(std::upper_bound(list.begin(), list.end(), next, by_seq), next);
+  }
+  draw_lists_dirty_ = true;
   auto& old_list = inst->type_->instances;
   old_list.erase(std::remove(old_list.begin(), old_list.end(), inst), old_list.end());
   auto& new_list = type.instances;
@@ -308,21 +336,17 @@ int World::layer_id(const std::string& name) const {
   return -1;
 }
 
+// Layer ids are their places in the room's layer list.
 const RoomLayer* World::layer(int id) const {
-  for (const auto& l : layers_)
-    if (l.id == id) return &l;
-  return nullptr;
+  return id >= 0 && id < static_cast<int>(layers_.size()) ? &layers_[id] : nullptr;
 }
 
 RoomLayer* World::layer_mut(int id) {
-  for (auto& l : layers_)
-    if (l.id == id) return &l;
-  return nullptr;
+  return id >= 0 && id < static_cast<int>(layers_.size()) ? &layers_[id] : nullptr;
 }
 
 int World::layer_create(double depth, const std::string& name) {
-  int id = layers_.empty() ? 0 : layers_.back().id + 1;
-  for (const auto& l : layers_) id = std::max(id, l.id + 1);
+  int id = static_cast<int>(layers_.size());
   layers_.push_back(RoomLayer{id, name.empty() ? "_layer_" + std::to_string(id) : name, depth, true});
   return id;
 }
@@ -341,16 +365,29 @@ void World::run_handler(Instance* inst, const std::function<void(Instance*)>& ca
   current_ = prev;
 }
 
-void World::dispatch(Ev ev, const std::function<void(Instance*)>& call) {
-  const uint32_t bit = ev_bit(ev);
-  const size_t n = instances_.size();
+template <class F>
+void World::dispatch(Ev ev, F&& call) {
+  auto& list = event_lists_[static_cast<size_t>(ev)];
+  const size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
-    Instance* i = instances_[k];
-    if (!i->alive_ || !i->active_ || !(i->type_->events & bit)) continue;
+    Instance* i = list[k];
+    if (!i->alive_ || !i->active_) continue;
     current_ = i;
     call(i);
   }
   current_ = nullptr;
+}
+
+void World::rebuild_draw_lists() {
+  for (size_t e = 0; e < event_lists_.size(); ++e) {
+    if (!is_draw_event(static_cast<Ev>(e))) continue;
+    auto& list = event_lists_[e];
+    list.clear();
+    const uint32_t bit = ev_bit(static_cast<Ev>(e));
+    for (Instance* i : draw_order_)
+      if (i->type_->events & bit) list.push_back(i);
+  }
+  draw_lists_dirty_ = false;
 }
 
 void World::sort_draw_order() {
@@ -359,6 +396,7 @@ void World::sort_draw_order() {
     for (Instance* i : instances_)
       if (i->alive_) draw_order_.push_back(i);
     draw_order_dirty_ = false;
+    draw_lists_dirty_ = true;
   }
   // Higher depth first; ties in creation order. Insertion sort: the order rarely changes between frames.
   auto before = [](const Instance* a, const Instance* b) {
@@ -372,18 +410,21 @@ void World::sort_draw_order() {
       draw_order_[j] = draw_order_[j - 1];
       --j;
     }
+    if (j != k) draw_lists_dirty_ = true;
     draw_order_[j] = v;
   }
+  if (draw_lists_dirty_) rebuild_draw_lists();
 }
 
-void World::dispatch_draw(Ev ev, const std::function<void(Instance*)>& call) {
+template <class F>
+void World::dispatch_draw(Ev ev, F&& call) {
   // Instances created by earlier draw events join in depth order.
-  if (draw_order_dirty_) sort_draw_order();
-  const uint32_t bit = ev_bit(ev);
-  const size_t n = draw_order_.size();
+  if (draw_order_dirty_ || draw_lists_dirty_) sort_draw_order();
+  auto& list = event_lists_[static_cast<size_t>(ev)];
+  const size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
-    Instance* i = draw_order_[k];
-    if (!i->alive_ || !i->active_ || !i->visible || !(i->type_->events & bit)) continue;
+    Instance* i = list[k];
+    if (!i->alive_ || !i->active_ || !i->visible) continue;
     if (i->layer >= 0) {
       const RoomLayer* l = layer(i->layer);
       if (l && !l->visible) continue;
@@ -395,10 +436,11 @@ void World::dispatch_draw(Ev ev, const std::function<void(Instance*)>& call) {
 }
 
 void World::run_alarms() {
-  const size_t n = instances_.size();
+  auto& list = event_lists_[static_cast<size_t>(Ev::Alarm)];
+  const size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
-    Instance* i = instances_[k];
-    if (!i->alive_ || !i->active_ || !i->type_->handles(Ev::Alarm)) continue;
+    Instance* i = list[k];
+    if (!i->alive_ || !i->active_) continue;
     for (int a = 0; a < 12; ++a) {
       if (!i->alive_) break;
       int& al = i->alarm[a];
@@ -441,6 +483,7 @@ void World::sweep() {
   auto gone = [](const Instance* i) { return !i->alive_; };
   instances_.erase(std::remove_if(instances_.begin(), instances_.end(), gone), instances_.end());
   draw_order_.erase(std::remove_if(draw_order_.begin(), draw_order_.end(), gone), draw_order_.end());
+  for (auto& list : event_lists_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
   for (TypeInfo* t : touched)
     t->instances.erase(std::remove_if(t->instances.begin(), t->instances.end(), gone), t->instances.end());
   for (Instance* i : dead) delete i;
@@ -620,6 +663,7 @@ void World::shutdown() {
   sweep();
   instances_.clear();
   draw_order_.clear();
+  for (auto& list : event_lists_) list.clear();
   for (TypeInfo* t : all_types()) t->instances.clear();
   ids_->map.clear();
   room_ = nullptr;

@@ -2,6 +2,7 @@
 // calls (create, destroy, find, count, activate, change type, go to a room, restart, end).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,8 +86,10 @@ class World {
 
  private:
   World() = default;
-  void dispatch(Ev ev, const std::function<void(Instance*)>& call);
-  void dispatch_draw(Ev ev, const std::function<void(Instance*)>& call);
+  template <class F>
+  void dispatch(Ev ev, F&& call);
+  template <class F>
+  void dispatch_draw(Ev ev, F&& call);
   void run_alarms();
   void run_motion_and_animation();
   void sweep();
@@ -96,8 +99,14 @@ class World {
   void run_handler(Instance* inst, const std::function<void(Instance*)>& call);
   void clean_up_instance(Instance* inst);
 
+  void rebuild_draw_lists();
+
   std::vector<Instance*> instances_;  // creation order; owned
   std::vector<Instance*> draw_order_;
+  // Per event, the instances whose type handles it: step-family events in creation order, draw events
+  // in draw order. The loop walks only these.
+  std::array<std::vector<Instance*>, static_cast<size_t>(Ev::Count)> event_lists_;
+  bool draw_lists_dirty_ = true;
   std::vector<std::unique_ptr<Instance>> graveyard_;
   bool draw_order_dirty_ = true;
   bool need_sweep_ = false;

@@ -1,0 +1,32 @@
+// Registration of the runtime tests' object types and globals.
+#include "core_objects.h"
+
+#include "runtime/reflect.h"
+
+namespace coretest {
+
+namespace {
+double g_test_counter = 0;
+std::vector<double> g_test_list = {1, 2, 3, 4};
+std::string g_test_text = "hello";
+}  // namespace
+
+void register_core_types() {
+  rt::register_type<oLogger>()
+      .field("tag", &oLogger::tag)
+      .field("counter", &oLogger::counter);
+  rt::register_type<oChildLogger>().field("extra", &oChildLogger::extra);
+  rt::register_type<oDrawer>().field("tag", &oDrawer::tag);
+  rt::register_type<oPlain>().field("steps", &oPlain::steps);
+  rt::register_type<oActor>();
+  rt::reflect::global("TestCounter", g_test_counter);
+  rt::reflect::global("TestList", g_test_list);
+  rt::reflect::global("TestText", g_test_text, rt::kRead);
+}
+
+const rt::GameBoot& core_boot() {
+  static const rt::GameBoot boot{register_core_types, [] {}};
+  return boot;
+}
+
+}  // namespace coretest
