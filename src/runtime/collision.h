@@ -1,0 +1,65 @@
+// Collision masks and tests. A mask is the collision box of the instance's mask sprite (its own sprite
+// when it has no mask), following its scale and angle. Works headless: sizes come from the manifests.
+#pragma once
+
+#include "runtime/instance.h"
+
+namespace rt {
+
+// The mask as a rectangle in world space: four corners (an oriented box), or none when the instance
+// has no sprite.
+struct Mask {
+  bool valid = false;
+  double cx[4], cy[4];  // corners in order around the box
+  double left, top, right, bottom;  // axis-aligned bounds of the corners
+};
+
+Mask instance_mask(const Instance& inst, double at_x, double at_y);
+inline Mask instance_mask(const Instance& inst) { return instance_mask(inst, inst.x, inst.y); }
+bool masks_overlap(const Mask& a, const Mask& b);
+
+// Would inst, placed at (x, y), overlap an instance of the type (or its children)? Itself excluded.
+Instance* instance_place(const Instance& inst, double x, double y, TypeInfo& type);
+inline bool place_meeting(const Instance& inst, double x, double y, TypeInfo& type) {
+  return instance_place(inst, x, y, type) != nullptr;
+}
+template <class T>
+bool place_meeting(const Instance& inst, double x, double y) {
+  return instance_place(inst, x, y, T::static_type()) != nullptr;
+}
+template <class T>
+T* instance_place(const Instance& inst, double x, double y) {
+  return static_cast<T*>(instance_place(inst, x, y, T::static_type()));
+}
+
+// The first instance of the type whose mask holds the point / meets the shape (exclude may be null).
+Instance* collision_point(double x, double y, TypeInfo& type, const Instance* exclude = nullptr);
+Instance* collision_rectangle(double x1, double y1, double x2, double y2, TypeInfo& type,
+                              const Instance* exclude = nullptr);
+Instance* collision_circle(double x, double y, double r, TypeInfo& type, const Instance* exclude = nullptr);
+Instance* collision_line(double x1, double y1, double x2, double y2, TypeInfo& type,
+                         const Instance* exclude = nullptr);
+template <class T>
+T* instance_position(double x, double y) {
+  return static_cast<T*>(collision_point(x, y, T::static_type()));
+}
+template <class T>
+T* collision_rectangle(double x1, double y1, double x2, double y2, const Instance* exclude = nullptr) {
+  return static_cast<T*>(collision_rectangle(x1, y1, x2, y2, T::static_type(), exclude));
+}
+template <class T>
+T* collision_circle(double x, double y, double r, const Instance* exclude = nullptr) {
+  return static_cast<T*>(collision_circle(x, y, r, T::static_type(), exclude));
+}
+template <class T>
+T* collision_line(double x1, double y1, double x2, double y2, const Instance* exclude = nullptr) {
+  return static_cast<T*>(collision_line(x1, y1, x2, y2, T::static_type(), exclude));
+}
+
+// Bounding box of the mask (bbox_left etc. of a room-and-object engine).
+double bbox_left(const Instance& i);
+double bbox_right(const Instance& i);
+double bbox_top(const Instance& i);
+double bbox_bottom(const Instance& i);
+
+}  // namespace rt

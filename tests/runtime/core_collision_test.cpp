@@ -1,0 +1,88 @@
+// Collision masks follow the sprite's box, origin, scale and angle; tests against a type include its
+// children and leave the asking instance out.
+#include <gtest/gtest.h>
+
+#include "core_objects.h"
+#include "runtime/collision.h"
+#include "runtime/gfx/sprite_registry.h"
+
+using namespace rt;
+using namespace coretest;
+
+namespace {
+
+class Collision_ : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h = std::make_unique<Harness>(core_boot());
+    ASSERT_TRUE(h->boot()) << h->error();
+    SpriteInfo box;
+    box.name = "test_box_20x10";
+    box.width = 20;
+    box.height = 10;
+    box.xorigin = 10;
+    box.yorigin = 5;
+    box.bbox_right = 19;
+    box.bbox_bottom = 9;
+    spr = sprites::add(box);
+  }
+  oLogger* make(double x, double y) {
+    auto* i = instance_create_depth<oLogger>(x, y, 0);
+    i->sprite_index = spr;
+    return i;
+  }
+  std::unique_ptr<Harness> h;
+  int spr = -1;
+};
+
+TEST_F(Collision_, TheBoxCoversWholePixelsAroundTheOrigin) {
+  auto* a = make(100, 100);
+  EXPECT_EQ(bbox_left(*a), 90);
+  EXPECT_EQ(bbox_right(*a), 110);
+  EXPECT_EQ(bbox_top(*a), 95);
+  EXPECT_EQ(bbox_bottom(*a), 105);
+  struct Case {
+    double x, y;
+    bool hit;
+  } cases[] = {{90, 95, true}, {109.9, 104.9, true}, {110, 100, false}, {100, 105, false}, {89.9, 100, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(collision_point(c.x, c.y, oLogger::static_type()) == a, c.hit) << c.x << "," << c.y;
+}
+
+TEST_F(Collision_, ScaleAndAngleTurnTheBox) {
+  auto* a = make(100, 100);
+  a->image_angle = 90;  // now 10 wide and 20 tall
+  EXPECT_NEAR(bbox_left(*a), 95, 1e-9);
+  EXPECT_NEAR(bbox_top(*a), 90, 1e-9);
+  EXPECT_EQ(instance_position<oLogger>(100, 91), a);
+  EXPECT_EQ(instance_position<oLogger>(108, 100), nullptr);
+  a->image_angle = 45;
+  EXPECT_EQ(instance_position<oLogger>(100, 100), a);
+  EXPECT_EQ(instance_position<oLogger>(108, 92), nullptr) << "a corner of the unturned box lies outside";
+  a->image_angle = 0;
+  a->image_xscale = -2;  // mirrored and doubled: 40 wide, still centred
+  EXPECT_EQ(bbox_left(*a), 80);
+  EXPECT_EQ(bbox_right(*a), 120);
+}
+
+TEST_F(Collision_, PlaceMeetingTestsAnOffsetAgainstATypeAndItsChildren) {
+  auto* a = make(100, 100);
+  auto* b = instance_create_depth<oChildLogger>(125, 100, 0);
+  b->sprite_index = spr;
+  EXPECT_FALSE(place_meeting<oLogger>(*a, 100, 100)) << "itself is left out";
+  EXPECT_FALSE(place_meeting<oLogger>(*a, 105, 100)) << "edges that only touch do not overlap";
+  EXPECT_EQ(instance_place<oLogger>(*a, 106, 100), b);
+  EXPECT_TRUE(place_meeting<oChildLogger>(*a, 120, 100));
+  b->image_angle = 30;
+  EXPECT_TRUE(place_meeting<oLogger>(*a, 110, 100));
+  EXPECT_EQ(collision_rectangle<oLogger>(0, 0, 50, 50), nullptr);
+  EXPECT_EQ(collision_rectangle<oLogger>(0, 0, 95, 100), a);
+  EXPECT_EQ(collision_circle<oLogger>(100, 80, 16), a) << "the circle reaches the top edge at 95";
+  EXPECT_EQ(collision_circle<oLogger>(100, 80, 14), nullptr);
+  EXPECT_EQ(collision_line<oLogger>(0, 100, 300, 100, a), b);
+  EXPECT_EQ(collision_line<oLogger>(0, 50, 300, 50), nullptr);
+  instance_destroy(b);
+  EXPECT_EQ(instance_place<oLogger>(*a, 120, 100), nullptr);
+}
+
+}  // namespace
