@@ -1,6 +1,7 @@
 // Joins the subsystems into one game: registration tables first, then the start-up units in order.
 #include "rooms/game_boot.h"
 
+#include "foundation/save_data.h"
 #include "rooms/rooms.h"
 
 namespace game {
@@ -11,7 +12,9 @@ void register_all() {
   register_room_code();
 }
 
-void startup_units() {}
+void startup_units() {
+  game::save_data_init();  // the save unit runs last: a fresh run file reads the units' values before it
+}
 
 }  // namespace
 

@@ -1,0 +1,150 @@
+// Settings defaults, ranges, labels and apply_settings.
+#include "foundation/settings.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "runtime/platform.h"
+
+namespace global {
+game::SettingsRecord Settings;
+}
+
+namespace game {
+
+namespace {
+
+std::vector<std::string> numbered(int count, int step, const char* suffix) {
+  std::vector<std::string> out;
+  for (int i = 0; i < count; ++i) out.push_back(std::to_string(i * step) + suffix);
+  return out;
+}
+
+const std::vector<std::vector<SettingOption>>& all_options() {
+  static const std::vector<std::vector<SettingOption>> pages = [] {
+    std::vector<std::vector<SettingOption>> p(settings_page::kCount);
+    p[settings_page::kGraphics] = {
+        {"Window Size", {"x1", "x2", "x3", "x4"}},
+        {"Window Mode", {"Windowed", "Fullscreen"}},
+    };
+    std::vector<std::string> volume = numbered(11, 10, "");
+    p[settings_page::kAudio] = {
+        {"Master Volume", volume},
+        {"SFX Volume", volume},
+        {"Music Volume", volume},
+        {"Voice Volume", volume},
+        {"Jumpscare Screams", {"On", "Off", "Quiet", "Funny"}},
+        {"Voice Lines", {"On", "Death Quips Off", "Gameplay-Essential Only", "Death Quips Only", "All Off"}},
+        {"Subtitles", {"On", "Off"}},
+    };
+    p[settings_page::kGameplay] = {
+        {"Lock Mouse in Window", {"No", "Yes"}},
+        {"Mouse Sensitivity (Freeroam)", numbered(9, 25, "%")},
+        {"View Bobbing (Freeroam)", {"Off", "On"}},
+        {"Game Timer", {"Off", "Run Time", "Total Playtime"}},
+    };
+    return p;
+  }();
+  return pages;
+}
+
+constexpr int kLowestKey = -1, kHighestKey = 255;
+
+GroupGains g_applied{};
+
+// Where the gains reach the audio groups. The runtime's audio groups are not in this build yet, so the
+// gains are only kept in g_applied; once they are, this hands each gain to
+// rt::audio_group_set_gain(group, gain, 0) (the groups are numbered in kVolumeGroupNames' order).
+void send_group_gains(const GroupGains& gains) { g_applied = gains; }
+
+}  // namespace
+
+const char* const kVolumeGroupNames[kVolumeGroupCount] = {"agEffects",        "agMusic",       "agScreams",
+                                                          "agDeathQuips",     "agEssentialLines",
+                                                          "agOtherLinesA",    "agOtherLinesB"};
+
+const std::vector<SettingOption>& setting_options(int page) {
+  static const std::vector<SettingOption> none;
+  if (page < 0 || page >= settings_page::kCount) return none;
+  return all_options()[static_cast<size_t>(page)];
+}
+
+const SettingsRecord& default_settings_record() {
+  static const SettingsRecord d = {
+      {32, 27, 87, 65, 83, 68, 83, 87, 65, 68, 90, 88, 49, 50, 51, 52, 53, 54, 55, 56, 81, 87, 69, 82, 32, 16},
+      {0, 0},
+      {10, 10, 10, 10, 0, 0, 0},
+      {0, 4, 1, 0},
+  };
+  return d;
+}
+
+std::pair<int, int> setting_range(int page, int entry) {
+  if (page == settings_page::kKeys) return {kLowestKey, kHighestKey};
+  const auto& opts = setting_options(page);
+  if (entry < 0 || entry >= static_cast<int>(opts.size())) return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+  return {0, static_cast<int>(opts[static_cast<size_t>(entry)].choices.size()) - 1};
+}
+
+void clamp_settings(SettingsRecord& s) {
+  for (size_t page = 0; page < s.size() && page < settings_page::kCount; ++page) {
+    for (size_t e = 0; e < s[page].size(); ++e) {
+      auto [lo, hi] = setting_range(static_cast<int>(page), static_cast<int>(e));
+      s[page][e] = std::clamp(s[page][e], lo, hi);
+    }
+  }
+}
+
+namespace {
+const int* entry_of(const SettingsRecord& s, int page, int entry) {
+  if (page < 0 || entry < 0 || static_cast<size_t>(page) >= s.size()) return nullptr;
+  const auto& p = s[static_cast<size_t>(page)];
+  return static_cast<size_t>(entry) < p.size() ? &p[static_cast<size_t>(entry)] : nullptr;
+}
+
+// An entry of a record, its default when the record lacks it, always inside its range.
+int entry_value(const SettingsRecord& s, int page, int entry) {
+  const int* v = entry_of(s, page, entry);
+  if (!v) v = entry_of(default_settings_record(), page, entry);
+  if (!v) return 0;
+  auto [lo, hi] = setting_range(page, entry);
+  return std::clamp(*v, lo, hi);
+}
+}  // namespace
+
+int setting(int page, int entry) { return entry_value(global::Settings, page, entry); }
+
+void default_settings() { global::Settings = default_settings_record(); }
+
+GroupGains audio_group_gains(const SettingsRecord& s) {
+  auto get = [&](int entry) { return entry_value(s, settings_page::kAudio, entry); };
+  const double master = get(kMasterVolume), sfx = get(kSfxVolume), music = get(kMusicVolume),
+               voice = get(kVoiceVolume);
+  const double effects = master * sfx / 100, tune = master * music / 100, speech = master * voice / 100;
+  enum { Effects, Music, Screams, DeathQuips, Essential, OtherA, OtherB };
+  GroupGains g{effects, tune, effects, speech, speech, speech, speech};
+  switch (get(kVoiceLines)) {
+    case 1: g[DeathQuips] = 0; break;
+    case 2: g[DeathQuips] = g[OtherA] = g[OtherB] = 0; break;
+    case 3: g[Essential] = g[OtherA] = g[OtherB] = 0; break;
+    case 4: g[DeathQuips] = g[Essential] = g[OtherA] = g[OtherB] = 0; break;
+    default: break;
+  }
+  return g;
+}
+
+const GroupGains& applied_group_gains() { return g_applied; }
+
+void set_audio_volumes() { send_group_gains(audio_group_gains(global::Settings)); }
+
+void apply_settings(bool resize) {
+  if (resize) {
+    int scale = setting(settings_page::kGraphics, kWindowSize) + 1;
+    rt::platform::window_set_size(640 * scale, 360 * scale);
+    rt::platform::window_set_fullscreen(setting(settings_page::kGraphics, kWindowMode) == 1);
+  }
+  set_audio_volumes();
+  rt::platform::set_mouse_confine(setting(settings_page::kGameplay, kLockMouse) == 1);
+}
+
+}  // namespace game
