@@ -13,7 +13,7 @@ void register_all() {
 }
 
 void startup_units() {
-  game::save_data_init();  // the save unit runs last: a fresh run file reads the units' values before it
+  game::save_data_init();  // keep last: a fresh run file is written from values the earlier units set
 }
 
 }  // namespace
