@@ -641,48 +641,41 @@ bool create_save() { return write_save_file(run_file_name(), run_text(), g_damag
 
 bool save_permanent_data() { return write_save_file(records_file_name(), records_text(), g_damaged_records); }
 
-bool load_save() {
-  auto path = rt::files::save_path(run_file_name());
+namespace {
+
+// Reads one save file into a staging record and commits it only when all of it is good. A missing file
+// is written from the current values instead; a damaged one is reported and marked to be kept aside.
+template <class Data>
+bool load_file(const std::string& name, bool (*stage)(const json&, Data&, Check&), bool (*write_missing)(),
+               const char* damaged_message, std::string& damaged) {
+  auto path = rt::files::save_path(name);
   if (path && !rt::files::file_exists(*path) && !rt::files::directory_exists(*path)) {
-    create_save();
+    write_missing();
     return true;
   }
   Check c;
   std::string text;
   json j;
-  RunData staged;
-  if (!path || !parse_file_text(*path, text, j, c) || !stage_run(j, staged, c)) {
-    rt::show_debug_message("GAME LOAD FAILED! " + run_file_name() + ": " + c.fault);
-    rt::show_message(kRunCorrupted);
-    if (path) g_damaged_run = *path;
+  Data staged;
+  if (!path || !parse_file_text(*path, text, j, c) || !stage(j, staged, c)) {
+    rt::show_debug_message("GAME LOAD FAILED! " + name + ": " + c.fault);
+    rt::show_message(damaged_message);
+    if (path) damaged = *path;
     return false;
   }
   commit(staged);
-  if (g_damaged_run == *path) g_damaged_run.clear();
+  if (damaged == *path) damaged.clear();
   rt::show_debug_message("GAME LOADED! " + text);
   return true;
 }
 
+}  // namespace
+
+bool load_save() { return load_file<RunData>(run_file_name(), stage_run, create_save, kRunCorrupted, g_damaged_run); }
+
 bool load_permanent_data() {
-  auto path = rt::files::save_path(records_file_name());
-  if (path && !rt::files::file_exists(*path) && !rt::files::directory_exists(*path)) {
-    save_permanent_data();
-    return true;
-  }
-  Check c;
-  std::string text;
-  json j;
-  RecordsData staged;
-  if (!path || !parse_file_text(*path, text, j, c) || !stage_records(j, staged, c)) {
-    rt::show_debug_message("GAME LOAD FAILED! " + records_file_name() + ": " + c.fault);
-    rt::show_message(kRecordsCorrupted);
-    if (path) g_damaged_records = *path;
-    return false;
-  }
-  commit(staged);
-  if (g_damaged_records == *path) g_damaged_records.clear();
-  rt::show_debug_message("GAME LOADED! " + text);
-  return true;
+  return load_file<RecordsData>(records_file_name(), stage_records, save_permanent_data, kRecordsCorrupted,
+                                g_damaged_records);
 }
 
 void save_data_init() {
