@@ -317,10 +317,8 @@ bool write_save_file(const std::string& name, const std::string& text, std::stri
     }
     damaged.clear();
   }
-  std::string data;
-  data.reserve(text.size() + 1);
-  data = text;
-  data.push_back('\0');
+  std::string data(text.size() + 1, '\0');
+  text.copy(data.data(), text.size());
   if (!rt::files::write_file_atomic(*path, data, &err)) {
     rt::show_debug_message("SAVE FAILED! " + err);
     return false;
