@@ -3,6 +3,8 @@
 
 #include "foundation/save_data.h"
 #include "rooms/rooms.h"
+#include "roster/animatronic_table.h"
+#include "roster/descriptions.h"
 
 namespace game {
 
@@ -10,10 +12,14 @@ namespace {
 
 void register_all() {
   register_room_code();
+  register_animatronic_data();
+  register_descriptions();
 }
 
 void startup_units() {
-  game::save_data_init();  // keep last: a fresh run file is written from values the earlier units set
+  reset_descriptions();     // addons unit: the guard names, then the description table
+  animatronic_data_init();  // roster unit: AI levels, audio groups, guard 0 (the save unit writes the guard)
+  game::save_data_init();   // keep last: a fresh run file is written from values the earlier units set
 }
 
 }  // namespace
