@@ -1,7 +1,9 @@
 // Joins the subsystems into one game: registration tables first, then the start-up units in order.
 #include "rooms/game_boot.h"
 
+#include "foundation/office_actions.h"
 #include "foundation/save_data.h"
+#include "office/night_state.h"
 #include "rooms/rooms.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
@@ -14,10 +16,13 @@ void register_all() {
   register_room_code();
   register_animatronic_data();
   register_descriptions();
+  register_night_state();
+  register_office_actions();
 }
 
 void startup_units() {
   reset_descriptions();     // addons unit: the guard names, then the description table
+  office_actions_init();    // shared library: the last attacker and the summons
   animatronic_data_init();  // roster unit: AI levels, audio groups, guard 0 (the save unit writes the guard)
   game::save_data_init();   // keep last: a fresh run file is written from values the earlier units set
 }

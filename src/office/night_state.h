@@ -1,0 +1,84 @@
+// The night's shared values: power, tokens, doors, tool locks, monitor, mask, fan and the last attacker.
+// The night controller resets them at the start of every night; the office tools and the roster read them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "runtime/reflect.h"
+
+namespace game {
+
+// The remaining lock time of each office tool in frames (seconds x 60); a tool is usable at 0.
+struct ToolsRecord {
+  double Camera = 0;
+  std::array<double, 2> Doors{0, 0};  // left, right
+  double Fan = 0;
+  double Mask = 0;
+  double Flashlight = 0;
+
+  bool operator==(const ToolsRecord&) const = default;
+};
+
+// Registers the night's values for reflection (once per process).
+void register_night_state();
+
+}  // namespace game
+
+namespace global {
+
+extern double Power;                // percent; -999 once the power is out
+extern double Tokens;               // may be fractional or negative; the HUD shows the whole part
+extern std::array<int, 2> Doors;    // left, right; 1 = closed
+extern game::ToolsRecord Tools;
+extern int Jumpscare;               // ID of the night's deadly attack; -1 for the heat death
+extern int CamUp;                   // the monitor is raised
+extern int Cam;                     // camera shown, 1 to 8; 0 while another monitor system is shown
+extern double CamX, CamY;           // top-left corner of the camera feed
+extern int MaskDown;                // the mask is worn
+extern int Fan;                     // the fan runs
+extern bool Flashlight;             // the flashlight is on
+extern int Music;                   // the night's music (a playing sound), -1 for none
+extern int Freezeframe;             // sprite of the last office frame for the night-clear screen, -1 for none
+
+}  // namespace global
+
+namespace rt {
+
+template <>
+struct ValueTraits<game::ToolsRecord> {
+  static Value to(const game::ToolsRecord& t) {
+    ValueStruct s;
+    s["Camera"] = Value(t.Camera);
+    s["Doors"] = ValueTraits<std::array<double, 2>>::to(t.Doors);
+    s["Fan"] = Value(t.Fan);
+    s["Mask"] = Value(t.Mask);
+    s["Flashlight"] = Value(t.Flashlight);
+    return Value(std::move(s));
+  }
+  // Members that are absent keep their values.
+  static bool from(const Value& v, game::ToolsRecord& out, std::string& err) {
+    if (!v.is_struct()) {
+      err = std::string("expected a struct, got ") + kind_name(v.kind());
+      return false;
+    }
+    game::ToolsRecord tmp = out;
+    for (auto [name, field] : {std::pair{"Camera", &tmp.Camera}, std::pair{"Fan", &tmp.Fan},
+                               std::pair{"Mask", &tmp.Mask}, std::pair{"Flashlight", &tmp.Flashlight}}) {
+      auto it = v.members().find(name);
+      if (it != v.members().end() && !ValueTraits<double>::from(it->second, *field, err)) {
+        err = std::string(name) + ": " + err;
+        return false;
+      }
+    }
+    if (auto it = v.members().find("Doors");
+        it != v.members().end() && !ValueTraits<std::array<double, 2>>::from(it->second, tmp.Doors, err)) {
+      err = "Doors: " + err;
+      return false;
+    }
+    out = tmp;
+    return true;
+  }
+};
+
+}  // namespace rt

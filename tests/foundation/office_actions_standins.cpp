@@ -1,0 +1,106 @@
+// Stand-ins of the office-action tests and their test Office room.
+#include "office_actions_standins.h"
+
+#include "runtime/files.h"
+#include "runtime/log.h"
+#include "runtime/reflect.h"
+#include "runtime/room.h"
+
+namespace officetest {
+
+std::optional<int>& chosen_challenge() {
+  static std::optional<int> challenge;
+  return challenge;
+}
+
+void register_standins() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  rt::register_type<oCamera>()
+      .field("Freeze", &oCamera::Freeze)
+      .field("Itemless", &oCamera::Itemless)
+      .field("BossTimer", &oCamera::BossTimer)
+      .field("BossMode", &oCamera::BossMode);
+  rt::register_type<oAnimatronicParent>();
+  rt::register_type<oTobbin>();
+  rt::register_type<oJollockTobbin>();
+  rt::register_type<oPippit>();
+  rt::register_type<oSalvage>();
+  rt::register_type<oShopItem>();
+  rt::register_type<oShopItem_Beartrap>();
+  rt::register_type<oShopItem_DeathCoin>();
+  rt::register_type<oShopItem_DistortionClock>();
+  rt::register_type<oShopItem_RewindClock>();
+  rt::register_type<oShopItem_KingsPrize>();
+  rt::register_type<oJumpscare>()
+      .field("Side", &oJumpscare::Side)
+      .field("Sprite", &oJumpscare::Sprite)
+      .field("BodyImage", &oJumpscare::BodyImage)
+      .field("HeadImage", &oJumpscare::HeadImage);
+  rt::register_type<oNotificationWindow>()
+      .field("Text", &oNotificationWindow::Text)
+      .field("YOffset", &oNotificationWindow::YOffset)
+      .field("YTarget", &oNotificationWindow::YTarget)
+      .field("Alpha", &oNotificationWindow::Alpha);
+  rt::register_type<oZeduzAdi>().field("TonightsCall", &oZeduzAdi::TonightsCall);
+  rt::register_type<oCameraUI>().field("FuzzDegree", &oCameraUI::FuzzDegree);
+  rt::register_type<oMarriMask>();
+  // The custom-night menu's choice of challenge.
+  if (!rt::reflect::has_global("Challenge")) rt::reflect::global("Challenge", chosen_challenge());
+
+  rt::RoomDef office;
+  office.name = "Office";
+  office.layers = {rt::RoomLayer{-1, "Room", 0, true}, rt::RoomLayer{-1, "Camera", -50, true}};
+  for (const char* type : {"oCamera", "oCameraUI", "oZeduzAdi", "oTobbin", "oJollockTobbin", "oPippit"}) {
+    rt::PlacedInstance p;
+    p.type = type;
+    p.layer = "Room";
+    p.x = 100;  // the roster's start state must not depend on where the room placed it
+    p.y = 200;
+    office.instances.push_back(p);
+  }
+  rt::rooms::define(office);
+}
+
+void Office::SetUp() {
+  register_standins();
+  dir = rt::make_temp_dir("ng-office-");
+}
+
+void Office::TearDown() {
+  h.reset();
+  chosen_challenge().reset();
+  rt::remove_tree(dir);
+}
+
+void Office::enter(const std::string& room) {
+  h.reset();
+  rt::Harness::Options o;
+  o.save_dir = dir;
+  h = std::make_unique<rt::Harness>(game::boot(), o);
+  ASSERT_TRUE(h->boot()) << h->error();
+  h->goto_room(room);
+  saves_since_mark();
+}
+
+namespace {
+nlohmann::json read_save(const std::string& path) {
+  std::optional<std::string> b = rt::files::read_file(path);
+  if (!b) return nullptr;
+  return nlohmann::json::parse(b->substr(0, b->find('\0')), nullptr, false);
+}
+}  // namespace
+
+nlohmann::json Office::run_file() const { return read_save(dir + "/" + game::run_file_name()); }
+nlohmann::json Office::records_file() const { return read_save(dir + "/" + game::records_file_name()); }
+
+int Office::saves_since_mark() {
+  const auto& lines = rt::debug_lines();
+  int n = 0;
+  for (size_t i = debug_mark_; i < lines.size(); ++i) n += lines[i].rfind("GAME SAVED! ", 0) == 0;
+  debug_mark_ = lines.size();
+  return n;
+}
+
+}  // namespace officetest

@@ -1,0 +1,155 @@
+// Stand-ins for the objects the office actions reach by name (the night controller, roster objects, shop
+// items, the jumpscare, toasts, the phone caller, the monitor), a test Office room that places them, and
+// a fixture that boots the real game on a save folder of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/office_actions.h"
+#include "foundation/save_data.h"
+#include "office/night_state.h"
+#include "rooms/game_boot.h"
+#include "roster/animatronic_table.h"
+#include "runtime/harness.h"
+#include "runtime/instance.h"
+#include "runtime/math.h"
+#include "runtime/world.h"
+
+namespace officetest {
+
+class oCamera : public rt::Instance {
+  NG_OBJECT(oCamera, rt::Instance)
+  bool Freeze = false;
+  int Itemless = 2;
+  double BossTimer = 0;
+  int BossMode = 0;
+};
+
+class oAnimatronicParent : public rt::Instance {
+  NG_OBJECT(oAnimatronicParent, rt::Instance)
+};
+
+// A roster object with the contract's start state: create resets everything, and a strike set from
+// outside is made from its own step handler, as the real attackers do.
+class RosterStandIn : public oAnimatronicParent {
+ public:
+  std::string Stage;
+  double RandomValue = 0;
+  double Frame = 0;
+  int Side = 0;
+  int Strike = kNoStrike;
+  static constexpr int kNoStrike = -99;
+  void on_create() override {
+    Stage = "Start";
+    RandomValue = rt::random_range(0.75, 1.25);
+    Frame = 0;
+    Strike = kNoStrike;
+  }
+  void on_step() override {
+    Frame += 1;
+    if (Strike == kNoStrike) return;
+    int id = Strike;
+    Strike = kNoStrike;
+    game::jumpscare(id, Side);
+  }
+};
+#define OFFICETEST_ROSTER(Name)                 \
+  class Name : public RosterStandIn {           \
+    NG_OBJECT(Name, RosterStandIn)              \
+  };
+OFFICETEST_ROSTER(oTobbin)
+OFFICETEST_ROSTER(oJollockTobbin)
+OFFICETEST_ROSTER(oPippit)
+OFFICETEST_ROSTER(oSalvage)
+
+class oShopItem : public rt::Instance {
+  NG_OBJECT(oShopItem, rt::Instance)
+};
+#define OFFICETEST_ITEM(Name)         \
+  class Name : public oShopItem {     \
+    NG_OBJECT(Name, oShopItem)        \
+  };
+OFFICETEST_ITEM(oShopItem_Beartrap)
+OFFICETEST_ITEM(oShopItem_DeathCoin)
+OFFICETEST_ITEM(oShopItem_DistortionClock)
+OFFICETEST_ITEM(oShopItem_RewindClock)
+OFFICETEST_ITEM(oShopItem_KingsPrize)
+
+class oJumpscare : public rt::Instance {
+  NG_OBJECT(oJumpscare, rt::Instance)
+  int Side = 0;
+  int Sprite = -100;  // the values before the attack sets them
+  int BodyImage = -100;
+  int HeadImage = -100;
+  long TransitionFrame = -1;  // the frame whose alarm 0 started the transition
+  void on_alarm(int index) override {
+    if (index == 0) TransitionFrame = rt::World::get().frame();
+  }
+};
+
+class oNotificationWindow : public rt::Instance {
+  NG_OBJECT(oNotificationWindow, rt::Instance)
+  std::string Text;
+  double YOffset = 0;
+  double YTarget = 32;
+  double Alpha = 0;
+};
+
+class oZeduzAdi : public rt::Instance {
+  NG_OBJECT(oZeduzAdi, rt::Instance)
+  rt::Value TonightsCall;
+};
+
+class oCameraUI : public rt::Instance {
+  NG_OBJECT(oCameraUI, rt::Instance)
+  double FuzzDegree = 0;
+};
+
+class oMarriMask : public rt::Instance {
+  NG_OBJECT(oMarriMask, rt::Instance)
+};
+
+// Registers the stand-ins, the stand-in of the custom-night challenge global, and the test Office room
+// (layers "Room" and "Camera"; a controller, a monitor, the phone caller and three roster objects).
+void register_standins();
+std::optional<int>& chosen_challenge();
+
+class Office : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Boots the game (fresh globals from the start-up units) and enters the test Office room.
+  void enter(const std::string& room = "Office");
+
+  template <class T>
+  T* first() {
+    return rt::instance_first<T>();
+  }
+  template <class T>
+  int count() {
+    return rt::instance_number<T>();
+  }
+  template <class T>
+  T* add(double x = 0, double y = 0) {
+    return rt::instance_create_depth<T>(x, y, 0);
+  }
+  // The JSON of a save file as written now ("null" when missing).
+  nlohmann::json run_file() const;
+  nlohmann::json records_file() const;
+  // Number of "GAME SAVED! " lines since the last call (one per file written).
+  int saves_since_mark();
+
+  std::string dir;
+  std::unique_ptr<rt::Harness> h;
+
+ private:
+  size_t debug_mark_ = 0;
+};
+
+}  // namespace officetest
