@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "foundation/save_data.h"
 #include "office/night_state.h"
@@ -36,19 +37,32 @@ namespace {
 // what it waits for.
 namespace links {
 
-rt::Instance* first(const char* type) {
-  rt::TypeInfo* t = rt::find_type(type);
+// The type registered under a name, or null while it is not part of the game. Roster objects ask some
+// of these every frame, so a found type is kept (keyed by the name literal; types never go away).
+rt::TypeInfo* type(const char* name) {
+  static std::unordered_map<const char*, rt::TypeInfo*> found;
+  if (auto it = found.find(name); it != found.end()) return it->second;
+  rt::TypeInfo* t = rt::find_type(name);
+  if (t) found.emplace(name, t);
+  return t;
+}
+rt::Instance* first(const char* name) {
+  rt::TypeInfo* t = type(name);
   return t ? rt::World::get().first(*t) : nullptr;
 }
-bool exists(const char* type) { return first(type) != nullptr; }
-int count(const char* type) {
-  rt::TypeInfo* t = rt::find_type(type);
+bool exists(const char* name) {
+  return first(name) != nullptr;
+}
+int count(const char* name) {
+  rt::TypeInfo* t = type(name);
   return t ? rt::World::get().count(*t) : 0;
 }
-void destroy_all(const char* type) {
-  if (rt::TypeInfo* t = rt::find_type(type)) rt::instance_destroy(*t);
+void destroy_all(const char* name) {
+  if (rt::TypeInfo* t = type(name)) rt::instance_destroy(*t);
 }
-rt::Instance* controller() { return first("oCamera"); }
+rt::Instance* controller() {
+  return first("oCamera");
+}
 
 double number_field(const rt::Instance* inst, const char* field, double fallback) {
   if (!inst) return fallback;
@@ -58,18 +72,17 @@ double number_field(const rt::Instance* inst, const char* field, double fallback
 void set_field(rt::Instance* inst, const char* field, const rt::Value& v) {
   if (inst) inst->set_field(field, v);
 }
-rt::Instance* create_on_layer(const char* type, double x, double y, const char* layer) {
-  rt::TypeInfo* t = rt::find_type(type);
+rt::Instance* create_on_layer(const char* name, double x, double y, const char* layer) {
+  rt::TypeInfo* t = type(name);
   return t ? rt::instance_create_layer(x, y, layer, *t) : nullptr;
 }
 
 // A toast: every live notice moves down one row, the new one slides in at the top.
 void notify(const std::string& text, double seconds = 1) {
-  rt::TypeInfo* t = rt::find_type("oNotificationWindow");
+  rt::TypeInfo* t = type("oNotificationWindow");
   if (!t) return;
-  rt::World::get().for_each(*t, [](rt::Instance* n) {
-    set_field(n, "YTarget", number_field(n, "YTarget", 32) + 24);
-  });
+  rt::World::get().for_each(
+      *t, [](rt::Instance* n) { set_field(n, "YTarget", number_field(n, "YTarget", 32) + 24); });
   rt::Instance* n = rt::World::get().create(*t, 320, -28, 0);
   set_field(n, "Text", rt::Value(text));
   set_field(n, "Alpha", rt::Value(seconds + 1));
@@ -81,7 +94,9 @@ void trophy(int id) {
     global::UnlockedTrophies[static_cast<size_t>(id)] = true;
 }
 
-bool numbered_night() { return !global::Night.is_custom(); }
+bool numbered_night() {
+  return !global::Night.is_custom();
+}
 bool boss_fight_night() {
   return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
 }
@@ -96,11 +111,15 @@ std::optional<int> chosen_challenge() {
 void deathcoin_voiceline(int /*id*/) {}
 // Texture groups and the copy of the composed screen arrive with the drawing layer.
 void load_texture_group(const char* /*name*/) {}
-int copy_of_screen() { return -1; }
+int copy_of_screen() {
+  return -1;
+}
 void draw_camera_frame(double /*frame*/, double /*x*/, double /*y*/) {}
 
 #ifdef NG_OFFICE_HAS_AUDIO
-int sound(const char* name) { return rt::audio_get_index(name); }
+int sound(const char* name) {
+  return rt::audio_get_index(name);
+}
 void play(const char* name, double priority) {
   if (int s = sound(name); s >= 0) rt::audio_play_sound(s, priority, false);
 }
@@ -110,7 +129,9 @@ void stop(const char* name) {
 void stop_sound(int sound_or_handle) {
   if (sound_or_handle >= 0) rt::audio_stop_sound(sound_or_handle);
 }
-void stop_all() { rt::audio_stop_all(); }
+void stop_all() {
+  rt::audio_stop_all();
+}
 void fade(const char* name, double gain, double ms) {
   if (int s = sound(name); s >= 0) rt::audio_sound_gain(s, gain, ms);
 }
@@ -121,7 +142,9 @@ void positional(const char* name, double dx, double dy, double gain) {
   if (!c || s < 0) return;
   rt::audio_play_sound_at(s, c->x + dx, c->y + dy, c->depth, 5000, 10000, 1, false, 10, gain);
 }
-void clear_mask_muffler() { rt::audio_bus_clear_effect(rt::audio_bus_main, 0); }
+void clear_mask_muffler() {
+  rt::audio_bus_clear_effect(rt::audio_bus_main, 0);
+}
 #else
 // Until the mixer is part of the game, sounds are silent.
 void play(const char*, double) {}
@@ -137,7 +160,9 @@ void clear_mask_muffler() {}
 
 constexpr double kFramesPerSecond = 60;
 
-bool in_office() { return rt::room_name() == "Office"; }
+bool in_office() {
+  return rt::room_name() == "Office";
+}
 
 bool owns_upgrade(int id) {
   return std::find(global::Upgrades.begin(), global::Upgrades.end(), id) != global::Upgrades.end();
@@ -148,16 +173,21 @@ bool salvaged(int id) {
          global::AllTimeSalvages.end();
 }
 
-bool immunity_cheat() { return global::Cheats.size() > 5 && global::Cheats[5]; }
+bool immunity_cheat() {
+  return global::Cheats.size() > 5 && global::Cheats[5];
+}
 
 // The heat death, the token debt and ID 60 can never be blocked.
-bool blockable(int id) { return id != kHeatDeathId && id != 48 && id != 60; }
+bool blockable(int id) {
+  return id != kHeatDeathId && id != 48 && id != 60;
+}
 
 // The block's sounds and toast; the beartrap is used up unless the immunity cheat made the block.
 void announce_block(int id, bool use_trap) {
   links::play("sfxBlock", 100);
   links::play("sfxGnashfall", 100);
-  if (rt::Instance* trap = use_trap ? links::first("oShopItem_Beartrap") : nullptr) rt::instance_destroy(trap);
+  if (rt::Instance* trap = use_trap ? links::first("oShopItem_Beartrap") : nullptr)
+    rt::instance_destroy(trap);
   links::notify("Blocked " + display_name(id) + "!");
 }
 
@@ -197,7 +227,9 @@ void lower_monitor() {
   links::play("sfxMonitor", 10);
 }
 
-double lock_frames(double seconds) { return seconds * kFramesPerSecond; }
+double lock_frames(double seconds) {
+  return seconds * kFramesPerSecond;
+}
 
 int grade_count(int above) {
   int n = 0;
@@ -258,7 +290,8 @@ void count_jumpscare(int id) {
   }
   if (links::numbered_night()) {
     int night = global::Night.number - 1;
-    if (night >= 0 && night < static_cast<int>(global::Deaths.size())) global::Deaths[static_cast<size_t>(night)] += 1;
+    if (night >= 0 && night < static_cast<int>(global::Deaths.size()))
+      global::Deaths[static_cast<size_t>(night)] += 1;
     create_save();
   }
   if (every_killer_seen()) links::trophy(34);
@@ -325,7 +358,9 @@ void disable_camera(double seconds) {
   lower_monitor();
 }
 
-void disable_mask(double seconds) { global::Tools.Mask = std::max(global::Tools.Mask, lock_frames(seconds)); }
+void disable_mask(double seconds) {
+  global::Tools.Mask = std::max(global::Tools.Mask, lock_frames(seconds));
+}
 
 void disable_flashlight(double seconds) {
   global::Tools.Flashlight = std::max(global::Tools.Flashlight, lock_frames(seconds));
@@ -365,7 +400,9 @@ void block_tokens(double n) {
   global::Tokens += n * factor;
 }
 
-void beartrap_notif(int id) { announce_block(id, true); }
+void beartrap_notif(int id) {
+  announce_block(id, true);
+}
 
 void fuzz_up(int cam_a, int cam_b) {
   if (global::Cam != cam_a && global::Cam != cam_b && cam_a != 0) return;
@@ -384,7 +421,8 @@ bool character_active(int id) {
 
 void clear_summons() {
   for (int id : global::SummonedAnimatronics)
-    if (id >= 0 && id < static_cast<int>(global::AILevels.size())) global::AILevels[static_cast<size_t>(id)] = 0;
+    if (id >= 0 && id < static_cast<int>(global::AILevels.size()))
+      global::AILevels[static_cast<size_t>(id)] = 0;
   global::SummonedAnimatronics.clear();
 }
 
@@ -400,7 +438,9 @@ bool nonlethal_characters_only() {
   return true;
 }
 
-bool wearing_mask() { return global::MaskDown || links::exists("oMarriMask"); }
+bool wearing_mask() {
+  return global::MaskDown || links::exists("oMarriMask");
+}
 
 int get_item_amount(bool with_kings_prize, bool with_clocks) {
   int n = links::count("oShopItem");
@@ -436,6 +476,8 @@ void office_actions_init() {
   global::SummonedAnimatronics.clear();
 }
 
-void register_office_actions() { rt::reflect::global("SummonedAnimatronics", global::SummonedAnimatronics); }
+void register_office_actions() {
+  rt::reflect::global("SummonedAnimatronics", global::SummonedAnimatronics);
+}
 
 }  // namespace game

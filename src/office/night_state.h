@@ -27,19 +27,19 @@ void register_night_state();
 
 namespace global {
 
-extern double Power;                // percent; -999 once the power is out
-extern double Tokens;               // may be fractional or negative; the HUD shows the whole part
-extern std::array<int, 2> Doors;    // left, right; 1 = closed
+extern double Power;              // percent; -999 once the power is out
+extern double Tokens;             // may be fractional or negative; the HUD shows the whole part
+extern std::array<int, 2> Doors;  // left, right; 1 = closed
 extern game::ToolsRecord Tools;
-extern int Jumpscare;               // ID of the night's deadly attack; -1 for the heat death
-extern int CamUp;                   // the monitor is raised
-extern int Cam;                     // camera shown, 1 to 8; 0 while another monitor system is shown
-extern double CamX, CamY;           // top-left corner of the camera feed
-extern int MaskDown;                // the mask is worn
-extern int Fan;                     // the fan runs
-extern bool Flashlight;             // the flashlight is on
-extern int Music;                   // the night's music (a playing sound), -1 for none
-extern int Freezeframe;             // sprite of the last office frame for the night-clear screen, -1 for none
+extern int Jumpscare;      // ID of the night's deadly attack; -1 for the heat death
+extern int CamUp;          // the monitor is raised
+extern int Cam;            // camera shown, 1 to 8; 0 while another monitor system is shown
+extern double CamX, CamY;  // top-left corner of the camera feed
+extern int MaskDown;       // the mask is worn
+extern int Fan;            // the fan runs
+extern bool Flashlight;    // the flashlight is on
+extern int Music;          // the night's music (a playing sound), -1 for none
+extern int Freezeframe;    // sprite of the last office frame for the night-clear screen, -1 for none
 
 }  // namespace global
 

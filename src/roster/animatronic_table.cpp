@@ -23,76 +23,76 @@ namespace game {
 namespace {
 
 constexpr std::array<AnimatronicRow, kAnimatronicIdCount> kTable = {{
-    {"oTobbin", "Tobbin"},                                  // 0
-    {"oZibbet", "Zibbet"},                                  // 1
-    {"oVimsy", "Vimsy"},                                    // 2
-    {"oSkarvo", "Skarvo"},                                  // 3
-    {"oGoldenTobbin", "Golden Tobbin"},                     // 4
-    {"oEndoskeleton", "Endoskeleton"},                      // 5
-    {"oToyTobbin", "Toy Tobbin"},                           // 6
-    {"oToyZibbet", "Toy Zibbet"},                           // 7
-    {"oToyVimsy", "Toy Vimsy"},                             // 8
-    {"oSkrindle", "Skrindle"},                              // 9
-    {"oWitheredTobbin", "Withered Tobbin"},                 // 10
-    {"oWitheredZibbet", "Withered Zibbet"},                 // 11
-    {"oWitheredVimsy", "Withered Vimsy"},                   // 12
-    {"oWitheredSkarvo", "Withered Skarvo"},                 // 13
-    {"oBB", "BB"},                                          // 14
-    {"oJJ", "JJ"},                                          // 15
-    {"oDazuvodezo", "Dazuvodezo"},                          // 16
-    {"oShadowTobbin", "Shadow Tobbin"},                     // 17
-    {"oPLKMOIJNBU", "PLKMOIJNBU"},                          // 18
-    {"oPhantoms", "The Phantoms"},                          // 19
-    {"oCoilwick", "Coilwick"},                              // 20
-    {"oMossby", "Mossby"},                                  // 21
-    {"oNightmareGrumwald", "Nightmare Grumwald"},           // 22
-    {"oNightmareBB", "Nightmare BB"},                       // 23
-    {"oVespereen", "Vespereen"},                            // 24
-    {"oSnerkle", "Snerkle"},                                // 25
-    {"oBaby", "Carnivelle"},                                // 26
-    {"oJollockTobbin", "Jollock Tobbin"},                   // 27
-    {"oJollockSkarvo", "Jollock Skarvo"},                   // 28
-    {"oDoravel", "Doravel"},                                // 29
-    {"oPippit", "Pippit"},                                  // 30
-    {"oMusicMan", "Rader Avo"},                             // 31
-    {"oMrGorrum", "Mr. Gorrum"},                            // 32
-    {"oSinnet", "Sinnet"},                                  // 33
-    {"oMoltenTobbin", "Molten Tobbin"},                     // 34
-    {"oJunkabelle", "Junkabelle"},                          // 35
-    {"oGnarlfang", "Gnarlfang"},                            // 36
-    {"oVexhop", "Vexhop"},                                  // 37
-    {"oGrislow", "Grislow"},                                // 38
-    {"oHexlark", "Hexlark"},                                // 39
-    {"oCoffee", "Coffee"},                                  // 40
-    {"oPixbrat", "Pixbrat"},                                // 41
-    {"oGnawley", "Gnawley"},                                // 42
-    {"oRufflin", "Rufflin"},                                // 43
-    {"oCandy", "Zidav"},                                    // 44
-    {"oFizzlewick", "Fizzlewick"},                          // 45
-    {"oQuillon", "Quillon"},                                // 46
-    {"oJollockVimsy", "Jollock Vimsy"},                     // 47
-    {nullptr, "Gillick"},                                   // 48 the token-debt collector
-    {"oSalvage", "Salvage"},                                // 49
-    {nullptr, "Nightmare"},                                 // 50
-    {nullptr, "Nightmare Tobbin"},                          // 51 the platformer boss's cast has its own
-    {nullptr, "Nightmare Zibbet"},                          // 52 types, driven by the boss's screen and
-    {nullptr, "Nightmare Vimsy"},                           // 53 never returned by the lookup
-    {nullptr, "Nightmare Skarvo"},                          // 54
-    {"oGrumwaldAttack_Parent", "Psycho Foe Grumwald"},      // 55
-    {nullptr, "Zeduz Adis"},                                // 56
-    {nullptr, "Cogwell"},                                   // 57
-    {nullptr, "Veridez Avovo"},                             // 58
-    {nullptr, "Endo Chaser"},                               // 59
-    {nullptr, "Psychic Friend Grumwald"},                   // 60
-    {nullptr, "The Boss"},                                  // 61
-    {nullptr, "Marrit"},                                    // 62
-    {nullptr, "Brevin Crowle"},                             // 63
-    {nullptr, "The Missing Children"},                      // 64
-    {nullptr, "Corabel Tessaly"},                           // 65
-    {nullptr, "Jorvel Pennock"},                            // 66
-    {nullptr, "Tavik Brannel"},                             // 67
-    {nullptr, "Odalie Quenby"},                             // 68
-    {nullptr, "Kasimo Dobbler"},                            // 69
+    {"oTobbin", "Tobbin"},                              // 0
+    {"oZibbet", "Zibbet"},                              // 1
+    {"oVimsy", "Vimsy"},                                // 2
+    {"oSkarvo", "Skarvo"},                              // 3
+    {"oGoldenTobbin", "Golden Tobbin"},                 // 4
+    {"oEndoskeleton", "Endoskeleton"},                  // 5
+    {"oToyTobbin", "Toy Tobbin"},                       // 6
+    {"oToyZibbet", "Toy Zibbet"},                       // 7
+    {"oToyVimsy", "Toy Vimsy"},                         // 8
+    {"oSkrindle", "Skrindle"},                          // 9
+    {"oWitheredTobbin", "Withered Tobbin"},             // 10
+    {"oWitheredZibbet", "Withered Zibbet"},             // 11
+    {"oWitheredVimsy", "Withered Vimsy"},               // 12
+    {"oWitheredSkarvo", "Withered Skarvo"},             // 13
+    {"oBB", "BB"},                                      // 14
+    {"oJJ", "JJ"},                                      // 15
+    {"oDazuvodezo", "Dazuvodezo"},                      // 16
+    {"oShadowTobbin", "Shadow Tobbin"},                 // 17
+    {"oPLKMOIJNBU", "PLKMOIJNBU"},                      // 18
+    {"oPhantoms", "The Phantoms"},                      // 19
+    {"oCoilwick", "Coilwick"},                          // 20
+    {"oMossby", "Mossby"},                              // 21
+    {"oNightmareGrumwald", "Nightmare Grumwald"},       // 22
+    {"oNightmareBB", "Nightmare BB"},                   // 23
+    {"oVespereen", "Vespereen"},                        // 24
+    {"oSnerkle", "Snerkle"},                            // 25
+    {"oBaby", "Carnivelle"},                            // 26
+    {"oJollockTobbin", "Jollock Tobbin"},               // 27
+    {"oJollockSkarvo", "Jollock Skarvo"},               // 28
+    {"oDoravel", "Doravel"},                            // 29
+    {"oPippit", "Pippit"},                              // 30
+    {"oMusicMan", "Rader Avo"},                         // 31
+    {"oMrGorrum", "Mr. Gorrum"},                        // 32
+    {"oSinnet", "Sinnet"},                              // 33
+    {"oMoltenTobbin", "Molten Tobbin"},                 // 34
+    {"oJunkabelle", "Junkabelle"},                      // 35
+    {"oGnarlfang", "Gnarlfang"},                        // 36
+    {"oVexhop", "Vexhop"},                              // 37
+    {"oGrislow", "Grislow"},                            // 38
+    {"oHexlark", "Hexlark"},                            // 39
+    {"oCoffee", "Coffee"},                              // 40
+    {"oPixbrat", "Pixbrat"},                            // 41
+    {"oGnawley", "Gnawley"},                            // 42
+    {"oRufflin", "Rufflin"},                            // 43
+    {"oCandy", "Zidav"},                                // 44
+    {"oFizzlewick", "Fizzlewick"},                      // 45
+    {"oQuillon", "Quillon"},                            // 46
+    {"oJollockVimsy", "Jollock Vimsy"},                 // 47
+    {nullptr, "Gillick"},                               // 48 the token-debt collector
+    {"oSalvage", "Salvage"},                            // 49
+    {nullptr, "Nightmare"},                             // 50
+    {nullptr, "Nightmare Tobbin"},                      // 51 the platformer boss's cast has its own
+    {nullptr, "Nightmare Zibbet"},                      // 52 types, driven by the boss's screen and
+    {nullptr, "Nightmare Vimsy"},                       // 53 never returned by the lookup
+    {nullptr, "Nightmare Skarvo"},                      // 54
+    {"oGrumwaldAttack_Parent", "Psycho Foe Grumwald"},  // 55
+    {nullptr, "Zeduz Adis"},                            // 56
+    {nullptr, "Cogwell"},                               // 57
+    {nullptr, "Veridez Avovo"},                         // 58
+    {nullptr, "Endo Chaser"},                           // 59
+    {nullptr, "Psychic Friend Grumwald"},               // 60
+    {nullptr, "The Boss"},                              // 61
+    {nullptr, "Marrit"},                                // 62
+    {nullptr, "Brevin Crowle"},                         // 63
+    {nullptr, "The Missing Children"},                  // 64
+    {nullptr, "Corabel Tessaly"},                       // 65
+    {nullptr, "Jorvel Pennock"},                        // 66
+    {nullptr, "Tavik Brannel"},                         // 67
+    {nullptr, "Odalie Quenby"},                         // 68
+    {nullptr, "Kasimo Dobbler"},                        // 69
 }};
 
 // Found types are kept; a name not yet registered is asked again next time (types register lazily).
@@ -114,10 +114,13 @@ rt::TypeInfo& animatronic_fallback_type() {
   if (rt::TypeInfo* t = rt::find_type(kFallbackObject)) return *t;
   // The test object type of that name may not be built into this game yet: a plain type with no
   // handlers serves, since the lookup only needs a type of which no instance exists during a night.
-  return rt::add_type(kFallbackObject, &rt::root_type(), 0, []() -> rt::Instance* { return new rt::Instance(); });
+  return rt::add_type(kFallbackObject, &rt::root_type(), 0,
+                      []() -> rt::Instance* { return new rt::Instance(); });
 }
 
-bool is_fallback_type(const rt::TypeInfo& t) { return t.name == kFallbackObject; }
+bool is_fallback_type(const rt::TypeInfo& t) {
+  return t.name == kFallbackObject;
+}
 
 rt::TypeInfo& get_animatronic_object(int id) {
   const AnimatronicRow* row = animatronic_row(id);

@@ -198,10 +198,12 @@ struct FixedText {
 const FixedText kFixedTexts[] = {
     {47, "Your death is near."},
     {48, "Pay off your token debt before 6 AM."},
-    {50, "The temperature rises over time and with every death in the platformer. When the bar fills up, "
-         "it attacks."},
-    {51, "Sends his minions to the outside of the office. Shine the flashlight on them to remove them; if "
-         "more than three latch on, he comes in himself."},
+    {50,
+     "The temperature rises over time and with every death in the platformer. When the bar fills up, "
+     "it attacks."},
+    {51,
+     "Sends his minions to the outside of the office. Shine the flashlight on them to remove them; if "
+     "more than three latch on, he comes in himself."},
     {52, "Runs down either hall. Shine a light in the doorway to stop him."},
     {53, "Passes by the window. Put on the mask when she looks in."},
     {54, "Carries a timer. Put on the mask when it hits zero."},
@@ -218,11 +220,20 @@ std::string slot_value(const std::string& slot, const PronounSet& p, const std::
   if (slot == "E2") return e2;
   const char* form = "";
   switch (std::toupper(static_cast<unsigned char>(slot[0]))) {
-    case 'S': form = p.subject; break;
-    case 'O': form = p.object; break;
-    case 'P': form = p.possessive; break;
-    case 'V': form = p.subject_verb; break;
-    default: return "";
+    case 'S':
+      form = p.subject;
+      break;
+    case 'O':
+      form = p.object;
+      break;
+    case 'P':
+      form = p.possessive;
+      break;
+    case 'V':
+      form = p.subject_verb;
+      break;
+    default:
+      return "";
   }
   return std::isupper(static_cast<unsigned char>(slot[0])) ? std::string(form) : lower(form);
 }

@@ -20,12 +20,10 @@ TEST(NightEarnings, FollowTheFormulaWithHalvesToTheEvenNeighbour) {
   struct Case {
     double power, tokens, earnings;
   } cases[] = {
-      {37.456, 12, 4.95},  // 3.75 + 1.2
-      {-999, 12, 1.2},     // the power out counts nothing
-      {100, 0, 10},
-      {0, 12.5, 1.2},      // 1.25 to the tenth: the even neighbour
-      {52.3, -7, 5.23 - 0.7},
-      {0.04, 0.4, 0},
+      {37.456, 12, 4.95},                      // 3.75 + 1.2
+      {-999, 12, 1.2},                         // the power out counts nothing
+      {100, 0, 10},           {0, 12.5, 1.2},  // 1.25 to the tenth: the even neighbour
+      {52.3, -7, 5.23 - 0.7}, {0.04, 0.4, 0},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(game::night_earnings(c.power, c.tokens), c.earnings, 1e-9) << c.power << ", " << c.tokens;
@@ -215,8 +213,8 @@ TEST_F(Night, TokenRewardsFollowTheUpgradesAndOnlyCountInTheOffice) {
     std::vector<int> upgrades;
     double minigame, block;
   } cases[] = {
-      {{}, 4, 1}, {{3}, 5, 1}, {{4}, 6, 1}, {{5}, 8, 1}, {{3, 5}, 8, 1},
-      {{34}, 4, 1.5}, {{35}, 4, 2}, {{34, 35}, 4, 2},
+      {{}, 4, 1},     {{3}, 5, 1},    {{4}, 6, 1},  {{5}, 8, 1},
+      {{3, 5}, 8, 1}, {{34}, 4, 1.5}, {{35}, 4, 2}, {{34, 35}, 4, 2},
   };
   for (const Case& c : cases) {
     global::Upgrades = c.upgrades;

@@ -92,8 +92,12 @@ nlohmann::json read_save(const std::string& path) {
 }
 }  // namespace
 
-nlohmann::json Office::run_file() const { return read_save(dir + "/" + game::run_file_name()); }
-nlohmann::json Office::records_file() const { return read_save(dir + "/" + game::records_file_name()); }
+nlohmann::json Office::run_file() const {
+  return read_save(dir + "/" + game::run_file_name());
+}
+nlohmann::json Office::records_file() const {
+  return read_save(dir + "/" + game::records_file_name());
+}
 
 int Office::saves_since_mark() {
   const auto& lines = rt::debug_lines();

@@ -59,9 +59,9 @@ class RosterStandIn : public oAnimatronicParent {
     game::jumpscare(id, Side);
   }
 };
-#define OFFICETEST_ROSTER(Name)                 \
-  class Name : public RosterStandIn {           \
-    NG_OBJECT(Name, RosterStandIn)              \
+#define OFFICETEST_ROSTER(Name)       \
+  class Name : public RosterStandIn { \
+    NG_OBJECT(Name, RosterStandIn)    \
   };
 OFFICETEST_ROSTER(oTobbin)
 OFFICETEST_ROSTER(oJollockTobbin)
@@ -71,9 +71,9 @@ OFFICETEST_ROSTER(oSalvage)
 class oShopItem : public rt::Instance {
   NG_OBJECT(oShopItem, rt::Instance)
 };
-#define OFFICETEST_ITEM(Name)         \
-  class Name : public oShopItem {     \
-    NG_OBJECT(Name, oShopItem)        \
+#define OFFICETEST_ITEM(Name)     \
+  class Name : public oShopItem { \
+    NG_OBJECT(Name, oShopItem)    \
   };
 OFFICETEST_ITEM(oShopItem_Beartrap)
 OFFICETEST_ITEM(oShopItem_DeathCoin)

@@ -35,7 +35,9 @@ class oWitheredSkarvo : public rt::Instance {
 };
 }  // namespace standin
 
-std::string type_name(int id) { return game::get_animatronic_object(id).name; }
+std::string type_name(int id) {
+  return game::get_animatronic_object(id).name;
+}
 
 TEST(AnimatronicTable, LooksUpTheTypeOfEachIdAndFallsBackForTheRest) {
   rt::register_type<standin::oPippit>();

@@ -67,14 +67,55 @@ TEST_F(Descriptions, PronounFormsOpeningASentenceKeepTheirCapital) {
 TEST(DescriptionTemplates, InsertTheFormsOfTheirRowInOrder) {
   const game::PronounSet markers{"Qsub", "Qobj", "Qpos", "Qvrb"};
   const std::map<std::string, std::string> marker_of = {
-      {"S", "Qsub"}, {"s", "qsub"}, {"O", "Qobj"}, {"o", "qobj"}, {"P", "Qpos"},
+      {"S", "Qsub"}, {"s", "qsub"}, {"O", "Qobj"}, {"o", "qobj"},  {"P", "Qpos"},
       {"p", "qpos"}, {"V", "Qvrb"}, {"v", "qvrb"}, {"E1", "Xone"}, {"E2", "Xtwo"}};
-  const char* const slots[47] = {
-      "o p v", "v", "v", "o o s", "s", "v o", "p", "o o", "S E1 E1 E2 p", "S v",     // 0-9
-      "S o v s", "s s", "o o", "S o o", "v V s", "v V s", "E1", "S", "o o", "S p S s",  // 10-19
-      "S p o o s s", "S v", "p E1", "S o o s", "p s", "", "E1", "S E1 o o E1 o v E1", "", "p E1 p E2",
-      "", "", "o o p s s", "s o", "E1 v", "S o", "S p E1 p", "S", "S s E1 E2 o o", "S",  // 30-39
-      "S E1 E2 E2", "", "p E1", "o E1 o p E2 o", "", "S s s E1", "o"};                   // 40-46
+  const char* const slots[47] = {"o p v",
+                                 "v",
+                                 "v",
+                                 "o o s",
+                                 "s",
+                                 "v o",
+                                 "p",
+                                 "o o",
+                                 "S E1 E1 E2 p",
+                                 "S v",  // 0-9
+                                 "S o v s",
+                                 "s s",
+                                 "o o",
+                                 "S o o",
+                                 "v V s",
+                                 "v V s",
+                                 "E1",
+                                 "S",
+                                 "o o",
+                                 "S p S s",  // 10-19
+                                 "S p o o s s",
+                                 "S v",
+                                 "p E1",
+                                 "S o o s",
+                                 "p s",
+                                 "",
+                                 "E1",
+                                 "S E1 o o E1 o v E1",
+                                 "",
+                                 "p E1 p E2",
+                                 "",
+                                 "",
+                                 "o o p s s",
+                                 "s o",
+                                 "E1 v",
+                                 "S o",
+                                 "S p E1 p",
+                                 "S",
+                                 "S s E1 E2 o o",
+                                 "S",  // 30-39
+                                 "S E1 E2 E2",
+                                 "",
+                                 "p E1",
+                                 "o E1 o p E2 o",
+                                 "",
+                                 "S s s E1",
+                                 "o"};  // 40-46
   const std::regex marker("[Qq](sub|obj|pos|vrb)|Xone|Xtwo");
   for (int id = 0; id < 47; ++id) {
     std::string t = update_description(id, markers, "Xone", "Xtwo");
@@ -92,7 +133,8 @@ TEST(DescriptionTemplates, RewordForOtherPronounsButFixedTextsStayAsTheyAre) {
   EXPECT_NE(she.find("listen for her voice"), std::string::npos) << she;
   EXPECT_NE(she.find("when she's near."), std::string::npos) << she;
   EXPECT_EQ(she.find("his"), std::string::npos) << she;
-  EXPECT_EQ(update_description(8, game::kPronounsHe, "his cupcake", "it").rfind("He sends his cupcake", 0), 0u);
+  EXPECT_EQ(update_description(8, game::kPronounsHe, "his cupcake", "it").rfind("He sends his cupcake", 0),
+            0u);
   for (int id : {25, 28, 30, 31, 41, 44})
     EXPECT_EQ(update_description(id, game::kPronounsIt, "a", "b"), update_description(id, game::kPronounsHe))
         << id;

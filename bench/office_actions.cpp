@@ -1,0 +1,94 @@
+// The office library's cost where it runs often: the queries every roster object makes each frame, a
+// beartrap block (the attacker destroyed and made again, a toast), and building the description table.
+#include <benchmark/benchmark.h>
+
+#include "foundation/office_actions.h"
+#include "office/night_state.h"
+#include "rooms/game_boot.h"
+#include "roster/animatronic_table.h"
+#include "roster/descriptions.h"
+#include "runtime/harness.h"
+#include "runtime/instance.h"
+#include "runtime/math.h"
+#include "runtime/world.h"
+
+namespace {
+
+namespace benchstandin {
+class oAnimatronicParent : public rt::Instance {
+  NG_OBJECT(oAnimatronicParent, rt::Instance)
+};
+class oJollockTobbin : public oAnimatronicParent {
+  NG_OBJECT(oJollockTobbin, oAnimatronicParent)
+  double RandomValue = 1;
+  void on_create() override { RandomValue = rt::random_range(0.75, 1.25); }
+};
+class oShopItem : public rt::Instance {
+  NG_OBJECT(oShopItem, rt::Instance)
+};
+class oShopItem_Beartrap : public oShopItem {
+  NG_OBJECT(oShopItem_Beartrap, oShopItem)
+};
+class oNotificationWindow : public rt::Instance {
+  NG_OBJECT(oNotificationWindow, rt::Instance)
+  std::string Text;
+  double Alpha = 0, YTarget = 32;
+};
+}  // namespace benchstandin
+
+void register_standins() {
+  using namespace benchstandin;
+  rt::register_type<oAnimatronicParent>();
+  rt::register_type<oJollockTobbin>();
+  rt::register_type<oShopItem>();
+  rt::register_type<oShopItem_Beartrap>();
+  rt::register_type<oNotificationWindow>()
+      .field("Text", &oNotificationWindow::Text)
+      .field("Alpha", &oNotificationWindow::Alpha)
+      .field("YTarget", &oNotificationWindow::YTarget);
+}
+
+// 48 roster objects asking who else is active, whether the mask is on, and drawing camera art.
+void BM_RosterQueriesOfOneFrame(benchmark::State& state) {
+  register_standins();
+  rt::Harness h(game::boot());
+  if (!h.boot()) return state.SkipWithError("boot failed");
+  h.goto_room("Office");
+  rt::instance_create_depth<benchstandin::oJollockTobbin>(0, 0, 0);
+  global::AILevels.assign(48, 10);
+  int active = 0;
+  for (auto _ : state) {
+    for (int id = 0; id < game::kRosterIdCount; ++id) {
+      active += game::character_active((id + 27) % game::kRosterIdCount);
+      active += game::wearing_mask();
+      game::draw_on_cam(id, 3);
+    }
+  }
+  benchmark::DoNotOptimize(active);
+}
+BENCHMARK(BM_RosterQueriesOfOneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BeartrapBlock(benchmark::State& state) {
+  register_standins();
+  rt::Harness h(game::boot());
+  if (!h.boot()) return state.SkipWithError("boot failed");
+  h.goto_room("Office");
+  rt::instance_create_depth<benchstandin::oJollockTobbin>(0, 0, 0);
+  for (auto _ : state) {
+    rt::instance_create_depth<benchstandin::oShopItem_Beartrap>(0, 0, 0);
+    game::jumpscare(27);
+    state.PauseTiming();
+    rt::instance_destroy_all<benchstandin::oNotificationWindow>();
+    h.run(1);  // the sweep of destroyed instances
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BeartrapBlock)->Unit(benchmark::kMicrosecond);
+
+void BM_ResetDescriptions(benchmark::State& state) {
+  for (auto _ : state) game::reset_descriptions();
+  benchmark::DoNotOptimize(global::Descriptions.data());
+}
+BENCHMARK(BM_ResetDescriptions)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
