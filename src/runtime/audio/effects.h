@@ -1,0 +1,46 @@
+// The DSP behind bus effect slots: a Freeverb-style reverb, gain, bitcrusher and a two-pole low-pass.
+// Each slot keeps its own state (delay lines, filter memory), made when an effect is put in the slot.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "runtime/audio/audio.h"
+
+namespace rt::audio {
+
+class EffectDsp {
+ public:
+  explicit EffectDsp(AudioEffectType type);
+  AudioEffectType type() const { return type_; }
+  // Clears every delay line and filter memory (silence in, silence out from now on).
+  void reset();
+  // Processes n frames of interleaved stereo in place.
+  void process(const AudioEffectParams& p, float* buf, int n);
+  // Whether the effect keeps sounding for a while after its input stops.
+  bool has_tail() const { return type_ == AudioEffectType::Reverb || type_ == AudioEffectType::LowPass; }
+
+ private:
+  void reverb(const AudioEffectParams& p, float* buf, int n);
+  void bitcrush(const AudioEffectParams& p, float* buf, int n);
+  void lowpass(const AudioEffectParams& p, float* buf, int n);
+
+  AudioEffectType type_;
+  // Reverb: eight parallel combs on the mono sum, then four allpasses per side.
+  static constexpr int kCombs = 8, kAllpasses = 4;
+  std::array<std::vector<float>, kCombs> comb_;
+  std::array<int, kCombs> comb_pos_{};
+  std::array<float, kCombs> comb_store_{};
+  std::array<std::array<std::vector<float>, kAllpasses>, 2> ap_;
+  std::array<std::array<int, kAllpasses>, 2> ap_pos_{};
+  // Low-pass: biquad coefficients for the parameters they were made from, and two memories per side.
+  double lp_cutoff_ = -1, lp_q_ = -1;
+  float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+  std::array<float, 2> z1_{}, z2_{};
+  // Bitcrusher: the held sample per side and the frames left to hold it.
+  std::array<float, 2> held_{};
+  double hold_left_ = 0;
+};
+
+}  // namespace rt::audio

@@ -1,0 +1,306 @@
+// The sound assets: the manifests compiled into the binary, real OGG files that replace placeholders,
+// the placeholder cache, and streams made from files at run time.
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/assets.h"
+#include "runtime/audio/mixer.h"
+#include "runtime/embedded.h"
+#include "runtime/files.h"
+#include "runtime/log.h"
+
+namespace rt::audio {
+
+namespace {
+
+// Sounds up to this long are kept decoded in memory; longer ones are decoded or made as they play.
+constexpr double kCacheSeconds = 12.0;
+constexpr size_t kMaxFileBytes = 48u << 20;
+constexpr size_t kCacheHigh = 96u << 20, kCacheLow = 64u << 20;
+
+const char* const kGroupNames[kAudioGroupCount] = {"agEffects",        "agMusic",       "agScreams",    "agDeathQuips",
+                                                   "agEssentialLines", "agOtherLinesA", "agOtherLinesB"};
+
+int parse_group(const std::string& s) {
+  for (int g = 0; g < kAudioGroupCount; ++g)
+    if (s == kGroupNames[g]) return g;
+  return -1;
+}
+
+SynthKind default_kind(int group) {
+  switch (group) {
+    case agMusic: return SynthKind::Tune;
+    case agScreams: return SynthKind::Noise;
+    case agDeathQuips:
+    case agEssentialLines:
+    case agOtherLinesA:
+    case agOtherLinesB: return SynthKind::Babble;
+    default: return SynthKind::Tone;
+  }
+}
+
+void parse_entry(Mixer& m, const nlohmann::json& j, const std::string& file) {
+  if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
+    m.manifest_errors.push_back(file + ": a sound entry without a name");
+    return;
+  }
+  SoundAsset a;
+  a.name = j["name"].get<std::string>();
+  if (find_asset(m, a.name) >= 0) {
+    m.manifest_errors.push_back(file + ": sound \"" + a.name + "\" is already defined");
+    return;
+  }
+  auto number = [&](const char* key, double def) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<double>() : def;
+  };
+  a.length = std::max(0.0, number("length", 1.0));
+  std::string group = j.value("group", std::string("agEffects"));
+  a.group = parse_group(group);
+  if (a.group < 0) {
+    m.manifest_errors.push_back(file + ": sound \"" + a.name + "\" has an unknown group \"" + group + "\"");
+    a.group = agEffects;
+  }
+  a.manifest_loop_start = a.loop_start = std::max(0.0, number("loop_start", 0.0));
+  a.manifest_loop_end = a.loop_end = std::max(0.0, number("loop_end", 0.0));
+  a.streamed = j.value("streamed", false);
+  a.synth.kind = default_kind(a.group);
+  if (auto it = j.find("kind"); it != j.end()) {
+    if (!it->is_string() || !parse_synth_kind(it->get<std::string>(), a.synth.kind))
+      m.manifest_errors.push_back(file + ": sound \"" + a.name + "\" has an unknown kind " + it->dump());
+  }
+  a.synth.seed = name_seed(a.name);
+  a.synth.freq = number("freq", 0.0);
+  a.synth.length = a.length;
+  a.synth.flat = j.value("flat", false);
+  m.assets.push_back(std::move(a));
+}
+
+void set_source_silent(SoundAsset& a) {
+  a.source = SourceKind::Silent;
+  a.rate = kSynthRate;
+  a.channels = 1;
+  a.pcm.reset();
+  a.ogg.reset();
+}
+
+// Reads an OGG file into the asset: decoded when short, streamed when long. False (with a debug
+// message) when the file cannot be used; the asset is then silent.
+bool load_ogg(SoundAsset& a, const std::string& path, bool stream_only) {
+  auto fail = [&](const std::string& why) {
+    show_debug_message("audio: " + path + ": " + why + "; the sound stays silent");
+    set_source_silent(a);
+    return false;
+  };
+  auto bytes = files::read_file(path, kMaxFileBytes);
+  if (!bytes) return fail("cannot be read or is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");
+  VorbisInfo info;
+  std::string err;
+  if (!vorbis_probe(*bytes, info, err)) return fail(err);
+  a.rate = info.rate;
+  a.channels = info.channels;
+  a.length = static_cast<double>(info.frames) / info.rate;
+  if (stream_only || a.streamed || a.length > kCacheSeconds) {
+    a.source = SourceKind::Vorbis;
+    a.ogg = std::make_shared<const std::string>(std::move(*bytes));
+    return true;
+  }
+  auto pcm = std::make_shared<Pcm>();
+  if (!vorbis_decode_all(*bytes, *pcm, err)) return fail(err);
+  a.length = static_cast<double>(pcm->frames) / pcm->rate;
+  a.source = SourceKind::Pcm;
+  a.pcm = std::move(pcm);
+  return true;
+}
+
+}  // namespace
+
+Mixer& mixer() {
+  static Mixer m;
+  return m;
+}
+
+void load_manifests(Mixer& m) {
+  if (m.manifest_loaded) return;
+  m.manifest_loaded = true;
+  for (const EmbeddedFile* f : embedded_files_under("assets/sounds/")) {
+    nlohmann::json j = nlohmann::json::parse(f->text, nullptr, false);
+    if (j.is_discarded()) {
+      m.manifest_errors.push_back(std::string(f->path) + ": not valid JSON");
+      continue;
+    }
+    const nlohmann::json& list = j.is_object() && j.contains("sounds") ? j["sounds"] : j;
+    if (!list.is_array()) {
+      m.manifest_errors.push_back(std::string(f->path) + ": expected a list of sounds");
+      continue;
+    }
+    for (const auto& e : list) parse_entry(m, e, f->path);
+  }
+}
+
+void reset_assets(Mixer& m) {
+  // Streams go; manifest sounds get their manifest state back (real files are looked for again).
+  for (size_t i = 0; i < m.assets.size(); ++i) {
+    SoundAsset& a = m.assets[i];
+    if (a.is_stream) {
+      a.live = false;
+      set_source_silent(a);
+      continue;
+    }
+    a.loop_start = a.manifest_loop_start;
+    a.loop_end = a.manifest_loop_end;
+    a.gain = Fade{};
+    a.pitch = 1;
+    a.start_offset = 0;
+    a.resolved = false;
+    a.length = a.synth.length;
+    set_source_silent(a);
+  }
+  m.cache_bytes = 0;
+}
+
+SoundAsset* asset_at(Mixer& m, int index) {
+  if (index < 0 || index >= static_cast<int>(m.assets.size())) return nullptr;
+  SoundAsset& a = m.assets[index];
+  return a.live ? &a : nullptr;
+}
+
+int find_asset(Mixer& m, const std::string& name) {
+  for (size_t i = 0; i < m.assets.size(); ++i)
+    if (m.assets[i].live && !m.assets[i].is_stream && m.assets[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+void resolve_asset(Mixer& m, int index) {
+  SoundAsset* a = asset_at(m, index);
+  if (!a) return;
+  a->last_used = ++m.use_counter;
+  if (!a->resolved) {
+    a->resolved = true;
+    if (a->is_stream) return;  // settled when the stream was made
+    std::string path = files::asset_dir() + "/audio/" + a->name + ".ogg";
+    if (files::file_exists(path)) {
+      load_ogg(*a, path, false);
+      if (a->pcm) m.cache_bytes += a->pcm->bytes();
+      return;
+    }
+    if (a->synth.kind == SynthKind::Silent) {
+      set_source_silent(*a);
+    } else if (a->streamed || a->length > kCacheSeconds) {
+      a->source = SourceKind::Synth;
+      a->rate = kSynthRate;
+      a->channels = 1;
+    } else {
+      a->source = SourceKind::Pcm;
+    }
+  }
+  if (a->source != SourceKind::Pcm || a->pcm) return;
+  // A cached sound, made (again, after eviction) now.
+  auto pcm = std::make_shared<Pcm>();
+  std::string path = files::asset_dir() + "/audio/" + a->name + ".ogg";
+  if (files::file_exists(path)) {
+    if (!load_ogg(*a, path, false)) return;
+    if (!a->pcm) return;  // now streamed
+  } else {
+    pcm->rate = kSynthRate;
+    pcm->channels = 1;
+    pcm->frames = static_cast<int64_t>(std::ceil(a->length * kSynthRate));
+    pcm->data.assign(static_cast<size_t>(pcm->frames) + 1, 0);
+    synth_render(a->synth, 0, static_cast<int>(pcm->frames), pcm->data.data());
+    a->rate = kSynthRate;
+    a->channels = 1;
+    a->pcm = std::move(pcm);
+  }
+  m.cache_bytes += a->pcm->bytes();
+  if (m.cache_bytes > kCacheHigh) evict_cache(m);
+}
+
+void evict_cache(Mixer& m) {
+  std::vector<SoundAsset*> cached;
+  for (auto& a : m.assets)
+    if (a.live && a.pcm && !a.is_stream) cached.push_back(&a);
+  std::sort(cached.begin(), cached.end(), [](auto* x, auto* y) { return x->last_used < y->last_used; });
+  for (SoundAsset* a : cached) {
+    if (m.cache_bytes <= kCacheLow) break;
+    if (a->last_used == m.use_counter) continue;  // the one just made
+    m.cache_bytes -= std::min(m.cache_bytes, a->pcm->bytes());
+    a->pcm.reset();  // voices still playing it keep their own reference
+  }
+}
+
+}  // namespace rt::audio
+
+namespace rt {
+
+using namespace rt::audio;
+
+SoundId audio_get_index(const std::string& name) {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  load_manifests(m);
+  return find_asset(m, name);
+}
+
+const std::string& audio_get_name(SoundId id) {
+  static const std::string none = "<undefined>";
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  load_manifests(m);
+  if (id >= kAudioHandleBase) {
+    Voice* v = voice_by_handle(m, id);
+    id = v ? v->asset : -1;
+  }
+  SoundAsset* a = asset_at(m, id);
+  return a ? a->name : none;
+}
+
+bool audio_exists(SoundId asset) {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  load_manifests(m);
+  return asset < kAudioHandleBase && asset_at(m, asset) != nullptr;
+}
+
+SoundId audio_create_stream(const std::string& path, int group) {
+  Mixer& m = mixer();
+  SoundAsset a;
+  a.name = path;
+  a.is_stream = true;
+  a.resolved = true;
+  a.group = group >= 0 && group < kAudioGroupCount ? group : agEffects;
+  a.length = 0;
+  a.synth.kind = SynthKind::Silent;
+  load_ogg(a, path, true);
+  std::lock_guard lk(m.mu);
+  load_manifests(m);
+  m.assets.push_back(std::move(a));
+  return static_cast<SoundId>(m.assets.size() - 1);
+}
+
+bool audio_destroy_stream(SoundId stream) {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  SoundAsset* a = asset_at(m, stream);
+  if (!a || !a->is_stream) return false;
+  for (Voice& v : m.voices)
+    if (v.state != VoiceState::Free && v.asset == stream) stop_voice(m, v, StopReason::StreamDestroyed);
+  a->live = false;
+  a->ogg.reset();
+  a->pcm.reset();
+  return true;
+}
+
+namespace audio {
+
+std::vector<std::string> manifest_errors() {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  load_manifests(m);
+  return m.manifest_errors;
+}
+
+}  // namespace audio
+
+}  // namespace rt
