@@ -272,7 +272,7 @@ TraceRecord make_trace(Mixer& m, const Voice& v, bool start) {
   r.gain = v.gain.at(m.now);
   r.pitch = v.pitch;
   r.bus = voice_bus(m, v);
-  r.emitter = v.emitter;
+  r.emitter = v.emitter >= 0 ? static_cast<AudioEmitter>(m.emitters[v.emitter].gen) * kMaxEmitters + v.emitter : -1;
   if (const Bus* b = bus_at(m, r.bus))
     for (int s = 0; s < kAudioEffectSlots; ++s)
       if (b->slots[s].effect) r.effects.push_back(TraceEffect{s, b->slots[s].effect->p});
@@ -411,21 +411,33 @@ void mix_block(Mixer& m, float* out, int n) {
     float pl, pr;
     double fall;
     spatial(m, v, pl, pr, fall);
-    double g0 = voice_gain_at(m, v, *a, t0) * fall, g1 = voice_gain_at(m, v, *a, t1) * fall;
-    float l1 = static_cast<float>(g1 * pl), r1 = static_cast<float>(g1 * pr);
-    float l0 = v.fresh ? static_cast<float>(g0 * pl) : v.last_l;
-    float r0 = v.fresh ? static_cast<float>(g0 * pr) : v.last_r;
-    v.last_l = l1;
-    v.last_r = r1;
-    v.fresh = false;
-    double step = total_pitch(m, v, *a) * v.rate / kMixRate;
-    if (v.source == SourceKind::Silent || (l0 == 0 && r0 == 0 && l1 == 0 && r1 == 0)) {
-      v.pos += step * n;
-      settle_position(v, *a);
-      continue;
+    const double step = total_pitch(m, v, *a) * v.rate / kMixRate;
+    // A fade that ends inside the block splits it there, so the gain lands on its target exactly.
+    int cut = n;
+    for (const Fade* f : {&v.gain, &a->gain, &m.groups[a->group]}) {
+      double end = f->t0 + f->dur;
+      if (f->dur > 0 && end > t0 && end < t1) cut = std::min(cut, static_cast<int>(std::ceil((end - t0) * kMixRate - 1e-9)));
     }
-    render_voice(v, *a, bus.buf.data(), n, l0, r0, l1, r1, step);
-    bus.fed = true;
+    for (int from = 0; from < n && v.state == VoiceState::Playing;) {
+      int to = from < cut ? std::max(cut, from + 1) : n;
+      double ta = t0 + static_cast<double>(from) / kMixRate, tb = t0 + static_cast<double>(to) / kMixRate;
+      double ga = voice_gain_at(m, v, *a, ta) * fall, gb = voice_gain_at(m, v, *a, tb) * fall;
+      float l1 = static_cast<float>(gb * pl), r1 = static_cast<float>(gb * pr);
+      float l0 = v.fresh || from > 0 ? static_cast<float>(ga * pl) : v.last_l;
+      float r0 = v.fresh || from > 0 ? static_cast<float>(ga * pr) : v.last_r;
+      v.last_l = l1;
+      v.last_r = r1;
+      v.fresh = false;
+      int len = to - from;
+      if (v.source == SourceKind::Silent || (l0 == 0 && r0 == 0 && l1 == 0 && r1 == 0)) {
+        v.pos += step * len;
+        settle_position(v, *a);
+      } else {
+        render_voice(v, *a, bus.buf.data() + 2 * from, len, l0, r0, l1, r1, step);
+        bus.fed = true;
+      }
+      from = to;
+    }
   }
   float* main = m.buses[audio_bus_main].buf.data();
   for (size_t i = 1; i < m.buses.size(); ++i) {
