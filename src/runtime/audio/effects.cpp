@@ -15,23 +15,78 @@ constexpr int kStereoSpread = 23;
 constexpr float kFixedGain = 0.015f, kScaleWet = 3.0f;
 constexpr float kAllpassFeedback = 0.5f;
 
-int scaled(int samples) { return static_cast<int>(samples * (kMixRate / 44100.0) + 0.5); }
+constexpr int kHalfRate = kMixRate / 2;
+int scaled(int samples) { return static_cast<int>(samples * (kHalfRate / 44100.0) + 0.5); }
+
+// Four combs at a time: their feedback chains overlap in the pipeline, and the loop still fits in the
+// registers.
+void comb_quad(EffectDsp::Line* c, const float* in, float* acc, int n, float damp1, float damp2, float room) {
+  int i = 0;
+  while (i < n) {
+    int seg = n - i;
+    for (int q = 0; q < 4; ++q) seg = std::min(seg, static_cast<int>(c[q].buf.size()) - c[q].pos);
+    float* __restrict p0 = c[0].buf.data() + c[0].pos;
+    float* __restrict p1 = c[1].buf.data() + c[1].pos;
+    float* __restrict p2 = c[2].buf.data() + c[2].pos;
+    float* __restrict p3 = c[3].buf.data() + c[3].pos;
+    float s0 = c[0].store, s1 = c[1].store, s2 = c[2].store, s3 = c[3].store;
+    for (int k = 0; k < seg; ++k) {
+      float y0 = p0[k], y1 = p1[k], y2 = p2[k], y3 = p3[k];
+      s0 = y0 * damp2 + s0 * damp1;
+      s1 = y1 * damp2 + s1 * damp1;
+      s2 = y2 * damp2 + s2 * damp1;
+      s3 = y3 * damp2 + s3 * damp1;
+      float x = in[i + k];
+      p0[k] = x + s0 * room;
+      p1[k] = x + s1 * room;
+      p2[k] = x + s2 * room;
+      p3[k] = x + s3 * room;
+      acc[i + k] += (y0 + y1) + (y2 + y3);
+    }
+    c[0].store = s0, c[1].store = s1, c[2].store = s2, c[3].store = s3;
+    for (int q = 0; q < 4; ++q) {
+      c[q].pos += seg;
+      if (c[q].pos == static_cast<int>(c[q].buf.size())) c[q].pos = 0;
+    }
+    i += seg;
+  }
+}
+
+void allpass(EffectDsp::Line& l, float* io, int n) {
+  int i = 0;
+  while (i < n) {
+    int seg = std::min(n - i, static_cast<int>(l.buf.size()) - l.pos);
+    float* __restrict p = l.buf.data() + l.pos;
+    for (int k = 0; k < seg; ++k) {
+      float bo = p[k], x = io[i + k];
+      p[k] = x + bo * kAllpassFeedback;
+      io[i + k] = bo - x;
+    }
+    l.pos += seg;
+    if (l.pos == static_cast<int>(l.buf.size())) l.pos = 0;
+    i += seg;
+  }
+}
 
 }  // namespace
 
 EffectDsp::EffectDsp(AudioEffectType type) : type_(type) {
   if (type_ == AudioEffectType::Reverb) {
-    for (int c = 0; c < kCombs; ++c) comb_[c].assign(scaled(kCombTuning[c]), 0.0f);
+    for (int c = 0; c < kCombs; ++c) comb_[c].buf.assign(scaled(kCombTuning[c]), 0.0f);
     for (int side = 0; side < 2; ++side)
-      for (int a = 0; a < kAllpasses; ++a) ap_[side][a].assign(scaled(kAllpassTuning[a] + side * kStereoSpread), 0.0f);
+      for (int a = 0; a < kAllpasses; ++a)
+        ap_[side][a].buf.assign(scaled(kAllpassTuning[a] + side * kStereoSpread), 0.0f);
   }
 }
 
 void EffectDsp::reset() {
-  for (auto& c : comb_) std::fill(c.begin(), c.end(), 0.0f);
+  for (auto& c : comb_) {
+    std::fill(c.buf.begin(), c.buf.end(), 0.0f);
+    c.store = 0;
+  }
   for (auto& side : ap_)
-    for (auto& a : side) std::fill(a.begin(), a.end(), 0.0f);
-  comb_store_.fill(0);
+    for (auto& a : side) std::fill(a.buf.begin(), a.buf.end(), 0.0f);
+  last_.fill(0);
   z1_.fill(0);
   z2_.fill(0);
   held_.fill(0);
@@ -59,45 +114,40 @@ void EffectDsp::reverb(const AudioEffectParams& p, float* buf, int n) {
   const float damp2 = 1.0f - damp1;
   const float mix = static_cast<float>(std::clamp(p.mix, 0.0, 1.0));
   const float wet = mix * kScaleWet, dry = 1.0f - mix;
-
-  float* cb[kCombs];
-  int clen[kCombs], cpos[kCombs];
-  float store[kCombs];
-  for (int c = 0; c < kCombs; ++c) {
-    cb[c] = comb_[c].data();
-    clen[c] = static_cast<int>(comb_[c].size());
-    cpos[c] = comb_pos_[c];
-    store[c] = comb_store_[c];
-  }
-  for (int i = 0; i < n; ++i) {
-    float l = buf[2 * i], r = buf[2 * i + 1];
-    float in = (l + r) * kFixedGain;
-    float acc = 0;
-    // The combs are independent, so their feedback chains overlap in the pipeline.
-    for (int c = 0; c < kCombs; ++c) {
-      float y = cb[c][cpos[c]];
-      store[c] = y * damp2 + store[c] * damp1;
-      cb[c][cpos[c]] = in + store[c] * room;
-      if (++cpos[c] == clen[c]) cpos[c] = 0;
-      acc += y;
+  constexpr int kMaxHalf = 512;
+  // Mono sum at half rate (n is at most a mixer block; longer buffers go in pieces). An odd frame at the
+  // end of a piece counts as a whole half-rate frame.
+  for (int start = 0; start < n; start += 2 * kMaxHalf) {
+    const int len = std::min(n - start, 2 * kMaxHalf);
+    const int pairs = len / 2, half = (len + 1) / 2;
+    float in[kMaxHalf], acc[kMaxHalf], out_l[kMaxHalf + 1], out_r[kMaxHalf + 1];
+    float* b = buf + 2 * start;
+    const float in_gain = 0.5f * kFixedGain;
+    for (int k = 0; k < pairs; ++k) in[k] = ((b[4 * k] + b[4 * k + 1]) + (b[4 * k + 2] + b[4 * k + 3])) * in_gain;
+    if (half > pairs) in[pairs] = (b[4 * pairs] + b[4 * pairs + 1]) * kFixedGain;
+    std::fill(acc, acc + half, 0.0f);
+    for (int c = 0; c < kCombs; c += 4) comb_quad(&comb_[c], in, acc, half, damp1, damp2, room);
+    // out_x[0] is the previous piece's last value, so out_x[k + 1] and out_x[k] bracket each new frame.
+    out_l[0] = last_[0];
+    out_r[0] = last_[1];
+    std::copy(acc, acc + half, out_l + 1);
+    std::copy(acc, acc + half, out_r + 1);
+    for (auto& a : ap_[0]) allpass(a, out_l + 1, half);
+    for (auto& a : ap_[1]) allpass(a, out_r + 1, half);
+    // Back to the mix rate: the odd frame takes the new value, the even one lies half way.
+    const float mid_wet = 0.5f * wet;
+    for (int k = 0; k < pairs; ++k) {
+      b[4 * k] = b[4 * k] * dry + (out_l[k] + out_l[k + 1]) * mid_wet;
+      b[4 * k + 1] = b[4 * k + 1] * dry + (out_r[k] + out_r[k + 1]) * mid_wet;
+      b[4 * k + 2] = b[4 * k + 2] * dry + out_l[k + 1] * wet;
+      b[4 * k + 3] = b[4 * k + 3] * dry + out_r[k + 1] * wet;
     }
-    float out[2] = {acc, acc};
-    for (int side = 0; side < 2; ++side) {
-      for (int a = 0; a < kAllpasses; ++a) {
-        std::vector<float>& ab = ap_[side][a];
-        int& pos = ap_pos_[side][a];
-        float bo = ab[pos];
-        ab[pos] = out[side] + bo * kAllpassFeedback;
-        out[side] = bo - out[side];
-        if (++pos == static_cast<int>(ab.size())) pos = 0;
-      }
+    if (half > pairs) {
+      b[4 * pairs] = b[4 * pairs] * dry + (out_l[pairs] + out_l[pairs + 1]) * mid_wet;
+      b[4 * pairs + 1] = b[4 * pairs + 1] * dry + (out_r[pairs] + out_r[pairs + 1]) * mid_wet;
     }
-    buf[2 * i] = l * dry + out[0] * wet;
-    buf[2 * i + 1] = r * dry + out[1] * wet;
-  }
-  for (int c = 0; c < kCombs; ++c) {
-    comb_pos_[c] = cpos[c];
-    comb_store_[c] = store[c];
+    last_[0] = out_l[half];
+    last_[1] = out_r[half];
   }
 }
 

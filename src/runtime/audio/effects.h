@@ -21,19 +21,25 @@ class EffectDsp {
   // Whether the effect keeps sounding for a while after its input stops.
   bool has_tail() const { return type_ == AudioEffectType::Reverb || type_ == AudioEffectType::LowPass; }
 
+  // A delay line of the reverb.
+  struct Line {
+    std::vector<float> buf;
+    int pos = 0;
+    float store = 0;
+  };
+
  private:
   void reverb(const AudioEffectParams& p, float* buf, int n);
   void bitcrush(const AudioEffectParams& p, float* buf, int n);
   void lowpass(const AudioEffectParams& p, float* buf, int n);
 
   AudioEffectType type_;
-  // Reverb: eight parallel combs on the mono sum, then four allpasses per side.
+  // Reverb: eight parallel combs on the mono sum, then four allpasses per side, run at half the mix
+  // rate (a room's tail has little above 12 kHz, and it halves the cost).
   static constexpr int kCombs = 8, kAllpasses = 4;
-  std::array<std::vector<float>, kCombs> comb_;
-  std::array<int, kCombs> comb_pos_{};
-  std::array<float, kCombs> comb_store_{};
-  std::array<std::array<std::vector<float>, kAllpasses>, 2> ap_;
-  std::array<std::array<int, kAllpasses>, 2> ap_pos_{};
+  std::array<Line, kCombs> comb_;
+  std::array<std::array<Line, kAllpasses>, 2> ap_;
+  std::array<float, 2> last_{};  // the previous half-rate output per side, for the upsampling
   // Low-pass: biquad coefficients for the parameters they were made from, and two memories per side.
   double lp_cutoff_ = -1, lp_q_ = -1;
   float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE__) || defined(__x86_64__)
-#include <xmmintrin.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #define NG_HAVE_SSE 1
 #endif
 
@@ -50,7 +50,7 @@ double falloff_gain(int model, double d, double ref, double max, double factor) 
 }
 
 // Pan gains and distance attenuation of a voice for the current listener.
-void spatial(Mixer& m, const Voice& v, float& pl, float& pr, double& fall) {
+void spatial(Mixer& m, Voice& v, float& pl, float& pr, double& fall) {
   pl = pr = 1;
   fall = 1;
   double x, y, z, ref, max, factor;
@@ -70,8 +70,13 @@ void spatial(Mixer& m, const Voice& v, float& pl, float& pr, double& fall) {
   double rl = std::sqrt(rx * rx + ry * ry + rz * rz);
   if (rl < 1e-12) rx = 1, ry = 0, rz = 0, rl = 1;
   double pan = dist > 1e-9 ? std::clamp((dx * rx + dy * ry + dz * rz) / (rl * dist), -1.0, 1.0) : 0.0;
-  pl = static_cast<float>(std::cos(std::max(0.0, pan) * kHalfPi));
-  pr = static_cast<float>(std::cos(std::max(0.0, -pan) * kHalfPi));
+  if (pan != v.pan) {
+    v.pan = pan;
+    v.pan_l = static_cast<float>(std::cos(std::max(0.0, pan) * kHalfPi));
+    v.pan_r = static_cast<float>(std::cos(std::max(0.0, -pan) * kHalfPi));
+  }
+  pl = v.pan_l;
+  pr = v.pan_r;
   fall = falloff_gain(m.falloff_model, dist, ref, max, factor);
 }
 
@@ -180,36 +185,80 @@ bool render_voice(Voice& v, const SoundAsset& a, float* buf, int n, float l0, fl
     double limit = std::min(static_cast<double>(v.win_end - 1), end);
     int cnt = static_cast<int>(std::ceil((limit - v.pos) / step - 1e-7));
     cnt = std::clamp(cnt, 1, n - i);
+    // Resample into a scratch buffer with a 32.32 fixed-point position, then add it in with the gain
+    // ramp: two tight loops the compiler can keep in registers.
     const int16_t* w = v.win;
-    const int64_t ws = v.win_start;
-    double pos = v.pos;
+    double rel = v.pos - static_cast<double>(v.win_start);
+    uint64_t fp = static_cast<uint64_t>(rel * 4294967296.0);
+    // Both rounded down, so a read never lands past the frame the exact position is on.
+    const uint64_t fstep = static_cast<uint64_t>(step * 4294967296.0);
+    constexpr float kFrac = 1.0f / 4294967296.0f;
     float* o = buf + 2 * i;
     if (v.channels == 1) {
+      float x[kBlock];
+      if (fstep == (uint64_t{1} << 31) && (fp & 0x7FFFFFFFu) == 0) {
+        // Half-rate placeholders at pitch 1, the usual case: every other frame lies half way.
+        const int16_t* s = w + (fp >> 32);
+        int k = 0;
+        if (fp & 0x80000000u) x[k++] = (s[0] + s[1]) * (0.5f * kScale), ++s;
+        for (; k + 1 < cnt; k += 2, ++s) {
+          x[k] = s[0] * kScale;
+          x[k + 1] = (s[0] + s[1]) * (0.5f * kScale);
+        }
+        if (k < cnt) x[k] = s[0] * kScale;
+      } else {
+        int k = 0;
+#ifdef NG_HAVE_SSE
+        // Four frames at a time: each frame's two neighbouring samples come in one 32-bit load.
+        const __m128 vscale = _mm_set1_ps(kScale), vfrac = _mm_set1_ps(1.0f / 16777216.0f);
+        for (; k + 4 <= cnt; k += 4) {
+          uint64_t f0 = fp, f1 = fp + fstep, f2 = fp + 2 * fstep, f3 = fp + 3 * fstep;
+          fp += 4 * fstep;
+          int32_t q0, q1, q2, q3;
+          std::memcpy(&q0, w + (f0 >> 32), 4);
+          std::memcpy(&q1, w + (f1 >> 32), 4);
+          std::memcpy(&q2, w + (f2 >> 32), 4);
+          std::memcpy(&q3, w + (f3 >> 32), 4);
+          __m128i pairs = _mm_setr_epi32(q0, q1, q2, q3);
+          __m128 a = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_slli_epi32(pairs, 16), 16));
+          __m128 b = _mm_cvtepi32_ps(_mm_srai_epi32(pairs, 16));
+          __m128i fr = _mm_setr_epi32(static_cast<int32_t>(static_cast<uint32_t>(f0) >> 8),
+                                      static_cast<int32_t>(static_cast<uint32_t>(f1) >> 8),
+                                      static_cast<int32_t>(static_cast<uint32_t>(f2) >> 8),
+                                      static_cast<int32_t>(static_cast<uint32_t>(f3) >> 8));
+          __m128 f = _mm_mul_ps(_mm_cvtepi32_ps(fr), vfrac);
+          __m128 y = _mm_mul_ps(_mm_add_ps(a, _mm_mul_ps(_mm_sub_ps(b, a), f)), vscale);
+          _mm_storeu_ps(x + k, y);
+        }
+#endif
+        for (; k < cnt; ++k) {
+          const int16_t* s = w + (fp >> 32);
+          float f = static_cast<float>(static_cast<uint32_t>(fp)) * kFrac;
+          x[k] = (s[0] + (s[1] - s[0]) * f) * kScale;
+          fp += fstep;
+        }
+      }
       for (int k = 0; k < cnt; ++k) {
-        int64_t j = static_cast<int64_t>(pos);
-        float f = static_cast<float>(pos - j);
-        const int16_t* s = w + (j - ws);
-        float x = (s[0] + (s[1] - s[0]) * f) * kScale;
-        o[2 * k] += x * gl;
-        o[2 * k + 1] += x * gr;
-        gl += dl;
-        gr += dr;
-        pos += step;
+        o[2 * k] += x[k] * (gl + dl * k);
+        o[2 * k + 1] += x[k] * (gr + dr * k);
       }
     } else {
+      float x[2 * kBlock];
       for (int k = 0; k < cnt; ++k) {
-        int64_t j = static_cast<int64_t>(pos);
-        float f = static_cast<float>(pos - j);
-        const int16_t* s = w + 2 * (j - ws);
-        float xl = (s[0] + (s[2] - s[0]) * f) * kScale;
-        float xr = (s[1] + (s[3] - s[1]) * f) * kScale;
-        o[2 * k] += xl * gl;
-        o[2 * k + 1] += xr * gr;
-        gl += dl;
-        gr += dr;
-        pos += step;
+        const int16_t* s = w + 2 * (fp >> 32);
+        float f = static_cast<float>(static_cast<uint32_t>(fp)) * kFrac;
+        x[2 * k] = (s[0] + (s[2] - s[0]) * f) * kScale;
+        x[2 * k + 1] = (s[1] + (s[3] - s[1]) * f) * kScale;
+        fp += fstep;
+      }
+      for (int k = 0; k < cnt; ++k) {
+        o[2 * k] += x[2 * k] * (gl + dl * k);
+        o[2 * k + 1] += x[2 * k + 1] * (gr + dr * k);
       }
     }
+    gl += dl * cnt;
+    gr += dr * cnt;
+    double pos = v.pos + step * cnt;
     v.pos = pos;
     i += cnt;
   }

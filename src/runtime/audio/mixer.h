@@ -107,6 +107,9 @@ struct Voice {
   // Pan gains of the last block, ramped from to avoid clicks.
   float last_l = 0, last_r = 0;
   bool fresh = true;
+  // The pan gains of the last pan position worked out.
+  double pan = 0;
+  float pan_l = 1, pan_r = 1;
 };
 
 struct EffectSlot {

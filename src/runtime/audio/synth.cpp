@@ -44,6 +44,9 @@ inline uint32_t hash32(uint32_t a, uint32_t b) {
 inline double unit(uint32_t h) { return (h & 0xFFFFFF) / double(0xFFFFFF); }  // 0..1
 inline double signed_unit(uint32_t h) { return unit(h) * 2 - 1; }               // -1..1
 
+// Decay shaped like exp(-k u) over a note, from a cheap rational form.
+inline double decay(double u, double k) { return 1.0 / (1.0 + k * u * (1.0 + 0.5 * k * u)); }
+
 // Short fades at both ends so no placeholder starts or stops with a click.
 double edge_fade(double t, double length) {
   constexpr double kEdge = 0.004;
@@ -59,7 +62,7 @@ double envelope(const SynthParams& p, double t) {
     double swell = p.flat ? 1.0 : 0.85 + 0.15 * sine_cycles(t * 0.5);
     return edge * swell;
   }
-  return edge * std::exp(-4.0 * t / p.length);
+  return edge * decay(t / p.length, 4);
 }
 
 double tone(const SynthParams& p, double t) {
@@ -102,52 +105,73 @@ double babble(const SynthParams& p, double t) {
   for (int k = 1; k <= 14; ++k) {
     double fk = k * f0;
     if (fk > 3400) break;
-    double w1 = std::exp(-((fk - fm[0]) * (fk - fm[0])) / (2 * 160.0 * 160.0));
-    double w2 = 0.6 * std::exp(-((fk - fm[1]) * (fk - fm[1])) / (2 * 220.0 * 220.0));
+    double d1 = (fk - fm[0]) / 160.0, d2 = (fk - fm[1]) / 220.0;
+    double w1 = 1.0 / (1.0 + d1 * d1 * d1 * d1), w2 = 0.6 / (1.0 + d2 * d2 * d2 * d2);
     s += (w1 + w2 + 0.05) * sine_cycles(fk * t);
   }
   double env = std::sin(3.14159265358979 * u);
   return 0.22 * s * env;
 }
 
-// A short minor-key tune: bass, pad and a melody that repeats every four bars.
-double tune(const SynthParams& p, double t) {
-  double bpm = 84.0 + (p.seed % 48);
-  double beat = 60.0 / bpm;
-  double root = 110.0 * std::pow(2.0, ((p.seed >> 6) % 12) / 12.0);
-  static constexpr int kScale[7] = {0, 2, 3, 5, 7, 8, 10};
-  static constexpr int kProgressions[4][4] = {{0, 5, 2, 6}, {0, 3, 4, 0}, {0, 6, 5, 4}, {0, 2, 3, 4}};
-  const int* prog = kProgressions[(p.seed >> 10) % 4];
-  auto degree_hz = [&](int degree, int octave) {
-    int semis = kScale[((degree % 7) + 7) % 7] + 12 * (octave + (degree >= 7 ? 1 : 0));
-    return root * std::pow(2.0, semis / 12.0);
-  };
-  int64_t beat_i = static_cast<int64_t>(std::floor(t / beat));
-  int chord = prog[(beat_i / 4) % 4];
-  double in_beat = t - beat_i * beat;
+// A short minor-key tune: bass, pad and a melody that repeats every four bars. The note table is made
+// once per piece rendered.
+struct Tune {
+  double beat, eighth;
+  const int* prog;
+  double hz[4][7];  // octave -1..2 by scale degree
+  uint32_t seed;
 
-  // Bass: the chord's root on every beat.
-  double bf = degree_hz(chord, -1);
-  double bass = (0.5 * sine_cycles(bf * in_beat) + 0.15 * sine_cycles(2 * bf * in_beat)) *
-                std::exp(-3.0 * in_beat / beat);
-  // Pad: the chord's three notes, steady.
-  double pad = 0;
-  for (int k = 0; k < 3; ++k) pad += sine_cycles(degree_hz(chord + 2 * k, 0) * t);
-  pad *= 0.05;
-  // Melody: eighth notes picked from the scale, some of them rests, repeating every 32 eighths.
-  double eighth = beat / 2;
-  int64_t e = static_cast<int64_t>(std::floor(t / eighth));
-  uint32_t h = hash32(p.seed, static_cast<uint32_t>(e % 32) + 1000);
-  double mel = 0;
-  if (h % 4 != 0) {
-    int degree = chord + static_cast<int>((h >> 4) % 5);
-    double mf = degree_hz(degree, 1);
-    double in_e = t - e * eighth;
-    mel = (0.3 * sine_cycles(mf * in_e) + 0.04 * sine_cycles(3 * mf * in_e)) * std::exp(-2.5 * in_e / eighth) *
-          std::min(1.0, in_e / 0.003);
+  explicit Tune(uint32_t s) : seed(s) {
+    static constexpr int kScale[7] = {0, 2, 3, 5, 7, 8, 10};
+    static constexpr int kProgressions[4][4] = {{0, 5, 2, 6}, {0, 3, 4, 0}, {0, 6, 5, 4}, {0, 2, 3, 4}};
+    beat = 60.0 / (84.0 + (seed % 48));
+    eighth = beat / 2;
+    prog = kProgressions[(seed >> 10) % 4];
+    double root = 110.0 * std::pow(2.0, ((seed >> 6) % 12) / 12.0);
+    for (int o = 0; o < 4; ++o)
+      for (int d = 0; d < 7; ++d) hz[o][d] = root * std::pow(2.0, (kScale[d] + 12 * (o - 1)) / 12.0);
   }
-  return 0.55 * (bass + pad + mel);
-}
+  double degree_hz(int degree, int octave) const {
+    octave += degree / 7;
+    return hz[std::clamp(octave + 1, 0, 3)][degree % 7];
+  }
+  // Frames [first, first + n) at kSynthRate, in pieces of one eighth note: the notes are settled once
+  // per piece and only the oscillators run per frame.
+  void render(const SynthParams& p, int64_t first, int n, int16_t* out) const {
+    const double dt = 1.0 / kSynthRate;
+    int i = 0;
+    while (i < n) {
+      double t = static_cast<double>(first + i) * dt;
+      int64_t e = static_cast<int64_t>(std::floor(t / eighth));
+      int64_t beat_i = e / 2;
+      int count = std::max(1, std::min(n - i, static_cast<int>(std::ceil(((e + 1) * eighth - t) * kSynthRate))));
+      int chord = prog[(beat_i / 4) % 4];
+      double bf = degree_hz(chord, -1);
+      double pad_f[3] = {degree_hz(chord, 0), degree_hz(chord + 2, 0), degree_hz(chord + 4, 0)};
+      uint32_t h = hash32(seed, static_cast<uint32_t>(e % 32) + 1000);
+      bool note = h % 4 != 0;
+      double mf = degree_hz(chord + static_cast<int>((h >> 4) % 5), 1);
+      double beat_start = beat_i * beat, e_start = e * eighth;
+      for (int k = 0; k < count; ++k, t += dt) {
+        double s = 0;
+        if (t < p.length) {
+          double in_beat = t - beat_start;
+          double bass = (0.5 * sine_cycles(bf * in_beat) + 0.15 * sine_cycles(2 * bf * in_beat)) *
+                        decay(in_beat / beat, 3);
+          double pad = 0.05 * (sine_cycles(pad_f[0] * t) + sine_cycles(pad_f[1] * t) + sine_cycles(pad_f[2] * t));
+          double mel = 0;
+          if (note) {
+            double in_e = t - e_start;
+            mel = 0.3 * sine_cycles(mf * in_e) * decay(in_e / eighth, 2.5) * std::min(1.0, in_e / 0.003);
+          }
+          s = 0.55 * (bass + pad + mel) * edge_fade(t, p.length);
+        }
+        out[i + k] = static_cast<int16_t>(std::clamp(s, -1.0, 1.0) * 32767.0);
+      }
+      i += count;
+    }
+  }
+};
 
 }  // namespace
 
@@ -171,6 +195,12 @@ bool parse_synth_kind(const std::string& text, SynthKind& out) {
 }
 
 void synth_render(const SynthParams& p, int64_t first, int n, int16_t* out) {
+  if (p.kind == SynthKind::Tune) {
+    int before = static_cast<int>(std::clamp<int64_t>(-first, 0, n));  // frames before the start are silent
+    std::fill(out, out + before, int16_t{0});
+    Tune(p.seed).render(p, first + before, n - before, out + before);
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     int64_t frame = first + i;
     double t = static_cast<double>(frame) / kSynthRate;
@@ -181,7 +211,7 @@ void synth_render(const SynthParams& p, int64_t first, int n, int16_t* out) {
         case SynthKind::Tone: s = tone(p, t) * envelope(p, t); break;
         case SynthKind::Noise: s = noise(p, frame) * envelope(p, t); break;
         case SynthKind::Babble: s = babble(p, t) * edge_fade(t, p.length); break;
-        case SynthKind::Tune: s = tune(p, t) * edge_fade(t, p.length); break;
+        case SynthKind::Tune: break;
       }
     }
     out[i] = static_cast<int16_t>(std::clamp(s, -1.0, 1.0) * 32767.0);
