@@ -4,6 +4,9 @@
 #include "runtime/assets.h"
 #include "runtime/harness.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace rt;
 using audio_test::AudioTest;
 
@@ -262,6 +265,38 @@ TEST_F(AudioTest, FrameLoopDrivesTheClockAndShutdownSilences) {
     h = audio_play_sound(sound("sndTestLong"), 10, true);
   }
   EXPECT_FALSE(audio_is_playing(h));
+  EXPECT_EQ(audio::playing_count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With a sound device (SDL's dummy driver in tests) the mixer runs on the device's thread in real time,
+// and the frame tick no longer moves sounds.
+TEST_F(AudioTest, DeviceThreadPlaysSoundsInRealTime) {
+  audio::init(false);
+  if (!audio::device_open()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  SoundId h = audio_play_sound(sound("sndTestLong"), 10, false);
+  SoundId blip = audio_play_sound(sound("sndTestClick"), 10, false);  // 0.05 s
+  double before = audio_sound_get_track_position(h);
+  ticks(60);
+  EXPECT_LT(audio_sound_get_track_position(h) - before, 0.5);  // not a second per 60 ticks
+  bool moved = false, blip_ended = false;
+  for (int i = 0; i < 200 && !(moved && blip_ended); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    audio::frame_tick();
+    moved = audio_sound_get_track_position(h) > 0.1;
+    blip_ended = !audio_is_playing(blip);
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_TRUE(blip_ended);
+  auto t = audio::trace();
+  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](auto& r) {
+    return !r.start && r.handle == blip && r.reason == audio::StopReason::Ended;
+  }));
+  audio::shutdown();
+  EXPECT_FALSE(audio::device_open());
   EXPECT_EQ(audio::playing_count(), 0);
 }
 

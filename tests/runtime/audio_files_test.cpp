@@ -65,9 +65,13 @@ TEST_F(AudioFiles, StreamPlaysTheFileAtItsOwnRateAndIsFreed) {
   audio::render_offline(frames_of(0.35));
   EXPECT_FALSE(audio_is_playing(h));
 
+  // Looping goes back to the start of the file and plays it again.
   SoundId looped = audio_play_sound(s, 100, true);
-  audio::render_offline(frames_of(1.0));
+  audio::render_offline(frames_of(0.7));
+  auto second = audio::render_offline(frames_of(0.3));
   EXPECT_TRUE(audio_is_playing(looped));
+  EXPECT_NEAR(audio_sound_get_track_position(looped), 0.4, 0.01);
+  EXPECT_NEAR(tone_level(second, 0, 500, 0, frames_of(0.3)), 0.5, 0.05);
   EXPECT_TRUE(audio_destroy_stream(s));
   EXPECT_FALSE(audio_is_playing(looped));
   EXPECT_FALSE(audio_exists(s));

@@ -126,7 +126,7 @@ void refill(Voice& v, int64_t idx) {
     v.win_end = idx + kWindowFrames;
     return;
   }
-  if (v.source != SourceKind::Vorbis || !v.vorbis || v.vorbis_done) {
+  if (v.source != SourceKind::Vorbis || !v.vorbis || idx + 1 >= v.vorbis_end) {
     fill_zero_window(v, idx);
     return;
   }
@@ -146,8 +146,8 @@ void refill(Voice& v, int64_t idx) {
   }
   v.win = w;
   if (got < 2) {
-    // Past the decodable data: silence until the sound's length runs out.
-    v.vorbis_done = true;
+    // Past the decodable data: silence from here until the sound's length runs out or it seeks back.
+    v.vorbis_end = std::min(v.vorbis_end, v.win_end);
     fill_zero_window(v, idx);
   }
 }
@@ -393,7 +393,7 @@ SoundId start_voice(Mixer& m, int asset, double priority, bool loop, double gain
   }
   v.reason = StopReason::None;
   v.fresh = true;
-  v.vorbis_done = false;
+  v.vorbis_end = INT64_MAX;
   v.source = a->source;
   v.rate = a->rate;
   v.channels = a->channels;

@@ -103,7 +103,7 @@ struct Voice {
   std::vector<int16_t> window;  // kWindowFrames * 2, made once
   int64_t win_start = 0, win_end = 0;
   const int16_t* win = nullptr;
-  bool vorbis_done = false;
+  int64_t vorbis_end = INT64_MAX;  // no decodable frames from here on
   // Pan gains of the last block, ramped from to avoid clicks.
   float last_l = 0, last_r = 0;
   bool fresh = true;

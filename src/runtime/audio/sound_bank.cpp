@@ -174,47 +174,63 @@ int find_asset(Mixer& m, const std::string& name) {
 }
 
 void resolve_asset(Mixer& m, int index) {
+  // Files are read and sounds made without the lock (only the game's thread changes assets); the result
+  // goes in under it, since the device's thread reads every asset that has a voice.
+  SoundAsset work;
+  {
+    std::lock_guard lk(m.mu);
+    SoundAsset* a = asset_at(m, index);
+    if (!a) return;
+    a->last_used = ++m.use_counter;
+    if (a->resolved && (a->source != SourceKind::Pcm || a->pcm)) return;
+    work = *a;
+  }
+  if (!work.resolved) {
+    work.resolved = true;
+    std::string path = files::asset_dir() + "/audio/" + work.name + ".ogg";
+    if (files::file_exists(path)) {
+      load_ogg(work, path, false);
+    } else if (work.synth.kind == SynthKind::Silent) {
+      set_source_silent(work);
+    } else if (work.streamed || work.length > kCacheSeconds) {
+      work.source = SourceKind::Synth;
+      work.rate = kSynthRate;
+      work.channels = 1;
+    } else {
+      work.source = SourceKind::Pcm;
+    }
+  }
+  if (work.source == SourceKind::Pcm && !work.pcm) {
+    // A sound kept in memory, made now (or again, after the cache let it go).
+    std::string path = files::asset_dir() + "/audio/" + work.name + ".ogg";
+    if (files::file_exists(path)) {
+      load_ogg(work, path, false);
+    } else {
+      auto pcm = std::make_shared<Pcm>();
+      pcm->rate = kSynthRate;
+      pcm->channels = 1;
+      pcm->frames = static_cast<int64_t>(std::ceil(work.length * kSynthRate));
+      pcm->data.assign(static_cast<size_t>(pcm->frames) + 1, 0);
+      synth_render(work.synth, 0, static_cast<int>(pcm->frames), pcm->data.data());
+      work.rate = kSynthRate;
+      work.channels = 1;
+      work.pcm = std::move(pcm);
+    }
+  }
+  std::lock_guard lk(m.mu);
   SoundAsset* a = asset_at(m, index);
   if (!a) return;
-  a->last_used = ++m.use_counter;
-  if (!a->resolved) {
-    a->resolved = true;
-    if (a->is_stream) return;  // settled when the stream was made
-    std::string path = files::asset_dir() + "/audio/" + a->name + ".ogg";
-    if (files::file_exists(path)) {
-      load_ogg(*a, path, false);
-      if (a->pcm) m.cache_bytes += a->pcm->bytes();
-      return;
-    }
-    if (a->synth.kind == SynthKind::Silent) {
-      set_source_silent(*a);
-    } else if (a->streamed || a->length > kCacheSeconds) {
-      a->source = SourceKind::Synth;
-      a->rate = kSynthRate;
-      a->channels = 1;
-    } else {
-      a->source = SourceKind::Pcm;
-    }
+  a->resolved = true;
+  a->source = work.source;
+  a->rate = work.rate;
+  a->channels = work.channels;
+  a->length = work.length;
+  a->ogg = work.ogg;
+  if (work.pcm && !a->pcm) {
+    a->pcm = work.pcm;
+    m.cache_bytes += a->pcm->bytes();
+    if (m.cache_bytes > kCacheHigh) evict_cache(m);
   }
-  if (a->source != SourceKind::Pcm || a->pcm) return;
-  // A cached sound, made (again, after eviction) now.
-  auto pcm = std::make_shared<Pcm>();
-  std::string path = files::asset_dir() + "/audio/" + a->name + ".ogg";
-  if (files::file_exists(path)) {
-    if (!load_ogg(*a, path, false)) return;
-    if (!a->pcm) return;  // now streamed
-  } else {
-    pcm->rate = kSynthRate;
-    pcm->channels = 1;
-    pcm->frames = static_cast<int64_t>(std::ceil(a->length * kSynthRate));
-    pcm->data.assign(static_cast<size_t>(pcm->frames) + 1, 0);
-    synth_render(a->synth, 0, static_cast<int>(pcm->frames), pcm->data.data());
-    a->rate = kSynthRate;
-    a->channels = 1;
-    a->pcm = std::move(pcm);
-  }
-  m.cache_bytes += a->pcm->bytes();
-  if (m.cache_bytes > kCacheHigh) evict_cache(m);
 }
 
 void evict_cache(Mixer& m) {
