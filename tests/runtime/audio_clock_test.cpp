@@ -275,8 +275,13 @@ namespace {
 // With a sound device (SDL's dummy driver in tests) the mixer runs on the device's thread in real time,
 // and the frame tick no longer moves sounds.
 TEST_F(AudioTest, DeviceThreadPlaysSoundsInRealTime) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // never a real sound card from a test
   audio::init(false);
-  if (!audio::device_open()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  if (!audio::device_open()) {
+    std::string why;
+    for (const auto& l : debug_lines()) why += l + "; ";
+    GTEST_SKIP() << "no audio device, not even the dummy one: " << why;
+  }
   SoundId h = audio_play_sound(sound("sndTestLong"), 10, false);
   SoundId blip = audio_play_sound(sound("sndTestClick"), 10, false);  // 0.05 s
   double before = audio_sound_get_track_position(h);
