@@ -188,7 +188,8 @@ double audio_emitter_get_x(AudioEmitter e);
 double audio_emitter_get_y(AudioEmitter e);
 double audio_emitter_get_z(AudioEmitter e);
 void audio_listener_position(double x, double y, double z);
-// Facing direction and up vector; a sound on the listener's right (facing x up) is heard on the right.
+// Facing direction and up vector; right is facing x up. The default faces into the screen (0, 0, 1) with
+// up (0, -1, 0), so on the y-down screen a sound at negative dx from the listener is heard on the left.
 void audio_listener_orientation(double look_x, double look_y, double look_z, double up_x, double up_y,
                                 double up_z);
 void audio_falloff_set_model(int model);
