@@ -4,6 +4,7 @@
 // can be told apart by every call that takes either.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +248,10 @@ void reset();
 bool device_open();
 // Number of sounds playing (paused included).
 int playing_count();
+// Memory for sounds kept decoded (placeholders and short files); past it the least recently played
+// that are not playing are let go, to be made again when next played.
+void set_cache_limit(size_t bytes);
+size_t cache_bytes();
 // Sound manifest problems found at load.
 std::vector<std::string> manifest_errors();
 

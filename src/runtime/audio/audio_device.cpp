@@ -155,6 +155,7 @@ void reset() {
   m.group_loaded.fill(false);
   m.master = 1;
   m.voice_cap = 128;
+  m.cache_limit = kDefaultCacheLimit;
   m.now = 0;
   m.ticks = 0;
   m.trace.clear();

@@ -27,6 +27,7 @@ constexpr int kMaxVoices = 256;    // hard cap of the voice table
 constexpr int kWindowFrames = 2048;  // per-voice window of streamed or synthesised-on-the-fly sound
 constexpr int kMaxEmitters = 4096;
 constexpr double kTickSeconds = 1.0 / 60.0;
+constexpr size_t kDefaultCacheLimit = 96u << 20;  // sounds kept decoded; the least recently played go first
 
 // A linear fade on the mixer clock: a pure function of time, so a frame tick and a rendered block
 // agree on where it is.
@@ -152,6 +153,7 @@ struct Mixer {
   std::deque<audio::TraceRecord> trace;
   uint64_t use_counter = 0;
   size_t cache_bytes = 0;
+  size_t cache_limit = kDefaultCacheLimit;
   bool device = false;
   std::vector<float> main_buf = std::vector<float>(2 * kBlock);
 

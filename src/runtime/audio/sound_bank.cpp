@@ -1,5 +1,11 @@
 // The sound assets: the manifests compiled into the binary, real OGG files that replace placeholders,
 // the placeholder cache, and streams made from files at run time.
+//
+// A manifest (assets/sounds/*.json) is {"sounds": [entry, ...]}; an entry has "name", "length" (seconds),
+// "group" (agEffects, agMusic, agScreams, agDeathQuips, agEssentialLines, agOtherLinesA, agOtherLinesB),
+// "loop_start" and "loop_end" (seconds, 0 = the whole sound), "streamed" (made or decoded as it plays),
+// and for the placeholder "kind" (tone, noise, tune, babble, silent; by default from the group), "freq"
+// (the tone's pitch or the noise's brightness, Hz) and "flat" (steady instead of a decaying hit).
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +24,6 @@ namespace {
 // Sounds up to this long are kept decoded in memory; longer ones are decoded or made as they play.
 constexpr double kCacheSeconds = 12.0;
 constexpr size_t kMaxFileBytes = 48u << 20;
-constexpr size_t kCacheHigh = 96u << 20, kCacheLow = 64u << 20;
 
 const char* const kGroupNames[kAudioGroupCount] = {"agEffects",        "agMusic",       "agScreams",    "agDeathQuips",
                                                    "agEssentialLines", "agOtherLinesA", "agOtherLinesB"};
@@ -229,7 +234,7 @@ void resolve_asset(Mixer& m, int index) {
   if (work.pcm && !a->pcm) {
     a->pcm = work.pcm;
     m.cache_bytes += a->pcm->bytes();
-    if (m.cache_bytes > kCacheHigh) evict_cache(m);
+    if (m.cache_bytes > m.cache_limit) evict_cache(m);
   }
 }
 
@@ -239,10 +244,10 @@ void evict_cache(Mixer& m) {
     if (a.live && a.pcm && !a.is_stream) cached.push_back(&a);
   std::sort(cached.begin(), cached.end(), [](auto* x, auto* y) { return x->last_used < y->last_used; });
   for (SoundAsset* a : cached) {
-    if (m.cache_bytes <= kCacheLow) break;
-    if (a->last_used == m.use_counter) continue;  // the one just made
+    if (m.cache_bytes <= m.cache_limit * 2 / 3) break;
+    if (a->last_used == m.use_counter || a->pcm.use_count() > 1) continue;  // just made, or playing
     m.cache_bytes -= std::min(m.cache_bytes, a->pcm->bytes());
-    a->pcm.reset();  // voices still playing it keep their own reference
+    a->pcm.reset();
   }
 }
 
@@ -309,6 +314,19 @@ bool audio_destroy_stream(SoundId stream) {
 }
 
 namespace audio {
+
+void set_cache_limit(size_t bytes) {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  m.cache_limit = bytes;
+  if (m.cache_bytes > m.cache_limit) evict_cache(m);
+}
+
+size_t cache_bytes() {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  return m.cache_bytes;
+}
 
 std::vector<std::string> manifest_errors() {
   Mixer& m = mixer();

@@ -110,7 +110,7 @@ double babble(const SynthParams& p, double t) {
     s += (w1 + w2 + 0.05) * sine_cycles(fk * t);
   }
   double env = std::sin(3.14159265358979 * u);
-  return 0.22 * s * env;
+  return 0.15 * s * env;
 }
 
 // A short minor-key tune: bass, pad and a melody that repeats every four bars. The note table is made
