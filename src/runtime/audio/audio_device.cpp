@@ -79,11 +79,7 @@ bool open_device() {
 
 void init(bool headless) {
   (void)g_resolver_installed;
-  Mixer& m = mixer();
-  {
-    Lock lk(m.mu);
-    load_manifests(m);
-  }
+  reset();  // a new game session starts from silence
   for (const std::string& e : manifest_errors()) show_debug_message("sound manifest: " + e);
   if (!headless && !g_device) open_device();
 }
