@@ -12,7 +12,8 @@ void BM_MixOneSecond64Voices16ReverbBuses(benchmark::State& state) {
   using namespace rt;
   log_config::echo_debug = false;
   audio::reset();
-  const char* names[] = {"sndTestBlip", "sndTestTone", "sndTestNoise", "sndTestVoice", "sndTestScream", "sndTestLow"};
+  const char* names[] = {"sndTestBlip",  "sndTestTone",   "sndTestNoise",
+                         "sndTestVoice", "sndTestScream", "sndTestLow"};
   std::vector<AudioBus> buses;
   for (int b = 0; b < 16; ++b) {
     AudioBus bus = audio_bus_create();

@@ -46,16 +46,16 @@ TEST_P(AudioPan, SoundIsHeardOnTheSideOfItsPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, AudioPan,
-    ::testing::Values(
-        PanCase{"default facing, sound left", 0, 0, 1, 0, -1, 0, 0, 0, -400, 0, -1},
-        PanCase{"default facing, sound right", 0, 0, 1, 0, -1, 0, 0, 0, 400, 0, 1},
-        PanCase{"default facing, sound above", 0, 0, 1, 0, -1, 0, 0, 0, 0, -400, 0},
-        PanCase{"office facing, negative dx", 0, -1, 0, 0, 0, -1, 320, 240, -400, 0, -1},
-        PanCase{"office facing, positive dx", 0, -1, 0, 0, 0, -1, 320, 240, 400, 0, 1},
-        PanCase{"office facing, sound ahead", 0, -1, 0, 0, 0, -1, 320, 240, 0, -500, 0},
-        PanCase{"facing +x, sound at +y is on the right", 1, 0, 0, 0, 0, -1, 0, 0, 0, 300, 1},
-        PanCase{"facing +x, sound at -y is on the left", 1, 0, 0, 0, 0, -1, 0, 0, 0, -300, -1},
-        PanCase{"listener moved: relative position counts", 0, 0, 1, 0, -1, 0, 5000, 0, -100, 0, -1}));
+    ::testing::Values(PanCase{"default facing, sound left", 0, 0, 1, 0, -1, 0, 0, 0, -400, 0, -1},
+                      PanCase{"default facing, sound right", 0, 0, 1, 0, -1, 0, 0, 0, 400, 0, 1},
+                      PanCase{"default facing, sound above", 0, 0, 1, 0, -1, 0, 0, 0, 0, -400, 0},
+                      PanCase{"office facing, negative dx", 0, -1, 0, 0, 0, -1, 320, 240, -400, 0, -1},
+                      PanCase{"office facing, positive dx", 0, -1, 0, 0, 0, -1, 320, 240, 400, 0, 1},
+                      PanCase{"office facing, sound ahead", 0, -1, 0, 0, 0, -1, 320, 240, 0, -500, 0},
+                      PanCase{"facing +x, sound at +y is on the right", 1, 0, 0, 0, 0, -1, 0, 0, 0, 300, 1},
+                      PanCase{"facing +x, sound at -y is on the left", 1, 0, 0, 0, 0, -1, 0, 0, 0, -300, -1},
+                      PanCase{"listener moved: relative position counts", 0, 0, 1, 0, -1, 0, 5000, 0, -100, 0,
+                              -1}));
 
 TEST_F(AudioTest, DiagonalSoundLeansLeftAndEmitterMovesItAcross) {
   AudioEmitter e = audio_emitter_create();
@@ -105,7 +105,8 @@ TEST_F(AudioTest, LowPassRemovesHighFrequenciesAndFollowsItsCutoff) {
     return rms(buf, 0, frames_of(0.05), buf.size() / 2);
   };
   double high_dry = level(high, {}), low_dry = level(low, {});
-  double high_wet = level(high, AudioEffect::lowpass(600, 1)), low_wet = level(low, AudioEffect::lowpass(600, 1));
+  double high_wet = level(high, AudioEffect::lowpass(600, 1)),
+         low_wet = level(low, AudioEffect::lowpass(600, 1));
   EXPECT_LT(high_wet, high_dry * 0.02);
   EXPECT_GT(low_wet, low_dry * 0.9);
 
@@ -267,7 +268,8 @@ TEST_F(AudioTest, LoopJumpsFromLoopEndToLoopStart) {
   // After the jump the output repeats the loop section sample for sample.
   int jump = frames_of(0.5), start = frames_of(0.25), len = frames_of(0.2);
   double diff = 0;
-  for (int i = 0; i < len; ++i) diff = std::max(diff, double(std::fabs(buf[2 * (jump + i)] - buf[2 * (start + i)])));
+  for (int i = 0; i < len; ++i)
+    diff = std::max(diff, double(std::fabs(buf[2 * (jump + i)] - buf[2 * (start + i)])));
   EXPECT_LT(diff, 1e-6);
   EXPECT_GT(rms(buf, 0, jump, jump + len), 0.1);
 
@@ -323,7 +325,7 @@ TEST_F(AudioTest, DecodedSoundsStayWithinTheCacheAndComeBackTheSame) {
     audio_stop_sound(h);
     return buf;
   };
-  auto first = play_once("sndTestBlip");                         // 48 KB at 24 kHz, 16 bits
+  auto first = play_once("sndTestBlip");                                        // 48 KB at 24 kHz, 16 bits
   for (const char* name : {"sndTestVoice", "sndTestScream", "sndTestNoise"}) {  // 144, 72, 48 KB
     play_once(name);
     EXPECT_LE(audio::cache_bytes(), 200u * 1024) << name;

@@ -31,7 +31,9 @@ class AudioTest : public ::testing::Test {
 };
 
 constexpr int kRate = rt::audio::kMixRate;
-inline int frames_of(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+inline int frames_of(double seconds) {
+  return static_cast<int>(std::lround(seconds * kRate));
+}
 
 // Root mean square of one channel (0 left, 1 right) over frames [from, to).
 inline double rms(const std::vector<float>& b, int ch, int from, int to) {
@@ -41,7 +43,9 @@ inline double rms(const std::vector<float>& b, int ch, int from, int to) {
   for (int i = from; i < to; ++i) s += double(b[2 * i + ch]) * b[2 * i + ch];
   return std::sqrt(s / (to - from));
 }
-inline double rms(const std::vector<float>& b, int ch) { return rms(b, ch, 0, static_cast<int>(b.size() / 2)); }
+inline double rms(const std::vector<float>& b, int ch) {
+  return rms(b, ch, 0, static_cast<int>(b.size() / 2));
+}
 
 inline double peak(const std::vector<float>& b, int from, int to) {
   double p = 0;

@@ -62,7 +62,8 @@ class AudioEffect {
   static AudioEffect reverb(double size = 0.7, double mix = 0.35, double damp = 0.5);
   static AudioEffect gain(double gain = 0.5);
   // Holds each sample for factor samples and rounds to resolution bits; mix blends with the dry signal.
-  static AudioEffect bitcrusher(double factor = 20, double resolution = 8, double mix = 0.35, double gain = 1.1);
+  static AudioEffect bitcrusher(double factor = 20, double resolution = 8, double mix = 0.35,
+                                double gain = 1.1);
   // Two-pole low-pass filter (cutoff in Hz, resonance q).
   static AudioEffect lowpass(double cutoff = 500, double q = 1.5);
 
@@ -118,9 +119,9 @@ SoundId audio_play_sound(SoundId sound, double priority, bool loop, double gain 
 SoundId audio_play_sound_on(AudioEmitter emitter, SoundId sound, bool loop, double priority, double gain = 1,
                             double offset = 0, double pitch = 1);
 // Plays an asset at a point with its own falloff, on the main bus.
-SoundId audio_play_sound_at(SoundId sound, double x, double y, double z, double falloff_ref, double falloff_max,
-                            double falloff_factor, bool loop, double priority, double gain = 1,
-                            double offset = 0, double pitch = 1);
+SoundId audio_play_sound_at(SoundId sound, double x, double y, double z, double falloff_ref,
+                            double falloff_max, double falloff_factor, bool loop, double priority,
+                            double gain = 1, double offset = 0, double pitch = 1);
 // Stops a playing sound, or every playing instance of an asset.
 void audio_stop_sound(SoundId handle_or_asset);
 void audio_stop_all();

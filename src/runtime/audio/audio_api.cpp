@@ -49,8 +49,8 @@ SoundAsset* asset_of(Mixer& m, SoundId id) {
   return asset_at(m, id);
 }
 
-SoundId play(SoundId sound, double priority, bool loop, double gain, double offset, double pitch, AudioEmitter em,
-             const double* at) {
+SoundId play(SoundId sound, double priority, bool loop, double gain, double offset, double pitch,
+             AudioEmitter em, const double* at) {
   Mixer& m = mixer();
   {
     Lock lk(m.mu);
@@ -119,21 +119,41 @@ void AudioEffect::edit(F f) {
   f(p_->p);
 }
 
-AudioEffectType AudioEffect::type() const { return p_ ? p_->p.type : AudioEffectType::None; }
+AudioEffectType AudioEffect::type() const {
+  return p_ ? p_->p.type : AudioEffectType::None;
+}
 AudioEffectParams AudioEffect::params() const {
   if (!p_) return {};
   Lock lk(mixer().mu);
   return p_->p;
 }
-void AudioEffect::set_bypass(bool b) { edit([&](AudioEffectParams& p) { p.bypass = b; }); }
-void AudioEffect::set_size(double v) { edit([&](AudioEffectParams& p) { p.size = v; }); }
-void AudioEffect::set_damp(double v) { edit([&](AudioEffectParams& p) { p.damp = v; }); }
-void AudioEffect::set_mix(double v) { edit([&](AudioEffectParams& p) { p.mix = v; }); }
-void AudioEffect::set_gain(double v) { edit([&](AudioEffectParams& p) { p.gain = v; }); }
-void AudioEffect::set_factor(double v) { edit([&](AudioEffectParams& p) { p.factor = v; }); }
-void AudioEffect::set_resolution(double v) { edit([&](AudioEffectParams& p) { p.resolution = v; }); }
-void AudioEffect::set_cutoff(double v) { edit([&](AudioEffectParams& p) { p.cutoff = v; }); }
-void AudioEffect::set_q(double v) { edit([&](AudioEffectParams& p) { p.q = v; }); }
+void AudioEffect::set_bypass(bool b) {
+  edit([&](AudioEffectParams& p) { p.bypass = b; });
+}
+void AudioEffect::set_size(double v) {
+  edit([&](AudioEffectParams& p) { p.size = v; });
+}
+void AudioEffect::set_damp(double v) {
+  edit([&](AudioEffectParams& p) { p.damp = v; });
+}
+void AudioEffect::set_mix(double v) {
+  edit([&](AudioEffectParams& p) { p.mix = v; });
+}
+void AudioEffect::set_gain(double v) {
+  edit([&](AudioEffectParams& p) { p.gain = v; });
+}
+void AudioEffect::set_factor(double v) {
+  edit([&](AudioEffectParams& p) { p.factor = v; });
+}
+void AudioEffect::set_resolution(double v) {
+  edit([&](AudioEffectParams& p) { p.resolution = v; });
+}
+void AudioEffect::set_cutoff(double v) {
+  edit([&](AudioEffectParams& p) { p.cutoff = v; });
+}
+void AudioEffect::set_q(double v) {
+  edit([&](AudioEffectParams& p) { p.q = v; });
+}
 
 // ---- sound assets ----
 
@@ -181,7 +201,8 @@ int audio_sound_get_audio_group(SoundId asset) {
 
 // ---- playing ----
 
-SoundId audio_play_sound(SoundId sound, double priority, bool loop, double gain, double offset, double pitch) {
+SoundId audio_play_sound(SoundId sound, double priority, bool loop, double gain, double offset,
+                         double pitch) {
   return play(sound, priority, loop, gain, offset, pitch, -1, nullptr);
 }
 
@@ -191,9 +212,9 @@ SoundId audio_play_sound_on(AudioEmitter emitter, SoundId sound, bool loop, doub
   return play(sound, priority, loop, gain, offset, pitch, emitter, nullptr);
 }
 
-SoundId audio_play_sound_at(SoundId sound, double x, double y, double z, double falloff_ref, double falloff_max,
-                            double falloff_factor, bool loop, double priority, double gain, double offset,
-                            double pitch) {
+SoundId audio_play_sound_at(SoundId sound, double x, double y, double z, double falloff_ref,
+                            double falloff_max, double falloff_factor, bool loop, double priority,
+                            double gain, double offset, double pitch) {
   const double at[6] = {x, y, z, falloff_ref, falloff_max, falloff_factor};
   return play(sound, priority, loop, gain, offset, pitch, -1, at);
 }

@@ -18,7 +18,9 @@ using Lock = std::lock_guard<std::recursive_mutex>;
 SDL_AudioDeviceID g_device = 0;
 bool g_sdl_audio = false;
 
-int resolve_sound_name(const std::string& name) { return audio_get_index(name); }
+int resolve_sound_name(const std::string& name) {
+  return audio_get_index(name);
+}
 
 // Sound names used by code resolve from the first lookup on, before audio starts too.
 const bool g_resolver_installed = [] {

@@ -16,7 +16,9 @@ constexpr float kFixedGain = 0.015f, kScaleWet = 3.0f;
 constexpr float kAllpassFeedback = 0.5f;
 
 constexpr int kHalfRate = kMixRate / 2;
-int scaled(int samples) { return static_cast<int>(samples * (kHalfRate / 44100.0) + 0.5); }
+int scaled(int samples) {
+  return static_cast<int>(samples * (kHalfRate / 44100.0) + 0.5);
+}
 
 // Four combs at a time: their feedback chains overlap in the pipeline, and the loop still fits in the
 // registers.
@@ -96,15 +98,22 @@ void EffectDsp::reset() {
 void EffectDsp::process(const AudioEffectParams& p, float* buf, int n) {
   if (p.bypass) return;
   switch (type_) {
-    case AudioEffectType::Reverb: reverb(p, buf, n); break;
+    case AudioEffectType::Reverb:
+      reverb(p, buf, n);
+      break;
     case AudioEffectType::Gain: {
       float g = static_cast<float>(p.gain);
       for (int i = 0; i < 2 * n; ++i) buf[i] *= g;
       break;
     }
-    case AudioEffectType::Bitcrusher: bitcrush(p, buf, n); break;
-    case AudioEffectType::LowPass: lowpass(p, buf, n); break;
-    case AudioEffectType::None: break;
+    case AudioEffectType::Bitcrusher:
+      bitcrush(p, buf, n);
+      break;
+    case AudioEffectType::LowPass:
+      lowpass(p, buf, n);
+      break;
+    case AudioEffectType::None:
+      break;
   }
 }
 
@@ -123,7 +132,8 @@ void EffectDsp::reverb(const AudioEffectParams& p, float* buf, int n) {
     float in[kMaxHalf], acc[kMaxHalf], out_l[kMaxHalf + 1], out_r[kMaxHalf + 1];
     float* b = buf + 2 * start;
     const float in_gain = 0.5f * kFixedGain;
-    for (int k = 0; k < pairs; ++k) in[k] = ((b[4 * k] + b[4 * k + 1]) + (b[4 * k + 2] + b[4 * k + 3])) * in_gain;
+    for (int k = 0; k < pairs; ++k)
+      in[k] = ((b[4 * k] + b[4 * k + 1]) + (b[4 * k + 2] + b[4 * k + 3])) * in_gain;
     if (half > pairs) in[pairs] = (b[4 * pairs] + b[4 * pairs + 1]) * kFixedGain;
     std::fill(acc, acc + half, 0.0f);
     for (int c = 0; c < kCombs; c += 4) comb_quad(&comb_[c], in, acc, half, damp1, damp2, room);
@@ -166,7 +176,8 @@ void EffectDsp::bitcrush(const AudioEffectParams& p, float* buf, int n) {
       hold_left_ += hold;
     }
     hold_left_ -= 1;
-    for (int side = 0; side < 2; ++side) buf[2 * i + side] = buf[2 * i + side] * (1 - mix) + held_[side] * mix;
+    for (int side = 0; side < 2; ++side)
+      buf[2 * i + side] = buf[2 * i + side] * (1 - mix) + held_[side] * mix;
   }
 }
 

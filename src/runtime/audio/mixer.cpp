@@ -34,18 +34,25 @@ double falloff_gain(int model, double d, double ref, double max, double factor) 
   ref = std::max(ref, 1e-6);
   max = std::max(max, ref);
   switch (model) {
-    case audio_falloff_inverse_distance_clamped: d = std::clamp(d, ref, max); [[fallthrough]];
+    case audio_falloff_inverse_distance_clamped:
+      d = std::clamp(d, ref, max);
+      [[fallthrough]];
     case audio_falloff_inverse_distance: {
       double den = ref + factor * (d - ref);
       return den <= 0 ? 1.0 : std::clamp(ref / den, 0.0, 1.0);
     }
-    case audio_falloff_linear_distance_clamped: d = std::clamp(d, ref, max); [[fallthrough]];
+    case audio_falloff_linear_distance_clamped:
+      d = std::clamp(d, ref, max);
+      [[fallthrough]];
     case audio_falloff_linear_distance:
       return max <= ref ? (d <= ref ? 1.0 : 0.0) : std::clamp(1 - factor * (d - ref) / (max - ref), 0.0, 1.0);
-    case audio_falloff_exponent_distance_clamped: d = std::clamp(d, ref, max); [[fallthrough]];
+    case audio_falloff_exponent_distance_clamped:
+      d = std::clamp(d, ref, max);
+      [[fallthrough]];
     case audio_falloff_exponent_distance:
       return d <= 0 ? 1.0 : std::clamp(std::pow(d / ref, -factor), 0.0, 1.0);
-    default: return 1.0;
+    default:
+      return 1.0;
   }
 }
 
@@ -297,7 +304,9 @@ Voice* voice_by_handle(Mixer& m, SoundId handle) {
   return nullptr;
 }
 
-int emitter_slot(AudioEmitter id) { return id >= 0 ? id % kMaxEmitters : -1; }
+int emitter_slot(AudioEmitter id) {
+  return id >= 0 ? id % kMaxEmitters : -1;
+}
 
 Emitter* emitter_by_id(Mixer& m, AudioEmitter id) {
   if (id < 0) return nullptr;
@@ -321,7 +330,8 @@ TraceRecord make_trace(Mixer& m, const Voice& v, bool start) {
   r.gain = v.gain.at(m.now);
   r.pitch = v.pitch;
   r.bus = voice_bus(m, v);
-  r.emitter = v.emitter >= 0 ? static_cast<AudioEmitter>(m.emitters[v.emitter].gen) * kMaxEmitters + v.emitter : -1;
+  r.emitter =
+      v.emitter >= 0 ? static_cast<AudioEmitter>(m.emitters[v.emitter].gen) * kMaxEmitters + v.emitter : -1;
   if (const Bus* b = bus_at(m, r.bus))
     for (int s = 0; s < kAudioEffectSlots; ++s)
       if (b->slots[s].effect) r.effects.push_back(TraceEffect{s, b->slots[s].effect->p});
@@ -361,7 +371,8 @@ SoundId start_voice(Mixer& m, int asset, double priority, bool loop, double gain
   for (Voice& v : m.voices) {
     if (v.state != VoiceState::Playing) continue;
     ++playing;
-    if (!victim || v.priority < victim->priority || (v.priority == victim->priority && v.serial < victim->serial))
+    if (!victim || v.priority < victim->priority ||
+        (v.priority == victim->priority && v.serial < victim->serial))
       victim = &v;
   }
   if (playing >= m.voice_cap) {
@@ -465,7 +476,8 @@ void mix_block(Mixer& m, float* out, int n) {
     int cut = n;
     for (const Fade* f : {&v.gain, &a->gain, &m.groups[a->group]}) {
       double end = f->t0 + f->dur;
-      if (f->dur > 0 && end > t0 && end < t1) cut = std::min(cut, static_cast<int>(std::ceil((end - t0) * kMixRate - 1e-9)));
+      if (f->dur > 0 && end > t0 && end < t1)
+        cut = std::min(cut, static_cast<int>(std::ceil((end - t0) * kMixRate - 1e-9)));
     }
     for (int from = 0; from < n && v.state == VoiceState::Playing;) {
       int to = from < cut ? std::max(cut, from + 1) : n;

@@ -22,8 +22,8 @@ struct rt::AudioEffect::Shared {
 
 namespace rt::audio {
 
-constexpr int kBlock = 256;        // frames mixed at a time
-constexpr int kMaxVoices = 256;    // hard cap of the voice table
+constexpr int kBlock = 256;          // frames mixed at a time
+constexpr int kMaxVoices = 256;      // hard cap of the voice table
 constexpr int kWindowFrames = 2048;  // per-voice window of streamed or synthesised-on-the-fly sound
 constexpr int kMaxEmitters = 4096;
 constexpr double kTickSeconds = 1.0 / 60.0;
@@ -65,8 +65,8 @@ struct SoundAsset {
   bool resolved = false;
   SourceKind source = SourceKind::Silent;
   int rate = kSynthRate, channels = 1;
-  std::shared_ptr<const Pcm> pcm;            // cached placeholder or decoded file
-  std::shared_ptr<const std::string> ogg;    // bytes of a streamed file
+  std::shared_ptr<const Pcm> pcm;          // cached placeholder or decoded file
+  std::shared_ptr<const std::string> ogg;  // bytes of a streamed file
   uint64_t last_used = 0;
 };
 
@@ -88,7 +88,7 @@ struct Voice {
   double priority = 0;
   bool loop = false, paused = false;
   uint64_t serial = 0;
-  double pos = 0;           // source frames
+  double pos = 0;  // source frames
   Fade gain;
   double pitch = 1;
   int emitter = -1;         // emitter slot, or -1
@@ -124,7 +124,7 @@ struct Bus {
   bool bypass = false;
   std::array<EffectSlot, kAudioEffectSlots> slots;
   std::vector<float> buf = std::vector<float>(2 * kBlock);
-  bool fed = false;     // a voice wrote into buf this block
+  bool fed = false;      // a voice wrote into buf this block
   bool ringing = false;  // an effect tail may still sound
 };
 
@@ -148,8 +148,8 @@ struct Mixer {
   std::array<Fade, kAudioGroupCount> groups;
   std::array<bool, kAudioGroupCount> group_loaded{};
   double master = 1;
-  double now = 0;   // mixer clock, seconds
-  long ticks = 0;   // frame ticks
+  double now = 0;  // mixer clock, seconds
+  long ticks = 0;  // frame ticks
   std::deque<audio::TraceRecord> trace;
   uint64_t use_counter = 0;
   size_t cache_bytes = 0;

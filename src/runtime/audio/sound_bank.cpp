@@ -25,8 +25,9 @@ namespace {
 constexpr double kCacheSeconds = 12.0;
 constexpr size_t kMaxFileBytes = 48u << 20;
 
-const char* const kGroupNames[kAudioGroupCount] = {"agEffects",        "agMusic",       "agScreams",    "agDeathQuips",
-                                                   "agEssentialLines", "agOtherLinesA", "agOtherLinesB"};
+const char* const kGroupNames[kAudioGroupCount] = {"agEffects",    "agMusic",          "agScreams",
+                                                   "agDeathQuips", "agEssentialLines", "agOtherLinesA",
+                                                   "agOtherLinesB"};
 
 int parse_group(const std::string& s) {
   for (int g = 0; g < kAudioGroupCount; ++g)
@@ -36,13 +37,17 @@ int parse_group(const std::string& s) {
 
 SynthKind default_kind(int group) {
   switch (group) {
-    case agMusic: return SynthKind::Tune;
-    case agScreams: return SynthKind::Noise;
+    case agMusic:
+      return SynthKind::Tune;
+    case agScreams:
+      return SynthKind::Noise;
     case agDeathQuips:
     case agEssentialLines:
     case agOtherLinesA:
-    case agOtherLinesB: return SynthKind::Babble;
-    default: return SynthKind::Tone;
+    case agOtherLinesB:
+      return SynthKind::Babble;
+    default:
+      return SynthKind::Tone;
   }
 }
 

@@ -41,11 +41,17 @@ inline uint32_t hash32(uint32_t a, uint32_t b) {
   h ^= h >> 16;
   return h;
 }
-inline double unit(uint32_t h) { return (h & 0xFFFFFF) / double(0xFFFFFF); }  // 0..1
-inline double signed_unit(uint32_t h) { return unit(h) * 2 - 1; }               // -1..1
+inline double unit(uint32_t h) {
+  return (h & 0xFFFFFF) / double(0xFFFFFF);
+}  // 0..1
+inline double signed_unit(uint32_t h) {
+  return unit(h) * 2 - 1;
+}  // -1..1
 
 // Decay shaped like exp(-k u) over a note, from a cheap rational form.
-inline double decay(double u, double k) { return 1.0 / (1.0 + k * u * (1.0 + 0.5 * k * u)); }
+inline double decay(double u, double k) {
+  return 1.0 / (1.0 + k * u * (1.0 + 0.5 * k * u));
+}
 
 // Short fades at both ends so no placeholder starts or stops with a click.
 double edge_fade(double t, double length) {
@@ -69,10 +75,14 @@ double tone(const SynthParams& p, double t) {
   double f0 = p.freq > 0 ? p.freq : 220.0 * std::pow(2.0, (p.seed % 25) / 12.0);
   if (p.freq > 0) return 0.5 * sine_cycles(f0 * t);
   switch ((p.seed >> 8) % 4) {
-    case 0: return 0.5 * sine_cycles(f0 * t);
-    case 1: return 0.35 * sine_cycles(f0 * t) + 0.12 * sine_cycles(2 * f0 * t) + 0.08 * sine_cycles(3 * f0 * t);
-    case 2: return 0.5 * sine_cycles(f0 * (t - 0.25 * t * t / p.length));  // falling chirp
-    default: return 0.5 * sine_cycles(f0 * (t + 0.5 * t * t / p.length));  // rising chirp
+    case 0:
+      return 0.5 * sine_cycles(f0 * t);
+    case 1:
+      return 0.35 * sine_cycles(f0 * t) + 0.12 * sine_cycles(2 * f0 * t) + 0.08 * sine_cycles(3 * f0 * t);
+    case 2:
+      return 0.5 * sine_cycles(f0 * (t - 0.25 * t * t / p.length));  // falling chirp
+    default:
+      return 0.5 * sine_cycles(f0 * (t + 0.5 * t * t / p.length));  // rising chirp
   }
 }
 
@@ -144,7 +154,8 @@ struct Tune {
       double t = static_cast<double>(first + i) * dt;
       int64_t e = static_cast<int64_t>(std::floor(t / eighth));
       int64_t beat_i = e / 2;
-      int count = std::max(1, std::min(n - i, static_cast<int>(std::ceil(((e + 1) * eighth - t) * kSynthRate))));
+      int count =
+          std::max(1, std::min(n - i, static_cast<int>(std::ceil(((e + 1) * eighth - t) * kSynthRate))));
       int chord = prog[(beat_i / 4) % 4];
       double bf = degree_hz(chord, -1);
       double pad_f[3] = {degree_hz(chord, 0), degree_hz(chord + 2, 0), degree_hz(chord + 4, 0)};
@@ -158,7 +169,8 @@ struct Tune {
           double in_beat = t - beat_start;
           double bass = (0.5 * sine_cycles(bf * in_beat) + 0.15 * sine_cycles(2 * bf * in_beat)) *
                         decay(in_beat / beat, 3);
-          double pad = 0.05 * (sine_cycles(pad_f[0] * t) + sine_cycles(pad_f[1] * t) + sine_cycles(pad_f[2] * t));
+          double pad =
+              0.05 * (sine_cycles(pad_f[0] * t) + sine_cycles(pad_f[1] * t) + sine_cycles(pad_f[2] * t));
           double mel = 0;
           if (note) {
             double in_e = t - e_start;
@@ -185,12 +197,18 @@ uint32_t name_seed(const std::string& name) {
 }
 
 bool parse_synth_kind(const std::string& text, SynthKind& out) {
-  if (text == "tone") out = SynthKind::Tone;
-  else if (text == "noise") out = SynthKind::Noise;
-  else if (text == "tune") out = SynthKind::Tune;
-  else if (text == "babble") out = SynthKind::Babble;
-  else if (text == "silent") out = SynthKind::Silent;
-  else return false;
+  if (text == "tone")
+    out = SynthKind::Tone;
+  else if (text == "noise")
+    out = SynthKind::Noise;
+  else if (text == "tune")
+    out = SynthKind::Tune;
+  else if (text == "babble")
+    out = SynthKind::Babble;
+  else if (text == "silent")
+    out = SynthKind::Silent;
+  else
+    return false;
   return true;
 }
 
@@ -207,11 +225,19 @@ void synth_render(const SynthParams& p, int64_t first, int n, int16_t* out) {
     double s = 0;
     if (frame >= 0 && t < p.length) {
       switch (p.kind) {
-        case SynthKind::Silent: break;
-        case SynthKind::Tone: s = tone(p, t) * envelope(p, t); break;
-        case SynthKind::Noise: s = noise(p, frame) * envelope(p, t); break;
-        case SynthKind::Babble: s = babble(p, t) * edge_fade(t, p.length); break;
-        case SynthKind::Tune: break;
+        case SynthKind::Silent:
+          break;
+        case SynthKind::Tone:
+          s = tone(p, t) * envelope(p, t);
+          break;
+        case SynthKind::Noise:
+          s = noise(p, frame) * envelope(p, t);
+          break;
+        case SynthKind::Babble:
+          s = babble(p, t) * edge_fade(t, p.length);
+          break;
+        case SynthKind::Tune:
+          break;
       }
     }
     out[i] = static_cast<int16_t>(std::clamp(s, -1.0, 1.0) * 32767.0);

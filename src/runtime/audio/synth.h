@@ -12,10 +12,10 @@ enum class SynthKind { Silent, Tone, Noise, Tune, Babble };
 
 struct SynthParams {
   SynthKind kind = SynthKind::Tone;
-  uint32_t seed = 0;    // from the sound's name: each sound sounds different
-  double freq = 0;      // tone pitch or noise brightness in Hz; 0 picks one from the seed
-  double length = 1;    // seconds
-  bool flat = false;    // constant loudness instead of a decaying hit
+  uint32_t seed = 0;  // from the sound's name: each sound sounds different
+  double freq = 0;    // tone pitch or noise brightness in Hz; 0 picks one from the seed
+  double length = 1;  // seconds
+  bool flat = false;  // constant loudness instead of a decaying hit
 };
 
 constexpr int kSynthRate = 24000;
