@@ -1,0 +1,21 @@
+// Counters of the drawing back end, per frame: what the tests and benchmarks read to hold the batching
+// to its promise (one draw call per change of texture or state).
+#pragma once
+
+namespace rt::gfx {
+
+struct Stats {
+  long draw_calls = 0;        // draw calls sent to the GPU
+  long vertices = 0;
+  long texture_changes = 0;   // changes of the base texture between drawing calls
+  long state_changes = 0;     // other changes that end a batch (blend, shader, matrices, target...)
+  long target_changes = 0;
+  long flushes_empty = 0;     // state changes with nothing pending (cost nothing)
+};
+
+// The counters of the last finished frame, and of the frame so far.
+const Stats& last_frame_stats();
+const Stats& current_stats();
+void reset_current_stats();
+
+}  // namespace rt::gfx
