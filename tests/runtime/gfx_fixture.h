@@ -11,6 +11,9 @@
 
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
+#include "runtime/gfx/image.h"
+#include "runtime/gfx/sprites.h"
+#include "runtime/gfx/stats.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/harness.h"
 #include "runtime/instance.h"
@@ -43,9 +46,37 @@ class oGfxPainter : public rt::Instance {
   }
 };
 
+// An object with no handlers: the frame loop draws its sprite by default.
+class oGfxPlain : public rt::Instance {
+  NG_OBJECT(oGfxPlain, rt::Instance)
+};
+
 inline const rt::GameBoot& boot() {
-  static const rt::GameBoot b{[] { rt::register_type<oGfxPainter>(); }, [] {}};
+  static const rt::GameBoot b{[] {
+                                rt::register_type<oGfxPainter>();
+                                rt::register_type<oGfxPlain>();
+                              },
+                              [] {}};
   return b;
+}
+
+// An image filled by a function of the pixel position.
+inline rt::gfx::Image image(int w, int h, const std::function<uint32_t(int, int)>& f) {
+  rt::gfx::Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.at(x, y) = f(x, y);
+  return img;
+}
+
+// Frames side by side as a PNG in dir, loaded with sprite_add.
+inline int make_sprite(const std::string& dir, const std::string& name, const std::vector<rt::gfx::Image>& frames,
+                       double xorig = 0, double yorig = 0) {
+  int w = frames.at(0).w, h = frames.at(0).h;
+  rt::gfx::Image strip(w * static_cast<int>(frames.size()), h);
+  for (size_t k = 0; k < frames.size(); ++k) strip.blit(frames[k], 0, 0, w, h, static_cast<int>(k) * w, 0);
+  std::string path = dir + "/" + name + ".png";
+  EXPECT_TRUE(rt::gfx::save_png(path, strip));
+  return rt::sprite_add(path, static_cast<int>(frames.size()), xorig, yorig);
 }
 
 // Pixels read back from the GPU, top row first.

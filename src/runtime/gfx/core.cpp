@@ -236,6 +236,7 @@ void emit_transformed_quad(uint32_t tex, double x, double y, double ox, double o
 const Stats& last_frame_stats() { return core().last_stats; }
 const Stats& current_stats() { return core().stats; }
 void reset_current_stats() { core().stats = Stats{}; }
+void flush_pending() { flush(); }
 
 // ---- frame phases ----
 

@@ -108,15 +108,21 @@ Label layout(const std::string& name, const std::string& caption, const std::str
     int height = static_cast<int>(lines.size()) * bf::text_height(scale);
     if (!wide && height <= box_h) return {lines, scale};
   }
-  // Too small for everything: as many lines as fit, each cut to the width, the frame number first.
+  // Too small for everything: the shortest form of the frame number that fits, then as much of the
+  // name as the room left allows.
   Label out;
+  std::string num = frame.substr(1, frame.find('/') == std::string::npos ? std::string::npos : frame.find('/') - 1);
+  std::string short_frame = frame;
+  for (const std::string& f : {frame, "#" + num, num}) {
+    short_frame = f;
+    if (bf::text_width(f, 1) <= box_w) break;
+  }
   int room = std::max(1, box_h / bf::text_height(1));
-  std::vector<std::string> wanted = {frame};
-  for (const std::string& l : fit_lines(name, box_w, 1)) wanted.push_back(l);
-  if (!caption.empty()) wanted.push_back(caption);
-  for (int k = 1; k < static_cast<int>(wanted.size()) && static_cast<int>(out.lines.size()) + 1 < room; ++k)
-    out.lines.push_back(truncate_to(wanted[static_cast<size_t>(k)], box_w, 1));
-  out.lines.push_back(truncate_to(frame, box_w, 1));
+  for (const std::string& l : fit_lines(name, box_w, 1)) {
+    if (static_cast<int>(out.lines.size()) + 1 >= room) break;
+    out.lines.push_back(truncate_to(l, box_w, 1));
+  }
+  out.lines.push_back(short_frame);
   return out;
 }
 

@@ -17,5 +17,7 @@ struct Stats {
 const Stats& last_frame_stats();
 const Stats& current_stats();
 void reset_current_stats();
+// Sends the pending batch to the GPU now (for counting and timing).
+void flush_pending();
 
 }  // namespace rt::gfx

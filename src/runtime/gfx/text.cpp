@@ -150,11 +150,13 @@ std::vector<Line> break_lines(const Font& f, std::string_view text, double wrap)
         std::u32string candidate = started ? line + U' ' + word : word;
         if (!started || width_of(f, candidate) <= wrap) {
           line = candidate;
+          started = true;
         } else {
+          // Break: the blanks at the break go, and a new line starts with the word.
           lines.push_back(Line{line, width_of(f, line)});
           line = word;
+          started = !word.empty();
         }
-        started = true;
         if (sp == std::u32string::npos) break;
         p = sp + 1;
       }
