@@ -260,9 +260,13 @@ void draw_surface_quad(int surf, double left, double top, double width, double h
   SurfaceRec* s = surface_rec(surf);
   uint32_t tex = surface_texture_for_draw(surf);
   if (!s || !tex) return;
-  float u0 = static_cast<float>(left / s->w), v0 = static_cast<float>(top / s->h);
-  float u1 = static_cast<float>((left + width) / s->w), v1 = static_cast<float>((top + height) / s->h);
-  emit_transformed_quad(tex, x, y, 0, 0, width, height, xscale, yscale, angle, u0, v0, u1, v1, colours);
+  // A part reaching past the surface is cut to it.
+  double l = std::max(0.0, left), t = std::max(0.0, top);
+  double r = std::min(static_cast<double>(s->w), left + width), b = std::min(static_cast<double>(s->h), top + height);
+  if (r <= l || b <= t) return;
+  float u0 = static_cast<float>(l / s->w), v0 = static_cast<float>(t / s->h);
+  float u1 = static_cast<float>(r / s->w), v1 = static_cast<float>(b / s->h);
+  emit_transformed_quad(tex, x, y, l - left, t - top, r - l, b - t, xscale, yscale, angle, u0, v0, u1, v1, colours);
 }
 
 void same4(uint32_t* out, int colour, double alpha) {
