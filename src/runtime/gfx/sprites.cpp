@@ -274,6 +274,12 @@ void forget_sprite_pixels() {
 
 }  // namespace gfx
 
+const gfx::Image* sprite_frame_pixels(int sprite, double frame) {
+  const std::vector<Image>* frames = sprite_pixels(sprite);
+  if (!frames || frames->empty()) return nullptr;
+  return &(*frames)[static_cast<size_t>(wrap_frame(frame, static_cast<int>(frames->size())))];
+}
+
 int sprite_add(const std::string& file, int frames, double xorig, double yorig) {
   frames = std::max(1, frames);
   std::string err;

@@ -7,7 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "runtime/gfx/image.h"
+
 namespace rt {
+
+// The pixels of a frame (art file or placeholder, made on first use), known without a GPU: for precise
+// collision masks and tests. Null when the sprite does not exist; the frame wraps.
+const gfx::Image* sprite_frame_pixels(int sprite, double frame);
 
 // Loads an image file as a sprite of `frames` frames side by side, origin (xorig, yorig). A missing,
 // broken or oversized file shows a message and gives a fallback sprite (a marked placeholder).
