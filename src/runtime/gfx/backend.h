@@ -111,7 +111,14 @@ class Backend {
   virtual void begin_frame() = 0;
   virtual void present() = 0;
   virtual void finish() = 0;
+
+  // Benchmarks: when timing, the CPU time of the calling thread inside the driver's draw calls adds up
+  // here (a software rasteriser does its geometry work there).
+  bool timing = false;
+  double driver_ms = 0;
 };
+
+double thread_cpu_ms();
 
 std::unique_ptr<Backend> make_gl_backend(void* sdl_window, std::string& err);
 std::unique_ptr<Backend> make_null_backend();

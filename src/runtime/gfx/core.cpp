@@ -1,6 +1,8 @@
 // The drawing core: batching, state changes, matrices, the target stack and the frame phases.
 #include "runtime/gfx/core.h"
 
+#include <ctime>
+
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
@@ -113,7 +115,11 @@ Core& core() {
 void flush() {
   Core& c = core();
   if (c.verts.empty()) return;
-  if (c.drawing) c.be->draw(c.st, shader_def(c.st.shader), c.prim, c.verts.data(), c.verts.size());
+  if (c.drawing && !c.discard) {
+    c.be->draw(c.st, shader_def(c.st.shader), c.prim, c.verts.data(), c.verts.size());
+    c.stats.driver_draw_ms += c.be->driver_ms;
+    c.be->driver_ms = 0;
+  }
   c.stats.draw_calls++;
   c.stats.vertices += static_cast<long>(c.verts.size());
   c.verts.clear();
@@ -237,6 +243,20 @@ const Stats& last_frame_stats() { return core().last_stats; }
 const Stats& current_stats() { return core().stats; }
 void reset_current_stats() { core().stats = Stats{}; }
 void flush_pending() { flush(); }
+void set_timing(bool on) {
+  core().timing = on;
+  if (core().be) core().be->timing = on;
+}
+void set_discard_draws(bool on) { core().discard = on; }
+double thread_cpu_ms() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+void finish_gpu() {
+  flush();
+  if (core().be) core().be->finish();
+}
 
 // ---- frame phases ----
 
@@ -251,6 +271,7 @@ bool init(bool use_gl) {
   bool got = c.be != nullptr;
   if (!c.be) c.be = make_null_backend();
   c.drawing = c.be->draws();
+  c.be->timing = c.timing;
   reset_state();
   shaders_register_builtin();
   reset_surfaces();

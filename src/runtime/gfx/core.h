@@ -65,6 +65,7 @@ struct Core {
   std::unordered_map<uint64_t, int> texture_ids;
 
   Stats stats, last_stats;
+  bool timing = false, discard = false;
   int warned_unbalanced = 0;
 };
 

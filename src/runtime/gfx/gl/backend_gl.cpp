@@ -223,7 +223,9 @@ class GlBackend final : public Backend {
     }
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vbo_offset_), static_cast<GLsizeiptr>(bytes), v);
     GLenum mode = prim == Prim::Triangles ? GL_TRIANGLES : prim == Prim::Lines ? GL_LINES : GL_POINTS;
+    double t0 = timing ? thread_cpu_ms() : 0;
     glDrawArrays(mode, static_cast<GLint>(vbo_offset_ / sizeof(Vertex)), static_cast<GLsizei>(n));
+    if (timing) driver_ms += thread_cpu_ms() - t0;
     vbo_offset_ += bytes;
   }
 
