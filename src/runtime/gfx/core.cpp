@@ -70,7 +70,7 @@ void reset_to_screen() {
   for (size_t k = 1; k < old.size(); ++k) {
     SurfaceRec* s = surface_rec_raw(old[k].surface);
     if (s && s->free_when_released) {
-      c.be->target_destroy(s->target);
+      destroy_target(s->target);
       *s = SurfaceRec{};
     }
   }
@@ -190,6 +190,25 @@ void apply_matrices() {
   c.st.wvp = to_float(matrix_multiply(matrix_multiply(c.world, c.view), p));
 }
 
+void destroy_texture(uint32_t tex) {
+  Core& c = core();
+  if (!tex || !c.be) return;
+  flush();
+  for (uint32_t& t : c.st.tex)
+    if (t == tex) t = 0;
+  c.be->texture_destroy(tex);
+}
+
+void destroy_target(uint32_t target) {
+  Core& c = core();
+  if (!c.be) return;
+  flush();
+  uint32_t tex = c.be->target_texture(target);
+  for (uint32_t& t : c.st.tex)
+    if (tex && t == tex) t = 0;
+  c.be->target_destroy(target);
+}
+
 float draw_z() {
   Core& c = core();
   if (c.depth_set) return static_cast<float>(c.depth_value);
@@ -287,7 +306,7 @@ void shutdown() {
   sprites_release_gpu();
   shaders_release();
   for (SurfaceRec& s : c.surfaces)
-    if (s.exists) c.be->target_destroy(s.target);
+    if (s.exists) destroy_target(s.target);
   c.surfaces.clear();
   c.app_surface = -1;
   c.stack.clear();

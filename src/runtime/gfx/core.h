@@ -87,6 +87,11 @@ void set_zwrite(bool on);
 void set_camera(const Matrix& view, const Matrix& proj);
 void apply_matrices();
 
+// Frees a back-end texture or target after sending what may still use it; stages bound to it go
+// back to plain white (the GPU may reuse the name for a new texture).
+void destroy_texture(uint32_t tex);
+void destroy_target(uint32_t target);
+
 // The z of 2D drawing: gpu_set_depth, else the depth of the instance whose event runs.
 float draw_z();
 

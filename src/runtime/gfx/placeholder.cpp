@@ -159,20 +159,22 @@ void fill_box(Image& img, double x0, double y0, double x1, double y1, uint32_t p
 
 // An animatronic-like figure: ears, head, body, arms and legs, filled, with a dark rim.
 void draw_figure(Image& img, uint32_t body, uint32_t rim) {
-  double w = img.w, h = img.h;
+  // The figure keeps a standing shape in a wide frame: at most three quarters as wide as high, centred.
+  double h = img.h, w = std::min<double>(img.w, img.h * 0.75), left = (img.w - w) / 2;
   Image mask(img.w, img.h);
   const uint32_t on = 0xFFFFFFFFu;
+  auto X = [&](double f) { return left + w * f; };
   double head_r = std::max(1.0, std::min(w * 0.16, h * 0.11));
   double head_y = h * 0.05 + head_r * 1.6;
-  fill_ellipse(mask, w / 2 - head_r * 0.8, head_y - head_r * 1.0, head_r * 0.45, head_r * 0.55, on);
-  fill_ellipse(mask, w / 2 + head_r * 0.8, head_y - head_r * 1.0, head_r * 0.45, head_r * 0.55, on);
-  fill_ellipse(mask, w / 2, head_y, head_r, head_r, on);
+  fill_ellipse(mask, X(0.5) - head_r * 0.8, head_y - head_r * 1.0, head_r * 0.45, head_r * 0.55, on);
+  fill_ellipse(mask, X(0.5) + head_r * 0.8, head_y - head_r * 1.0, head_r * 0.45, head_r * 0.55, on);
+  fill_ellipse(mask, X(0.5), head_y, head_r, head_r, on);
   double body_top = head_y + head_r * 0.9, body_bottom = h * 0.72;
-  fill_ellipse(mask, w / 2, (body_top + body_bottom) / 2, w * 0.24, (body_bottom - body_top) / 2, on);
-  fill_box(mask, w * 0.14, body_top + h * 0.03, w * 0.25, h * 0.62, on);
-  fill_box(mask, w * 0.75, body_top + h * 0.03, w * 0.86, h * 0.62, on);
-  fill_box(mask, w * 0.33, body_bottom - h * 0.04, w * 0.46, h * 0.98, on);
-  fill_box(mask, w * 0.54, body_bottom - h * 0.04, w * 0.67, h * 0.98, on);
+  fill_ellipse(mask, X(0.5), (body_top + body_bottom) / 2, w * 0.24, (body_bottom - body_top) / 2, on);
+  fill_box(mask, X(0.14), body_top + h * 0.03, X(0.25), h * 0.62, on);
+  fill_box(mask, X(0.75), body_top + h * 0.03, X(0.86), h * 0.62, on);
+  fill_box(mask, X(0.33), body_bottom - h * 0.04, X(0.46), h * 0.98, on);
+  fill_box(mask, X(0.54), body_bottom - h * 0.04, X(0.67), h * 0.98, on);
   for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < img.w; ++x) {
       if (!mask.at(x, y)) continue;
@@ -182,8 +184,8 @@ void draw_figure(Image& img, uint32_t body, uint32_t rim) {
     }
   // Eyes, so the figure faces the viewer.
   if (head_r >= 3) {
-    fill_ellipse(img, w / 2 - head_r * 0.4, head_y - head_r * 0.15, head_r * 0.18, head_r * 0.22, rim);
-    fill_ellipse(img, w / 2 + head_r * 0.4, head_y - head_r * 0.15, head_r * 0.18, head_r * 0.22, rim);
+    fill_ellipse(img, X(0.5) - head_r * 0.4, head_y - head_r * 0.15, head_r * 0.18, head_r * 0.22, rim);
+    fill_ellipse(img, X(0.5) + head_r * 0.4, head_y - head_r * 0.15, head_r * 0.18, head_r * 0.22, rim);
   }
 }
 

@@ -59,9 +59,9 @@ void release_gpu(SpriteGfx& g) {
   if (!c.be) return;
   flush();
   for (uint32_t t : g.frame_tex)
-    if (t && (g.pages.empty() || t != g.pages[0])) c.be->texture_destroy(t);
+    if (t && (g.pages.empty() || t != g.pages[0])) destroy_texture(t);
   for (uint32_t t : g.pages)
-    if (t) c.be->texture_destroy(t);
+    if (t) destroy_texture(t);
   g.pages.clear();
   g.cells.clear();
   g.frame_tex.clear();

@@ -28,7 +28,7 @@ void destroy(int surf) {
   SurfaceRec& s = c.surfaces[static_cast<size_t>(surf)];
   if (!s.exists) return;
   flush();
-  c.be->target_destroy(s.target);
+  destroy_target(s.target);
   s = SurfaceRec{};
 }
 
@@ -90,7 +90,7 @@ uint32_t surface_texture_for_draw(int surf) {
 void reset_surfaces() {
   Core& c = core();
   for (SurfaceRec& s : c.surfaces)
-    if (s.exists) c.be->target_destroy(s.target);
+    if (s.exists) destroy_target(s.target);
   c.surfaces.clear();
   c.stack.clear();
   bool saved = c.new_surface_depth;
@@ -127,7 +127,7 @@ void lose_surfaces() {
     SurfaceRec& s = c.surfaces[k];
     if (!s.exists) continue;
     if (static_cast<int>(k) == c.app_surface) {
-      c.be->target_destroy(s.target);
+      destroy_target(s.target);
       s.target = c.be->target_create(s.w, s.h, s.depth);
       continue;
     }
@@ -191,7 +191,7 @@ bool surface_resize(int surf, int w, int h) {
     return false;
   }
   flush();
-  c.be->target_destroy(s->target);
+  destroy_target(s->target);
   s->w = w;
   s->h = h;
   s->target = c.be->target_create(w, h, s->depth);
