@@ -1,6 +1,7 @@
 // Sprite manifests and the sprite index table.
 #include "runtime/gfx/sprite_registry.h"
 
+#include <cstdlib>
 #include <deque>
 #include <unordered_map>
 
@@ -41,6 +42,20 @@ void parse_sprite(const nlohmann::json& j, const std::string& file) {
   s.texture_group = j.value("group", std::string("Default"));
   s.owner = j.value("owner", -1);
   s.kind = j.value("kind", std::string());
+  s.glyphs = j.value("glyphs", std::string());
+  if (auto it = j.find("colour"); it != j.end()) {
+    std::string text = it->is_string() ? it->get<std::string>() : std::string();
+    char* end = nullptr;
+    long rgb = text.size() == 7 && text[0] == '#' ? std::strtol(text.c_str() + 1, &end, 16) : -1;
+    if (it->is_number_integer()) {
+      s.colour = it->get<int>() & 0xFFFFFF;
+    } else if (rgb >= 0 && end && *end == '\0') {
+      // #RRGGBB, turned into the game's r | g << 8 | b << 16.
+      s.colour = static_cast<int>(((rgb >> 16) & 255) | (rgb & 0xFF00) | ((rgb & 255) << 16));
+    } else {
+      r.errors.push_back(file + ": sprite \"" + s.name + "\": colour must be #RRGGBB or a number");
+    }
+  }
   if (auto it = j.find("captions"); it != j.end() && it->is_array())
     for (const auto& c : *it) s.captions.push_back(c.is_string() ? c.get<std::string>() : c.dump());
   s.bbox_left = 0;
@@ -105,6 +120,12 @@ bool remove(int id) {
   if (id < 0 || id >= static_cast<int>(r.list.size()) || !r.live[id] || !r.list[id].dynamic) return false;
   r.live[id] = false;
   return true;
+}
+
+SpriteInfo* info_mut(int id) {
+  Registry& r = reg();
+  if (id < 0 || id >= static_cast<int>(r.list.size()) || !r.live[id]) return nullptr;
+  return &r.list[id];
 }
 
 int count() {

@@ -17,6 +17,8 @@ struct SpriteInfo {
   int owner = -1;                     // animatronic ID whose colour the placeholder takes, or -1
   std::vector<std::string> captions;  // one per frame for shared sheets (placeholder labels)
   std::string kind;                   // placeholder style hint: "", "character", "font", "wall", "handheld", ...
+  std::string glyphs;                 // font strips: the character of each frame, in order (UTF-8)
+  int colour = -1;                    // placeholder colour (glyph colour of fonts); -1: from the name
   bool dynamic = false;               // made at run time (from a surface, a file, a duplicate)
 };
 
@@ -29,6 +31,8 @@ std::vector<std::string> manifest_errors();
 int add(SpriteInfo info);
 // Removes a run-time sprite; manifest sprites cannot be deleted.
 bool remove(int id);
+// The entry of a live sprite, to change (origin, frames of a run-time sprite); null otherwise.
+SpriteInfo* info_mut(int id);
 int count();
 
 }  // namespace sprites

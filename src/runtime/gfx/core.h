@@ -1,0 +1,156 @@
+// The drawing core shared by the modules of gfx/: drawing state, the batch of vertices waiting for one
+// draw call, the target stack with its cameras, surfaces, textures and the frame's counters. Internal:
+// the game uses draw.h, text.h, surface.h, shader.h, sprites.h and matrix.h.
+#pragma once
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/gfx/backend.h"
+#include "runtime/gfx/matrix.h"
+#include "runtime/gfx/stats.h"
+
+namespace rt::gfx {
+
+struct SurfaceRec {
+  bool exists = false;
+  int w = 0, h = 0;
+  uint32_t target = 0;
+  bool depth = false;
+  bool free_when_released = false;
+};
+
+struct TargetEntry {
+  int surface = -1;    // -1: the screen
+  bool base = false;   // set by the frame phases; surface_reset_target does not pop it
+  Matrix view, proj;   // the camera in force before this entry was pushed
+  int vx = 0, vy = 0, vw = 0, vh = 0;
+};
+
+struct TextureEntry {
+  enum Kind { SpriteFrame, Surface } kind;
+  int a = -1, b = 0;  // sprite and frame, or surface
+};
+
+struct Core {
+  std::unique_ptr<Backend> be;
+  bool drawing = false;  // the back end puts pixels somewhere
+
+  // drawing state
+  int colour = 0xFFFFFF;
+  double alpha = 1;
+  int font = -1;
+  int halign = 0, valign = 0;
+  int circle_precision = 24;
+  int blend_mode = 0;
+  bool depth_set = false;
+  double depth_value = 0;
+  bool new_surface_depth = false;
+
+  DrawState st;  // the state of the pending batch and of the next draws
+  Matrix world, view, proj;
+
+  // the pending batch
+  std::vector<Vertex> verts;
+  Prim prim = Prim::Triangles;
+
+  std::vector<TargetEntry> stack;
+  std::vector<SurfaceRec> surfaces;
+  int app_surface = -1;
+
+  std::vector<TextureEntry> textures;
+  std::unordered_map<uint64_t, int> texture_ids;
+
+  Stats stats, last_stats;
+  bool timing = false, discard = false;
+  int warned_unbalanced = 0;
+};
+
+Core& core();
+
+// Sends the pending batch to the back end.
+void flush();
+// Room for n vertices of a primitive class with a base texture: the batch is flushed first when either
+// differs from the pending one.
+Vertex* reserve(Prim prim, uint32_t tex, size_t n);
+// State changes flush the batch first when they change anything.
+void set_stage_texture(int stage, uint32_t tex);
+void set_sampler(int stage, Sampler s);
+void set_blend(const Blend& b);
+void set_mask(std::array<bool, 4> m);
+void set_shader_index(int index);
+void set_ztest(bool on);
+void set_zwrite(bool on);
+void set_camera(const Matrix& view, const Matrix& proj);
+void apply_matrices();
+
+// Frees a back-end texture or target after sending what may still use it; stages bound to it go
+// back to plain white (the GPU may reuse the name for a new texture).
+void destroy_texture(uint32_t tex);
+void destroy_target(uint32_t target);
+
+// The z of 2D drawing: gpu_set_depth, else the depth of the instance whose event runs.
+float draw_z();
+
+// Vertex colours.
+inline uint32_t pack(int colour, double alpha) {
+  double a = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha;
+  return (static_cast<uint32_t>(colour) & 0xFFFFFFu) | (static_cast<uint32_t>(std::lround(a * 255)) << 24);
+}
+
+// Frame index of a sprite with n frames: wraps modulo n, negative ones too.
+inline int wrap_frame(double frame, int n) {
+  if (n <= 0) return 0;
+  long long f = static_cast<long long>(std::floor(frame));
+  long long r = f % n;
+  return static_cast<int>(r < 0 ? r + n : r);
+}
+
+// A textured quad with corners top-left, top-right, bottom-right, bottom-left.
+void emit_quad(uint32_t tex, const float* xy, float u0, float v0, float u1, float v1, const uint32_t* colours,
+               float z);
+// A quad of a w x h rectangle at offset (ox, oy) from the pivot (x, y), scaled, then turned by angle.
+void emit_transformed_quad(uint32_t tex, double x, double y, double ox, double oy, double w, double h,
+                           double xscale, double yscale, double angle, float u0, float v0, float u1, float v1,
+                           const uint32_t* colours);
+
+// Surfaces and textures for other modules.
+SurfaceRec* surface_rec(int surf);  // null unless it exists (a surface freed in the stack does not)
+SurfaceRec* surface_rec_raw(int surf);  // also a freed surface still in the target stack
+// The back-end target of the top of the stack, bound again (after a copy or a loss).
+void rebind_top();
+// The area the current 2D camera shows; the target's size when the camera is not a plain 2D one.
+void view_rect(double& x, double& y, double& w, double& h);
+// The back-end texture of a surface, 0 when it does not exist or is the current target.
+uint32_t surface_texture_for_draw(int surf);
+// The 2D camera of a w x h area whose top-left corner is (x, y).
+void camera_2d(double x, double y, double w, double h, Matrix& view, Matrix& proj);
+// Resolves a Texture handle; false when it does not exist.
+bool resolve_texture(int tex, uint32_t& handle, int& w, int& h);
+void reset_surfaces();
+
+// Sprites (sprites.cpp).
+struct SpriteFrameRef {
+  uint32_t tex = 0;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  int w = 0, h = 0;
+  double xorig = 0, yorig = 0;
+};
+// The frame of a sprite as drawn in 2D (a cell of its sheet); false when it does not exist.
+bool sprite_frame_for_draw(int sprite, double frame, SpriteFrameRef& out);
+// The frame's own texture (repeatable); 0 when the sprite does not exist.
+uint32_t sprite_frame_texture(int sprite, int frame);
+const std::vector<Image>* sprite_pixels(int sprite);
+// A run-time sprite made from pictures (all of the first one's size).
+int sprite_from_frames(const std::string& name, std::vector<Image> frames, double xorig, double yorig);
+void sprites_release_gpu();
+
+// Shaders (shader.cpp).
+void shaders_register_builtin();
+const ShaderDef& shader_def(int index);
+void shaders_release();
+
+}  // namespace rt::gfx

@@ -1,0 +1,419 @@
+// Sprite pictures: CPU pixels (art file or placeholder, made once), their sheets on the GPU (frames
+// packed with a one-pixel edge so filtering never bleeds), own textures of frames used as 3D textures,
+// and the sprites made at run time.
+#include "runtime/gfx/sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+
+#include "runtime/files.h"
+#include "runtime/gfx/core.h"
+#include "runtime/gfx/placeholder.h"
+#include "runtime/gfx/sprite_registry.h"
+#include "runtime/gfx/surface.h"
+#include "runtime/log.h"
+#include "runtime/platform.h"
+
+namespace rt {
+
+using namespace gfx;
+
+namespace {
+
+struct Cell {
+  int page = 0;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+struct SpriteGfx {
+  bool has_pixels = false;
+  bool own_pixels = false;  // given at creation (file, surface, copy): never regenerated
+  std::vector<Image> frames;
+  std::vector<uint32_t> pages;
+  std::vector<Cell> cells;
+  std::vector<uint32_t> frame_tex;
+};
+
+// A deque: growing it keeps references to earlier entries valid.
+std::deque<SpriteGfx>& store() {
+  static std::deque<SpriteGfx> s;
+  return s;
+}
+
+std::function<int(int)>& owner_hook() {
+  static std::function<int(int)> h;
+  return h;
+}
+
+SpriteGfx* gfx_of(int id) {
+  if (!sprite_info(id)) return nullptr;
+  auto& s = store();
+  if (id >= static_cast<int>(s.size())) s.resize(static_cast<size_t>(id) + 1);
+  return &s[static_cast<size_t>(id)];
+}
+
+void release_gpu(SpriteGfx& g) {
+  Core& c = core();
+  if (!c.be) return;
+  flush();
+  for (uint32_t t : g.frame_tex)
+    if (t && (g.pages.empty() || t != g.pages[0])) destroy_texture(t);
+  for (uint32_t t : g.pages)
+    if (t) destroy_texture(t);
+  g.pages.clear();
+  g.cells.clear();
+  g.frame_tex.clear();
+}
+
+// The art file of a sprite when it exists and fits the manifest; otherwise the placeholder.
+std::vector<Image> load_pictures(const SpriteInfo& info) {
+  std::string path = files::asset_dir() + "/art/" + info.name + ".png";
+  if (files::file_exists(path)) {
+    std::string err;
+    auto img = load_image_file(path, err);
+    if (!img) {
+      show_debug_message("sprite " + info.name + ": " + err + "; using a placeholder");
+    } else if (img->w != info.width * info.frames || img->h != info.height) {
+      show_debug_message("sprite " + info.name + ": " + path + " is " + std::to_string(img->w) + "x" +
+                         std::to_string(img->h) + ", the manifest wants " + std::to_string(info.frames) +
+                         " frames of " + std::to_string(info.width) + "x" + std::to_string(info.height) +
+                         "; using a placeholder");
+    } else {
+      std::vector<Image> frames;
+      for (int f = 0; f < info.frames; ++f) frames.push_back(img->crop(f * info.width, 0, info.width, info.height));
+      return frames;
+    }
+  }
+  return make_placeholder(info, owner_hook());
+}
+
+SpriteGfx* with_pixels(int id) {
+  SpriteGfx* g = gfx_of(id);
+  if (!g) return nullptr;
+  if (!g->has_pixels) {
+    g->frames = load_pictures(*sprite_info(id));
+    g->has_pixels = true;
+  }
+  return g;
+}
+
+// Packs the frames into pages (a single frame is its own page, unpadded) and uploads them.
+void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
+  Core& c = core();
+  if (!g.pages.empty() || g.frames.empty()) return;
+  int w = info.width, h = info.height;
+  if (g.frames.size() == 1) {
+    g.pages.push_back(c.be->texture_create(g.frames[0]));
+    g.cells.push_back(Cell{});
+    return;
+  }
+  int max = std::min(8192, c.be->max_texture_size());
+  int cw = w + 2, ch = h + 2;
+  int cols = std::max(1, max / cw), rows = std::max(1, max / ch);
+  int per_page = cols * rows;
+  int n = static_cast<int>(g.frames.size());
+  for (int first = 0; first < n; first += per_page) {
+    int count = std::min(per_page, n - first);
+    int pc = std::min(count, cols), pr = (count + cols - 1) / cols;
+    Image page(pc * cw, pr * ch);
+    for (int k = 0; k < count; ++k) {
+      const Image& fr = g.frames[static_cast<size_t>(first + k)];
+      int px = (k % cols) * cw, py = (k / cols) * ch;
+      // The frame with its edge pixels repeated once around it.
+      for (int y = -1; y <= h; ++y)
+        for (int x = -1; x <= w; ++x)
+          page.at(px + 1 + x, py + 1 + y) = fr.at(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1));
+      Cell cell;
+      cell.page = static_cast<int>(g.pages.size());
+      cell.u0 = static_cast<float>(px + 1) / page.w;
+      cell.v0 = static_cast<float>(py + 1) / page.h;
+      cell.u1 = static_cast<float>(px + 1 + w) / page.w;
+      cell.v1 = static_cast<float>(py + 1 + h) / page.h;
+      g.cells.push_back(cell);
+    }
+    g.pages.push_back(c.be->texture_create(page));
+  }
+}
+
+Image blank_or_read(int surf, int x, int y, int w, int h) {
+  Core& c = core();
+  SurfaceRec* s = surface_rec(surf);
+  if (!s || !c.drawing) return Image(w, h);
+  flush();
+  return c.be->read_pixels(s->target, x, y, w, h);
+}
+
+void remove_back(Image& img, bool smooth) {
+  if (img.empty()) return;
+  int key = pixel_colour(img.at(0, img.h - 1));
+  Image mask(img.w, img.h);
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x)
+      if (pixel_colour(img.at(x, y)) == key) {
+        img.at(x, y) = 0;
+        mask.at(x, y) = 1;
+      }
+  if (!smooth) return;
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      if (mask.at(x, y)) continue;
+      if (mask.get(x - 1, y) || mask.get(x + 1, y) || mask.get(x, y - 1) || mask.get(x, y + 1)) {
+        uint32_t p = img.at(x, y);
+        img.at(x, y) = (p & 0xFFFFFFu) | (static_cast<uint32_t>(pixel_alpha(p) / 2) << 24);
+      }
+    }
+}
+
+// The box of the non-transparent pixels over all frames (the whole frame when there are none).
+void fit_bbox(SpriteInfo& info, const std::vector<Image>& frames) {
+  int l = info.width, t = info.height, r = -1, b = -1;
+  for (const Image& f : frames)
+    for (int y = 0; y < f.h; ++y)
+      for (int x = 0; x < f.w; ++x)
+        if (pixel_alpha(f.at(x, y))) {
+          l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+        }
+  if (r < 0) l = 0, t = 0, r = info.width - 1, b = info.height - 1;
+  info.bbox_left = l, info.bbox_top = t, info.bbox_right = r, info.bbox_bottom = b;
+}
+
+int make_sprite(const std::string& name, std::vector<Image> frames, double xorig, double yorig) {
+  SpriteInfo info;
+  info.name = name;
+  info.width = std::max(1, frames.empty() ? 1 : frames[0].w);
+  info.height = std::max(1, frames.empty() ? 1 : frames[0].h);
+  info.frames = std::max(1, static_cast<int>(frames.size()));
+  if (frames.empty()) frames.push_back(Image(1, 1));
+  info.xorigin = xorig;
+  info.yorigin = yorig;
+  info.texture_group = "";
+  fit_bbox(info, frames);
+  int id = sprites::add(info);
+  SpriteGfx* g = gfx_of(id);
+  g->frames = std::move(frames);
+  g->has_pixels = true;
+  g->own_pixels = true;
+  return id;
+}
+
+int fallback_sprite(const std::string& file, int frames) {
+  SpriteInfo info;
+  info.name = "missing " + std::filesystem::path(file).filename().string();
+  info.width = 32;
+  info.height = 32;
+  info.frames = std::clamp(frames, 1, 64);
+  info.bbox_right = 31;
+  info.bbox_bottom = 31;
+  info.colour = 0xFF00FF;
+  info.texture_group = "";
+  return sprites::add(info);
+}
+
+}  // namespace
+
+namespace gfx {
+
+bool sprite_frame_for_draw(int sprite, double frame, SpriteFrameRef& out) {
+  const SpriteInfo* info = sprite_info(sprite);
+  if (!info) return false;
+  SpriteGfx* g = with_pixels(sprite);
+  make_sheet(*g, *info);
+  if (g->cells.empty()) return false;
+  const Cell& cell = g->cells[static_cast<size_t>(wrap_frame(frame, static_cast<int>(g->cells.size())))];
+  out.tex = g->pages[static_cast<size_t>(cell.page)];
+  out.u0 = cell.u0, out.v0 = cell.v0, out.u1 = cell.u1, out.v1 = cell.v1;
+  out.w = info->width;
+  out.h = info->height;
+  out.xorig = info->xorigin;
+  out.yorig = info->yorigin;
+  return true;
+}
+
+uint32_t sprite_frame_texture(int sprite, int frame) {
+  const SpriteInfo* info = sprite_info(sprite);
+  if (!info || !core().drawing) return 0;
+  SpriteGfx* g = with_pixels(sprite);
+  int n = static_cast<int>(g->frames.size());
+  if (n == 0) return 0;
+  int f = wrap_frame(frame, n);
+  if (n == 1) {
+    make_sheet(*g, *info);
+    return g->pages.empty() ? 0 : g->pages[0];
+  }
+  if (g->frame_tex.size() < static_cast<size_t>(n)) g->frame_tex.resize(static_cast<size_t>(n), 0);
+  uint32_t& t = g->frame_tex[static_cast<size_t>(f)];
+  if (!t) t = core().be->texture_create(g->frames[static_cast<size_t>(f)]);
+  return t;
+}
+
+int sprite_from_frames(const std::string& name, std::vector<Image> frames, double xorig, double yorig) {
+  return make_sprite(name, std::move(frames), xorig, yorig);
+}
+
+const std::vector<Image>* sprite_pixels(int sprite) {
+  SpriteGfx* g = with_pixels(sprite);
+  return g ? &g->frames : nullptr;
+}
+
+void sprites_release_gpu() {
+  for (SpriteGfx& g : store()) release_gpu(g);
+}
+
+void set_owner_colour_hook(std::function<int(int owner)> hook) { owner_hook() = std::move(hook); }
+
+void forget_sprite_pixels() {
+  for (SpriteGfx& g : store()) {
+    if (g.own_pixels) continue;
+    release_gpu(g);
+    g.frames.clear();
+    g.has_pixels = false;
+  }
+}
+
+}  // namespace gfx
+
+const gfx::Image* sprite_frame_pixels(int sprite, double frame) {
+  const std::vector<Image>* frames = sprite_pixels(sprite);
+  if (!frames || frames->empty()) return nullptr;
+  return &(*frames)[static_cast<size_t>(wrap_frame(frame, static_cast<int>(frames->size())))];
+}
+
+int sprite_add(const std::string& file, int frames, double xorig, double yorig) {
+  frames = std::max(1, frames);
+  std::string err;
+  auto img = load_image_file(file, err);
+  if (!img) {
+    show_debug_message("sprite_add: " + err);
+    return fallback_sprite(file, frames);
+  }
+  if (img->w < frames) {
+    show_debug_message("sprite_add: \"" + file + "\" is too narrow for " + std::to_string(frames) + " frames");
+    return fallback_sprite(file, frames);
+  }
+  int fw = img->w / frames;
+  std::vector<Image> list;
+  for (int f = 0; f < frames; ++f) list.push_back(img->crop(f * fw, 0, fw, img->h));
+  return make_sprite(std::filesystem::path(file).stem().string(), std::move(list), xorig, yorig);
+}
+
+int sprite_duplicate(int sprite) {
+  const SpriteInfo* info = sprite_info(sprite);
+  if (!info) return -1;
+  SpriteInfo copy = *info;
+  std::vector<Image> frames = *sprite_pixels(sprite);
+  copy.dynamic = true;
+  int id = sprites::add(copy);
+  SpriteGfx* g = gfx_of(id);
+  g->frames = std::move(frames);
+  g->has_pixels = true;
+  g->own_pixels = true;
+  return id;
+}
+
+bool sprite_merge(int into, int from) {
+  SpriteInfo* dst = sprites::info_mut(into);
+  if (!dst || !dst->dynamic || !sprite_info(from)) {
+    show_debug_message("sprite_merge: needs a run-time sprite to add to and a sprite to take from");
+    return false;
+  }
+  std::vector<Image> add = *sprite_pixels(from);  // copied first: the store may grow
+  SpriteGfx* g = with_pixels(into);
+  release_gpu(*g);
+  for (const Image& f : add)
+    g->frames.push_back(f.w == dst->width && f.h == dst->height ? f : f.resized(dst->width, dst->height));
+  g->own_pixels = true;
+  dst->frames = static_cast<int>(g->frames.size());
+  return true;
+}
+
+int sprite_create_from_surface(int surf, int x, int y, int w, int h, bool removeback, bool smooth, double xorig,
+                               double yorig) {
+  int sw = surface_get_width(surf), sh = surface_get_height(surf);
+  if (sw <= 0) {
+    show_debug_message("sprite_create_from_surface: surface " + std::to_string(surf) + " does not exist");
+    return -1;
+  }
+  x = std::clamp(x, 0, sw - 1);
+  y = std::clamp(y, 0, sh - 1);
+  w = std::clamp(w, 1, sw - x);
+  h = std::clamp(h, 1, sh - y);
+  Image img = blank_or_read(surf, x, y, w, h);
+  if (removeback) remove_back(img, smooth);
+  std::vector<Image> frames;
+  frames.push_back(std::move(img));
+  return make_sprite("from surface", std::move(frames), xorig, yorig);
+}
+
+bool sprite_add_from_surface(int sprite, int surf, int x, int y, int w, int h, bool removeback, bool smooth) {
+  int tmp = sprite_create_from_surface(surf, x, y, w, h, removeback, smooth, 0, 0);
+  if (tmp < 0) return false;
+  bool ok = sprite_merge(sprite, tmp);
+  sprite_delete(tmp);
+  return ok;
+}
+
+int sprite_create_from_screen(int x, int y, int w, int h, bool removeback, bool smooth, double xorig,
+                              double yorig) {
+  Core& c = core();
+  w = std::max(1, w);
+  h = std::max(1, h);
+  Image img(w, h);
+  if (c.drawing) {
+    flush();
+    const platform::Viewport& vp = platform::viewport();
+    int px = vp.x + x * vp.w / 640, py = vp.y + y * vp.h / 360;
+    int pw = std::max(1, w * vp.w / 640), ph = std::max(1, h * vp.h / 360);
+    Image shot = c.be->read_pixels(0, px, py, pw, ph);
+    img = shot.resized(w, h);
+    for (uint32_t& p : img.px) p |= 0xFF000000u;
+  }
+  if (removeback) remove_back(img, smooth);
+  std::vector<Image> frames;
+  frames.push_back(std::move(img));
+  return make_sprite("from screen", std::move(frames), xorig, yorig);
+}
+
+bool sprite_delete(int sprite) {
+  const SpriteInfo* info = sprite_info(sprite);
+  if (!info || !info->dynamic) return false;
+  if (SpriteGfx* g = gfx_of(sprite)) {
+    release_gpu(*g);
+    *g = SpriteGfx{};
+  }
+  return sprites::remove(sprite);
+}
+
+void sprite_set_offset(int sprite, double xorig, double yorig) {
+  if (SpriteInfo* info = sprites::info_mut(sprite)) {
+    info->xorigin = xorig;
+    info->yorigin = yorig;
+  }
+}
+
+bool texturegroup_load(const std::string& group) {
+  bool any = false;
+  for (int id = 0; id < sprites::count(); ++id) {
+    const SpriteInfo* info = sprite_info(id);
+    if (!info || info->texture_group != group) continue;
+    any = true;
+    if (!core().drawing) continue;
+    SpriteGfx* g = with_pixels(id);
+    make_sheet(*g, *info);
+  }
+  return any;
+}
+
+bool texturegroup_unload(const std::string& group) {
+  bool any = false;
+  for (int id = 0; id < sprites::count(); ++id) {
+    const SpriteInfo* info = sprite_info(id);
+    if (!info || info->texture_group != group) continue;
+    any = true;
+    if (SpriteGfx* g = gfx_of(id)) release_gpu(*g);
+  }
+  return any;
+}
+
+}  // namespace rt

@@ -1,0 +1,52 @@
+// Sprite assets made or changed at run time, and the texture groups. Manifest sprites (sprite_registry.h)
+// take their pictures from assets/art/<name>.png (a horizontal strip of frames) or, without a file,
+// from a generated placeholder: a distinct colour per name, a figure for characters, the short name and
+// the frame number. Pixels live on the CPU too, so fonts and collisions work without a GPU.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "runtime/gfx/image.h"
+
+namespace rt {
+
+// The pixels of a frame (art file or placeholder, made on first use), known without a GPU: for precise
+// collision masks and tests. Null when the sprite does not exist; the frame wraps.
+const gfx::Image* sprite_frame_pixels(int sprite, double frame);
+
+// Loads an image file as a sprite of `frames` frames side by side, origin (xorig, yorig). A missing,
+// broken or oversized file shows a message and gives a fallback sprite (a marked placeholder).
+int sprite_add(const std::string& file, int frames, double xorig, double yorig);
+// A copy of a sprite (frames, origin, box) that can be changed and deleted.
+int sprite_duplicate(int sprite);
+// Appends the frames of `from` to `into` (a run-time sprite), stretched to its size.
+bool sprite_merge(int into, int from);
+// A sprite of one frame from a rectangle of a surface; removeback clears the colour of the rectangle's
+// bottom-left pixel, smooth softens the edges left by it.
+int sprite_create_from_surface(int surf, int x, int y, int w, int h, bool removeback, bool smooth, double xorig,
+                               double yorig);
+// A frame from a surface rectangle appended to a run-time sprite.
+bool sprite_add_from_surface(int sprite, int surf, int x, int y, int w, int h, bool removeback, bool smooth);
+// A sprite from a rectangle of the screen, in GUI pixels.
+int sprite_create_from_screen(int x, int y, int w, int h, bool removeback, bool smooth, double xorig,
+                              double yorig);
+// Deletes a run-time sprite (manifest sprites stay).
+bool sprite_delete(int sprite);
+void sprite_set_offset(int sprite, double xorig, double yorig);
+
+// Texture groups only prefetch: load makes the group's pictures ready on the GPU, unload frees them
+// (they come back on their next use). False for an unknown group.
+bool texturegroup_load(const std::string& group);
+bool texturegroup_unload(const std::string& group);
+
+namespace gfx {
+
+// The colour of an animatronic ID for character placeholders (kept with the ID table by the game).
+void set_owner_colour_hook(std::function<int(int owner)> hook);
+// Forgets generated pictures so the next use makes them again (after art files changed, in tests).
+void forget_sprite_pixels();
+
+}  // namespace gfx
+
+}  // namespace rt

@@ -1,0 +1,34 @@
+// Counters of the drawing back end, per frame: what the tests and benchmarks read to hold the batching
+// to its promise (one draw call per change of texture or state).
+#pragma once
+
+namespace rt::gfx {
+
+struct Stats {
+  long draw_calls = 0;        // draw calls sent to the GPU
+  long vertices = 0;
+  long texture_changes = 0;   // changes of the base texture between drawing calls
+  long state_changes = 0;     // other changes that end a batch (blend, shader, matrices, target...)
+  long target_changes = 0;
+  long flushes_empty = 0;     // state changes with nothing pending (cost nothing)
+  // With timing on: CPU time of this thread spent inside the driver's draw calls. A software rasteriser
+  // runs its vertex and triangle-setup stages there, so this is GPU work done by the CPU.
+  double driver_draw_ms = 0;
+};
+
+// The counters of the last finished frame, and of the frame so far.
+const Stats& last_frame_stats();
+const Stats& current_stats();
+void reset_current_stats();
+// Sends the pending batch to the GPU now (for counting and timing).
+void flush_pending();
+// Waits until the GPU has finished every command sent (timing only).
+void finish_gpu();
+// Benchmarks: time the driver's draw calls (driver_draw_ms); or build every batch and send none, to
+// time the drawing front end alone.
+void set_timing(bool on);
+void set_discard_draws(bool on);
+// CPU time of the calling thread, in milliseconds (declared with the back ends).
+double thread_cpu_ms();
+
+}  // namespace rt::gfx
