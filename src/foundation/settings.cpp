@@ -1,6 +1,8 @@
 // Settings defaults, ranges, labels and apply_settings.
 #include "foundation/settings.h"
 
+#include "runtime/audio/audio.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -52,10 +54,12 @@ constexpr int kLowestKey = -1, kHighestKey = 255;
 
 GroupGains g_applied{};
 
-// Where the gains reach the audio groups. The runtime's audio groups are not in this build yet, so the
-// gains are only kept in g_applied; once they are, this hands each gain to
-// rt::audio_group_set_gain(group, gain, 0) (the groups are numbered in kVolumeGroupNames' order).
-void send_group_gains(const GroupGains& gains) { g_applied = gains; }
+// Where the gains reach the audio groups, all at once (the groups are numbered in kVolumeGroupNames'
+// order, the runtime's own). The last gains sent are kept for tests.
+void send_group_gains(const GroupGains& gains) {
+  g_applied = gains;
+  for (int g = 0; g < kVolumeGroupCount; ++g) rt::audio_group_set_gain(g, gains[static_cast<size_t>(g)], 0);
+}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // labels, and the date text of the records file.
 #include <gtest/gtest.h>
 
+#include "runtime/audio/audio.h"
+
 #include "foundation/settings.h"
 #include "foundation/ui_functions.h"
 #include "rooms/game_boot.h"
@@ -68,6 +70,9 @@ TEST_F(SettingsApply, ApplyingSetsTheGainsAndTheMouseLock) {
   EXPECT_NEAR(g[1], 0.3, 1e-12);
   EXPECT_NEAR(g[3], 0.6, 1e-12) << "voice lines 3 leaves the death quips audible";
   EXPECT_EQ(g[4], 0);
+  EXPECT_NEAR(rt::audio_group_get_gain(rt::agEffects), 0.6, 1e-12) << "the gains reach the mixer's groups";
+  EXPECT_NEAR(rt::audio_group_get_gain(rt::agMusic), 0.3, 1e-12);
+  EXPECT_EQ(rt::audio_group_get_gain(rt::agEssentialLines), 0);
   EXPECT_TRUE(rt::platform::mouse_confine());
   ASSERT_TRUE(h.set("Settings[3]", "[0,4,1,0]"));
   game::apply_settings();
