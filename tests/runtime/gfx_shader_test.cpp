@@ -152,4 +152,7 @@ TEST_F(NullDrawTest, ShaderNamesResolveAndMissingOnesAreReported) {
   rt::shader_set(known);
   EXPECT_EQ(rt::shader_current(), solid);
   rt::shader_reset();
+  EXPECT_EQ(rt::shader_find("shDefault"), 0) << "the default shader comes first, whoever registers early";
+  EXPECT_EQ(rt::shader_register("shDefault", "", kSolid), 0);
+  EXPECT_EQ(rt::shader_get_uniform(0, "u_Colour"), -1) << "and cannot be replaced";
 }

@@ -76,6 +76,8 @@ void flush();
 // Room for n vertices of a primitive class with a base texture: the batch is flushed first when either
 // differs from the pending one.
 Vertex* reserve(Prim prim, uint32_t tex, size_t n);
+// Vertices of a primitive kind (pr_trianglelist...) as points, lines or triangles of the batch.
+void submit_primitive(int kind, uint32_t tex, const Vertex* v, size_t n);
 // State changes flush the batch first when they change anything.
 void set_stage_texture(int stage, uint32_t tex);
 void set_sampler(int stage, Sampler s);

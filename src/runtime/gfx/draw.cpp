@@ -351,45 +351,45 @@ void draw_primitive_end() {
   if (!p.open) return;
   p.open = false;
   if (!drawing()) return;
-  const std::vector<Vertex>& v = p.v;
-  size_t n = v.size();
-  auto put = [&](Prim prim, const std::vector<size_t>& idx) {
-    if (idx.empty()) return;
-    Vertex* out = reserve(prim, p.tex, idx.size());
-    for (size_t k = 0; k < idx.size(); ++k) out[k] = v[idx[k]];
+  submit_primitive(p.kind, p.tex, p.v.data(), p.v.size());
+}
+
+namespace gfx {
+
+void submit_primitive(int kind, uint32_t tex, const Vertex* v, size_t n) {
+  auto copy = [&](Prim prim, size_t count, auto&& index_of) {
+    if (count == 0) return;
+    Vertex* out = reserve(prim, tex, count);
+    for (size_t k = 0; k < count; ++k) out[k] = v[index_of(k)];
   };
-  std::vector<size_t> idx;
-  switch (p.kind) {
-    case pr_pointlist:
-      for (size_t k = 0; k < n; ++k) idx.push_back(k);
-      put(Prim::Points, idx);
-      break;
-    case pr_linelist:
-      for (size_t k = 0; k + 1 < n; k += 2) idx.push_back(k), idx.push_back(k + 1);
-      put(Prim::Lines, idx);
-      break;
+  switch (kind) {
+    case pr_pointlist: copy(Prim::Points, n, [](size_t k) { return k; }); break;
+    case pr_linelist: copy(Prim::Lines, n - n % 2, [](size_t k) { return k; }); break;
     case pr_linestrip:
-      for (size_t k = 0; k + 1 < n; ++k) idx.push_back(k), idx.push_back(k + 1);
-      put(Prim::Lines, idx);
+      if (n >= 2) copy(Prim::Lines, (n - 1) * 2, [](size_t k) { return k / 2 + k % 2; });
       break;
-    case pr_trianglelist:
-      for (size_t k = 0; k + 2 < n; k += 3) idx.push_back(k), idx.push_back(k + 1), idx.push_back(k + 2);
-      put(Prim::Triangles, idx);
-      break;
+    case pr_trianglelist: copy(Prim::Triangles, n - n % 3, [](size_t k) { return k; }); break;
     case pr_trianglestrip:
-      for (size_t k = 0; k + 2 < n; ++k) {
-        if (k % 2 == 0) idx.push_back(k), idx.push_back(k + 1), idx.push_back(k + 2);
-        else idx.push_back(k + 1), idx.push_back(k), idx.push_back(k + 2);
-      }
-      put(Prim::Triangles, idx);
+      // Every other triangle turned back, so all keep one winding.
+      if (n >= 3)
+        copy(Prim::Triangles, (n - 2) * 3, [](size_t k) {
+          size_t t = k / 3, c = k % 3;
+          if (t % 2 == 1 && c < 2) c = 1 - c;
+          return t + c;
+        });
       break;
     case pr_trianglefan:
-      for (size_t k = 1; k + 1 < n; ++k) idx.push_back(0), idx.push_back(k), idx.push_back(k + 1);
-      put(Prim::Triangles, idx);
+      if (n >= 3)
+        copy(Prim::Triangles, (n - 2) * 3, [](size_t k) {
+          size_t t = k / 3, c = k % 3;
+          return c == 0 ? size_t{0} : t + c;
+        });
       break;
     default: break;
   }
 }
+
+}  // namespace gfx
 
 // ---- GPU state ----
 

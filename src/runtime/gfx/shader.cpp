@@ -54,8 +54,17 @@ struct Table {
   std::unordered_map<std::string, int> by_name;
 };
 
+ShaderDef make_def(const std::string& name, std::string_view vertex_src, std::string_view fragment_src);
+
+// The default shader is entry 0 before anything else registers.
 Table& table() {
-  static Table t;
+  static Table t = [] {
+    Table fresh;
+    fresh.defs.push_back(make_def("shDefault", "", kDefaultFragment));
+    fresh.compiled.push_back(-1);
+    fresh.by_name["shDefault"] = 0;
+    return fresh;
+  }();
   return t;
 }
 
@@ -171,7 +180,6 @@ namespace gfx {
 
 void shaders_register_builtin() {
   Table& t = table();
-  if (t.defs.empty()) shader_register("shDefault", "", kDefaultFragment);
   std::fill(t.compiled.begin(), t.compiled.end(), -1);
   assets::set_resolver(AssetKind::Shader, [](const std::string& n) { return shader_find(n); });
 }
@@ -186,14 +194,25 @@ void shaders_release() { std::fill(table().compiled.begin(), table().compiled.en
 
 }  // namespace gfx
 
-int shader_register(const std::string& name, std::string_view vertex_src, std::string_view fragment_src) {
-  Table& t = table();
+namespace {
+ShaderDef make_def(const std::string& name, std::string_view vertex_src, std::string_view fragment_src) {
   ShaderDef def;
   def.name = name;
   def.vs = with_version(vertex_src.empty() ? std::string_view(kDefaultVertex) : vertex_src);
   def.fs = with_version(fragment_src);
   scan_uniforms(def.vs, def);
   scan_uniforms(def.fs, def);
+  return def;
+}
+}  // namespace
+
+int shader_register(const std::string& name, std::string_view vertex_src, std::string_view fragment_src) {
+  Table& t = table();
+  if (name == "shDefault") {
+    show_debug_message("shader_register: shDefault is the runtime's own");
+    return 0;
+  }
+  ShaderDef def = make_def(name, vertex_src, fragment_src);
   auto it = t.by_name.find(name);
   if (it != t.by_name.end()) {
     flush();
