@@ -30,7 +30,8 @@ bool open_gl() {
   static bool ok = [] {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string err;
-    return rt::platform::open_window(1280, 720, false, true, &err) && rt::gfx::init(true) && rt::gfx::using_gl();
+    if (!rt::platform::has_window() && !rt::platform::open_window(1280, 720, false, true, &err)) return false;
+    return rt::gfx::using_gl() || (rt::gfx::init(true) && rt::gfx::using_gl());
   }();
   return ok;
 }
