@@ -17,7 +17,7 @@ class Instance;
 
 namespace global {
 
-extern int VertexFormat;  // position (3 floats), texture coordinate (2), colour: the kit's vertex layout
+extern int VertexFormat;  // Vertex3D: position (3 floats), texture coordinate (2), colour
 extern int WallColor;     // 16777215 (white)
 
 }  // namespace global
@@ -38,6 +38,9 @@ void block_script_init();
 
 // Appends one vertex of global::VertexFormat, white at alpha 1.
 void vertex_set_point(int buffer, double x, double y, double z, double u, double v);
+
+// Quads written by hand are six vertices of a triangle list: in the order of a box side below, or
+// A, B, C, B, C, D (triangles A-B-C and B-C-D) with A and D opposite corners.
 
 // The four vertical sides of a box with floor corners p1..p4 (callers pass (x-w, y-h), (x+w, y-h),
 // (x-w, y+h), (x+w, y+h): side 1 faces -y, 2 faces +x, 3 faces +y, 4 faces -x), from z_top (v 0) to

@@ -380,6 +380,29 @@ TEST_F(KitGl, TheBoxSeenFromInside) {
   EXPECT_EQ(turned.colour(320, 180), kWhite);
 }
 
+TEST_F(KitGl, SurfacesShowUprightAndUnmirroredOnTheFrontWall) {
+  // Render targets are addressed top row first: a wall surface painted with the 2D calls shows its top
+  // at the ceiling and its left on the left, with no mirroring by the painter.
+  int wall = rt::surface_create(64, 64);
+  Pixels p = frame(office_view(), [&] {
+    rt::surface_set_target(wall);
+    rt::draw_clear(kBlue);
+    rt::draw_set_colour(kRed);
+    rt::draw_rectangle(0, 0, 63, 31, false);  // top half red
+    rt::draw_set_colour(kGreen);
+    rt::draw_rectangle(0, 0, 15, 63, false);  // left quarter green
+    rt::surface_reset_target();
+    rt::Texture t = rt::surface_get_texture(wall);
+    game::draw_3d_square(32, -96, 608, -96, 32, 480, 608, 480, 512, 0, 1, 1, t, rt::kNoTexture, rt::kNoTexture,
+                         rt::kNoTexture);
+  });
+  EXPECT_EQ(p.colour(400, 100), kRed) << "upper part of the wall";
+  EXPECT_EQ(p.colour(400, 260), kBlue) << "lower part of the wall";
+  EXPECT_EQ(p.colour(60, 180), kGreen) << "the surface's left on the screen's left";
+  EXPECT_EQ(p.colour(580, 100), kRed) << "and no green on the right";
+  rt::surface_free(wall);
+}
+
 TEST_F(KitGl, RepeatedTextureOnABox) {
   // The front wall: left half red, right half blue, repeated three times; the other walls green.
   rt::Texture halves = texture(*harness, "halves", 8, 8, [](int x, int) { return rt::gfx::rgba(x < 4 ? kRed : kBlue); });
