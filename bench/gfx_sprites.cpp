@@ -57,8 +57,8 @@ void draw_5000() {
   const std::vector<int>& s = sprites();
   for (int t = 0; t < 50; ++t)
     for (int i = 0; i < 100; ++i)
-      rt::draw_sprite_ext(s[static_cast<size_t>(t)], 0, (i * 37 + t * 11) % 640, (i * 13 + t * 29) % 360, 1, 1,
-                          (i * 7) % 360, 0xFFFFFF, 1);
+      rt::draw_sprite_ext(s[static_cast<size_t>(t)], 0, (i * 37 + t * 11) % 640, (i * 13 + t * 29) % 360, 1,
+                          1, (i * 7) % 360, 0xFFFFFF, 1);
   rt::gfx::flush_pending();
 }
 

@@ -95,7 +95,8 @@ void frame(Totals& t, bool discard, int per_texture) {
   rt::gfx::frame_begin();
   rt::gfx::world_begin(rt::RoomView{});
   rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(320, 192, 256, 320, 64, 256, 0, 0, -1));
-  rt::matrix_set(rt::matrix_projection, rt::matrix_build_projection_perspective_fov(64, 16.0 / 9.0, 1, 32000));
+  rt::matrix_set(rt::matrix_projection,
+                 rt::matrix_build_projection_perspective_fov(64, 16.0 / 9.0, 1, 32000));
   rt::gfx::flush_pending();
   rt::gfx::reset_current_stats();
   double c0 = rt::gfx::thread_cpu_ms();

@@ -151,7 +151,9 @@ double fy(const rt::Instance& prop, double a, double b) {
   return rt::round_even(prop.y + b * std::cos(t) + a * std::sin(t));
 }
 
-double fz(const rt::Instance& prop, double c) { return rt::round_even(prop.depth + c); }
+double fz(const rt::Instance& prop, double c) {
+  return rt::round_even(prop.depth + c);
+}
 
 std::array<double, 2> world_to_screen(double x, double y, double z, const rt::Matrix& view,
                                       const rt::Matrix& proj) {
@@ -178,8 +180,12 @@ std::array<double, 6> screen_to_world(double sx, double sy, const rt::Matrix& vi
   double ey = -(view[12] * view[4] + view[13] * view[5] + view[14] * view[6]);
   double ez = -(view[12] * view[8] + view[13] * view[9] + view[14] * view[10]);
   if (proj[15] == 0) {
-    return {view[2] + mx * view[0] + my * view[1], view[6] + mx * view[4] + my * view[5],
-            view[10] + mx * view[8] + my * view[9], ex, ey, ez};
+    return {view[2] + mx * view[0] + my * view[1],
+            view[6] + mx * view[4] + my * view[5],
+            view[10] + mx * view[8] + my * view[9],
+            ex,
+            ey,
+            ez};
   }
   return {view[2],
           view[6],

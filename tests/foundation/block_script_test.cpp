@@ -11,10 +11,10 @@
 #include "rooms/game_boot.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/vertex.h"
+#include "runtime/gfx_fixture.h"
 #include "runtime/math.h"
 #include "runtime/platform.h"
 #include "runtime/reflect.h"
-#include "runtime/gfx_fixture.h"
 
 using gfxtest::hooks;
 using gfxtest::Pixels;
@@ -98,7 +98,8 @@ void marker(const View& v, double x, double y, double z, double s, int colour) {
   const rt::Matrix& m = v.view;
   double sx = m[0], sy = m[4], sz = m[8], ux = m[1], uy = m[5], uz = m[9];
   auto corner = [&](int buf, double a, double b) {
-    rt::vertex_position_3d(buf, x + (a * sx + b * ux) * s, y + (a * sy + b * uy) * s, z + (a * sz + b * uz) * s);
+    rt::vertex_position_3d(buf, x + (a * sx + b * ux) * s, y + (a * sy + b * uy) * s,
+                           z + (a * sz + b * uz) * s);
     rt::vertex_colour(buf, colour, 1);
   };
   int buf = rt::vertex_create_buffer();
@@ -129,7 +130,8 @@ bool centroid(const Pixels& p, int colour, double& cx, double& cy) {
 
 TEST_F(Kit, BoxSidesHaveTheVertexOrderCornersAndTextureCoordinates) {
   rt::gfx::record_submits(true);
-  // p1 = (x - w, y - h), p2 = (x + w, y - h), p3 = (x - w, y + h), p4 = (x + w, y + h) for (100, 50), w 10, h 20.
+  // p1 = (x - w, y - h), p2 = (x + w, y - h), p3 = (x - w, y + h), p4 = (x + w, y + h) for (100, 50), w 10,
+  // h 20.
   game::draw_3d_square(90, 30, 110, 30, 90, 70, 110, 70, 64, 0, 2, 3, 11, 12, 13, 14);
   const auto& subs = rt::gfx::recorded_submits();
   ASSERT_EQ(subs.size(), 4u);
@@ -137,7 +139,8 @@ TEST_F(Kit, BoxSidesHaveTheVertexOrderCornersAndTextureCoordinates) {
     rt::Texture tex;
     double ax, ay, bx, by, u_end;
   };
-  const Side sides[4] = {{11, 110, 30, 90, 30, 2}, {12, 110, 70, 110, 30, 3}, {13, 110, 70, 90, 70, 2}, {14, 90, 30, 90, 70, 3}};
+  const Side sides[4] = {
+      {11, 110, 30, 90, 30, 2}, {12, 110, 70, 110, 30, 3}, {13, 110, 70, 90, 70, 2}, {14, 90, 30, 90, 70, 3}};
   for (int k = 0; k < 4; ++k) {
     const Side& s = sides[k];
     const auto& r = subs[static_cast<size_t>(k)];
@@ -145,8 +148,9 @@ TEST_F(Kit, BoxSidesHaveTheVertexOrderCornersAndTextureCoordinates) {
     EXPECT_EQ(r.tex, s.tex) << "side " << k + 1;
     ASSERT_EQ(r.vertices.size(), 6u);
     // (a, top, 0, 0), (b, bottom, u, 1), (a, bottom, 0, 1), (a, top, 0, 0), (b, bottom, u, 1), (b, top, u, 0)
-    const double want[6][5] = {{s.ax, s.ay, 64, 0, 0},       {s.bx, s.by, 0, s.u_end, 1}, {s.ax, s.ay, 0, 0, 1},
-                               {s.ax, s.ay, 64, 0, 0},       {s.bx, s.by, 0, s.u_end, 1}, {s.bx, s.by, 64, s.u_end, 0}};
+    const double want[6][5] = {{s.ax, s.ay, 64, 0, 0},      {s.bx, s.by, 0, s.u_end, 1},
+                               {s.ax, s.ay, 0, 0, 1},       {s.ax, s.ay, 64, 0, 0},
+                               {s.bx, s.by, 0, s.u_end, 1}, {s.bx, s.by, 64, s.u_end, 0}};
     for (int i = 0; i < 6; ++i) {
       const auto& v = r.vertices[static_cast<size_t>(i)];
       EXPECT_DOUBLE_EQ(v.x, want[i][0]) << "side " << k + 1 << " vertex " << i;
@@ -211,7 +215,8 @@ TEST_F(Kit, PlanTurnAndPropCorners) {
     double x, y, angle, rx, ry;
   };
   // A positive angle turns counter-clockwise on the y-down plan.
-  const Turn turns[] = {{10, 0, 0, 10, 0}, {10, 0, 90, 0, -10}, {10, 0, 180, -10, 0}, {0, 10, 90, 10, 0}, {3, 4, -90, -4, 3}};
+  const Turn turns[] = {
+      {10, 0, 0, 10, 0}, {10, 0, 90, 0, -10}, {10, 0, 180, -10, 0}, {0, 10, 90, 10, 0}, {3, 4, -90, -4, 3}};
   for (const Turn& t : turns) {
     EXPECT_NEAR(game::rot_x(t.x, t.y, t.angle), t.rx, 1e-9) << t.angle;
     EXPECT_NEAR(game::rot_y(t.x, t.y, t.angle), t.ry, 1e-9) << t.angle;
@@ -320,16 +325,21 @@ TEST_F(KitGl, MarkersLandWhereWorldToScreenSays) {
     std::vector<std::array<double, 3>> points;
   };
   const Case cases[] = {
-      {"office", office_view(), {{320, -8, 256}, {400, -8, 256}, {240, -8, 300}, {350, 40, 200}, {200, -90, 330}}},
+      {"office",
+       office_view(),
+       {{320, -8, 256}, {400, -8, 256}, {240, -8, 300}, {350, 40, 200}, {200, -90, 330}}},
       {"office turned", office_view(35), {{250, 60, 256}, {200, 80, 230}, {300, 0, 290}}},
-      {"mirrored", office_view(0, -16.0 / 9.0), {{320, -8, 256}, {400, -8, 256}, {240, -8, 300}, {350, 40, 200}}},
+      {"mirrored",
+       office_view(0, -16.0 / 9.0),
+       {{320, -8, 256}, {400, -8, 256}, {240, -8, 300}, {350, 40, 200}}},
   };
   for (const Case& c : cases) {
     for (const auto& p : c.points) {
       Pixels px = frame(c.v, [&] { marker(c.v, p[0], p[1], p[2], 3, kRed); });
       auto want = game::world_to_screen(p[0], p[1], p[2], c.v.view, c.v.proj);
       double cx = 0, cy = 0;
-      ASSERT_TRUE(centroid(px, kRed, cx, cy)) << c.what << ": nothing drawn for " << p[0] << "," << p[1] << "," << p[2];
+      ASSERT_TRUE(centroid(px, kRed, cx, cy))
+          << c.what << ": nothing drawn for " << p[0] << "," << p[1] << "," << p[2];
       EXPECT_NEAR(cx, want[0], 0.75) << c.what << " point " << p[0] << "," << p[1] << "," << p[2];
       EXPECT_NEAR(cy, want[1], 0.75) << c.what << " point " << p[0] << "," << p[1] << "," << p[2];
     }
@@ -393,8 +403,8 @@ TEST_F(KitGl, SurfacesShowUprightAndUnmirroredOnTheFrontWall) {
     rt::draw_rectangle(0, 0, 15, 63, false);  // left quarter green
     rt::surface_reset_target();
     rt::Texture t = rt::surface_get_texture(wall);
-    game::draw_3d_square(32, -96, 608, -96, 32, 480, 608, 480, 512, 0, 1, 1, t, rt::kNoTexture, rt::kNoTexture,
-                         rt::kNoTexture);
+    game::draw_3d_square(32, -96, 608, -96, 32, 480, 608, 480, 512, 0, 1, 1, t, rt::kNoTexture,
+                         rt::kNoTexture, rt::kNoTexture);
   });
   EXPECT_EQ(p.colour(400, 100), kRed) << "upper part of the wall";
   EXPECT_EQ(p.colour(400, 260), kBlue) << "lower part of the wall";
@@ -405,7 +415,8 @@ TEST_F(KitGl, SurfacesShowUprightAndUnmirroredOnTheFrontWall) {
 
 TEST_F(KitGl, RepeatedTextureOnABox) {
   // The front wall: left half red, right half blue, repeated three times; the other walls green.
-  rt::Texture halves = texture(*harness, "halves", 8, 8, [](int x, int) { return rt::gfx::rgba(x < 4 ? kRed : kBlue); });
+  rt::Texture halves =
+      texture(*harness, "halves", 8, 8, [](int x, int) { return rt::gfx::rgba(x < 4 ? kRed : kBlue); });
   rt::Texture green = solid(*harness, "green", kGreen);
   Pixels p = frame(office_view(), [&] {
     rt::gpu_set_texrepeat(true);

@@ -17,7 +17,8 @@ std::array<double, 3> apply(const rt::Matrix& m, double x, double y, double z) {
 }
 
 void expect_near(const std::array<double, 3>& a, const std::array<double, 3>& b, const char* what) {
-  for (int k = 0; k < 3; ++k) EXPECT_NEAR(a[static_cast<size_t>(k)], b[static_cast<size_t>(k)], 1e-9) << what << " [" << k << "]";
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(a[static_cast<size_t>(k)], b[static_cast<size_t>(k)], 1e-9) << what << " [" << k << "]";
 }
 
 int fill(int kind, const std::vector<std::array<double, 2>>& points, int colour) {
@@ -59,10 +60,13 @@ TEST(GfxMatrix, LayoutAndBuilders) {
   rt::Matrix b = rt::matrix_build(100, 200, 300, 0, 0, 90, 2, 3, 4);
   expect_near(apply(b, 1, 0, 0), {100, 198, 300}, "x scaled by 2 and turned toward -y");
   expect_near(apply(b, 0, 0, 1), {100, 200, 304}, "z scaled by 4");
-  expect_near(apply(rt::matrix_build(0, 0, 0, 90, 0, 0, 1, 1, 1), 0, 1, 0), {0, 0, -1}, "about x, +y toward -z");
-  expect_near(apply(rt::matrix_build(0, 0, 0, 0, 90, 0, 1, 1, 1), 0, 0, 1), {-1, 0, 0}, "about y, +z toward -x");
+  expect_near(apply(rt::matrix_build(0, 0, 0, 90, 0, 0, 1, 1, 1), 0, 1, 0), {0, 0, -1},
+              "about x, +y toward -z");
+  expect_near(apply(rt::matrix_build(0, 0, 0, 0, 90, 0, 1, 1, 1), 0, 0, 1), {-1, 0, 0},
+              "about y, +z toward -x");
   // matrix_multiply(a, b) applies a first.
-  rt::Matrix move = rt::matrix_build(5, 0, 0, 0, 0, 0, 1, 1, 1), scale = rt::matrix_build(0, 0, 0, 0, 0, 0, 2, 2, 2);
+  rt::Matrix move = rt::matrix_build(5, 0, 0, 0, 0, 0, 1, 1, 1),
+             scale = rt::matrix_build(0, 0, 0, 0, 0, 0, 2, 2, 2);
   expect_near(apply(rt::matrix_multiply(move, scale), 1, 0, 0), {12, 0, 0}, "move, then scale");
   expect_near(apply(rt::matrix_multiply(scale, move), 1, 0, 0), {7, 0, 0}, "scale, then move");
   expect_near(apply(rt::matrix_multiply(b, rt::matrix_identity()), 1, 2, 3), apply(b, 1, 2, 3), "identity");
@@ -124,7 +128,8 @@ TEST_F(DrawTest, PrimitiveKindsOnPixels) {
     int fan = fill(rt::pr_trianglefan, {{20, 0}, {30, 0}, {30, 10}, {20, 10}}, kBlue);
     rt::vertex_submit(fan, rt::pr_trianglefan, rt::kNoTexture);
     rt::vertex_delete_buffer(fan);
-    int list = fill(rt::pr_trianglelist, {{40, 0}, {50, 0}, {50, 10}, {45, 5}}, kRed);  // the 4th is left over
+    int list =
+        fill(rt::pr_trianglelist, {{40, 0}, {50, 0}, {50, 10}, {45, 5}}, kRed);  // the 4th is left over
     rt::vertex_submit(list, rt::pr_trianglelist, rt::kNoTexture);
     rt::vertex_delete_buffer(list);
   });
@@ -159,8 +164,8 @@ TEST_F(DrawTest, DepthTestOnTheWorldAndOnSurfacesWithADepthBuffer) {
     rt::gpu_set_zwriteenable(ztest);
     rt::matrix_set(rt::matrix_view, view);
     rt::matrix_set(rt::matrix_projection, proj);
-    quad(-10, 1, kRed);      // near, drawn first
-    quad(-100, 50, kBlue);   // far and big, drawn later
+    quad(-10, 1, kRed);     // near, drawn first
+    quad(-100, 50, kBlue);  // far and big, drawn later
     rt::gpu_set_ztestenable(false);
     rt::gpu_set_zwriteenable(false);
   };

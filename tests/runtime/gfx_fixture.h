@@ -69,8 +69,8 @@ inline rt::gfx::Image image(int w, int h, const std::function<uint32_t(int, int)
 }
 
 // Frames side by side as a PNG in dir, loaded with sprite_add.
-inline int make_sprite(const std::string& dir, const std::string& name, const std::vector<rt::gfx::Image>& frames,
-                       double xorig = 0, double yorig = 0) {
+inline int make_sprite(const std::string& dir, const std::string& name,
+                       const std::vector<rt::gfx::Image>& frames, double xorig = 0, double yorig = 0) {
   int w = frames.at(0).w, h = frames.at(0).h;
   rt::gfx::Image strip(w * static_cast<int>(frames.size()), h);
   for (size_t k = 0; k < frames.size(); ++k) strip.blit(frames[k], 0, 0, w, h, static_cast<int>(k) * w, 0);

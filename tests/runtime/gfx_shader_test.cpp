@@ -74,7 +74,8 @@ TEST_F(DrawTest, ShaderSetByNameWithUniformsThenReset) {
 TEST_F(DrawTest, UniformsOfEverySize) {
   int sh = rt::shader_register("shGfxTestParts", "", kParts);
   ASSERT_TRUE(rt::shader_is_compiled(sh));
-  int tex = make_sprite(harness->save_dir(), "white", {image(2, 1, [](int, int) { return rt::gfx::rgba(0xFFFFFF); })});
+  int tex = make_sprite(harness->save_dir(), "white",
+                        {image(2, 1, [](int, int) { return rt::gfx::rgba(0xFFFFFF); })});
   draw_frame([&] {
     rt::shader_set(sh);
     rt::shader_set_uniform_f(rt::shader_get_uniform(sh, "u_Red"), 1);
@@ -99,9 +100,11 @@ TEST_F(DrawTest, SamplerStageWithItsOwnRepeat) {
   EXPECT_EQ(rt::shader_get_sampler_index(sh, "u_BaseTexture"), 0);
   EXPECT_EQ(rt::shader_get_sampler_index(sh, "u_None"), -1);
   const int colours[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};
-  int palette = make_sprite(harness->save_dir(), "palette", {image(4, 1, [&](int x, int) { return rt::gfx::rgba(colours[x]); })});
+  int palette = make_sprite(harness->save_dir(), "palette",
+                            {image(4, 1, [&](int x, int) { return rt::gfx::rgba(colours[x]); })});
   // Red 0.5 looks up 1.625: with repeat the third entry (blue), clamped the last (white).
-  int index = make_sprite(harness->save_dir(), "index", {image(1, 1, [](int, int) { return rt::gfx::rgba(0x000080); })});
+  int index = make_sprite(harness->save_dir(), "index",
+                          {image(1, 1, [](int, int) { return rt::gfx::rgba(0x000080); })});
   auto draw = [&](bool repeat) {
     draw_frame([&] {
       rt::shader_set(sh);
@@ -119,10 +122,12 @@ TEST_F(DrawTest, SamplerStageWithItsOwnRepeat) {
 
 TEST_F(DrawTest, ASourceThatDoesNotBuildDrawsWithTheDefault) {
   rt::clear_logs();
-  int bad = rt::shader_register("shGfxTestBroken", "", "out vec4 out_Colour; void main() { out_Colour = nonsense; }");
+  int bad = rt::shader_register("shGfxTestBroken", "",
+                                "out vec4 out_Colour; void main() { out_Colour = nonsense; }");
   EXPECT_FALSE(rt::shader_is_compiled(bad));
   bool logged = false;
-  for (const std::string& l : rt::debug_lines()) logged = logged || l.find("shGfxTestBroken") != std::string::npos;
+  for (const std::string& l : rt::debug_lines())
+    logged = logged || l.find("shGfxTestBroken") != std::string::npos;
   EXPECT_TRUE(logged);
   draw_frame([&] {
     rt::shader_set(bad);
@@ -141,12 +146,17 @@ TEST_F(DrawTest, ASourceThatDoesNotBuildDrawsWithTheDefault) {
 TEST_F(NullDrawTest, ShaderNamesResolveAndMissingOnesAreReported) {
   int solid = rt::shader_register("shGfxTestSolid", "", kSolid);
   static const rt::ShaderRef known{"shGfxTestSolid"};
-  static const rt::ShaderRef unknown{"shGfxTestNotThere"};
+  static const rt::ShaderRef later{"shGfxTestRegisteredLater"};
   EXPECT_EQ(known.id(), solid);
-  EXPECT_EQ(unknown.id(), -1);
+  EXPECT_EQ(later.id(), -1);
   auto missing = rt::assets::missing_refs();
-  EXPECT_NE(std::find(missing.begin(), missing.end(), "shader shGfxTestNotThere"), missing.end());
+  EXPECT_NE(std::find(missing.begin(), missing.end(), "shader shGfxTestRegisteredLater"), missing.end());
   EXPECT_EQ(std::find(missing.begin(), missing.end(), "shader shGfxTestSolid"), missing.end());
+  // Registering the name resolves the reference (and leaves no unknown name behind for other tests).
+  int registered = rt::shader_register("shGfxTestRegisteredLater", "", kSolid);
+  EXPECT_EQ(later.id(), registered);
+  missing = rt::assets::missing_refs();
+  EXPECT_EQ(std::find(missing.begin(), missing.end(), "shader shGfxTestRegisteredLater"), missing.end());
   EXPECT_TRUE(rt::shader_is_compiled(solid)) << "without a GPU a registered shader counts as built";
   EXPECT_GE(rt::shader_get_uniform(solid, "u_Colour"), 0) << "uniforms are known from the source";
   rt::shader_set(known);

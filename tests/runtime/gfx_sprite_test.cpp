@@ -46,13 +46,54 @@ struct PlacementCase {
 TEST_F(SpriteDraw, PlacementFollowsOriginScaleMirrorAndAngle) {
   // The sprite is drawn at (100, 100); pixels are named by their screen position.
   const PlacementCase cases[] = {
-      {"plain", 0, 0, 1, 1, 0, {{100, 100, kRed}, {104, 100, kGreen}, {100, 102, kBlue}, {107, 103, kWhite}, {108, 100, 0}, {99, 100, 0}}},
-      {"origin", 4, 2, 1, 1, 0, {{96, 98, kRed}, {100, 98, kGreen}, {96, 100, kBlue}, {103, 101, kWhite}, {95, 98, 0}}},
-      {"scale 2 about the origin", 4, 2, 2, 2, 0, {{92, 96, kRed}, {99, 99, kRed}, {100, 96, kGreen}, {107, 103, kWhite}, {108, 100, 0}}},
-      {"mirrored sideways", 0, 0, -1, 1, 0, {{99, 100, kRed}, {96, 100, kRed}, {95, 100, kGreen}, {92, 103, kWhite}, {100, 100, 0}}},
-      {"mirrored upside down", 0, 0, 1, -1, 0, {{100, 99, kRed}, {100, 97, kBlue}, {104, 96, kWhite}, {100, 100, 0}}},
+      {"plain",
+       0,
+       0,
+       1,
+       1,
+       0,
+       {{100, 100, kRed},
+        {104, 100, kGreen},
+        {100, 102, kBlue},
+        {107, 103, kWhite},
+        {108, 100, 0},
+        {99, 100, 0}}},
+      {"origin",
+       4,
+       2,
+       1,
+       1,
+       0,
+       {{96, 98, kRed}, {100, 98, kGreen}, {96, 100, kBlue}, {103, 101, kWhite}, {95, 98, 0}}},
+      {"scale 2 about the origin",
+       4,
+       2,
+       2,
+       2,
+       0,
+       {{92, 96, kRed}, {99, 99, kRed}, {100, 96, kGreen}, {107, 103, kWhite}, {108, 100, 0}}},
+      {"mirrored sideways",
+       0,
+       0,
+       -1,
+       1,
+       0,
+       {{99, 100, kRed}, {96, 100, kRed}, {95, 100, kGreen}, {92, 103, kWhite}, {100, 100, 0}}},
+      {"mirrored upside down",
+       0,
+       0,
+       1,
+       -1,
+       0,
+       {{100, 99, kRed}, {100, 97, kBlue}, {104, 96, kWhite}, {100, 100, 0}}},
       // Counter-clockwise: the sprite's right end points up, its bottom edge faces right.
-      {"turned 90", 0, 0, 1, 1, 90, {{100, 99, kRed}, {100, 95, kGreen}, {102, 99, kBlue}, {103, 92, kWhite}, {100, 101, 0}}},
+      {"turned 90",
+       0,
+       0,
+       1,
+       1,
+       90,
+       {{100, 99, kRed}, {100, 95, kGreen}, {102, 99, kBlue}, {103, 92, kWhite}, {100, 101, 0}}},
       {"turned 180", 0, 0, 1, 1, 180, {{99, 99, kRed}, {95, 99, kGreen}, {99, 97, kBlue}, {92, 96, kWhite}}},
   };
   for (const PlacementCase& c : cases) {
@@ -67,10 +108,10 @@ TEST_F(SpriteDraw, PlacementFollowsOriginScaleMirrorAndAngle) {
 TEST_F(SpriteDraw, BlendColourMultipliesAndAlphaMixes) {
   draw_frame([&] {
     rt::draw_clear(0x000000);
-    rt::draw_sprite_ext(spr, 0, 0, 0, 1, 1, 0, 0x00FFFF, 1);       // yellow blend
-    rt::draw_sprite_ext(spr, 0, 20, 0, 1, 1, 0, kWhite, 0.5);      // half alpha over black
+    rt::draw_sprite_ext(spr, 0, 0, 0, 1, 1, 0, 0x00FFFF, 1);   // yellow blend
+    rt::draw_sprite_ext(spr, 0, 20, 0, 1, 1, 0, kWhite, 0.5);  // half alpha over black
     rt::draw_set_alpha(0.25);
-    rt::draw_sprite(spr, 0, 40, 0);                                 // draw_sprite takes the draw alpha
+    rt::draw_sprite(spr, 0, 40, 0);  // draw_sprite takes the draw alpha
     rt::draw_set_alpha(1);
   });
   Pixels p = app();
@@ -84,7 +125,8 @@ TEST_F(SpriteDraw, BlendColourMultipliesAndAlphaMixes) {
 }
 
 TEST_F(SpriteDraw, FrameIndicesWrapBothWays) {
-  const std::pair<double, int> cases[] = {{0, kRed}, {1, kMagenta}, {2, kRed}, {3.7, kMagenta}, {-1, kMagenta}, {-2, kRed}, {-2.5, kMagenta}};
+  const std::pair<double, int> cases[] = {{0, kRed},      {1, kMagenta}, {2, kRed},       {3.7, kMagenta},
+                                          {-1, kMagenta}, {-2, kRed},    {-2.5, kMagenta}};
   for (auto [frame, colour] : cases) {
     draw_frame([&] { rt::draw_sprite(spr, frame, 10, 10); });
     EXPECT_EQ(app().colour(10, 10), colour) << "frame " << frame;
@@ -94,10 +136,10 @@ TEST_F(SpriteDraw, FrameIndicesWrapBothWays) {
 TEST_F(SpriteDraw, PartsStretchingAndTiling) {
   rt::sprite_set_offset(spr, 4, 2);  // parts, stretching and tiling ignore or respect the origin as noted
   draw_frame([&] {
-    rt::draw_sprite_part(spr, 0, 4, 2, 4, 2, 10, 10);              // the white block alone, no origin
+    rt::draw_sprite_part(spr, 0, 4, 2, 4, 2, 10, 10);  // the white block alone, no origin
     rt::draw_sprite_part_ext(spr, 0, 0, 0, 4, 2, 30, 10, 2, 2, kWhite, 1);
-    rt::draw_sprite_part(spr, 0, 6, 0, 10, 2, 50, 10);             // a part reaching past the frame is cut
-    rt::draw_sprite_stretched(spr, 0, 100, 100, 80, 40);           // origin ignored
+    rt::draw_sprite_part(spr, 0, 6, 0, 10, 2, 50, 10);    // a part reaching past the frame is cut
+    rt::draw_sprite_stretched(spr, 0, 100, 100, 80, 40);  // origin ignored
   });
   Pixels p = app();
   EXPECT_EQ(p.colour(10, 10), kWhite);
@@ -147,7 +189,8 @@ TEST_F(SpriteDraw, DefaultDrawingUsesTheInstanceFields) {
 }
 
 TEST_F(SpriteDraw, TextureFilteringBlendsOnlyWhenOn) {
-  int bw = make_sprite(harness->save_dir(), "bw", {image(2, 1, [](int x, int) { return rt::gfx::rgba(x ? kWhite : 0); })});
+  int bw = make_sprite(harness->save_dir(), "bw",
+                       {image(2, 1, [](int x, int) { return rt::gfx::rgba(x ? kWhite : 0); })});
   auto greys = [&](bool filter) {
     draw_frame([&] {
       rt::gpu_set_texfilter(filter);
@@ -164,7 +207,8 @@ TEST_F(SpriteDraw, TextureFilteringBlendsOnlyWhenOn) {
 }
 
 TEST_F(SpriteDraw, OneDrawCallPerTextureChange) {
-  int other = make_sprite(harness->save_dir(), "other", {image(4, 4, [](int, int) { return rt::gfx::rgba(kBlue); })});
+  int other =
+      make_sprite(harness->save_dir(), "other", {image(4, 4, [](int, int) { return rt::gfx::rgba(kBlue); })});
   rt::gfx::Stats before, after;
   draw_frame([&] {
     rt::gfx::flush_pending();

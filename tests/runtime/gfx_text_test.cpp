@@ -45,7 +45,8 @@ void check_metrics(const std::string& dir) {
       {"aa\n\nbb", -1, {"aa", "", "bb"}},
       {"", 50, {""}},
   };
-  for (const WrapCase& c : cases) EXPECT_EQ(rt::string_wrap_lines(c.text, c.width), c.lines) << c.text << " in " << c.width;
+  for (const WrapCase& c : cases)
+    EXPECT_EQ(rt::string_wrap_lines(c.text, c.width), c.lines) << c.text << " in " << c.width;
   EXPECT_EQ(rt::string_width("aa bb"), 30);
   EXPECT_EQ(rt::string_width("aa\nbbbb"), 24);
   EXPECT_EQ(rt::string_width_ext("aaaaaa b", -1, 20), 36);
@@ -65,8 +66,12 @@ void check_metrics(const std::string& dir) {
 
 }  // namespace
 
-TEST_F(DrawTest, MetricsAndLineBreaks) { check_metrics(harness->save_dir()); }
-TEST_F(NullDrawTest, MetricsAndLineBreaksWithoutAGpu) { check_metrics(harness->save_dir()); }
+TEST_F(DrawTest, MetricsAndLineBreaks) {
+  check_metrics(harness->save_dir());
+}
+TEST_F(NullDrawTest, MetricsAndLineBreaksWithoutAGpu) {
+  check_metrics(harness->save_dir());
+}
 
 TEST_F(NullDrawTest, FontFromAManifestStripWithoutAGpu) {
   // A glyph strip without art: its placeholder draws each glyph of the order, so widths come out of the
@@ -93,7 +98,10 @@ TEST_F(NullDrawTest, FontFromAManifestStripWithoutAGpu) {
 
 TEST_F(NullDrawTest, Utf8AndTheBuiltInFont) {
   int s = make_sprite(harness->save_dir(), "accents", {cell(0, 5), cell(0, 5), cell(0, 5)});
-  int font = rt::font_add_sprite_ext(s, "\xC3\xA9\xE2\x82\xAC" "x", false, 0);  // é € x
+  int font = rt::font_add_sprite_ext(s,
+                                     "\xC3\xA9\xE2\x82\xAC"
+                                     "x",
+                                     false, 0);  // é € x
   rt::draw_set_font(font);
   EXPECT_EQ(rt::string_width("\xC3\xA9\xE2\x82\xAC"), 12);
   EXPECT_EQ(rt::string_width("x\xFFx"), 12) << "a broken byte is skipped";
@@ -104,7 +112,8 @@ TEST_F(NullDrawTest, Utf8AndTheBuiltInFont) {
   rt::draw_set_font(rt::kBuiltinFont);
   EXPECT_EQ(rt::string_height("A"), 11);
   for (char c = '!'; c <= '~'; ++c) EXPECT_GT(rt::string_width(std::string(1, c)), 0) << c;
-  for (char32_t c : std::u32string(U"\u00E1\u00E9\u00ED\u00F3\u00FA\u00A1\u00BF\u2122\u220E\u03FE\u2160\u2161\u2162\u2163"))
+  for (char32_t c : std::u32string(
+           U"\u00E1\u00E9\u00ED\u00F3\u00FA\u00A1\u00BF\u2122\u220E\u03FE\u2160\u2161\u2162\u2163"))
     EXPECT_TRUE(rt::font_has_glyph(rt::kBuiltinFont, c)) << static_cast<int>(c);
   EXPECT_EQ(rt::string_width("AB"), rt::string_width("A") + 1 + rt::string_width("B"));
   EXPECT_GT(rt::string_width("\xE4\xB8\x80"), 0) << "an unknown character still shows (as a box)";
@@ -128,7 +137,8 @@ Box white_box(const Pixels& p) {
   for (int y = 0; y < p.h; ++y)
     for (int x = 0; x < p.w; ++x)
       if (p.colour(x, y) != 0) {
-        b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+        b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x),
+        b.y1 = std::max(b.y1, y);
       }
   return b;
 }
@@ -150,7 +160,7 @@ TEST_F(DrawTest, AlignmentSeparationWrappingOnPixels) {
       {"aa", rt::fa_right, rt::fa_top, -1, -1, {88, 50, 99, 57}},
       {"aa", rt::fa_left, rt::fa_middle, -1, -1, {100, 46, 111, 53}},
       {"aa", rt::fa_left, rt::fa_bottom, -1, -1, {100, 42, 111, 49}},
-      {"aaaa\nb", rt::fa_left, rt::fa_top, 20, -1, {100, 50, 123, 77}},   // second line top 20 below
+      {"aaaa\nb", rt::fa_left, rt::fa_top, 20, -1, {100, 50, 123, 77}},     // second line top 20 below
       {"aaaa\nb", rt::fa_left, rt::fa_bottom, 20, -1, {100, 22, 123, 49}},  // the whole block sits on y
       {"aa bb aa", rt::fa_left, rt::fa_top, -1, 30, {100, 50, 129, 65}},    // breaks after "aa bb"
   };

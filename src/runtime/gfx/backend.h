@@ -58,8 +58,8 @@ struct DrawState {
   Blend blend;
   std::array<bool, 4> mask{true, true, true, true};
   bool ztest = false, zwrite = false;
-  int shader = 0;                          // index in the shader table; 0 is the default shader
-  std::array<uint32_t, kStages> tex{};     // back-end textures per stage; 0 is plain white
+  int shader = 0;                       // index in the shader table; 0 is the default shader
+  std::array<uint32_t, kStages> tex{};  // back-end textures per stage; 0 is plain white
   std::array<Sampler, kStages> sampler{};
   std::array<float, 16> wvp{}, world{}, view{}, proj{};
 };
@@ -67,7 +67,7 @@ struct DrawState {
 struct UniformSlot {
   std::string name;
   bool is_int = false;
-  int components = 0;        // floats per element as declared (1 to 4, 16 for mat4)
+  int components = 0;         // floats per element as declared (1 to 4, 16 for mat4)
   std::vector<float> values;  // empty: never set
 };
 

@@ -105,20 +105,30 @@ int frame_for(char32_t c) {
 
 }  // namespace
 
-const Image& glyph_strip() { return built().strip; }
-const std::u32string& glyph_order() { return built().order; }
+const Image& glyph_strip() {
+  return built().strip;
+}
+const std::u32string& glyph_order() {
+  return built().order;
+}
 
 char32_t alias(char32_t c) {
   switch (c) {
     case U'\u2018':
-    case U'\u2019': return U'\'';
+    case U'\u2019':
+      return U'\'';
     case U'\u201C':
-    case U'\u201D': return U'"';
+    case U'\u201D':
+      return U'"';
     case U'\u2013':
-    case U'\u2014': return U'-';
-    case U'\u00A0': return U' ';
-    case U'\t': return U' ';
-    default: return c;
+    case U'\u2014':
+      return U'-';
+    case U'\u00A0':
+      return U' ';
+    case U'\t':
+      return U' ';
+    default:
+      return c;
   }
 }
 
@@ -133,7 +143,9 @@ int text_width(std::string_view utf8, int scale) {
   return w * scale;
 }
 
-int text_height(int scale) { return kCellH * scale; }
+int text_height(int scale) {
+  return kCellH * scale;
+}
 
 void draw_text(Image& img, int x, int y, std::string_view utf8, uint32_t colour, int scale) {
   const Built& b = built();

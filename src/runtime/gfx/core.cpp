@@ -163,11 +163,21 @@ void set_stage_texture(int stage, uint32_t tex) {
 void set_sampler(int stage, Sampler s) {
   if (stage >= 0 && stage < kStages) change(core().st.sampler[stage], s);
 }
-void set_blend(const Blend& b) { change(core().st.blend, b); }
-void set_mask(std::array<bool, 4> m) { change(core().st.mask, m); }
-void set_shader_index(int index) { change(core().st.shader, index); }
-void set_ztest(bool on) { change(core().st.ztest, on); }
-void set_zwrite(bool on) { change(core().st.zwrite, on); }
+void set_blend(const Blend& b) {
+  change(core().st.blend, b);
+}
+void set_mask(std::array<bool, 4> m) {
+  change(core().st.mask, m);
+}
+void set_shader_index(int index) {
+  change(core().st.shader, index);
+}
+void set_ztest(bool on) {
+  change(core().st.ztest, on);
+}
+void set_zwrite(bool on) {
+  change(core().st.zwrite, on);
+}
 
 void set_camera(const Matrix& view, const Matrix& proj) {
   Core& c = core();
@@ -258,15 +268,25 @@ void emit_transformed_quad(uint32_t tex, double x, double y, double ox, double o
   emit_quad(tex, xy, u0, v0, u1, v1, colours, draw_z());
 }
 
-const Stats& last_frame_stats() { return core().last_stats; }
-const Stats& current_stats() { return core().stats; }
-void reset_current_stats() { core().stats = Stats{}; }
-void flush_pending() { flush(); }
+const Stats& last_frame_stats() {
+  return core().last_stats;
+}
+const Stats& current_stats() {
+  return core().stats;
+}
+void reset_current_stats() {
+  core().stats = Stats{};
+}
+void flush_pending() {
+  flush();
+}
 void set_timing(bool on) {
   core().timing = on;
   if (core().be) core().be->timing = on;
 }
-void set_discard_draws(bool on) { core().discard = on; }
+void set_discard_draws(bool on) {
+  core().discard = on;
+}
 double thread_cpu_ms() {
   timespec ts;
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
@@ -314,7 +334,9 @@ void shutdown() {
   c.drawing = false;
 }
 
-bool using_gl() { return core().drawing; }
+bool using_gl() {
+  return core().drawing;
+}
 
 void frame_begin() {
   Core& c = core();
@@ -343,7 +365,9 @@ void world_begin(const RoomView& view) {
   set_camera(v, p);
 }
 
-void world_end() { reset_to_screen(); }
+void world_end() {
+  reset_to_screen();
+}
 
 namespace {
 // Draws with the default shader, normal blending, no masks or depth, the identity world matrix and the
@@ -391,7 +415,9 @@ void present_app_surface() {
   });
 }
 
-void gui_begin() { reset_to_screen(); }
+void gui_begin() {
+  reset_to_screen();
+}
 
 void frame_end() {
   Core& c = core();

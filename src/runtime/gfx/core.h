@@ -24,9 +24,9 @@ struct SurfaceRec {
 };
 
 struct TargetEntry {
-  int surface = -1;    // -1: the screen
-  bool base = false;   // set by the frame phases; surface_reset_target does not pop it
-  Matrix view, proj;   // the camera in force before this entry was pushed
+  int surface = -1;   // -1: the screen
+  bool base = false;  // set by the frame phases; surface_reset_target does not pop it
+  Matrix view, proj;  // the camera in force before this entry was pushed
   int vx = 0, vy = 0, vw = 0, vh = 0;
 };
 
@@ -120,7 +120,7 @@ void emit_transformed_quad(uint32_t tex, double x, double y, double ox, double o
                            const uint32_t* colours);
 
 // Surfaces and textures for other modules.
-SurfaceRec* surface_rec(int surf);  // null unless it exists (a surface freed in the stack does not)
+SurfaceRec* surface_rec(int surf);      // null unless it exists (a surface freed in the stack does not)
 SurfaceRec* surface_rec_raw(int surf);  // also a freed surface still in the target stack
 // The back-end target of the top of the stack, bound again (after a copy or a loss).
 void rebind_top();

@@ -20,7 +20,9 @@ void same4(uint32_t* out, int colour, double alpha) {
   out[0] = out[1] = out[2] = out[3] = p;
 }
 
-bool drawing() { return core().drawing; }
+bool drawing() {
+  return core().drawing;
+}
 
 // An untextured axis-aligned box [x0, x1) x [y0, y1) with corner colours TL, TR, BR, BL.
 void box(double x0, double y0, double x1, double y1, const uint32_t* c) {
@@ -93,28 +95,42 @@ PrimBuild& prim_build() {
 
 Factor factor_of(int f) {
   switch (f) {
-    case bm_zero: return Factor::Zero;
-    case bm_one: return Factor::One;
-    case bm_src_colour: return Factor::SrcColour;
-    case bm_inv_src_colour: return Factor::InvSrcColour;
-    case bm_src_alpha: return Factor::SrcAlpha;
-    case bm_inv_src_alpha: return Factor::InvSrcAlpha;
-    case bm_dest_alpha: return Factor::DstAlpha;
-    case bm_inv_dest_alpha: return Factor::InvDstAlpha;
-    case bm_dest_colour: return Factor::DstColour;
-    case bm_inv_dest_colour: return Factor::InvDstColour;
-    case bm_src_alpha_sat: return Factor::SrcAlphaSat;
-    default: return Factor::One;
+    case bm_zero:
+      return Factor::Zero;
+    case bm_one:
+      return Factor::One;
+    case bm_src_colour:
+      return Factor::SrcColour;
+    case bm_inv_src_colour:
+      return Factor::InvSrcColour;
+    case bm_src_alpha:
+      return Factor::SrcAlpha;
+    case bm_inv_src_alpha:
+      return Factor::InvSrcAlpha;
+    case bm_dest_alpha:
+      return Factor::DstAlpha;
+    case bm_inv_dest_alpha:
+      return Factor::InvDstAlpha;
+    case bm_dest_colour:
+      return Factor::DstColour;
+    case bm_inv_dest_colour:
+      return Factor::InvDstColour;
+    case bm_src_alpha_sat:
+      return Factor::SrcAlphaSat;
+    default:
+      return Factor::One;
   }
 }
 
 void sprite_quad(int sprite, double frame, double left, double top, double width, double height, double x,
-                 double y, double ox, double oy, double xscale, double yscale, double angle, const uint32_t* c) {
+                 double y, double ox, double oy, double xscale, double yscale, double angle,
+                 const uint32_t* c) {
   SpriteFrameRef r;
   if (!sprite_frame_for_draw(sprite, frame, r)) return;
   // Clip the part to the frame.
   double l = std::max(0.0, left), t = std::max(0.0, top);
-  double rgt = std::min(static_cast<double>(r.w), left + width), btm = std::min(static_cast<double>(r.h), top + height);
+  double rgt = std::min(static_cast<double>(r.w), left + width),
+         btm = std::min(static_cast<double>(r.h), top + height);
   if (rgt <= l || btm <= t) return;
   ox += l - left;
   oy += t - top;
@@ -128,11 +144,21 @@ void sprite_quad(int sprite, double frame, double left, double top, double width
 
 // ---- state ----
 
-void draw_set_colour(int colour) { core().colour = colour & 0xFFFFFF; }
-int draw_get_colour() { return core().colour; }
-void draw_set_alpha(double alpha) { core().alpha = std::clamp(alpha, 0.0, 1.0); }
-double draw_get_alpha() { return core().alpha; }
-void draw_set_circle_precision(int segments) { core().circle_precision = std::clamp(segments, 4, 256); }
+void draw_set_colour(int colour) {
+  core().colour = colour & 0xFFFFFF;
+}
+int draw_get_colour() {
+  return core().colour;
+}
+void draw_set_alpha(double alpha) {
+  core().alpha = std::clamp(alpha, 0.0, 1.0);
+}
+double draw_get_alpha() {
+  return core().alpha;
+}
+void draw_set_circle_precision(int segments) {
+  core().circle_precision = std::clamp(segments, 4, 256);
+}
 
 // ---- sprites ----
 
@@ -147,8 +173,8 @@ void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale
   if (!sprite_frame_for_draw(sprite, frame, r)) return;
   uint32_t c[4];
   same4(c, colour, alpha);
-  emit_transformed_quad(r.tex, x, y, -r.xorig, -r.yorig, r.w, r.h, xscale, yscale, angle, r.u0, r.v0, r.u1, r.v1,
-                        c);
+  emit_transformed_quad(r.tex, x, y, -r.xorig, -r.yorig, r.w, r.h, xscale, yscale, angle, r.u0, r.v0, r.u1,
+                        r.v1, c);
 }
 
 void draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h) {
@@ -165,8 +191,8 @@ void draw_sprite_stretched_ext(int sprite, double frame, double x, double y, dou
   emit_transformed_quad(r.tex, x, y, 0, 0, r.w, r.h, w / r.w, h / r.h, 0, r.u0, r.v0, r.u1, r.v1, c);
 }
 
-void draw_sprite_part(int sprite, double frame, double left, double top, double width, double height, double x,
-                      double y) {
+void draw_sprite_part(int sprite, double frame, double left, double top, double width, double height,
+                      double x, double y) {
   draw_sprite_part_ext(sprite, frame, left, top, width, height, x, y, 1, 1, 0xFFFFFF, core().alpha);
 }
 
@@ -179,8 +205,8 @@ void draw_sprite_part_ext(int sprite, double frame, double left, double top, dou
 }
 
 void draw_sprite_general(int sprite, double frame, double left, double top, double width, double height,
-                         double x, double y, double xscale, double yscale, double angle, int c1, int c2, int c3,
-                         int c4, double alpha) {
+                         double x, double y, double xscale, double yscale, double angle, int c1, int c2,
+                         int c3, int c4, double alpha) {
   if (!drawing()) return;
   uint32_t c[4] = {pack(c1, alpha), pack(c2, alpha), pack(c3, alpha), pack(c4, alpha)};
   sprite_quad(sprite, frame, left, top, width, height, x, y, 0, 0, xscale, yscale, angle, c);
@@ -190,8 +216,8 @@ void draw_sprite_tiled(int sprite, double frame, double x, double y) {
   draw_sprite_tiled_ext(sprite, frame, x, y, 1, 1, 0xFFFFFF, core().alpha);
 }
 
-void draw_sprite_tiled_ext(int sprite, double frame, double x, double y, double xscale, double yscale, int colour,
-                           double alpha) {
+void draw_sprite_tiled_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
+                           int colour, double alpha) {
   if (!drawing()) return;
   SpriteFrameRef r;
   if (!sprite_frame_for_draw(sprite, frame, r)) return;
@@ -207,12 +233,12 @@ void draw_sprite_tiled_ext(int sprite, double frame, double x, double y, double 
   same4(c, colour, alpha);
   for (double ty = sy; ty < vy + vh; ty += th)
     for (double tx = sx; tx < vx + vw; tx += tw)
-      emit_transformed_quad(r.tex, tx + (xscale < 0 ? tw : 0), ty + (yscale < 0 ? th : 0), 0, 0, r.w, r.h, xscale,
-                            yscale, 0, r.u0, r.v0, r.u1, r.v1, c);
+      emit_transformed_quad(r.tex, tx + (xscale < 0 ? tw : 0), ty + (yscale < 0 ? th : 0), 0, 0, r.w, r.h,
+                            xscale, yscale, 0, r.u0, r.v0, r.u1, r.v1, c);
 }
 
-void draw_sprite_pos(int sprite, double frame, double x1, double y1, double x2, double y2, double x3, double y3,
-                     double x4, double y4, double alpha) {
+void draw_sprite_pos(int sprite, double frame, double x1, double y1, double x2, double y2, double x3,
+                     double y3, double x4, double y4, double alpha) {
   if (!drawing()) return;
   SpriteFrameRef r;
   if (!sprite_frame_for_draw(sprite, frame, r)) return;
@@ -226,7 +252,9 @@ void draw_sprite_pos(int sprite, double frame, double x1, double y1, double x2, 
 
 // ---- shapes ----
 
-void draw_clear(int colour) { draw_clear_alpha(colour, 1); }
+void draw_clear(int colour) {
+  draw_clear_alpha(colour, 1);
+}
 
 void draw_clear_alpha(int colour, double alpha) {
   Core& c = core();
@@ -283,7 +311,9 @@ void draw_ellipse(double x1, double y1, double x2, double y2, bool outline) {
   ellipse((x1 + x2) / 2, (y1 + y2) / 2, std::fabs(x2 - x1) / 2, std::fabs(y2 - y1) / 2, c, c, outline);
 }
 
-void draw_line(double x1, double y1, double x2, double y2) { draw_line_width(x1, y1, x2, y2, 1); }
+void draw_line(double x1, double y1, double x2, double y2) {
+  draw_line_width(x1, y1, x2, y2, 1);
+}
 
 void draw_line_width(double x1, double y1, double x2, double y2, double width) {
   if (!drawing()) return;
@@ -332,7 +362,9 @@ void draw_primitive_begin_texture(int kind, Texture tex) {
   prim_build().tex = handle;
 }
 
-void draw_vertex(double x, double y) { draw_vertex_texture_colour(x, y, 0, 0, core().colour, core().alpha); }
+void draw_vertex(double x, double y) {
+  draw_vertex_texture_colour(x, y, 0, 0, core().colour, core().alpha);
+}
 void draw_vertex_colour(double x, double y, int colour, double alpha) {
   draw_vertex_texture_colour(x, y, 0, 0, colour, alpha);
 }
@@ -363,12 +395,18 @@ void submit_primitive(int kind, uint32_t tex, const Vertex* v, size_t n) {
     for (size_t k = 0; k < count; ++k) out[k] = v[index_of(k)];
   };
   switch (kind) {
-    case pr_pointlist: copy(Prim::Points, n, [](size_t k) { return k; }); break;
-    case pr_linelist: copy(Prim::Lines, n - n % 2, [](size_t k) { return k; }); break;
+    case pr_pointlist:
+      copy(Prim::Points, n, [](size_t k) { return k; });
+      break;
+    case pr_linelist:
+      copy(Prim::Lines, n - n % 2, [](size_t k) { return k; });
+      break;
     case pr_linestrip:
       if (n >= 2) copy(Prim::Lines, (n - 1) * 2, [](size_t k) { return k / 2 + k % 2; });
       break;
-    case pr_trianglelist: copy(Prim::Triangles, n - n % 3, [](size_t k) { return k; }); break;
+    case pr_trianglelist:
+      copy(Prim::Triangles, n - n % 3, [](size_t k) { return k; });
+      break;
     case pr_trianglestrip:
       // Every other triangle turned back, so all keep one winding.
       if (n >= 3)
@@ -385,7 +423,8 @@ void submit_primitive(int kind, uint32_t tex, const Vertex* v, size_t n) {
           return c == 0 ? size_t{0} : t + c;
         });
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -408,14 +447,18 @@ void gpu_set_blendmode(int mode) {
       b.src = Factor::SrcAlpha, b.dst = Factor::One;
       b.src_a = Factor::Zero, b.dst_a = Factor::One;
       break;
-    default: mode = bm_normal; break;
+    default:
+      mode = bm_normal;
+      break;
   }
   b.enabled = core().st.blend.enabled;
   core().blend_mode = mode;
   set_blend(b);
 }
 
-void gpu_set_blendmode_ext(int src, int dest) { gpu_set_blendmode_ext_sepalpha(src, dest, src, dest); }
+void gpu_set_blendmode_ext(int src, int dest) {
+  gpu_set_blendmode_ext_sepalpha(src, dest, src, dest);
+}
 
 void gpu_set_blendmode_ext_sepalpha(int src, int dest, int src_alpha, int dest_alpha) {
   Blend b;
@@ -428,7 +471,9 @@ void gpu_set_blendmode_ext_sepalpha(int src, int dest, int src_alpha, int dest_a
   set_blend(b);
 }
 
-int gpu_get_blendmode() { return core().blend_mode; }
+int gpu_get_blendmode() {
+  return core().blend_mode;
+}
 
 void gpu_set_blendenable(bool on) {
   Blend b = core().st.blend;
@@ -436,17 +481,27 @@ void gpu_set_blendenable(bool on) {
   set_blend(b);
 }
 
-void gpu_set_colourwriteenable(bool r, bool g, bool b, bool a) { set_mask({r, g, b, a}); }
+void gpu_set_colourwriteenable(bool r, bool g, bool b, bool a) {
+  set_mask({r, g, b, a});
+}
 
 void gpu_get_colourwriteenable(bool& r, bool& g, bool& b, bool& a) {
   const auto& m = core().st.mask;
   r = m[0], g = m[1], b = m[2], a = m[3];
 }
 
-void gpu_set_texfilter(bool linear) { gpu_set_texfilter_ext(0, linear); }
-bool gpu_get_texfilter() { return core().st.sampler[0].linear; }
-void gpu_set_texrepeat(bool repeat) { gpu_set_texrepeat_ext(0, repeat); }
-bool gpu_get_texrepeat() { return core().st.sampler[0].repeat; }
+void gpu_set_texfilter(bool linear) {
+  gpu_set_texfilter_ext(0, linear);
+}
+bool gpu_get_texfilter() {
+  return core().st.sampler[0].linear;
+}
+void gpu_set_texrepeat(bool repeat) {
+  gpu_set_texrepeat_ext(0, repeat);
+}
+bool gpu_get_texrepeat() {
+  return core().st.sampler[0].repeat;
+}
 
 void gpu_set_texfilter_ext(int sampler, bool linear) {
   if (sampler < 0 || sampler >= kStages) return;
@@ -462,23 +517,38 @@ void gpu_set_texrepeat_ext(int sampler, bool repeat) {
   set_sampler(sampler, s);
 }
 
-void gpu_set_ztestenable(bool on) { set_ztest(on); }
-bool gpu_get_ztestenable() { return core().st.ztest; }
-void gpu_set_zwriteenable(bool on) { set_zwrite(on); }
-bool gpu_get_zwriteenable() { return core().st.zwrite; }
+void gpu_set_ztestenable(bool on) {
+  set_ztest(on);
+}
+bool gpu_get_ztestenable() {
+  return core().st.ztest;
+}
+void gpu_set_zwriteenable(bool on) {
+  set_zwrite(on);
+}
+bool gpu_get_zwriteenable() {
+  return core().st.zwrite;
+}
 
 void gpu_set_depth(double z) {
   core().depth_set = true;
   core().depth_value = z;
 }
-void gpu_reset_depth() { core().depth_set = false; }
-double gpu_get_depth() { return draw_z(); }
+void gpu_reset_depth() {
+  core().depth_set = false;
+}
+double gpu_get_depth() {
+  return draw_z();
+}
 
 // ---- matrices ----
 
 void matrix_set(int kind, const Matrix& m) {
   Core& c = core();
-  Matrix* slot = kind == matrix_view ? &c.view : kind == matrix_projection ? &c.proj : kind == matrix_world ? &c.world : nullptr;
+  Matrix* slot = kind == matrix_view         ? &c.view
+                 : kind == matrix_projection ? &c.proj
+                 : kind == matrix_world      ? &c.world
+                                             : nullptr;
   if (!slot || *slot == m) return;
   if (!c.verts.empty()) {
     flush();
@@ -490,7 +560,10 @@ void matrix_set(int kind, const Matrix& m) {
 
 Matrix matrix_get(int kind) {
   Core& c = core();
-  return kind == matrix_view ? c.view : kind == matrix_projection ? c.proj : kind == matrix_world ? c.world : matrix_identity();
+  return kind == matrix_view         ? c.view
+         : kind == matrix_projection ? c.proj
+         : kind == matrix_world      ? c.world
+                                     : matrix_identity();
 }
 
 }  // namespace rt

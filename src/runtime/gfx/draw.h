@@ -60,25 +60,25 @@ void draw_sprite_stretched(int sprite, double frame, double x, double y, double 
 void draw_sprite_stretched_ext(int sprite, double frame, double x, double y, double w, double h, int colour,
                                double alpha);
 // A part (left, top, width, height in frame pixels) of a frame with its top-left at (x, y).
-void draw_sprite_part(int sprite, double frame, double left, double top, double width, double height, double x,
-                      double y);
+void draw_sprite_part(int sprite, double frame, double left, double top, double width, double height,
+                      double x, double y);
 void draw_sprite_part_ext(int sprite, double frame, double left, double top, double width, double height,
                           double x, double y, double xscale, double yscale, int colour, double alpha);
 // A part of a frame, scaled and turned about (x, y), with one blend colour per corner (top-left,
 // top-right, bottom-right, bottom-left).
 void draw_sprite_general(int sprite, double frame, double left, double top, double width, double height,
-                         double x, double y, double xscale, double yscale, double angle, int c1, int c2, int c3,
-                         int c4, double alpha);
+                         double x, double y, double xscale, double yscale, double angle, int c1, int c2,
+                         int c3, int c4, double alpha);
 // The frame repeated over the whole current view (or target) so that one copy has its origin at (x, y).
 void draw_sprite_tiled(int sprite, double frame, double x, double y);
-void draw_sprite_tiled_ext(int sprite, double frame, double x, double y, double xscale, double yscale, int colour,
-                           double alpha);
+void draw_sprite_tiled_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
+                           int colour, double alpha);
 // Draws the frame with the four corners given (top-left, top-right, bottom-right, bottom-left).
-void draw_sprite_pos(int sprite, double frame, double x1, double y1, double x2, double y2, double x3, double y3,
-                     double x4, double y4, double alpha);
+void draw_sprite_pos(int sprite, double frame, double x1, double y1, double x2, double y2, double x3,
+                     double y3, double x4, double y4, double alpha);
 
 // ---- shapes (draw colour and alpha) ----
-void draw_clear(int colour);                     // fills the whole target, depth too
+void draw_clear(int colour);                      // fills the whole target, depth too
 void draw_clear_alpha(int colour, double alpha);  // fills with colour and alpha
 void draw_point(double x, double y);
 // Rectangle covering the pixels x1..x2 and y1..y2 inclusive; outline: its border pixels only.

@@ -7,7 +7,7 @@
 namespace rt {
 class Instance;
 struct RoomView;
-}
+}  // namespace rt
 
 namespace rt::gfx {
 

@@ -12,8 +12,12 @@ namespace rt::gfx {
 constexpr uint32_t rgba(int colour, int alpha = 255) {
   return (static_cast<uint32_t>(colour) & 0xFFFFFFu) | (static_cast<uint32_t>(alpha & 255) << 24);
 }
-constexpr int pixel_colour(uint32_t p) { return static_cast<int>(p & 0xFFFFFFu); }
-constexpr int pixel_alpha(uint32_t p) { return static_cast<int>(p >> 24); }
+constexpr int pixel_colour(uint32_t p) {
+  return static_cast<int>(p & 0xFFFFFFu);
+}
+constexpr int pixel_alpha(uint32_t p) {
+  return static_cast<int>(p >> 24);
+}
 
 struct Image {
   int w = 0, h = 0;
@@ -45,7 +49,8 @@ constexpr int kMaxImageSide = 8192;
 // Decodes an image file (PNG and the other formats stb_image reads). Refuses files whose sides exceed
 // max_side; on failure returns nullopt with the reason in err.
 std::optional<Image> load_image_file(const std::string& path, std::string& err, int max_side = kMaxImageSide);
-std::optional<Image> decode_image(const void* data, size_t size, std::string& err, int max_side = kMaxImageSide);
+std::optional<Image> decode_image(const void* data, size_t size, std::string& err,
+                                  int max_side = kMaxImageSide);
 // Writes a PNG (atomically: a crash never leaves half a file).
 bool save_png(const std::string& path, const Image& img, std::string* err = nullptr);
 

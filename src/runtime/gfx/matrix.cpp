@@ -12,9 +12,15 @@ constexpr double kDeg = 3.14159265358979323846 / 180.0;
 struct V3 {
   double x, y, z;
 };
-V3 sub(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 sub(V3 a, V3 b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+V3 cross(V3 a, V3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double dot(V3 a, V3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 V3 normalise(V3 a) {
   double l = std::sqrt(dot(a, a));
   return l > 0 ? V3{a.x / l, a.y / l, a.z / l} : V3{0, 0, 0};
@@ -22,7 +28,9 @@ V3 normalise(V3 a) {
 
 }  // namespace
 
-Matrix matrix_identity() { return Matrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
+Matrix matrix_identity() {
+  return Matrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
 
 Matrix matrix_build_lookat(double xfrom, double yfrom, double zfrom, double xto, double yto, double zto,
                            double xup, double yup, double zup) {
@@ -35,7 +43,8 @@ Matrix matrix_build_lookat(double xfrom, double yfrom, double zfrom, double xto,
     s = normalise(cross(std::fabs(f.z) < 0.9 ? V3{0, 0, 1} : V3{0, 1, 0}, f));
   }
   V3 u = cross(f, s);
-  return Matrix{s.x, u.x, f.x, 0, s.y, u.y, f.y, 0, s.z, u.z, f.z, 0, -dot(s, eye), -dot(u, eye), -dot(f, eye), 1};
+  return Matrix{s.x, u.x, f.x, 0, s.y,          u.y,          f.y,          0,
+                s.z, u.z, f.z, 0, -dot(s, eye), -dot(u, eye), -dot(f, eye), 1};
 }
 
 Matrix matrix_build_projection_perspective_fov(double fov_y, double aspect, double znear, double zfar) {

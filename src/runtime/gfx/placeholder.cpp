@@ -20,12 +20,18 @@ namespace bf = builtin_font;
 int hsv(double h, double s, double v) {
   double c = v * s, hp = std::fmod(h, 360.0) / 60.0, x = c * (1 - std::fabs(std::fmod(hp, 2.0) - 1));
   double r = 0, g = 0, b = 0;
-  if (hp < 1) r = c, g = x;
-  else if (hp < 2) r = x, g = c;
-  else if (hp < 3) g = c, b = x;
-  else if (hp < 4) g = x, b = c;
-  else if (hp < 5) r = x, b = c;
-  else r = c, b = x;
+  if (hp < 1)
+    r = c, g = x;
+  else if (hp < 2)
+    r = x, g = c;
+  else if (hp < 3)
+    g = c, b = x;
+  else if (hp < 4)
+    g = x, b = c;
+  else if (hp < 5)
+    r = x, b = c;
+  else
+    r = c, b = x;
   double m = v - c;
   auto byte = [&](double f) { return std::clamp(static_cast<int>(std::lround((f + m) * 255)), 0, 255); };
   return byte(r) | (byte(g) << 8) | (byte(b) << 16);
@@ -42,7 +48,9 @@ bool light(int colour) {
   return r * 299 + g * 587 + b * 114 > 140000;
 }
 
-bool has_word(const std::string& kind, const char* word) { return kind.find(word) != std::string::npos; }
+bool has_word(const std::string& kind, const char* word) {
+  return kind.find(word) != std::string::npos;
+}
 
 // Splits a name at its capitals so it can take several lines.
 std::vector<std::string> camel_words(const std::string& s) {
@@ -111,7 +119,8 @@ Label layout(const std::string& name, const std::string& caption, const std::str
   // Too small for everything: the shortest form of the frame number that fits, then as much of the
   // name as the room left allows.
   Label out;
-  std::string num = frame.substr(1, frame.find('/') == std::string::npos ? std::string::npos : frame.find('/') - 1);
+  std::string num =
+      frame.substr(1, frame.find('/') == std::string::npos ? std::string::npos : frame.find('/') - 1);
   std::string short_frame = frame;
   for (const std::string& f : {frame, "#" + num, num}) {
     short_frame = f;
@@ -141,7 +150,9 @@ void draw_label(Image& img, const Label& label, int cx, int top, uint32_t colour
   }
 }
 
-int label_height(const Label& l) { return static_cast<int>(l.lines.size()) * bf::text_height(l.scale); }
+int label_height(const Label& l) {
+  return static_cast<int>(l.lines.size()) * bf::text_height(l.scale);
+}
 
 void fill_ellipse(Image& img, double cx, double cy, double rx, double ry, uint32_t p) {
   if (rx <= 0 || ry <= 0) return;
@@ -214,7 +225,8 @@ Image card(const SpriteInfo& s, int f, int base, bool four) {
   }
   std::string caption = f < static_cast<int>(s.captions.size()) ? s.captions[static_cast<size_t>(f)] : "";
   int pad = s.width >= 12 ? 3 : 0;
-  Label label = layout(short_name(s.name), caption, frame_text(f, s.frames), s.width - 2 * pad, s.height - 2 * pad);
+  Label label =
+      layout(short_name(s.name), caption, frame_text(f, s.frames), s.width - 2 * pad, s.height - 2 * pad);
   int top = (s.height - label_height(label)) / 2;
   if (four) {
     draw_label(img, label, s.width / 2, top, rgba(kFourColours[3]), 0, false);
@@ -268,9 +280,11 @@ int name_colour(const std::string& name) {
 }
 
 std::string short_name(const std::string& name) {
-  if (name.size() > 3 && name.compare(0, 3, "spr") == 0 && (std::isupper(static_cast<unsigned char>(name[3])) || name[3] == '_'))
+  if (name.size() > 3 && name.compare(0, 3, "spr") == 0 &&
+      (std::isupper(static_cast<unsigned char>(name[3])) || name[3] == '_'))
     return name.substr(name[3] == '_' ? 4 : 3);
-  if (name.size() > 1 && name[0] == 's' && (std::isupper(static_cast<unsigned char>(name[1])) || name[1] == '_'))
+  if (name.size() > 1 && name[0] == 's' &&
+      (std::isupper(static_cast<unsigned char>(name[1])) || name[1] == '_'))
     return name.substr(name[1] == '_' ? 2 : 1);
   return name;
 }
@@ -289,8 +303,9 @@ std::vector<Image> make_placeholder(const SpriteInfo& s, const std::function<int
   frames.reserve(static_cast<size_t>(s.frames));
   for (int f = 0; f < s.frames; ++f) {
     if (font) {
-      frames.push_back(f < static_cast<int>(glyphs.size()) ? glyph(s, glyphs[static_cast<size_t>(f)], s.colour, four)
-                                                           : Image(s.width, s.height, 0));
+      frames.push_back(f < static_cast<int>(glyphs.size())
+                           ? glyph(s, glyphs[static_cast<size_t>(f)], s.colour, four)
+                           : Image(s.width, s.height, 0));
     } else if (character) {
       frames.push_back(figure(s, f, base, four));
     } else {

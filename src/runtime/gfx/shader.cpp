@@ -111,9 +111,9 @@ void scan_uniforms(const std::string& src, ShaderDef& def) {
     if (t >= words.size()) continue;
     std::string type = words[t];
     static const std::map<std::string, std::pair<int, bool>> sizes = {
-        {"float", {1, false}}, {"vec2", {2, false}},  {"vec3", {3, false}},  {"vec4", {4, false}},
-        {"int", {1, true}},    {"ivec2", {2, true}},  {"ivec3", {3, true}},  {"ivec4", {4, true}},
-        {"bool", {1, true}},   {"mat2", {4, false}},  {"mat3", {9, false}},  {"mat4", {16, false}}};
+        {"float", {1, false}}, {"vec2", {2, false}}, {"vec3", {3, false}}, {"vec4", {4, false}},
+        {"int", {1, true}},    {"ivec2", {2, true}}, {"ivec3", {3, true}}, {"ivec4", {4, true}},
+        {"bool", {1, true}},   {"mat2", {4, false}}, {"mat3", {9, false}}, {"mat4", {16, false}}};
     for (size_t k = t + 1; k < words.size(); ++k) {
       if (words[k] == ",") continue;
       std::string name = words[k];
@@ -190,7 +190,9 @@ const ShaderDef& shader_def(int index) {
   return t.defs[static_cast<size_t>(index)];
 }
 
-void shaders_release() { std::fill(table().compiled.begin(), table().compiled.end(), -1); }
+void shaders_release() {
+  std::fill(table().compiled.begin(), table().compiled.end(), -1);
+}
 
 }  // namespace gfx
 
@@ -237,7 +239,9 @@ int shader_find(const std::string& name) {
   return it == table().by_name.end() ? -1 : it->second;
 }
 
-int shader_count() { return static_cast<int>(table().defs.size()); }
+int shader_count() {
+  return static_cast<int>(table().defs.size());
+}
 
 const std::string& shader_get_name(int shader) {
   static const std::string none = "<undefined>";
@@ -268,7 +272,9 @@ void shader_set(int shader) {
   set_shader_index(use);
 }
 
-void shader_reset() { shader_set(-1); }
+void shader_reset() {
+  shader_set(-1);
+}
 
 int shader_current() {
   int s = core().st.shader;
@@ -331,7 +337,8 @@ namespace {
 
 int texture_entry(TextureEntry::Kind kind, int a, int b) {
   Core& c = core();
-  uint64_t key = (static_cast<uint64_t>(kind) << 62) | (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 24) |
+  uint64_t key = (static_cast<uint64_t>(kind) << 62) |
+                 (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 24) |
                  static_cast<uint32_t>(b & 0xFFFFFF);
   auto it = c.texture_ids.find(key);
   if (it != c.texture_ids.end()) return it->second;

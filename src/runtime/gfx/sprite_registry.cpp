@@ -147,7 +147,9 @@ const SpriteInfo* sprite_info(int id) {
   return &r.list[id];
 }
 
-bool sprite_exists(int id) { return sprite_info(id) != nullptr; }
+bool sprite_exists(int id) {
+  return sprite_info(id) != nullptr;
+}
 int sprite_get_number(int id) {
   const SpriteInfo* s = sprite_info(id);
   return s ? s->frames : 0;

@@ -16,10 +16,10 @@ struct SpriteInfo {
   std::string texture_group = "Default";
   int owner = -1;                     // animatronic ID whose colour the placeholder takes, or -1
   std::vector<std::string> captions;  // one per frame for shared sheets (placeholder labels)
-  std::string kind;                   // placeholder style hint: "", "character", "font", "wall", "handheld", ...
-  std::string glyphs;                 // font strips: the character of each frame, in order (UTF-8)
-  int colour = -1;                    // placeholder colour (glyph colour of fonts); -1: from the name
-  bool dynamic = false;               // made at run time (from a surface, a file, a duplicate)
+  std::string kind;      // placeholder style hint: "", "character", "font", "wall", "handheld", ...
+  std::string glyphs;    // font strips: the character of each frame, in order (UTF-8)
+  int colour = -1;       // placeholder colour (glyph colour of fonts); -1: from the name
+  bool dynamic = false;  // made at run time (from a surface, a file, a duplicate)
 };
 
 namespace sprites {

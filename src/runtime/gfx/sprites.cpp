@@ -82,7 +82,8 @@ std::vector<Image> load_pictures(const SpriteInfo& info) {
                          "; using a placeholder");
     } else {
       std::vector<Image> frames;
-      for (int f = 0; f < info.frames; ++f) frames.push_back(img->crop(f * info.width, 0, info.width, info.height));
+      for (int f = 0; f < info.frames; ++f)
+        frames.push_back(img->crop(f * info.width, 0, info.width, info.height));
       return frames;
     }
   }
@@ -261,7 +262,9 @@ void sprites_release_gpu() {
   for (SpriteGfx& g : store()) release_gpu(g);
 }
 
-void set_owner_colour_hook(std::function<int(int owner)> hook) { owner_hook() = std::move(hook); }
+void set_owner_colour_hook(std::function<int(int owner)> hook) {
+  owner_hook() = std::move(hook);
+}
 
 void forget_sprite_pixels() {
   for (SpriteGfx& g : store()) {
@@ -289,7 +292,8 @@ int sprite_add(const std::string& file, int frames, double xorig, double yorig) 
     return fallback_sprite(file, frames);
   }
   if (img->w < frames) {
-    show_debug_message("sprite_add: \"" + file + "\" is too narrow for " + std::to_string(frames) + " frames");
+    show_debug_message("sprite_add: \"" + file + "\" is too narrow for " + std::to_string(frames) +
+                       " frames");
     return fallback_sprite(file, frames);
   }
   int fw = img->w / frames;
@@ -328,8 +332,8 @@ bool sprite_merge(int into, int from) {
   return true;
 }
 
-int sprite_create_from_surface(int surf, int x, int y, int w, int h, bool removeback, bool smooth, double xorig,
-                               double yorig) {
+int sprite_create_from_surface(int surf, int x, int y, int w, int h, bool removeback, bool smooth,
+                               double xorig, double yorig) {
   int sw = surface_get_width(surf), sh = surface_get_height(surf);
   if (sw <= 0) {
     show_debug_message("sprite_create_from_surface: surface " + std::to_string(surf) + " does not exist");

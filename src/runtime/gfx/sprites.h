@@ -24,8 +24,8 @@ int sprite_duplicate(int sprite);
 bool sprite_merge(int into, int from);
 // A sprite of one frame from a rectangle of a surface; removeback clears the colour of the rectangle's
 // bottom-left pixel, smooth softens the edges left by it.
-int sprite_create_from_surface(int surf, int x, int y, int w, int h, bool removeback, bool smooth, double xorig,
-                               double yorig);
+int sprite_create_from_surface(int surf, int x, int y, int w, int h, bool removeback, bool smooth,
+                               double xorig, double yorig);
 // A frame from a surface rectangle appended to a run-time sprite.
 bool sprite_add_from_surface(int sprite, int surf, int x, int y, int w, int h, bool removeback, bool smooth);
 // A sprite from a rectangle of the screen, in GUI pixels.

@@ -5,12 +5,12 @@
 namespace rt::gfx {
 
 struct Stats {
-  long draw_calls = 0;        // draw calls sent to the GPU
+  long draw_calls = 0;  // draw calls sent to the GPU
   long vertices = 0;
-  long texture_changes = 0;   // changes of the base texture between drawing calls
-  long state_changes = 0;     // other changes that end a batch (blend, shader, matrices, target...)
+  long texture_changes = 0;  // changes of the base texture between drawing calls
+  long state_changes = 0;    // other changes that end a batch (blend, shader, matrices, target...)
   long target_changes = 0;
-  long flushes_empty = 0;     // state changes with nothing pending (cost nothing)
+  long flushes_empty = 0;  // state changes with nothing pending (cost nothing)
   // With timing on: CPU time of this thread spent inside the driver's draw calls. A software rasteriser
   // runs its vertex and triangle-setup stages there, so this is GPU work done by the CPU.
   double driver_draw_ms = 0;

@@ -158,7 +158,9 @@ int surface_create(int w, int h) {
   return static_cast<int>(c.surfaces.size()) - 1;
 }
 
-bool surface_exists(int surf) { return surface_rec(surf) != nullptr; }
+bool surface_exists(int surf) {
+  return surface_rec(surf) != nullptr;
+}
 
 void surface_free(int surf) {
   Core& c = core();
@@ -198,8 +200,12 @@ bool surface_resize(int surf, int w, int h) {
   return true;
 }
 
-void surface_depth_disable(bool disable) { core().new_surface_depth = !disable; }
-bool surface_get_depth_disable() { return !core().new_surface_depth; }
+void surface_depth_disable(bool disable) {
+  core().new_surface_depth = !disable;
+}
+bool surface_get_depth_disable() {
+  return !core().new_surface_depth;
+}
 
 bool surface_set_target(int surf) {
   Core& c = core();
@@ -247,7 +253,9 @@ int surface_get_target() {
   return c.stack.empty() ? -1 : c.stack.back().surface;
 }
 
-int application_surface() { return core().app_surface; }
+int application_surface() {
+  return core().app_surface;
+}
 
 // ---- drawing surfaces ----
 
@@ -262,11 +270,13 @@ void draw_surface_quad(int surf, double left, double top, double width, double h
   if (!s || !tex) return;
   // A part reaching past the surface is cut to it.
   double l = std::max(0.0, left), t = std::max(0.0, top);
-  double r = std::min(static_cast<double>(s->w), left + width), b = std::min(static_cast<double>(s->h), top + height);
+  double r = std::min(static_cast<double>(s->w), left + width),
+         b = std::min(static_cast<double>(s->h), top + height);
   if (r <= l || b <= t) return;
   float u0 = static_cast<float>(l / s->w), v0 = static_cast<float>(t / s->h);
   float u1 = static_cast<float>(r / s->w), v1 = static_cast<float>(b / s->h);
-  emit_transformed_quad(tex, x, y, l - left, t - top, r - l, b - t, xscale, yscale, angle, u0, v0, u1, v1, colours);
+  emit_transformed_quad(tex, x, y, l - left, t - top, r - l, b - t, xscale, yscale, angle, u0, v0, u1, v1,
+                        colours);
 }
 
 void same4(uint32_t* out, int colour, double alpha) {
@@ -284,8 +294,8 @@ void draw_surface_ext(int surf, double x, double y, double xscale, double yscale
                       double alpha) {
   uint32_t c[4];
   same4(c, colour, alpha);
-  draw_surface_quad(surf, 0, 0, surface_get_width(surf), surface_get_height(surf), x, y, xscale, yscale, angle,
-                    c);
+  draw_surface_quad(surf, 0, 0, surface_get_width(surf), surface_get_height(surf), x, y, xscale, yscale,
+                    angle, c);
 }
 
 void draw_surface_stretched(int surf, double x, double y, double w, double h) {
@@ -364,7 +374,9 @@ unsigned surface_getpixel_ext(int surf, int x, int y) {
   return img.empty() ? 0u : img.px[0];
 }
 
-int surface_getpixel(int surf, int x, int y) { return static_cast<int>(surface_getpixel_ext(surf, x, y) & 0xFFFFFFu); }
+int surface_getpixel(int surf, int x, int y) {
+  return static_cast<int>(surface_getpixel_ext(surf, x, y) & 0xFFFFFFu);
+}
 
 bool surface_save_part(int surf, const std::string& file, int x, int y, int w, int h) {
   Core& c = core();
@@ -388,6 +400,8 @@ bool surface_save(int surf, const std::string& file) {
   return surface_save_part(surf, file, 0, 0, surface_get_width(surf), surface_get_height(surf));
 }
 
-bool screen_save(const std::string& file) { return gfx::save_screenshot(file); }
+bool screen_save(const std::string& file) {
+  return gfx::save_screenshot(file);
+}
 
 }  // namespace rt

@@ -13,8 +13,8 @@ namespace rt {
 // surface_depth_disable(false) is in force get a depth buffer too.
 int surface_create(int w, int h);
 bool surface_exists(int surf);
-void surface_free(int surf);  // also for a surface in the target stack: it goes when released
-int surface_get_width(int surf);   // 0 when it does not exist
+void surface_free(int surf);      // also for a surface in the target stack: it goes when released
+int surface_get_width(int surf);  // 0 when it does not exist
 int surface_get_height(int surf);
 // Changes the size; the picture is lost (cleared). False for the application surface or a bad size.
 bool surface_resize(int surf, int w, int h);

@@ -123,7 +123,9 @@ double width_of(const Font& f, const std::u32string& s) {
 }
 
 // The height of "M": every glyph is as high as the strip's frames.
-double line_height(const Font& f) { return f.cell_h; }
+double line_height(const Font& f) {
+  return f.cell_h;
+}
 
 struct Line {
   std::u32string text;
@@ -168,7 +170,9 @@ std::vector<Line> break_lines(const Font& f, std::string_view text, double wrap)
   return lines;
 }
 
-double separation(const Font& f, double sep) { return sep < 0 ? line_height(f) : sep; }
+double separation(const Font& f, double sep) {
+  return sep < 0 ? line_height(f) : sep;
+}
 
 double block_height(const Font& f, size_t lines, double sep) {
   return (static_cast<double>(std::max<size_t>(lines, 1)) - 1) * separation(f, sep) + line_height(f);
@@ -232,8 +236,8 @@ void draw_block(double x, double y, std::string_view text, double sep, double wr
         col[2] = corner_mix(corners, bx1, by1);
         col[3] = corner_mix(corners, bx0, by1);
       }
-      emit_transformed_quad(cell.tex, x, y, pen, ly, gw, f.cell_h, xscale, yscale, angle, u0, cell.v0, u1, cell.v1,
-                            col);
+      emit_transformed_quad(cell.tex, x, y, pen, ly, gw, f.cell_h, xscale, yscale, angle, u0, cell.v0, u1,
+                            cell.v1, col);
       pen += g->width;
     }
   }
@@ -264,16 +268,32 @@ void font_delete(int font) {
   if (font_exists(font)) fonts()[static_cast<size_t>(font)] = Font{};
 }
 
-bool font_has_glyph(int font, char32_t c) { return glyph_of(font_of(font), c) != nullptr; }
+bool font_has_glyph(int font, char32_t c) {
+  return glyph_of(font_of(font), c) != nullptr;
+}
 
-void draw_set_font(int font) { core().font = font_exists(font) ? font : kBuiltinFont; }
-int draw_get_font() { return core().font; }
-void draw_set_halign(int align) { core().halign = std::clamp(align, 0, 2); }
-int draw_get_halign() { return core().halign; }
-void draw_set_valign(int align) { core().valign = std::clamp(align, 0, 2); }
-int draw_get_valign() { return core().valign; }
+void draw_set_font(int font) {
+  core().font = font_exists(font) ? font : kBuiltinFont;
+}
+int draw_get_font() {
+  return core().font;
+}
+void draw_set_halign(int align) {
+  core().halign = std::clamp(align, 0, 2);
+}
+int draw_get_halign() {
+  return core().halign;
+}
+void draw_set_valign(int align) {
+  core().valign = std::clamp(align, 0, 2);
+}
+int draw_get_valign() {
+  return core().valign;
+}
 
-void draw_text(double x, double y, std::string_view text) { draw_text_ext_transformed(x, y, text, -1, -1, 1, 1, 0); }
+void draw_text(double x, double y, std::string_view text) {
+  draw_text_ext_transformed(x, y, text, -1, -1, 1, 1, 0);
+}
 
 void draw_text_ext(double x, double y, std::string_view text, double sep, double width) {
   draw_text_ext_transformed(x, y, text, sep, width, 1, 1, 0);
@@ -291,7 +311,8 @@ void draw_text_ext_transformed(double x, double y, std::string_view text, double
   draw_block(x, y, text, sep, width, xscale, yscale, angle, c);
 }
 
-void draw_text_colour(double x, double y, std::string_view text, int c1, int c2, int c3, int c4, double alpha) {
+void draw_text_colour(double x, double y, std::string_view text, int c1, int c2, int c3, int c4,
+                      double alpha) {
   draw_text_ext_transformed_colour(x, y, text, -1, -1, 1, 1, 0, c1, c2, c3, c4, alpha);
 }
 
@@ -306,8 +327,8 @@ void draw_text_transformed_colour(double x, double y, std::string_view text, dou
 }
 
 void draw_text_ext_transformed_colour(double x, double y, std::string_view text, double sep, double width,
-                                      double xscale, double yscale, double angle, int c1, int c2, int c3, int c4,
-                                      double alpha) {
+                                      double xscale, double yscale, double angle, int c1, int c2, int c3,
+                                      int c4, double alpha) {
   const uint32_t c[4] = {pack(c1, alpha), pack(c2, alpha), pack(c3, alpha), pack(c4, alpha)};
   draw_block(x, y, text, sep, width, xscale, yscale, angle, c);
 }
@@ -324,8 +345,12 @@ double string_height_ext(std::string_view text, double sep, double width) {
   return block_height(f, break_lines(f, text, width).size(), sep);
 }
 
-double string_width(std::string_view text) { return string_width_ext(text, -1, -1); }
-double string_height(std::string_view text) { return string_height_ext(text, -1, -1); }
+double string_width(std::string_view text) {
+  return string_width_ext(text, -1, -1);
+}
+double string_height(std::string_view text) {
+  return string_height_ext(text, -1, -1);
+}
 
 std::vector<std::string> string_wrap_lines(std::string_view text, double width) {
   std::vector<std::string> out;

@@ -40,14 +40,15 @@ void draw_text_transformed(double x, double y, std::string_view text, double xsc
 void draw_text_ext_transformed(double x, double y, std::string_view text, double sep, double width,
                                double xscale, double yscale, double angle);
 // A colour per corner of the text block (top-left, top-right, bottom-right, bottom-left) and an alpha.
-void draw_text_colour(double x, double y, std::string_view text, int c1, int c2, int c3, int c4, double alpha);
+void draw_text_colour(double x, double y, std::string_view text, int c1, int c2, int c3, int c4,
+                      double alpha);
 void draw_text_ext_colour(double x, double y, std::string_view text, double sep, double width, int c1, int c2,
                           int c3, int c4, double alpha);
 void draw_text_transformed_colour(double x, double y, std::string_view text, double xscale, double yscale,
                                   double angle, int c1, int c2, int c3, int c4, double alpha);
 void draw_text_ext_transformed_colour(double x, double y, std::string_view text, double sep, double width,
-                                      double xscale, double yscale, double angle, int c1, int c2, int c3, int c4,
-                                      double alpha);
+                                      double xscale, double yscale, double angle, int c1, int c2, int c3,
+                                      int c4, double alpha);
 
 // Sizes in the current font, unscaled: the widest line and the block's height.
 double string_width(std::string_view text);

@@ -58,11 +58,21 @@ Vertex* last_vertex(int id, const char* what) {
 
 }  // namespace
 
-void vertex_format_begin() { store().building.clear(); }
-void vertex_format_add_position_3d() { store().building.push_back(kPos3); }
-void vertex_format_add_position() { store().building.push_back(kPos2); }
-void vertex_format_add_texcoord() { store().building.push_back(kTex); }
-void vertex_format_add_colour() { store().building.push_back(kColour); }
+void vertex_format_begin() {
+  store().building.clear();
+}
+void vertex_format_add_position_3d() {
+  store().building.push_back(kPos3);
+}
+void vertex_format_add_position() {
+  store().building.push_back(kPos2);
+}
+void vertex_format_add_texcoord() {
+  store().building.push_back(kTex);
+}
+void vertex_format_add_colour() {
+  store().building.push_back(kColour);
+}
 
 int vertex_format_end() {
   Store& s = store();
@@ -98,10 +108,13 @@ void vertex_begin(int id, int format) {
 
 void vertex_position_3d(int id, double x, double y, double z) {
   if (Buffer* b = buffer(id))
-    b->v.push_back(Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 0, 0, 0xFFFFFFFFu});
+    b->v.push_back(
+        Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 0, 0, 0xFFFFFFFFu});
 }
 
-void vertex_position(int id, double x, double y) { vertex_position_3d(id, x, y, 0); }
+void vertex_position(int id, double x, double y) {
+  vertex_position_3d(id, x, y, 0);
+}
 
 void vertex_texcoord(int id, double u, double v) {
   if (Vertex* p = last_vertex(id, "vertex_texcoord")) {
@@ -114,7 +127,9 @@ void vertex_colour(int id, int colour, double alpha) {
   if (Vertex* p = last_vertex(id, "vertex_colour")) p->colour = pack(colour, alpha);
 }
 
-void vertex_end(int id) { buffer(id); }
+void vertex_end(int id) {
+  buffer(id);
+}
 
 void vertex_submit(int id, int kind, Texture tex) {
   Buffer* b = buffer(id);
@@ -157,9 +172,15 @@ bool vertex_buffer_exists(int id) {
 
 namespace gfx {
 
-void record_submits(bool on) { store().recording = on; }
-const std::vector<SubmitRecord>& recorded_submits() { return store().records; }
-void clear_recorded_submits() { store().records.clear(); }
+void record_submits(bool on) {
+  store().recording = on;
+}
+const std::vector<SubmitRecord>& recorded_submits() {
+  return store().records;
+}
+void clear_recorded_submits() {
+  store().records.clear();
+}
 
 }  // namespace gfx
 

@@ -34,26 +34,40 @@ struct Program {
 
 GLenum gl_factor(Factor f) {
   switch (f) {
-    case Factor::Zero: return GL_ZERO;
-    case Factor::One: return GL_ONE;
-    case Factor::SrcColour: return GL_SRC_COLOR;
-    case Factor::InvSrcColour: return GL_ONE_MINUS_SRC_COLOR;
-    case Factor::SrcAlpha: return GL_SRC_ALPHA;
-    case Factor::InvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-    case Factor::DstAlpha: return GL_DST_ALPHA;
-    case Factor::InvDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
-    case Factor::DstColour: return GL_DST_COLOR;
-    case Factor::InvDstColour: return GL_ONE_MINUS_DST_COLOR;
-    case Factor::SrcAlphaSat: return GL_SRC_ALPHA_SATURATE;
+    case Factor::Zero:
+      return GL_ZERO;
+    case Factor::One:
+      return GL_ONE;
+    case Factor::SrcColour:
+      return GL_SRC_COLOR;
+    case Factor::InvSrcColour:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case Factor::SrcAlpha:
+      return GL_SRC_ALPHA;
+    case Factor::InvSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case Factor::DstAlpha:
+      return GL_DST_ALPHA;
+    case Factor::InvDstAlpha:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case Factor::DstColour:
+      return GL_DST_COLOR;
+    case Factor::InvDstColour:
+      return GL_ONE_MINUS_DST_COLOR;
+    case Factor::SrcAlphaSat:
+      return GL_SRC_ALPHA_SATURATE;
   }
   return GL_ONE;
 }
 
 GLenum gl_equation(Equation e) {
   switch (e) {
-    case Equation::Add: return GL_FUNC_ADD;
-    case Equation::RevSubtract: return GL_FUNC_REVERSE_SUBTRACT;
-    case Equation::Max: return GL_MAX;
+    case Equation::Add:
+      return GL_FUNC_ADD;
+    case Equation::RevSubtract:
+      return GL_FUNC_REVERSE_SUBTRACT;
+    case Equation::Max:
+      return GL_MAX;
   }
   return GL_FUNC_ADD;
 }
@@ -269,7 +283,8 @@ class GlBackend final : public Backend {
   void present() override {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screen_.w, screen_.h, 0, screen_.h, screen_.w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, screen_.w, screen_.h, 0, screen_.h, screen_.w, 0, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     SDL_GL_SwapWindow(window_);
     restore_binding();
   }
@@ -371,7 +386,8 @@ class GlBackend final : public Backend {
   }
 
   Program* build(const ShaderDef& def) {
-    if (programs_.size() <= static_cast<size_t>(def.index)) programs_.resize(static_cast<size_t>(def.index) + 1);
+    if (programs_.size() <= static_cast<size_t>(def.index))
+      programs_.resize(static_cast<size_t>(def.index) + 1);
     Program& p = programs_[static_cast<size_t>(def.index)];
     if ((p.id || p.failed) && p.source_version == def.source_version) return &p;
     if (p.id) glDeleteProgram(p.id);
@@ -459,10 +475,14 @@ class GlBackend final : public Backend {
         int c = std::max(1, std::min(comps, 4));
         GLsizei count = std::max<GLsizei>(1, n / c);
         if (static_cast<GLsizei>(iv.size()) < count * c) iv.resize(static_cast<size_t>(count * c), 0);
-        if (c == 1) glUniform1iv(loc, count, iv.data());
-        else if (c == 2) glUniform2iv(loc, count, iv.data());
-        else if (c == 3) glUniform3iv(loc, count, iv.data());
-        else glUniform4iv(loc, count, iv.data());
+        if (c == 1)
+          glUniform1iv(loc, count, iv.data());
+        else if (c == 2)
+          glUniform2iv(loc, count, iv.data());
+        else if (c == 3)
+          glUniform3iv(loc, count, iv.data());
+        else
+          glUniform4iv(loc, count, iv.data());
         continue;
       }
       // Floats: as many elements as the values fill (a short vector is padded with zeros).
@@ -470,11 +490,16 @@ class GlBackend final : public Backend {
       std::vector<float> fv = u.values;
       GLsizei count = std::max<GLsizei>(1, (n + c - 1) / c);
       fv.resize(static_cast<size_t>(count * c), 0.0f);
-      if (c == 9) glUniformMatrix3fv(loc, count, GL_FALSE, fv.data());
-      else if (c == 1) glUniform1fv(loc, count, fv.data());
-      else if (c == 2) glUniform2fv(loc, count, fv.data());
-      else if (c == 3) glUniform3fv(loc, count, fv.data());
-      else glUniform4fv(loc, count, fv.data());
+      if (c == 9)
+        glUniformMatrix3fv(loc, count, GL_FALSE, fv.data());
+      else if (c == 1)
+        glUniform1fv(loc, count, fv.data());
+      else if (c == 2)
+        glUniform2fv(loc, count, fv.data());
+      else if (c == 3)
+        glUniform3fv(loc, count, fv.data());
+      else
+        glUniform4fv(loc, count, fv.data());
     }
   }
 
