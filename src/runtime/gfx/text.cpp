@@ -85,6 +85,7 @@ const Font& builtin() {
     const Image& strip = bf::glyph_strip();
     for (int x = 0; x < strip.w; x += bf::kCellW) frames.push_back(strip.crop(x, 0, bf::kCellW, bf::kCellH));
     int sprite = sprite_from_frames("built-in font", std::move(frames), 0, 0);
+    sprites::info_mut(sprite)->dynamic = false;  // not the game's to delete
     std::string order;
     for (char32_t c : bf::glyph_order()) order += utf8_encode(c);
     Font font = build(sprite, order, true, 1);
