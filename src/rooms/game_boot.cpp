@@ -1,6 +1,7 @@
 // Joins the subsystems into one game: registration tables first, then the start-up units in order.
 #include "rooms/game_boot.h"
 
+#include "foundation/block_script.h"
 #include "foundation/office_actions.h"
 #include "foundation/save_data.h"
 #include "office/night_state.h"
@@ -18,10 +19,12 @@ void register_all() {
   register_descriptions();
   register_night_state();
   register_office_actions();
+  register_block_script();
 }
 
 void startup_units() {
   reset_descriptions();     // addons unit: the guard names, then the description table
+  block_script_init();      // 3D kit: the vertex format and the wall colour
   office_actions_init();    // shared library: the last attacker and the summons
   animatronic_data_init();  // roster unit: AI levels, audio groups, guard 0 (the save unit writes the guard)
   game::save_data_init();   // keep last: a fresh run file is written from values the earlier units set

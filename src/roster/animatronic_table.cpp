@@ -1,6 +1,8 @@
 // The animatronic ID table and the roster unit's start-up.
 #include "roster/animatronic_table.h"
 
+#include "runtime/gfx/sprites.h"
+
 #include <array>
 
 #include "foundation/save_data.h"
@@ -153,6 +155,8 @@ int animatronic_colour(int id) {
 
 void register_animatronic_data() {
   rt::reflect::global("AILevels", global::AILevels);
+  // Placeholder art of a character takes its owner's colour.
+  rt::gfx::set_owner_colour_hook([](int owner) { return animatronic_colour(owner); });
 }
 
 void animatronic_data_init() {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -346,11 +347,9 @@ bool Session::start(std::string& err, int& exit_code) {
   for (const auto& e : rooms::load_errors()) show_debug_message("room table: " + e);
   for (const auto& e : sprites::manifest_errors()) show_debug_message("sprite manifest: " + e);
 
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    if (boot_.register_all) boot_.register_all();
-  }
+  // Each boot registers its types and globals once per process (a test executable may use several).
+  static std::set<const GameBoot*> registered;
+  if (registered.insert(&boot_).second && boot_.register_all) boot_.register_all();
   World& w = World::get();
   w.shutdown();
   if (boot_.startup_units) boot_.startup_units();
