@@ -353,6 +353,7 @@ bool Session::start(std::string& err, int& exit_code) {
   World& w = World::get();
   w.shutdown();
   if (boot_.startup_units) boot_.startup_units();
+  for (const std::string& m : assets::missing_refs()) show_debug_message("asset missing from its manifest: " + m);
 
   auto apply_sets = [&]() {
     for (const auto& [name, json] : opts_.sets) {
