@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "foundation/save_data.h"
+#include "foundation/sound_helpers.h"
 #include "office/night_state.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
@@ -137,10 +138,9 @@ void fade(const char* name, double gain, double ms) {
 }
 // Placed relative to the listener at the night controller, as every office sound is.
 void positional(const char* name, double dx, double dy, double gain) {
-  rt::Instance* c = controller();
   int s = sound(name);
-  if (!c || s < 0) return;
-  rt::audio_play_sound_at(s, c->x + dx, c->y + dy, c->depth, 5000, 10000, 1, false, 10, gain);
+  if (!controller() || s < 0) return;
+  simple_sound(s, dx, dy, false, gain);
 }
 void clear_mask_muffler() {
   rt::audio_bus_clear_effect(rt::audio_bus_main, 0);

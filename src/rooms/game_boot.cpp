@@ -3,7 +3,9 @@
 
 #include "foundation/block_script.h"
 #include "foundation/office_actions.h"
+#include "foundation/registration.h"
 #include "foundation/save_data.h"
+#include "foundation/sound_helpers.h"
 #include "office/night_state.h"
 #include "rooms/rooms.h"
 #include "roster/animatronic_table.h"
@@ -15,6 +17,7 @@ namespace {
 
 void register_all() {
   register_room_code();
+  register_foundation();
   register_animatronic_data();
   register_descriptions();
   register_night_state();
@@ -27,6 +30,7 @@ void startup_units() {
   block_script_init();      // 3D kit: the vertex format and the wall colour
   office_actions_init();    // shared library: the last attacker and the summons
   animatronic_data_init();  // roster unit: AI levels, audio groups, guard 0 (the save unit writes the guard)
+  sound_scripts_init();     // sound unit: the pool and special buses
   game::save_data_init();   // keep last: a fresh run file is written from values the earlier units set
 }
 
