@@ -51,65 +51,76 @@ constexpr std::array<SlotDef, kInputSlotCount> kSlots = {{
 
 constexpr int kNoKey = -1;
 
-bool valid_slot(int slot) { return slot >= 0 && slot < kInputSlotCount; }
+bool valid_slot(int slot) {
+  return slot >= 0 && slot < kInputSlotCount;
+}
+
+struct KeyName {
+  int code;
+  const char* name;
+};
+
+// The named codes outside the runs of digits, letters, numpad digits and function keys.
+constexpr KeyName kKeyNames[] = {
+    {-1, "No Key"},
+    {0, "Undefined"},
+    {1, "Left Mouse button"},
+    {2, "Right Mouse button"},
+    {3, "Middle mouse button"},
+    {4, "Mouse side button 1"},
+    {5, "Mouse side button 2"},
+    {8, "Backspace"},
+    {9, "Tab"},
+    {13, "Enter"},
+    {16, "Shift"},
+    {17, "Ctrl"},
+    {18, "Alt"},
+    {19, "Pause/Break"},
+    {20, "CAPS"},
+    {27, "Esc"},
+    {32, "Space"},
+    {33, "Page Up"},
+    {34, "Page Down"},
+    {35, "End"},
+    {36, "Home"},
+    {37, "Left Arrow"},
+    {38, "Up Arrow"},
+    {39, "Right Arrow"},
+    {40, "Down Arrow"},
+    {45, "Insert"},
+    {46, "Delete"},
+    {91, "Windows"},
+    {93, "Menu"},
+    {106, "Numpad *"},
+    {107, "Numpad +"},
+    {109, "Numpad -"},
+    {110, "Numpad ."},
+    {111, "Numpad /"},
+    {144, "Num Lock"},
+    {145, "Scroll Lock"},
+    {162, "Left Ctrl"},
+    {163, "Right Ctrl"},
+    {164, "Left Alt"},
+    {165, "Right Alt"},
+    {186, ";"},
+    {187, "="},
+    {188, ","},
+    {189, "-"},
+    {190, "."},
+    {191, "/"},
+    {192, "`"},
+    {219, "["},
+    {220, "\\"},
+    {221, "]"},
+    {222, "'"},
+    {226, "< >"},
+    {1000, "PRESS ANY KEY NOT IN USE"},
+};
 
 const char* named_key(int code) {
-  switch (code) {
-    case -1: return "No Key";
-    case 0: return "Undefined";
-    case 1: return "Left Mouse button";
-    case 2: return "Right Mouse button";
-    case 3: return "Middle mouse button";
-    case 4: return "Mouse side button 1";
-    case 5: return "Mouse side button 2";
-    case 8: return "Backspace";
-    case 9: return "Tab";
-    case 13: return "Enter";
-    case 16: return "Shift";
-    case 17: return "Ctrl";
-    case 18: return "Alt";
-    case 19: return "Pause/Break";
-    case 20: return "CAPS";
-    case 27: return "Esc";
-    case 32: return "Space";
-    case 33: return "Page Up";
-    case 34: return "Page Down";
-    case 35: return "End";
-    case 36: return "Home";
-    case 37: return "Left Arrow";
-    case 38: return "Up Arrow";
-    case 39: return "Right Arrow";
-    case 40: return "Down Arrow";
-    case 45: return "Insert";
-    case 46: return "Delete";
-    case 91: return "Windows";
-    case 93: return "Menu";
-    case 106: return "Numpad *";
-    case 107: return "Numpad +";
-    case 109: return "Numpad -";
-    case 110: return "Numpad .";
-    case 111: return "Numpad /";
-    case 144: return "Num Lock";
-    case 145: return "Scroll Lock";
-    case 162: return "Left Ctrl";
-    case 163: return "Right Ctrl";
-    case 164: return "Left Alt";
-    case 165: return "Right Alt";
-    case 186: return ";";
-    case 187: return "=";
-    case 188: return ",";
-    case 189: return "-";
-    case 190: return ".";
-    case 191: return "/";
-    case 192: return "`";
-    case 219: return "[";
-    case 220: return "\\";
-    case 221: return "]";
-    case 222: return "'";
-    case 226: return "< >";
-    case 1000: return "PRESS ANY KEY NOT IN USE";
-    default: return nullptr;
-  }
+  for (const KeyName& k : kKeyNames)
+    if (k.code == code) return k.name;
+  return nullptr;
 }
 
 }  // namespace
@@ -124,7 +135,9 @@ const std::string& input_slot_label(int slot) {
   return valid_slot(slot) ? labels[static_cast<size_t>(slot)] : none;
 }
 
-int input_slot_default(int slot) { return valid_slot(slot) ? kSlots[static_cast<size_t>(slot)].key : kNoKey; }
+int input_slot_default(int slot) {
+  return valid_slot(slot) ? kSlots[static_cast<size_t>(slot)].key : kNoKey;
+}
 
 int input_binding(int slot) {
   if (!valid_slot(slot)) return kNoKey;
@@ -134,7 +147,9 @@ int input_binding(int slot) {
   return input_slot_default(slot);
 }
 
-bool is_mouse_input(int code) { return code < 6; }
+bool is_mouse_input(int code) {
+  return code < 6;
+}
 
 // The mouse's and the keyboard's queries refuse codes they do not know, so an unbound slot (-1, 0) or
 // one waiting for a key (1000) is never held.
@@ -163,7 +178,9 @@ std::string key_name(int code) {
   return std::to_string(code);
 }
 
-std::string cur_key_name(int slot) { return key_name(input_binding(slot)); }
+std::string cur_key_name(int slot) {
+  return key_name(input_binding(slot));
+}
 
 bool remapFunction(int index) {
   if (index < 0 || static_cast<size_t>(index) >= global::ControlsOptions.size()) return false;
@@ -176,6 +193,8 @@ bool remapFunction(int index) {
   return true;
 }
 
-void register_input_slots() { rt::reflect::global("ControlsOptions", global::ControlsOptions); }
+void register_input_slots() {
+  rt::reflect::global("ControlsOptions", global::ControlsOptions);
+}
 
 }  // namespace game

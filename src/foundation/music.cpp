@@ -88,6 +88,12 @@ rt::SoundId play_music(rt::SoundId sound, double gain, double pitch) {
   return holder->MusicPlaying;
 }
 
+std::vector<MusicTrackLoop> music_loop_table() {
+  std::vector<MusicTrackLoop> out;
+  for (const MusicLoop& m : kMusicLoops) out.push_back({m.sound.name(), m.sound.id(), {m.start, m.end}});
+  return out;
+}
+
 LoopPoints music_loop_points(rt::SoundId sound) {
   rt::SoundId asset = rt::audio_sound_get_asset(sound);
   double length = rt::audio_sound_length(asset);

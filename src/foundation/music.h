@@ -3,6 +3,8 @@
 // seamless.
 #pragma once
 
+#include <vector>
+
 #include "runtime/audio/audio.h"
 #include "runtime/instance.h"
 
@@ -38,6 +40,13 @@ struct LoopPoints {
   double start = 0, end = 0;
 };
 LoopPoints music_loop_points(rt::SoundId sound);
+// The loop table: each track with the loop points define_music_loops gives it.
+struct MusicTrackLoop {
+  const char* name;
+  rt::SoundId sound;  // -1 when the manifest lacks it
+  LoopPoints loop;
+};
+std::vector<MusicTrackLoop> music_loop_table();
 // Where a track read at position p continues: past the loop end it goes back to the loop start plus
 // the overshoot.
 double looped_position(double p, const LoopPoints& loop);

@@ -1,7 +1,6 @@
 // Audio groups, the effect buses, oSoundPlayer and the positioned-sound helpers.
 #include "foundation/sound_helpers.h"
 
-#include <optional>
 #include <unordered_map>
 
 #include "foundation/music.h"
@@ -11,9 +10,10 @@
 #include "runtime/world.h"
 
 namespace global {
-rt::AudioBus AudioBus00 = -1, AudioBus01 = -1, AudioBus02 = -1, AudioBus03 = -1, AudioBus04 = -1, AudioBus05 = -1,
-             AudioBus06 = -1, AudioBus07 = -1, AudioBus08 = -1, AudioBus09 = -1, AudioBus10 = -1, AudioBus11 = -1,
-             AudioBus12 = -1, AudioBus13 = -1, AudioBus14 = -1, AudioBus15 = -1;
+rt::AudioBus AudioBus00 = -1, AudioBus01 = -1, AudioBus02 = -1, AudioBus03 = -1, AudioBus04 = -1,
+             AudioBus05 = -1, AudioBus06 = -1, AudioBus07 = -1, AudioBus08 = -1, AudioBus09 = -1,
+             AudioBus10 = -1, AudioBus11 = -1, AudioBus12 = -1, AudioBus13 = -1, AudioBus14 = -1,
+             AudioBus15 = -1;
 rt::AudioBus AudioBusSPECIAL0 = -1, AudioBusSPECIAL1 = -1, AudioBusSPECIAL2 = -1, AudioBusSPECIAL3 = -1;
 int CurrentBus = 0;
 }  // namespace global
@@ -34,8 +34,8 @@ const char* const kPoolNames[kPoolBusCount] = {"AudioBus00", "AudioBus01", "Audi
                                                "AudioBus04", "AudioBus05", "AudioBus06", "AudioBus07",
                                                "AudioBus08", "AudioBus09", "AudioBus10", "AudioBus11",
                                                "AudioBus12", "AudioBus13", "AudioBus14", "AudioBus15"};
-const char* const kSpecialNames[kSpecialBusCount] = {"AudioBusSPECIAL0", "AudioBusSPECIAL1", "AudioBusSPECIAL2",
-                                                     "AudioBusSPECIAL3"};
+const char* const kSpecialNames[kSpecialBusCount] = {"AudioBusSPECIAL0", "AudioBusSPECIAL1",
+                                                     "AudioBusSPECIAL2", "AudioBusSPECIAL3"};
 
 // The cameras belong to the office and the salvage locations; they are found by type name so the helpers
 // work (at the origin) in rooms without them. Found types are kept: effect sounds start every few frames.
@@ -50,15 +50,21 @@ rt::Instance* first_of(const char* name) {
   return t ? rt::World::get().first(*t) : nullptr;
 }
 
-rt::Instance* night_controller() { return first_of("oCamera"); }
+rt::Instance* night_controller() {
+  return first_of("oCamera");
+}
 
 struct Point {
   double x = 0, y = 0;
 };
 
-Point position_of(const rt::Instance* i) { return i ? Point{i->x, i->y} : Point{}; }
+Point position_of(const rt::Instance* i) {
+  return i ? Point{i->x, i->y} : Point{};
+}
 
-bool loop_flag(rt::SoundId sound, bool loop) { return loop || sound_is_looping(sound); }
+bool loop_flag(rt::SoundId sound, bool loop) {
+  return loop || sound_is_looping(sound);
+}
 
 // Steps 1 to 8 of an effect sound: a holder with its own emitter at the listener point + (dx, dy), the
 // character effect in slot 0 and the gain in slot 1 of the bus, the sound at a random priority of 20 to
@@ -71,7 +77,8 @@ rt::SoundId effect_sound(rt::SoundId sound, Point listener, double dx, double dy
   rt::audio_emitter_bus(p->emitter, bus);
   rt::audio_bus_set_effect(bus, 0, character);
   rt::audio_bus_set_effect(bus, 1, rt::AudioEffect::gain(gain));
-  p->PlayingSound = rt::audio_play_sound_on(p->emitter, sound, loop_flag(sound, loop), rt::random_range(20, 30));
+  p->PlayingSound =
+      rt::audio_play_sound_on(p->emitter, sound, loop_flag(sound, loop), rt::random_range(20, 30));
   global::CurrentBus = (global::CurrentBus + 1) % kPoolBusCount;
   return p->PlayingSound;
 }
@@ -93,17 +100,19 @@ rt::SoundId simple_sound(rt::SoundId sound, double dx, double dy, bool loop, dou
                          double pitch) {
   const rt::Instance* c = night_controller();
   if (!c) {
-    rt::show_debug_message("simple_sound: no night controller; " + rt::audio_get_name(sound) + " is not played");
+    rt::show_debug_message("simple_sound: no night controller; " + rt::audio_get_name(sound) +
+                           " is not played");
     return -1;
   }
-  return rt::audio_play_sound_at(sound, c->x + dx, c->y + dy, c->depth, 5000, 10000, 1, loop_flag(sound, loop),
-                                 priority, gain, 0, pitch);
+  return rt::audio_play_sound_at(sound, c->x + dx, c->y + dy, c->depth, 5000, 10000, 1,
+                                 loop_flag(sound, loop), priority, gain, 0, pitch);
 }
 
-rt::SoundId reverb_sound(rt::SoundId sound, double dx, double dy, bool loop, double gain, double size, double mix,
-                         int special) {
+rt::SoundId reverb_sound(rt::SoundId sound, double dx, double dy, bool loop, double gain, double size,
+                         double mix, int special) {
   Point listener = position_of(night_controller());
-  return effect_sound(sound, listener, dx, dy, loop, get_bus(special), rt::AudioEffect::reverb(size, mix), gain);
+  return effect_sound(sound, listener, dx, dy, loop, get_bus(special), rt::AudioEffect::reverb(size, mix),
+                      gain);
 }
 
 rt::SoundId bitcrush_sound(rt::SoundId sound, double dx, double dy, bool loop, double gain, double factor) {

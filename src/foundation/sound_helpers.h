@@ -23,8 +23,8 @@ rt::AudioBus get_bus(int special = kPoolBus);
 // Plays a sound placed at the night controller moved by (dx, dy), at its depth as height (negative dx
 // is heard on the left, negative dy ahead), falloff reference 5000, maximum distance 10000, factor 1.
 // Returns the playing sound; -1 (and nothing plays) when there is no night controller.
-rt::SoundId simple_sound(rt::SoundId sound, double dx, double dy, bool loop, double gain = 1, double priority = 10,
-                         double pitch = 1);
+rt::SoundId simple_sound(rt::SoundId sound, double dx, double dy, bool loop, double gain = 1,
+                         double priority = 10, double pitch = 1);
 // Plays a reverberated sound on an emitter of its own at the listener point (the night controller, else
 // the origin) moved by (dx, dy): reverb (size, mix) in slot 0 and the gain in slot 1 of the pool bus
 // whose turn it is, or of special bus 0 to 3. Returns the playing sound.
@@ -32,8 +32,8 @@ rt::SoundId reverb_sound(rt::SoundId sound, double dx, double dy, bool loop = fa
                          double size = 1, double mix = 0.2, int special = kPoolBus);
 // As reverb_sound with a bitcrusher of the given factor in slot 0, always on the pool bus; the listener
 // point falls back to the salvage-location camera before the origin.
-rt::SoundId bitcrush_sound(rt::SoundId sound, double dx = 0, double dy = 0, bool loop = false, double gain = 1,
-                           double factor = 8);
+rt::SoundId bitcrush_sound(rt::SoundId sound, double dx = 0, double dy = 0, bool loop = false,
+                           double gain = 1, double factor = 8);
 
 // Holds an effect sound: once the sound has stopped it keeps the emitter (and the reverb tail on its
 // bus) for kEmitterFrames frames, then itself until kLifeFrames.
@@ -60,7 +60,8 @@ void register_sound_helpers();
 namespace global {
 
 extern rt::AudioBus AudioBus00, AudioBus01, AudioBus02, AudioBus03, AudioBus04, AudioBus05, AudioBus06,
-    AudioBus07, AudioBus08, AudioBus09, AudioBus10, AudioBus11, AudioBus12, AudioBus13, AudioBus14, AudioBus15;
+    AudioBus07, AudioBus08, AudioBus09, AudioBus10, AudioBus11, AudioBus12, AudioBus13, AudioBus14,
+    AudioBus15;
 extern rt::AudioBus AudioBusSPECIAL0, AudioBusSPECIAL1, AudioBusSPECIAL2, AudioBusSPECIAL3;
 // The pool bus (0 to 15) the next effect sound takes.
 extern int CurrentBus;
