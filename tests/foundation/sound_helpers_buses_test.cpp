@@ -16,8 +16,7 @@ using rt::AudioEffectType;
 using soundtest::Sound;
 
 rt::AudioBus pool_bus(int n) {
-  char name[16];
-  std::snprintf(name, sizeof name, "AudioBus%02d", n);
+  std::string name = std::string(n < 10 ? "AudioBus0" : "AudioBus") + std::to_string(n);
   auto v = rt::reflect::get_global(name);
   EXPECT_TRUE(v && v->is_number()) << name;
   return v ? static_cast<rt::AudioBus>(v->number()) : -1;
