@@ -2,6 +2,7 @@
 #include "rooms/game_boot.h"
 
 #include "foundation/block_script.h"
+#include "foundation/compositing.h"
 #include "foundation/office_actions.h"
 #include "foundation/registration.h"
 #include "foundation/save_data.h"
@@ -23,9 +24,11 @@ void register_all() {
   register_night_state();
   register_office_actions();
   register_block_script();
+  register_compositing_types();
 }
 
 void startup_units() {
+  shader_script_init();     // shader unit: the UI surface handles and the drawing globals
   reset_descriptions();     // addons unit: the guard names, then the description table
   block_script_init();      // 3D kit: the vertex format and the wall colour
   office_actions_init();    // shared library: the last attacker and the summons

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "foundation/save_data.h"
+#include "foundation/test_objects.h"
 #include "runtime/instance.h"
 #include "runtime/math.h"
 #include "runtime/reflect.h"
@@ -112,13 +113,7 @@ std::string animatronic_table_name(int id) {
   return row ? row->name : "";
 }
 
-rt::TypeInfo& animatronic_fallback_type() {
-  if (rt::TypeInfo* t = rt::find_type(kFallbackObject)) return *t;
-  // The test object type of that name may not be built into this game yet: a plain type with no
-  // handlers serves, since the lookup only needs a type of which no instance exists during a night.
-  return rt::add_type(kFallbackObject, &rt::root_type(), 0,
-                      []() -> rt::Instance* { return new rt::Instance(); });
-}
+rt::TypeInfo& animatronic_fallback_type() { return oShaderTest::static_type(); }
 
 bool is_fallback_type(const rt::TypeInfo& t) {
   return t.name == kFallbackObject;

@@ -386,8 +386,32 @@ void World::rebuild_draw_lists() {
     const uint32_t bit = ev_bit(static_cast<Ev>(e));
     for (Instance* i : draw_order_)
       if (i->type_->events & bit) list.push_back(i);
+    if (!runs_first_.empty()) {
+      std::stable_partition(list.begin(), list.end(), [&](const Instance* i) {
+        auto it = runs_first_.find(i->id_);
+        return it != runs_first_.end() && (it->second & bit);
+      });
+    }
   }
   draw_lists_dirty_ = false;
+}
+
+void World::set_runs_first(Instance* inst, Ev ev, bool first) {
+  if (!inst || !inst->alive_) return;
+  if (!is_draw_event(ev)) {
+    show_debug_message("set_runs_first: only the draw events can be claimed (" + inst->object_name() + ")");
+    return;
+  }
+  uint32_t& bits = runs_first_[inst->id_];
+  bits = first ? bits | ev_bit(ev) : bits & ~ev_bit(ev);
+  if (!bits) runs_first_.erase(inst->id_);
+  draw_lists_dirty_ = true;
+}
+
+bool World::runs_first(const Instance* inst, Ev ev) const {
+  if (!inst) return false;
+  auto it = runs_first_.find(inst->id_);
+  return it != runs_first_.end() && (it->second & ev_bit(ev));
 }
 
 void World::sort_draw_order() {
@@ -486,7 +510,10 @@ void World::sweep() {
   for (auto& list : event_lists_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
   for (TypeInfo* t : touched)
     t->instances.erase(std::remove_if(t->instances.begin(), t->instances.end(), gone), t->instances.end());
-  for (Instance* i : dead) delete i;
+  for (Instance* i : dead) {
+    if (!runs_first_.empty()) runs_first_.erase(i->id_);
+    delete i;
+  }
   graveyard_.clear();
 }
 
@@ -675,6 +702,7 @@ void World::shutdown() {
   frame_ = 0;
   async_queue_.clear();
   app_surface_auto_draw = true;
+  runs_first_.clear();
   draw_order_dirty_ = true;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/instance.h"
@@ -77,6 +78,13 @@ class World {
   // Automatic drawing of the application surface at the end of the draw events.
   bool app_surface_auto_draw = true;
 
+  // Lets an instance run before every other instance in one draw-family event (pre-draw to GUI end),
+  // whatever its depth: instances holding the claim run first, among themselves in the usual draw
+  // order. The claim belongs to the instance (it survives depth changes, deactivation and a change of
+  // type) and lapses when the instance is gone. Step-family events ignore it (debug message).
+  void set_runs_first(Instance* inst, Ev ev, bool first = true);
+  bool runs_first(const Instance* inst, Ev ev) const;
+
   // Async events queued for the next frame's asynchronous phase.
   void post_async(AsyncEvent e);
 
@@ -123,6 +131,8 @@ class World {
   std::vector<AsyncEvent> async_queue_;
   struct IdMap;
   std::unique_ptr<IdMap> ids_;
+  // Draw-family events (bits of ev_bit) that an instance claims to run first in, by id.
+  std::unordered_map<InstanceId, uint32_t> runs_first_;
   friend void game_end();
 };
 

@@ -1,0 +1,151 @@
+// The palette table's copies, the recolour and key-green shaders, replace_color and the two palette
+// objects.
+#include "foundation/palettes.h"
+
+#include "runtime/assets.h"
+#include "runtime/gfx/draw.h"
+#include "runtime/gfx/shader.h"
+#include "runtime/gfx/surface.h"
+
+namespace game {
+
+namespace {
+
+const rt::ShaderRef shRecolor{"shRecolor"};
+const rt::SpriteRef sPaletteSwapTest{"sPaletteSwapTest"};
+
+// Each texel whose colour lies within "range" steps (of 255) of a match colour in every channel takes the
+// paired replacement, keeping its alpha; the first match wins, so a row that reuses a colour is safe.
+// Every other texel is left as it is. Then the vertex colour multiplies, as in the default shader.
+const char* kRecolorFragment = R"(
+uniform sampler2D u_BaseTexture;
+uniform float range;
+uniform vec3 colorMatch_A;
+uniform vec3 colorMatch_B;
+uniform vec3 colorMatch_C;
+uniform vec3 colorMatch_D;
+uniform vec3 colorReplace_A;
+uniform vec3 colorReplace_B;
+uniform vec3 colorReplace_C;
+uniform vec3 colorReplace_D;
+in vec2 v_TexCoord;
+in vec4 v_Colour;
+out vec4 out_Colour;
+
+bool matches(vec3 texel, vec3 target) {
+  vec3 d = abs(texel - target) * 255.0;
+  return max(d.r, max(d.g, d.b)) < range + 0.5;
+}
+
+void main() {
+  vec4 texel = texture(u_BaseTexture, v_TexCoord);
+  vec3 c = texel.rgb;
+  if (matches(c, colorMatch_A)) c = colorReplace_A;
+  else if (matches(c, colorMatch_B)) c = colorReplace_B;
+  else if (matches(c, colorMatch_C)) c = colorReplace_C;
+  else if (matches(c, colorMatch_D)) c = colorReplace_D;
+  out_Colour = vec4(c, texel.a) * v_Colour;
+}
+)";
+
+// Key-green texels come out white (in the vertex colour); every other texel is left out, so drawing a
+// picture through it over its recoloured copy turns only the highlights white.
+const char* kGreenToWhiteFragment = R"(
+uniform sampler2D u_BaseTexture;
+in vec2 v_TexCoord;
+in vec4 v_Colour;
+out vec4 out_Colour;
+const vec3 kKey = vec3(0.0, 1.0, 0.0);
+const float kTolerance = 48.0 / 255.0;
+
+void main() {
+  vec4 texel = texture(u_BaseTexture, v_TexCoord);
+  vec3 d = abs(texel.rgb - kKey);
+  if (texel.a <= 0.0 || max(d.r, max(d.g, d.b)) > kTolerance) discard;
+  out_Colour = vec4(v_Colour.rgb, texel.a * v_Colour.a);
+}
+)";
+
+void set_colour_uniform(int shader, const char* name, int colour) {
+  int u = rt::shader_get_uniform(shader, name);
+  if (u < 0) return;
+  rt::shader_set_uniform_f(u, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                           ((colour >> 16) & 0xFF) / 255.0);
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> palette_copy(int first_rows, std::initializer_list<int> extra_rows) {
+  std::vector<std::vector<int>> out;
+  for (int r = 0; r < first_rows && r < kPaletteRows; ++r)
+    out.emplace_back(kPalettes[static_cast<size_t>(r)].begin(), kPalettes[static_cast<size_t>(r)].end());
+  for (int r : extra_rows)
+    if (r >= 0 && r < kPaletteRows)
+      out.emplace_back(kPalettes[static_cast<size_t>(r)].begin(), kPalettes[static_cast<size_t>(r)].end());
+  return out;
+}
+
+void replace_color(int match1, int match2, int match3, int match4, int replace1, int replace2, int replace3,
+                   int replace4) {
+  int shader = rt::shader_current();
+  if (shader < 0) return;
+  int range = rt::shader_get_uniform(shader, "range");
+  if (range >= 0) rt::shader_set_uniform_f(range, 1.0);
+  set_colour_uniform(shader, "colorMatch_A", match1);
+  set_colour_uniform(shader, "colorMatch_B", match2);
+  set_colour_uniform(shader, "colorMatch_C", match3);
+  set_colour_uniform(shader, "colorMatch_D", match4);
+  set_colour_uniform(shader, "colorReplace_A", replace1);
+  set_colour_uniform(shader, "colorReplace_B", replace2);
+  set_colour_uniform(shader, "colorReplace_C", replace3);
+  set_colour_uniform(shader, "colorReplace_D", replace4);
+}
+
+void set_recolour(const PaletteRow& row) {
+  rt::shader_set(shRecolor);
+  const PaletteRow& b = kBaseColours;
+  replace_color(b[0], b[1], b[2], b[3], row[0], row[1], row[2], row[3]);
+}
+
+// ---- oScreenRecolorer ----
+
+void oScreenRecolorer::on_create() { Palettes = palette_copy(16, {19}); }
+
+void oScreenRecolorer::on_pre_draw() { rt::shader_reset(); }
+
+void oScreenRecolorer::on_gui_begin() {
+  // A row outside the table (or a short one) leaves the base colours as they are.
+  PaletteRow row = kBaseColours;
+  if (CurrentPalette >= 0 && CurrentPalette < static_cast<int>(Palettes.size())) {
+    const std::vector<int>& r = Palettes[static_cast<size_t>(CurrentPalette)];
+    for (size_t k = 0; k < row.size() && k < r.size(); ++k) row[k] = r[k];
+  }
+  set_recolour(row);
+  int app = rt::application_surface();
+  if (rt::surface_exists(app)) rt::draw_surface(app, 0, 0);
+}
+
+// ---- oPalleteSwapTest ----
+
+void oPalleteSwapTest::on_create() {
+  if (sprite_index < 0) sprite_index = sPaletteSwapTest;
+}
+
+void oPalleteSwapTest::on_draw() {
+  rt::shader_set(shRecolor);
+  // Only one pair is named; the other three map black onto black, which changes nothing.
+  replace_color(rgb(0x88C070), 0, 0, 0, rgb(0xFCA18B), 0, 0, 0);
+  draw_self();
+  rt::shader_reset();
+}
+
+void register_palette_types() {
+  rt::shader_register("shRecolor", "", kRecolorFragment);
+  rt::shader_register("shGreenToWhite", "", kGreenToWhiteFragment);
+  rt::register_type<oScreenRecolorer>()
+      .field("Palettes", &oScreenRecolorer::Palettes)
+      .field("CurrentPalette", &oScreenRecolorer::CurrentPalette);
+  rt::register_type<oPalleteSwapTest>();
+}
+
+}  // namespace game
