@@ -62,7 +62,9 @@ void draw_filtered_screen(int tint) {
   rt::draw_surface_ext(global::UISurface, 0, 0, 1, 1, 0, tint, 1);
 }
 
-void claim_compositor(rt::Instance* inst) { rt::World::get().set_runs_first(inst, rt::Ev::PostDraw); }
+void claim_compositor(rt::Instance* inst) {
+  rt::World::get().set_runs_first(inst, rt::Ev::PostDraw);
+}
 
 void oScreenDrawer::on_create() {
   rt::World::get().app_surface_auto_draw = false;
@@ -74,7 +76,9 @@ void oScreenDrawer::on_post_draw() {
   rt::surface_reset_target();
 }
 
-void oScreenDrawer::on_gui() { draw_filtered_screen(); }
+void oScreenDrawer::on_gui() {
+  draw_filtered_screen();
+}
 
 void shader_script_init() {
   global::UISurface = -1;

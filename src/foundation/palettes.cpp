@@ -109,9 +109,13 @@ void set_recolour(const PaletteRow& row) {
 
 // ---- oScreenRecolorer ----
 
-void oScreenRecolorer::on_create() { Palettes = palette_copy(16, {19}); }
+void oScreenRecolorer::on_create() {
+  Palettes = palette_copy(16, {19});
+}
 
-void oScreenRecolorer::on_pre_draw() { rt::shader_reset(); }
+void oScreenRecolorer::on_pre_draw() {
+  rt::shader_reset();
+}
 
 void oScreenRecolorer::on_gui_begin() {
   // A row outside the table (or a short one) leaves the base colours as they are.

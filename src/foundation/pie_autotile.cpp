@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr int kSections = 60;            // of 6 degrees each
+constexpr int kSections = 60;                 // of 6 degrees each
 constexpr int kMostSections = 2 * kSections;  // beyond a full turn the fan only overlaps itself
 
 }  // namespace
@@ -129,7 +129,7 @@ int autotile(const rt::Instance& self) {
     int bit;
     double dx, dy;
   };
-  const Probe probes[8] = {{U, 0, -s},  {R, s, 0},   {D, 0, s},  {L, -s, 0},
+  const Probe probes[8] = {{U, 0, -s},   {R, s, 0},   {D, 0, s},   {L, -s, 0},
                            {UL, -s, -s}, {DL, -s, s}, {UR, s, -s}, {DR, s, s}};
   int n = 0;
   for (const Probe& p : probes)

@@ -49,7 +49,9 @@ const rt::SpriteRef spr_DitherPattern{"spr_DitherPattern"};
 const rt::SpriteRef RFXpalettes_spr{"RFXpalettes_spr"};
 
 // SEAM(fonts): global::FontW97White from foundation/fonts.h once the sprite fonts are on main.
-int font_w97_white() { return rt::kBuiltinFont; }
+int font_w97_white() {
+  return rt::kBuiltinFont;
+}
 
 // SEAM(input-slots): input_check / input_check_pressed of foundation/input_slots.h once the action slots
 // are on main; until then a slot's binding is read from the key page of the settings the same way.
@@ -148,8 +150,10 @@ void set_f(int shader, const char* name, double a, double b) {
 // A number as the debug output shows it: whole numbers plainly, others with two decimals.
 std::string number_text(double v) {
   char buf[64];
-  if (v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(buf, sizeof buf, "%.0f", v);
-  else std::snprintf(buf, sizeof buf, "%.2f", v);
+  if (v == std::floor(v) && std::fabs(v) < 1e15)
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+  else
+    std::snprintf(buf, sizeof buf, "%.2f", v);
   return buf;
 }
 
@@ -218,7 +222,8 @@ void RFX_draw_sprite(int sprite, double frame, double x, double y, double xscale
 void RFX_draw_surface(int surf, double x, double y, double xscale, double yscale, double angle, int colour,
                       double alpha) {
   // Surfaces are never mipmapped here, so there is no mipmapping to switch off and restore.
-  if (global::RFXenabled) RFX_set_shader(rt::surface_get_width(surf) * xscale, rt::surface_get_height(surf) * yscale);
+  if (global::RFXenabled)
+    RFX_set_shader(rt::surface_get_width(surf) * xscale, rt::surface_get_height(surf) * yscale);
   rt::draw_surface_ext(surf, x, y, xscale, yscale, angle, colour, alpha);
   if (global::RFXenabled) rt::shader_reset();
 }
@@ -251,17 +256,20 @@ void oShaderTest::on_draw() {
   rt::shader_reset();
   int font = rt::draw_get_font();
   rt::draw_set_font(font_w97_white());
-  rt::draw_text_ext(16, 16,
-                    "Check and see if this text is crunched up. If not, you should be good. Hold shift to switch "
-                    "color modes.",
-                    13, 256);
+  rt::draw_text_ext(
+      16, 16,
+      "Check and see if this text is crunched up. If not, you should be good. Hold shift to switch "
+      "color modes.",
+      13, 256);
   rt::draw_set_font(font);
   global::ColorMode = rt::keyboard_check(rt::vk::shift) ? 2 : 1;
 }
 
 // ---- oNOTHING ----
 
-void oNOTHING::on_step() { rt::instance_destroy(this); }
+void oNOTHING::on_step() {
+  rt::instance_destroy(this);
+}
 
 // ---- oPlayerTest ----
 
@@ -306,9 +314,15 @@ void oTestDrawer::on_gui() {
 
 // ---- oEventTracker ----
 
-void oEventTracker::on_step() { rt::show_debug_message("STEP"); }
-void oEventTracker::on_draw() { rt::show_debug_message("DRAW"); }
-void oEventTracker::on_post_draw() { rt::show_debug_message("POST-DRAW"); }
+void oEventTracker::on_step() {
+  rt::show_debug_message("STEP");
+}
+void oEventTracker::on_draw() {
+  rt::show_debug_message("DRAW");
+}
+void oEventTracker::on_post_draw() {
+  rt::show_debug_message("POST-DRAW");
+}
 
 void register_test_objects() {
   rt::shader_register("shEvilDemonShader", "", kEvilDemonFragment);

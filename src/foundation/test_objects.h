@@ -12,17 +12,17 @@
 namespace global {
 
 // The retro kit's state, set by RFX_init.
-extern int RFXshader;       // the kit's chosen shader (-1: none yet)
-extern double RFXscale;     // pixel size of the effect
-extern int RFXdith;         // dither texture (repeats over the screen)
-extern double RFXspread;    // dither strength, in palette or colour steps
-extern double RFXcdepth;    // levels per channel of the colour-depth shader
-extern int RFXpal;          // palette texture of the palette-swap shader (-1: none)
+extern int RFXshader;     // the kit's chosen shader (-1: none yet)
+extern double RFXscale;   // pixel size of the effect
+extern int RFXdith;       // dither texture (repeats over the screen)
+extern double RFXspread;  // dither strength, in palette or colour steps
+extern double RFXcdepth;  // levels per channel of the colour-depth shader
+extern int RFXpal;        // palette texture of the palette-swap shader (-1: none)
 extern bool RFXenabled;
-extern bool RFX2wide;       // pixels twice as wide as high
+extern bool RFX2wide;  // pixels twice as wide as high
 extern std::array<double, 2> RFXPixelScale;
 extern double RFXGamma;
-extern double RFXSSAA;      // supersampling: 0 off, above 0 four samples per effect pixel
+extern double RFXSSAA;  // supersampling: 0 off, above 0 four samples per effect pixel
 
 }  // namespace global
 

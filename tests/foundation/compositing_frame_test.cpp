@@ -151,9 +151,8 @@ TEST_F(ComposeTest, APainterAloneMakesTheSurfaceWithoutClearingAndTheTintMultipl
     EXPECT_FALSE(rt::surface_exists(global::UISurface));
     game::draw_filtered_screen();
   };
-  rt::World::get().for_each(oHookPainter::static_type(), [](rt::Instance* i) {
-    static_cast<oHookPainter*>(i)->overlay = nullptr;
-  });
+  rt::World::get().for_each(oHookPainter::static_type(),
+                            [](rt::Instance* i) { static_cast<oHookPainter*>(i)->overlay = nullptr; });
   frame();
   EXPECT_EQ(read_screen().colour(5, 5), 0);
 }

@@ -21,6 +21,8 @@
 #include "runtime/instance.h"
 #include "runtime/world.h"
 
+#include "runtime/gfx_fixture.h"  // pixel read-backs and sprites from exact pixels
+
 namespace composetest {
 
 // Runs the test's code in its draw events. The world (draw) goes into the application surface; an
@@ -49,33 +51,15 @@ inline void fill(int colour, double x1, double y1, double x2, double y2) {
   rt::draw_rectangle(x1, y1, x2, y2, false);
 }
 
-inline rt::gfx::Image image(int w, int h, const std::function<uint32_t(int, int)>& f) {
-  rt::gfx::Image img(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.at(x, y) = f(x, y);
-  return img;
-}
+using gfxtest::image;
+using gfxtest::Pixels;
+using gfxtest::read_surface;
 
 // A one-frame sprite with exactly these pixels (origin top-left), through an art file in dir.
 inline int make_sprite(const std::string& dir, const std::string& name, const rt::gfx::Image& img) {
-  std::string path = dir + "/" + name + ".png";
-  EXPECT_TRUE(rt::gfx::save_png(path, img));
-  return rt::sprite_add(path, 1, 0, 0);
+  return gfxtest::make_sprite(dir, name, {img});
 }
 
-struct Pixels {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t at(int x, int y) const { return px.at(static_cast<size_t>(y) * w + x); }
-  int colour(int x, int y) const { return static_cast<int>(at(x, y) & 0xFFFFFF); }
-  int alpha(int x, int y) const { return static_cast<int>(at(x, y) >> 24); }
-};
-
-inline Pixels read_surface(int surf) {
-  Pixels p;
-  p.px = rt::gfx::surface_read(surf, p.w, p.h);
-  return p;
-}
 // The screen in GUI pixels: the 1280x720 window holds each GUI pixel as a 2x2 block.
 struct Screen {
   Pixels p;
