@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/compositing.h"
-#include "foundation/settings.h"
+#include "foundation/input_slots.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -53,19 +53,6 @@ int font_w97_white() {
   return rt::kBuiltinFont;
 }
 
-// SEAM(input-slots): input_check / input_check_pressed of foundation/input_slots.h once the action slots
-// are on main; until then a slot's binding is read from the key page of the settings the same way.
-namespace slots {
-constexpr int Confirm = 0, Up = 2, Down = 4;
-bool held(int slot) {
-  int code = setting(settings_page::kKeys, slot);
-  return code < 6 ? rt::mouse_check_button(code) : rt::keyboard_check(code);
-}
-bool pressed(int slot) {
-  int code = setting(settings_page::kKeys, slot);
-  return code < 6 ? rt::mouse_check_button_pressed(code) : rt::keyboard_check_pressed(code);
-}
-}  // namespace slots
 
 // The picture as a glowing red negative: obviously "through the shader" at a glance.
 const char* kEvilDemonFragment = R"(
@@ -247,7 +234,7 @@ void oShaderTest::on_step() {
   // A sine whose height shrinks to a third, a fifth... with each quarter wave, at rest after 20 steps.
   y = BaseY + 10 * rt::dsin(BounceFrame) / (2 * std::floor(BounceFrame / 90) + 1);
   BounceFrame = std::min(BounceFrame + 45, 900.0);
-  if (slots::pressed(slots::Confirm)) BounceFrame = 0;
+  if (input_check_pressed(slot::Confirm)) BounceFrame = 0;
 }
 
 void oShaderTest::on_draw() {
@@ -306,7 +293,7 @@ void oTestDrawer::on_gui() {
   RFX_init(1, rt::sprite_get_texture(spr_DitherPattern, 0), Spread);
   RFX_set_palswap(rt::sprite_get_texture(RFXpalettes_spr, 11));
   RFX_draw_surface(global::UISurface, 0, 0);
-  Spread += (slots::held(slots::Up) ? 1 : 0) - (slots::held(slots::Down) ? 1 : 0);
+  Spread += (input_check(slot::Up) ? 1 : 0) - (input_check(slot::Down) ? 1 : 0);
   if (rt::platform::window_get_width() != 800 || rt::platform::window_get_height() != 800)
     rt::platform::window_set_size(800, 800);
   rt::show_debug_message(number_text(Spread));
