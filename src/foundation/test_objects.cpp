@@ -53,7 +53,6 @@ int font_w97_white() {
   return rt::kBuiltinFont;
 }
 
-
 // The picture as a glowing red negative: obviously "through the shader" at a glance.
 const char* kEvilDemonFragment = R"(
 uniform sampler2D u_BaseTexture;
