@@ -1,9 +1,12 @@
-// The night's shared values: power, tokens, doors, tool locks, monitor, mask, fan and the last attacker.
-// The night controller resets them at the start of every night; the office tools and the roster read them.
+// The night's shared values: clock, power, usage, temperature, tokens, doors, tool locks, monitor, mask,
+// fan, heater, brightness and the last attacker. The night controller resets them at the start of every
+// night; the office tools and the roster read them.
 #pragma once
 
 #include <array>
 #include <string>
+
+#include "runtime/value.h"
 
 #include "runtime/reflect.h"
 
@@ -22,23 +25,44 @@ struct ToolsRecord {
 
 // Registers the night's values for reflection (once per process).
 void register_night_state();
+// The night's values at start-up (before the first night).
+void night_state_init();
+
+// Values the office reads that other parts of the game own (the custom-night menu's choices, the
+// developer mode). Each is reached by its registered name, so the office runs whether or not its owner
+// is part of the game yet; without an owner each keeps the start value the comment gives.
+double night_speedup();  // the night-length factor, 1
+void set_night_speedup(double v);
+std::string challenge_title();   // the chosen custom-night challenge, "None"
+rt::Value custom_night_music();  // the custom night's chosen track (name or sound), undefined
+bool dev_mode();                 // false
 
 }  // namespace game
 
 namespace global {
 
+extern double Timer;              // game minutes since 12 AM, +1/60 a frame; 6 AM is 360
 extern double Power;              // percent; -999 once the power is out
 extern double Tokens;             // may be fractional or negative; the HUD shows the whole part
 extern std::array<int, 2> Doors;  // left, right; 1 = closed
 extern game::ToolsRecord Tools;
-extern int Jumpscare;      // ID of the night's deadly attack; -1 for the heat death
-extern int CamUp;          // the monitor is raised
-extern int Cam;            // camera shown, 1 to 8; 0 while another monitor system is shown
-extern double CamX, CamY;  // top-left corner of the camera feed
-extern int MaskDown;       // the mask is worn
-extern int Fan;            // the fan runs
-extern bool Flashlight;    // the flashlight is on
-extern int Music;          // the night's music (a playing sound), -1 for none
+extern int Jumpscare;              // ID of the night's deadly attack; -1 for the heat death
+extern int CamUp;                  // the monitor is raised
+extern int Cam;                    // camera shown, 1 to 8; 0 while another monitor system is shown
+extern double CamX, CamY;          // top-left corner of the camera feed
+extern int MaskDown;               // the mask is worn
+extern int Fan;                    // the fan runs
+extern bool Flashlight;            // the flashlight is on
+extern int Music;                  // the night's music (a playing sound), -1 for none
+extern int Usage;                  // power usage units of the frame, 0 to 5
+extern double Temperature;         // office temperature, from the controller's lowest to 40 (the heat death)
+extern int SavedCam;               // the camera the monitor opens on
+extern std::string MonitorSystem;  // "Cameras", "Vents", "Shop" or "Games"
+extern bool Heater;                // the heater runs
+extern double TimeOfDeath;
+extern double CupcakeMeter;  // the Cupcake Clicker's meter, 0 to 1
+extern double BaseBrightness;
+extern double Brightness;  // darkness of the office overlay
 extern int Freezeframe;    // sprite of the last office frame for the night-clear screen, -1 for none
 
 }  // namespace global

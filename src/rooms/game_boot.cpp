@@ -7,6 +7,7 @@
 #include "foundation/registration.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
+#include "office/night_controller.h"
 #include "office/night_state.h"
 #include "rooms/rooms.h"
 #include "roster/animatronic_table.h"
@@ -22,6 +23,7 @@ void register_all() {
   register_animatronic_data();
   register_descriptions();
   register_night_state();
+  register_night_controller();
   register_office_actions();
   register_block_script();
   register_compositing_types();
@@ -32,6 +34,7 @@ void startup_units() {
   reset_descriptions();     // addons unit: the guard names, then the description table
   block_script_init();      // 3D kit: the vertex format and the wall colour
   office_actions_init();    // shared library: the last attacker and the summons
+  night_state_init();       // the night's values before the first night
   animatronic_data_init();  // roster unit: AI levels, audio groups, guard 0 (the save unit writes the guard)
   sound_scripts_init();     // sound unit: the pool and special buses
   game::save_data_init();   // keep last: a fresh run file is written from values the earlier units set

@@ -17,11 +17,6 @@ void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<oCamera>()
-      .field("Freeze", &oCamera::Freeze)
-      .field("Itemless", &oCamera::Itemless)
-      .field("BossTimer", &oCamera::BossTimer)
-      .field("BossMode", &oCamera::BossMode);
   rt::register_type<oAnimatronicParent>();
   rt::register_type<oTobbin>();
   rt::register_type<oJollockTobbin>();

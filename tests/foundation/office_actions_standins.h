@@ -1,6 +1,6 @@
-// Stand-ins for the objects the office actions reach by name (the night controller, roster objects, shop
-// items, the jumpscare, toasts, the phone caller, the monitor), a test Office room that places them, and
-// a fixture that boots the real game on a save folder of its own.
+// Stand-ins for the objects the office actions reach by name (roster objects, shop items, the jumpscare,
+// toasts, the phone caller, the monitor), a test Office room that places them with the game's own night
+// controller, and a fixture that boots the real game on a save folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "foundation/office_actions.h"
 #include "foundation/save_data.h"
+#include "office/night_controller.h"
 #include "office/night_state.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
@@ -23,13 +24,8 @@
 
 namespace officetest {
 
-class oCamera : public rt::Instance {
-  NG_OBJECT(oCamera, rt::Instance)
-  bool Freeze = false;
-  int Itemless = 2;
-  double BossTimer = 0;
-  int BossMode = 0;
-};
+// The game's own night controller: the office actions reach it by name.
+using oCamera = game::oCamera;
 
 class oAnimatronicParent : public rt::Instance {
   NG_OBJECT(oAnimatronicParent, rt::Instance)

@@ -1,0 +1,111 @@
+// The night controller oCamera: one instance in room Office runs every night. Its create resets the
+// night and applies the run's upgrades; its step reads the office tools and moves power, temperature and
+// the clock up to 6 AM. Other files add handlers and members to the same class (the office view, the HUD).
+#pragma once
+
+#include <vector>
+
+#include "runtime/audio/audio.h"
+#include "runtime/gfx/matrix.h"
+#include "runtime/instance.h"
+#include "runtime/math.h"
+
+namespace game {
+
+// Boss modes of a night.
+namespace boss_mode {
+constexpr int kNone = 0;        // an ordinary night (also an ordinary custom night)
+constexpr int kPlatformer = 1;  // the handheld platformer boss
+constexpr int kSalvage = 2;     // the salvage boss
+constexpr int kFinalStage = 3;  // the last stage of the final boss
+}  // namespace boss_mode
+
+// What the developer skip asks of the salvage boss; the boss object implements it.
+class SalvageBossCalls {
+ public:
+  virtual ~SalvageBossCalls() = default;
+  // Health falls by amount times the phase's damage factor; with the check the phase change runs.
+  virtual void lose_hp(double amount, bool phase_check) = 0;
+};
+
+// What the controller asks, at 6 AM, of the animatronics that strike then; the roster objects implement
+// it. True when the object struck (blocked by a beartrap or not).
+class SixAMStriker {
+ public:
+  virtual ~SixAMStriker() = default;
+  virtual bool jumpscare_at_6AM() = 0;
+};
+
+class oCamera : public rt::Instance {
+  NG_OBJECT(oCamera, rt::Instance)
+
+  int BossMode = boss_mode::kNone;
+  // The 3D view of the seated guard (the office view turns and eases it).
+  double CameraRotation = 0;
+  double CameraX = 0, CameraY = 0, CameraZ = 256;        // eye
+  double CameraXTo = 0, CameraYTo = 0, CameraZTo = 512;  // look-at point
+  double ShakeX = 0, ShakeY = 0;                         // added to the look-at point
+  double FOV = 64;
+  rt::Matrix ViewMat = rt::matrix_identity(), ProjMat = rt::matrix_identity();
+  // Power drain factor: 0.75 x speed-up + 0.25.
+  double DrainRate = 1;
+  double CamAnimation = 0, MaskAnimation = 0;  // slides, 0 down to 1 up
+  double CamAlpha = 1;                         // opacity of the office overlays
+  double MinTokens = 0;                        // lowest balance a purchase may leave
+  double MinTemperature = 0;
+  double FanSpeed = 1;
+  double FlashlightPower = 1;
+  double InfinitePowerCutoffTime = 0;  // seconds of drain-free power left
+  bool Freeze = false;                 // the office takes no tool input and hides its HUD
+  double JawLevel = 0;
+  bool ShowVexhop = false;
+  double StareFrames = -180;
+  int Itemless = 2;  // 2 nothing bought, at most 1 after a purchase, 0 after a death coin
+  bool OnetimersScheduled = false;
+  double EntranceAlpha = 1;
+  double TokenBoxSpeed = 0, TokenBoxOffset = 0, TokenBoxValue = 0;
+  bool HandheldUp = false;
+  double HandheldOffset = 740;
+  double TimeOffset = 0;  // game minutes by which the AI schedule lags (Head Start)
+  rt::AudioEffect Muffler;
+  int MaskImage = 0;  // 1: the mask frame with the glasses
+  int FaceSprites = -1, MaskSprite = -1;
+  int TintColor = rt::c_white;
+  bool Block6AMTransition = false;
+  double BossTimer = 0;
+  // The activation times the one-timers were given tonight, in the order drawn.
+  std::vector<double> OnetimerTimes;
+
+  void on_create() override;
+  void on_step() override;
+  void on_clean_up() override;
+
+  // Gives the run's starter items (death coin, golden cupcake or starter tokens).
+  void spawn_starter_items();
+  // Creates the salvage boss and starts its music as the night's music.
+  void start_salvage_fight();
+
+ private:
+  void decide_boss_mode();
+  void reset_night_values();
+  void start_music();
+  void apply_upgrades();
+  void start_boss_night();
+
+  void read_tools();
+  void move_power();
+  void move_temperature();
+  void check_6AM();
+  void end_final_stage();
+  void developer_skip();
+};
+
+// Registers oCamera and its fields.
+void register_night_controller();
+
+// True while a jumpscare shows (an oJumpscare exists; without that object, while the office is frozen).
+bool jumpscare_showing();
+// The difficulty factor of scheduled levels: 1 + (difficulty - 1) x 0.5.
+double difficulty_factor(int difficulty);
+
+}  // namespace game
