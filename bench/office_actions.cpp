@@ -6,6 +6,7 @@
 #include "office/night_state.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
+#include "roster/contract.h"
 #include "roster/descriptions.h"
 #include "runtime/harness.h"
 #include "runtime/instance.h"
@@ -15,9 +16,7 @@
 namespace {
 
 namespace benchstandin {
-class oAnimatronicParent : public rt::Instance {
-  NG_OBJECT(oAnimatronicParent, rt::Instance)
-};
+using oAnimatronicParent = game::oAnimatronicParent;  // the game's own roster parent
 class oJollockTobbin : public oAnimatronicParent {
   NG_OBJECT(oJollockTobbin, oAnimatronicParent)
   double RandomValue = 1;
@@ -38,7 +37,6 @@ class oNotificationWindow : public rt::Instance {
 
 void register_standins() {
   using namespace benchstandin;
-  rt::register_type<oAnimatronicParent>();
   rt::register_type<oJollockTobbin>();
   rt::register_type<oShopItem>();
   rt::register_type<oShopItem_Beartrap>();

@@ -162,10 +162,6 @@ bool jumpscare_showing() {
   return c && c->Freeze;
 }
 
-double difficulty_factor(int difficulty) {
-  return 1 + (difficulty - 1) * 0.5;
-}
-
 // ---- Night start ----
 
 void oCamera::on_create() {

@@ -1,6 +1,7 @@
 // The night controller oCamera: one instance in room Office runs every night. Its create resets the
 // night and applies the run's upgrades; its step reads the office tools and moves power, temperature and
-// the clock up to 6 AM. Other files add handlers and members to the same class (the office view, the HUD).
+// the clock up to 6 AM; its begin step runs the AI schedule (ai_schedule.cpp). Other files add handlers
+// and members to the same class (the office view, the HUD).
 #pragma once
 
 #include <vector>
@@ -77,8 +78,17 @@ class oCamera : public rt::Instance {
   std::vector<double> OnetimerTimes;
 
   void on_create() override;
+  void on_begin_step() override;  // the AI schedule, before any animatronic acts
   void on_step() override;
   void on_clean_up() override;
+
+  // The schedule's two operations: raise a level by the timetable (only for animatronics salvaged in
+  // the run, or on a custom night; scaled by difficulty, at most 20, never lowering one), and the
+  // schedule time in hours.
+  void ai_set(int id, double level);
+  double get_time() const;
+  // The schedule minute: the clock lagged by the Head Start offset, in whole game minutes.
+  int schedule_minute() const;
 
   // Gives the run's starter items (death coin, golden cupcake or starter tokens).
   void spawn_starter_items();
@@ -98,6 +108,7 @@ class oCamera : public rt::Instance {
   void check_6AM();
   void end_final_stage();
   void developer_skip();
+  void schedule_onetimers();
 };
 
 // Registers oCamera and its fields.
@@ -105,7 +116,5 @@ void register_night_controller();
 
 // True while a jumpscare shows (an oJumpscare exists; without that object, while the office is frozen).
 bool jumpscare_showing();
-// The difficulty factor of scheduled levels: 1 + (difficulty - 1) x 0.5.
-double difficulty_factor(int difficulty);
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "office/night_state.h"
 #include "rooms/rooms.h"
 #include "roster/animatronic_table.h"
+#include "roster/contract.h"
 #include "roster/descriptions.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void register_all() {
   register_room_code();
   register_foundation();
   register_animatronic_data();
+  register_roster_contract();
   register_descriptions();
   register_night_state();
   register_night_controller();

@@ -17,7 +17,6 @@ void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<oAnimatronicParent>();
   rt::register_type<oTobbin>();
   rt::register_type<oJollockTobbin>();
   rt::register_type<oPippit>();

@@ -17,6 +17,7 @@
 #include "office/night_state.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
+#include "roster/contract.h"
 #include "runtime/harness.h"
 #include "runtime/instance.h"
 #include "runtime/math.h"
@@ -27,9 +28,8 @@ namespace officetest {
 // The game's own night controller: the office actions reach it by name.
 using oCamera = game::oCamera;
 
-class oAnimatronicParent : public rt::Instance {
-  NG_OBJECT(oAnimatronicParent, rt::Instance)
-};
+// The game's own parent of the roster: the office actions destroy the roster through it by name.
+using oAnimatronicParent = game::oAnimatronicParent;
 
 // A roster object with the contract's start state: create resets everything, and a strike set from
 // outside is made from its own step handler, as the real attackers do.

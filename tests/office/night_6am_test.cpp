@@ -1,9 +1,6 @@
 // 6 AM: a whole night played through the game binary to the win, the token debt, the jumpscare that is
 // already running, the game-over jingle, the boss nights' clocks and the final stage's end, and the
 // developer skip.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 
 #include "night_fixture.h"
@@ -14,32 +11,19 @@
 namespace nighttest {
 namespace {
 
-// Runs the game binary headless on the test's save folder and returns its dump.
-nlohmann::json run_binary(const std::string& dir, const std::string& args) {
-  std::string cmd = std::string(NG_GAME_BINARY) + " --headless --quiet --seed 7 --save-dir " + dir + " " +
-                    args + " --dump room,frame,Timer,Power,Tokens,RunEarnings,Jumpscare 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return nullptr;
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
-  if (WEXITSTATUS(status) != 0) return {{"exit", WEXITSTATUS(status)}, {"out", out}};
-  return nlohmann::json::parse(out, nullptr, false);
-}
-
 // Night 1 with the fan switched on in the first frame, the least a guard must do to outlast the heat,
 // and the starter tokens of Early Investment+.
 TEST_F(NightTest, AWholeNightThroughTheBinaryEndsAt6AMWithItsEarnings) {
+  const std::string kDump = "room,frame,Timer,Power,Tokens,RunEarnings,Jumpscare";
   std::string script = dir + "/fan.txt";
   std::ofstream(script) << "# the fan, once\n1 tap X\n";
   const std::string night = "--room Office --set Night=1 --set 'Upgrades=[21]' --input " + script;
 
-  nlohmann::json before = run_binary(dir, night + " --frames 21599");
+  nlohmann::json before = run_binary(dir, night + " --frames 21599", kDump);
   ASSERT_TRUE(before.contains("room")) << before.dump();
   EXPECT_EQ(before["room"], "Office") << "one frame before 6 AM";
 
-  nlohmann::json d = run_binary(dir, night + " --frames 21600");
+  nlohmann::json d = run_binary(dir, night + " --frames 21600", kDump);
   ASSERT_TRUE(d.contains("room")) << d.dump();
   EXPECT_EQ(d["room"], "NightClear");
   EXPECT_EQ(d["frame"], 21600);

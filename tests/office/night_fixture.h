@@ -3,6 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
 
 #include <functional>
 #include <memory>
@@ -28,6 +31,21 @@ namespace nighttest {
 
 // The office tools' action slots.
 enum Tool { kMonitor = 6, kMask = 7, kLeftDoor = 8, kRightDoor = 9, kFlashlight = 10, kFan = 11 };
+
+// Runs the game binary headless (seed 7) on a save folder with the arguments and returns its dump of the
+// names; on a failed run, the exit code and the output.
+inline nlohmann::json run_binary(const std::string& dir, const std::string& args, const std::string& dump) {
+  std::string cmd = std::string(NG_GAME_BINARY) + " --headless --quiet --seed 7 --save-dir " + dir + " " +
+                    args + " --dump " + dump + " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return nullptr;
+  std::string out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  int status = pclose(p);
+  if (WEXITSTATUS(status) != 0) return {{"exit", WEXITSTATUS(status)}, {"out", out}};
+  return nlohmann::json::parse(out, nullptr, false);
+}
 
 // The key a tool's action slot holds.
 inline int key(int slot) {

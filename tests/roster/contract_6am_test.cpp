@@ -1,0 +1,160 @@
+// 6 AM and the roster: the three strikers asked in order, the beartraps they use up, the win or its
+// block, the token debt before them; and the one-timers' activation times handed to their objects.
+#include "contract_fixture.h"
+#include "foundation/office_actions.h"
+
+namespace rostertest {
+namespace {
+
+constexpr int kStrikerIds[3] = {42, 26, 6};  // asked in this order
+
+// A 6 AM striker: strikes at 6 AM while Pending is set.
+template <int N>
+class Striker : public game::RosterObject {
+  ROSTERTEST_ADOPTED(game::RosterObject)
+ public:
+  Striker() : game::RosterObject(kStrikerIds[N]) {}
+  bool Pending = true;
+
+ protected:
+  void tick() override {}
+  bool strikes_at_6AM() override { return Pending; }
+};
+
+class Beartrap : public rt::Instance {
+  ROSTERTEST_ADOPTED(rt::Instance)
+};
+
+// A one-timer: the controller hands it its time.
+template <int N>
+class Onetimer : public game::RosterObject {
+  ROSTERTEST_ADOPTED(game::RosterObject)
+ public:
+  static constexpr int kIds[4] = {17, 29, 40, 41};
+  Onetimer() : game::RosterObject(kIds[N]) {}
+  double ActivationTime = -1;
+
+ protected:
+  void tick() override {}
+};
+
+template <class T>
+bool adopt_as(int id) {
+  return adopt<T>(game::animatronic_row(id)->object);
+}
+
+class SixAM : public RosterNight {
+ protected:
+  void SetUp() override {
+    RosterNight::SetUp();
+    boot();
+    bool strikers =
+        adopt<Striker<0>>("oGnawley") && adopt<Striker<1>>("oBaby") && adopt<Striker<2>>("oToyTobbin");
+    bool trap = adopt<Beartrap>("oShopItem_Beartrap");
+    if (!strikers || !trap) GTEST_SKIP() << "the 6 AM strikers and the beartrap have their own objects now";
+  }
+  // A numbered night one frame before 6 AM, with the strikers at these levels (0: not taking part).
+  void night_at_5_59(std::array<int, 3> levels, int beartraps) {
+    NightSetup s;
+    s.night = game::NightValue(3);
+    start(s);
+    for (int n = 0; n < 3; ++n)
+      global::AILevels[static_cast<size_t>(kStrikerIds[n])] = levels[static_cast<size_t>(n)];
+    for (int i = 0; i < beartraps; ++i) rt::instance_create_depth<Beartrap>(0, 0, 0);
+    global::Timer = 359.99;
+  }
+  std::vector<int> attackers() const {
+    std::vector<int> out;
+    for (const Outcome& a : attacks()) out.push_back(a.id);
+    return out;
+  }
+};
+
+TEST_F(SixAM, EveryRosterTypeIncludingTheStrikersIsPlacedOnce) {
+  night_at_5_59({5, 5, 5}, 0);
+  EXPECT_EQ(count<Striker<0>>(), 1);
+  EXPECT_EQ(count<Striker<1>>(), 1);
+  EXPECT_EQ(count<Striker<2>>(), 1);
+}
+
+TEST_F(SixAM, TwoBeartrapsBlockTwoStrikersAndTheNightIsWon) {
+  night_at_5_59({5, 5, 0}, 2);
+  run(1);
+  ASSERT_EQ(attackers(), (std::vector<int>{42, 26}));
+  EXPECT_TRUE(attacks()[0].blocked);
+  EXPECT_TRUE(attacks()[1].blocked);
+  EXPECT_EQ(global::Jumpscare, 0);
+  EXPECT_EQ(h->room(), "NightClear") << "won in the same frame";
+}
+
+TEST_F(SixAM, OneBeartrapAndTwoStrikersTheSecondKills) {
+  night_at_5_59({0, 5, 5}, 1);
+  run(1);
+  ASSERT_EQ(attackers(), (std::vector<int>{26, 6}));
+  EXPECT_TRUE(attacks()[0].blocked);
+  EXPECT_FALSE(attacks()[1].blocked);
+  EXPECT_EQ(global::Jumpscare, 6);
+  EXPECT_TRUE(cam()->Block6AMTransition);
+  run(10);
+  EXPECT_EQ(h->room(), "Office");
+}
+
+TEST_F(SixAM, AStrikerWithoutItsLevelOrItsTaskDoesNotStrike) {
+  night_at_5_59({0, 5, 0}, 0);
+  first<Striker<1>>()->Pending = false;
+  run(1);
+  EXPECT_TRUE(attacks().empty());
+  EXPECT_EQ(h->room(), "NightClear");
+}
+
+TEST_F(SixAM, TheTokenDebtComesFirstAndNoStrikerActsAfterIt) {
+  night_at_5_59({5, 5, 5}, 3);
+  global::Tokens = -0.5;
+  run(1);
+  EXPECT_EQ(global::Jumpscare, 48);
+  EXPECT_TRUE(attacks().empty()) << "a jumpscare runs: every striker answers no";
+  EXPECT_TRUE(cam()->Block6AMTransition);
+}
+
+TEST_F(SixAM, AStrikerAnswersNoWhileAJumpscareShows) {
+  night_at_5_59({5, 0, 0}, 0);
+  auto* gnawley = first<Striker<0>>();
+  game::jumpscare(3);
+  EXPECT_FALSE(gnawley->jumpscare_at_6AM());
+}
+
+class OneTimers : public RosterNight {
+ protected:
+  void SetUp() override {
+    RosterNight::SetUp();
+    boot();
+    bool ok = adopt_as<Onetimer<0>>(17) && adopt_as<Onetimer<1>>(29) && adopt_as<Onetimer<2>>(40) &&
+              adopt_as<Onetimer<3>>(41);
+    if (!ok) GTEST_SKIP() << "the one-timers have their own objects now";
+    register_fields<0>();
+    register_fields<1>();
+    register_fields<2>();
+    register_fields<3>();
+  }
+  template <int N>
+  static void register_fields() {
+    Onetimer<N>::static_type().field("ActivationTime", &Onetimer<N>::ActivationTime);
+  }
+};
+
+TEST_F(OneTimers, EachGetsItsTimeInTheFirstFrame) {
+  NightSetup s;
+  s.night = game::NightValue(5);
+  start(s);
+  EXPECT_EQ(first<Onetimer<0>>()->ActivationTime, -1);
+  run(1);
+  const std::vector<double>& times = cam()->OnetimerTimes;
+  ASSERT_EQ(times.size(), 4u);
+  EXPECT_EQ(first<Onetimer<0>>()->ActivationTime, times[0]);
+  EXPECT_EQ(first<Onetimer<1>>()->ActivationTime, times[1]);
+  EXPECT_EQ(first<Onetimer<2>>()->ActivationTime, times[2]);
+  EXPECT_EQ(first<Onetimer<3>>()->ActivationTime, times[3]);
+}
+
+}  // namespace
+}  // namespace rostertest
