@@ -477,7 +477,7 @@ void office_actions_init() {
 }
 
 void register_office_actions() {
-  rt::reflect::global("SummonedAnimatronics", global::SummonedAnimatronics);
+  rt::reflect::global("SummonedAnimatronics", global::SummonedAnimatronics, rt::kReadWrite | rt::kList);
 }
 
 }  // namespace game

@@ -576,14 +576,14 @@ void register_globals() {
   global("StartRoom", global::StartRoom);
   global("Difficulty", global::Difficulty);
   global("Guard", global::Guard);
-  global("AllTimeSalvages", global::AllTimeSalvages);
+  global("AllTimeSalvages", global::AllTimeSalvages, rt::kReadWrite | rt::kList);
   global("SalvagedMasks", global::SalvagedMasks);
   global("SalvagedScraps", global::SalvagedScraps);
   global("SalvagedMinigames", global::SalvagedMinigames);
   global("RunEarnings", global::RunEarnings);
   global("RunEarningsTotal", global::RunEarningsTotal);
   global("CanContinue", global::CanContinue);
-  global("Upgrades", global::Upgrades);
+  global("Upgrades", global::Upgrades, rt::kReadWrite | rt::kList);
   global("Deaths", global::Deaths);
   global("Route", global::Route);
   global("RunTime", global::RunTime);
@@ -593,7 +593,7 @@ void register_globals() {
   global("DeathRecord", global::DeathRecord);
   global("ClearedChallenges", global::ClearedChallenges);
   global("Playtime", global::Playtime);
-  global("UnlockFlags", global::UnlockFlags);
+  global("UnlockFlags", global::UnlockFlags, rt::kReadWrite | rt::kList);
   global("ClearedEndings", global::ClearedEndings);
   global("SalvageRecord", global::SalvageRecord);
   global("UpgradeRecord", global::UpgradeRecord);
@@ -612,7 +612,7 @@ void register_globals() {
   global("Cheats", global::Cheats);
   global("CallMuted", global::CallMuted);
   global("BossPhase", global::BossPhase);
-  global("SalvagesCurrent", global::SalvagesCurrent);
+  global("SalvagesCurrent", global::SalvagesCurrent, rt::kReadWrite | rt::kList);
   global("SavedTime", global::SavedTime);
   global("SavedBossTime", global::SavedBossTime);
   global("ThisBossHiScore", global::ThisBossHiScore);

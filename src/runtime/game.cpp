@@ -284,7 +284,8 @@ bool apply_set_expression(const std::string& name_expr, const std::string& json_
     }
     target = current->clone();
     target.array()[static_cast<size_t>(index)] = v;
-  } else if (v.is_array() && current->is_array() && v.array().size() < current->array().size()) {
+  } else if (v.is_array() && current->is_array() && v.array().size() < current->array().size() &&
+             !(reflect::find_global(name)->access & kList)) {
     // A shorter array sets the first entries and keeps the rest.
     target = current->clone();
     for (size_t k = 0; k < v.array().size(); ++k) target.array()[k] = v.array()[k];

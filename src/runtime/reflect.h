@@ -24,6 +24,9 @@ enum Access : unsigned {
   kAddonRead = 4,
   kAddonWrite = 8,
   kAddonReadWrite = kAddonRead | kAddonWrite,
+  // A list whose length is its content (salvages, upgrades): the harness's --set replaces it whole,
+  // where a shorter array otherwise sets only the first entries of a fixed-length table.
+  kList = 16,
 };
 
 // Conversion of a C++ type to and from Value. Specialise for game types that cross the registry.

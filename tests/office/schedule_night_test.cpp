@@ -52,11 +52,11 @@ TEST(Schedule, ScaledLevelsRoundHalvesToEvenAndStopAt20) {
 }
 
 // The harness check of night 6 on the money route: only the salvaged animatronics wake, scaled by Hard.
-// (A shorter array given to --set keeps the entries after it, so the list of five is padded with repeats.)
+// (--set replaces a list such as the salvages whole.)
 TEST_F(NightTest, NightSixOfTheMoneyRouteWakesOnlyTheSalvagedThroughTheBinary) {
   nlohmann::json d = run_binary(dir,
                                 "--room Office --set Night=6 --set Route=1 --set Difficulty=2"
-                                " --set 'AllTimeSalvages=[1,14,16,16,16]' --frames 10",
+                                " --set 'AllTimeSalvages=[1,14,16]' --frames 10",
                                 "AILevels,oCamera.BossMode");
   ASSERT_TRUE(d.contains("AILevels")) << d.dump();
   EXPECT_EQ(d["oCamera.BossMode"], 0) << "the money route has no boss";

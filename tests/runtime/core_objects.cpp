@@ -9,6 +9,7 @@ namespace {
 double g_test_counter = 0;
 std::vector<double> g_test_list = {1, 2, 3, 4};
 std::string g_test_text = "hello";
+std::vector<double> g_test_bag = {5, 6, 7};
 }  // namespace
 
 void register_core_types() {
@@ -22,6 +23,7 @@ void register_core_types() {
   rt::reflect::global("TestCounter", g_test_counter);
   rt::reflect::global("TestList", g_test_list);
   rt::reflect::global("TestText", g_test_text, rt::kRead);
+  rt::reflect::global("TestBag", g_test_bag, rt::kReadWrite | rt::kList);
 }
 
 const rt::GameBoot& core_boot() {

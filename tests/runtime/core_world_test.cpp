@@ -353,6 +353,8 @@ TEST_F(World_, FieldsAndGlobalsByNameAreCheckedAndNeverWrittenElsewhere) {
   EXPECT_TRUE(h->set("TestList[3]", "20"));
   EXPECT_EQ(h->global("TestList").dump(), "[9,8,3,20]");
   EXPECT_FALSE(h->set("TestList[4]", "1"));
+  EXPECT_TRUE(h->set("TestBag", "[1]"));
+  EXPECT_EQ(h->global("TestBag").dump(), "[1]") << "a list whose length is its content is replaced whole";
   EXPECT_FALSE(h->set("TestCounter", "{bad json"));
 }
 
