@@ -7,6 +7,8 @@
 #include "foundation/registration.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
+#include "office/night_clear.h"
+#include "office/night_opening.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
 #include "rooms/rooms.h"
@@ -29,6 +31,8 @@ void register_all() {
   register_office_actions();
   register_block_script();
   register_compositing_types();
+  register_night_opening();
+  register_night_clear();
 }
 
 void startup_units() {

@@ -1,0 +1,343 @@
+// The night results and their bonus pop-ups.
+#include "office/night_clear.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/save_data.h"
+#include "office/night_state.h"
+#include "roster/animatronic_table.h"
+#include "runtime/assets.h"
+#include "runtime/gfx/draw.h"
+#include "runtime/gfx/shader.h"
+#include "runtime/gfx/sprite_registry.h"
+#include "runtime/gfx/sprites.h"
+#include "runtime/gfx/surface.h"
+#include "runtime/gfx/text.h"
+#include "runtime/input.h"
+#include "runtime/math.h"
+#include "runtime/reflect.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+// ---- SEAMS: stand-ins for shared functions and values that arrive with other units; each behaves as
+// the real one and goes when it lands. ----
+namespace seam {
+
+// Replaced by numbered_night() and boss_fight_night() (foundation/run_predicates.h).
+bool numbered_night() {
+  return !global::Night.is_custom();
+}
+bool boss_fight_night() {
+  return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
+}
+
+// Replaced by format_as_timer() (foundation/ui_functions.h): "m:ss" (from an hour "h:mm:ss") and
+// hundredths rounded down.
+std::string format_as_timer(double t, bool decimals) {
+  if (!std::isfinite(t)) t = 0;
+  if (t < -1e-6) return std::string("-").append(format_as_timer(-t, decimals));
+  t = std::max(t, 0.0) + 1e-6;  // a clock stepped by 1/60 lands a hair below whole values
+  long long whole = static_cast<long long>(std::floor(t));
+  long long minutes = whole / 60 % 60, hours = whole / 3600, seconds = whole % 60;
+  char buf[64];
+  if (hours > 0)
+    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", hours, minutes, seconds);
+  else
+    std::snprintf(buf, sizeof buf, "%lld:%02lld", minutes, seconds);
+  std::string out = buf;
+  if (decimals) {
+    int hundredths = std::min(99, static_cast<int>(std::floor(std::fmod(t, 1.0) * 100)));
+    std::snprintf(buf, sizeof buf, ".%02d", hundredths);
+    out += buf;
+  }
+  return out;
+}
+
+// Replaced by global::FontW97White and global::FontHanddrawn (foundation/fonts.h).
+int font_w97_white() {
+  return rt::kBuiltinFont;
+}
+int font_handdrawn() {
+  return rt::kBuiltinFont;
+}
+
+// Replaced by global::Brightness (office/night_state.h, with the night controller): read by name, the
+// night start's 0.5 while the night's values do not have it.
+double brightness() {
+  std::optional<rt::Value> v = rt::reflect::has_global("Brightness") ? rt::reflect::get_global("Brightness")
+                                                                     : std::nullopt;
+  return v && v->is_number() ? v->number() : 0.5;
+}
+
+// Replaced by the UI surface of the compositing unit (foundation/compositing.h): initialize_ui_surface,
+// set_target_to_ui, draw_filtered_screen over global::UISurface.
+int ui_surface = -1;
+void make_ui_surface() {
+  if (!rt::surface_exists(ui_surface)) ui_surface = rt::surface_create(rt::kGuiWidth, rt::kGuiHeight);
+}
+void initialize_ui_surface() {
+  make_ui_surface();
+  if (rt::surface_get_target() == ui_surface) return;
+  rt::surface_set_target(ui_surface);
+  rt::draw_clear_alpha(0, 0);
+  if (rt::surface_exists(rt::application_surface())) rt::draw_surface(rt::application_surface(), 0, 0);
+}
+void set_target_to_ui() {
+  make_ui_surface();
+  rt::surface_set_target(ui_surface);
+}
+void draw_filtered_screen(int tint = 0xFFFFFF) {
+  if (rt::surface_exists(ui_surface)) rt::draw_surface_ext(ui_surface, 0, 0, 1, 1, 0, tint, 1);
+}
+
+// Replaced by reverb_sound() (foundation/sound_helpers.h): the sound on an emitter of its own whose bus
+// holds the reverb in slot 0 and the gain in slot 1.
+rt::SoundId reverb_sound(rt::SoundId sound, double gain, double size, double mix) {
+  static rt::AudioBus bus = -1;
+  static rt::AudioEmitter emitter = -1;
+  if (!rt::audio_bus_exists(bus) || bus == rt::audio_bus_main) bus = rt::audio_bus_create();
+  if (!rt::audio_emitter_exists(emitter)) emitter = rt::audio_emitter_create();
+  rt::audio_emitter_bus(emitter, bus);
+  rt::audio_bus_set_effect(bus, 0, rt::AudioEffect::reverb(size, mix));
+  rt::audio_bus_set_effect(bus, 1, rt::AudioEffect::gain(gain));
+  return rt::audio_play_sound_on(emitter, sound, false, rt::random_range(20, 30));
+}
+
+// Replaced by get_guard_themes() (the addons unit): the defaults, which every built-in guard keeps and
+// which stand for an addon guard's own songs until the addon readers exist.
+std::vector<VictoryTheme> get_guard_themes(std::vector<VictoryTheme> defaults,
+                                           const std::vector<std::string>& /*property_keys*/) {
+  return defaults;
+}
+
+}  // namespace seam
+
+const rt::SpriteRef s6AM{"s6AM"};
+const rt::SoundRef sfxVevozWin{"sfxVevozWin"};
+const rt::SoundRef sfxVevozWinDeluxe{"sfxVevozWinDeluxe"};
+const rt::SoundRef sfxVevozWinUltimate{"sfxVevozWinUltimate"};
+const rt::SoundRef mus_BossGrumwald_End{"mus_BossGrumwald_End"};
+const rt::SoundRef kWinLines[] = {
+    rt::SoundRef{"voc_Quillon_Win_BeginnersLuck"},    rt::SoundRef{"voc_Quillon_Win_BigBrother"},
+    rt::SoundRef{"voc_Quillon_Win_GamblingRegulations"}, rt::SoundRef{"voc_Quillon_Win_GetToLeave"},
+    rt::SoundRef{"voc_Quillon_Win_HarderWithoutMe"},  rt::SoundRef{"voc_Quillon_Win_NotImpressed"},
+};
+
+// Owned by the office: the darkness overlay and the 6 AM chime that win_night starts. Found by name, so
+// this screen works (without them) before the office has its assets.
+int darkness_sprite() {
+  return rt::sprite_find("sFlashlight");
+}
+rt::SoundId six_am_chime() {
+  return rt::audio_get_index("sfx6AM");
+}
+
+constexpr int kCommentatorId = 46;
+constexpr double kStep = 1.0 / 60;
+constexpr double kTolerance = 1.0 / 120;
+constexpr double kLineStarts[4] = {4.7, 5.6, 6.5, 7.4};
+constexpr double kLineY[4] = {230, 250, 270, 290};
+
+// A number with the given decimals; a value that rounds to zero shows no minus sign.
+std::string fixed(double v, int decimals) {
+  if (!std::isfinite(v)) v = 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  std::string s = buf;
+  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  return s;
+}
+
+// A score as a plain number: whole scores without decimals, others with two.
+std::string plain_number(double v) {
+  return fixed(v, std::floor(v) == v ? 0 : 2);
+}
+
+}  // namespace
+
+double power_bonus(double power) {
+  return std::max(rt::round_even(power * 0.1 * 100) / 100, 0.0);
+}
+
+double token_bonus(double tokens) {
+  return rt::round_even(tokens * 0.1 * 10) / 10;
+}
+
+std::string dollar_text(double amount) {
+  return std::string("+$").append(fixed(amount, 2));
+}
+
+std::vector<oNightClear::Line> oNightClear::result_lines() {
+  double power = std::max(0.0, global::Power);
+  std::vector<Line> lines = {{"Power Saved:", fixed(power, 2) + "%"}, {"Tokens Saved:", fixed(global::Tokens, 0)}};
+  if (seam::numbered_night()) {
+    size_t night = static_cast<size_t>(std::max(0, global::Night.number - 1));
+    int deaths = night < global::Deaths.size() ? global::Deaths[night] : 0;
+    lines.push_back({"Deaths:", std::to_string(deaths)});
+    lines.push_back({"Performance Bonus:", std::string("$").append(fixed((global::Tokens + power) / 10, 2))});
+  } else if (global::Route != 0) {
+    bool score = global::Route == 4;
+    lines.push_back({score ? "Score: " : "Time: ", score ? plain_number(global::ThisBossHiScore)
+                                                         : seam::format_as_timer(global::ThisBossHiScore, true)});
+  }
+  return lines;
+}
+
+const char* oNightClear::next_room() {
+  if (seam::numbered_night()) return "MidnightCutscnes";
+  return seam::boss_fight_night() ? "Extras" : "CustomNightMenu";
+}
+
+void oNightClear::on_create() {
+  rt::audio_bus_clear_effect(rt::audio_bus_main, 0);  // the mask's muffler
+  rt::shader_reset();
+  // This screen composes itself: the world reaches the screen only through the UI surface.
+  rt::World::get().app_surface_auto_draw = false;
+
+  Bonus_Power = power_bonus(global::Power);
+  Bonus_Tokens = token_bonus(global::Tokens);
+  rt::instance_create_depth<oScorePopup>(89, 347, -1, [this](oScorePopup* p) {
+    p->TargetOffset = -32;
+    p->DollarAmount = Bonus_Power;
+  });
+  rt::instance_create_depth<oScorePopup>(576, 13, -1, [this](oScorePopup* p) {
+    p->TargetOffset = 32;
+    p->DollarAmount = Bonus_Tokens;
+  });
+
+  if (static_cast<size_t>(kCommentatorId) < global::AILevels.size() && global::AILevels[kCommentatorId] > 0) {
+    const rt::SoundRef& line = kWinLines[rt::irandom(std::size(kWinLines) - 1)];
+    seam::reverb_sound(line, 3, 1, 0.05);
+  }
+
+  VictoryThemes = seam::get_guard_themes(
+      {{sfxVevozWin, 0.75, false}, {sfxVevozWinDeluxe, 0.5, false}, {sfxVevozWinUltimate, 0.5, false}},
+      {"theme_victory", "theme_victory_night5", "theme_victory_night6"});
+}
+
+void oNightClear::on_post_draw() {
+  auto at = [this](double t) { return std::fabs(Frame - t) < kTolerance; };
+  seam::initialize_ui_surface();
+  rt::draw_set_alpha(1);
+  rt::draw_set_colour(0xFFFFFF);
+  if (rt::sprite_exists(global::Freezeframe)) rt::draw_sprite(global::Freezeframe, 0, 0, 0);
+  if (int dark = darkness_sprite(); dark >= 0)
+    rt::draw_sprite_ext(dark, 0, 0, 0, 1, 1, 0, 0xFFFFFF, seam::brightness());
+
+  if (Frame < 2) {
+    rt::draw_sprite_ext(s6AM, 0, 0, 0, 1, 1, 0, 0xFFFFFF, Alpha);
+    Alpha += 1.0 / 120;
+  } else if (Frame < 3.5) {
+    rt::draw_sprite_ext(s6AM, 0, 0, 0, 1, 1, 0, 0xFFFFFF, Alpha);
+  } else {
+    rt::draw_sprite(s6AM, 2, 0, (2 - Alpha) * 64);
+    rt::draw_sprite(s6AM, 1, 0, 0);
+    draw_results();
+    Alpha += 1.0 / 240;
+    if (Frame >= 10.5) {
+      rt::draw_set_colour(0x000000);
+      rt::draw_set_alpha(FadeoutAlpha);
+      rt::draw_rectangle(0, 0, 640, 360, false);
+      rt::draw_set_colour(0xFFFFFF);
+      rt::draw_set_alpha(1);
+      FadeoutAlpha += 1.0 / 120;
+      if (at(kLeaveAt)) {
+        if (rt::sprite_exists(global::Freezeframe)) rt::sprite_delete(global::Freezeframe);
+        global::Freezeframe = -1;
+        rt::room_goto(next_room());
+      }
+    }
+  }
+
+  Alpha = std::clamp(Alpha, 0.0, 2.0);
+  Frame += kStep;
+  play_music();
+  rt::surface_reset_target();
+}
+
+void oNightClear::draw_results() {
+  for (int k = 0; k < 4; ++k)
+    if (Frame > kLineStarts[k] - kTolerance) LineOffsets[static_cast<size_t>(k)] -= LineOffsets[static_cast<size_t>(k)] / 5;
+
+  std::vector<Line> lines = result_lines();
+  rt::draw_set_font(seam::font_w97_white());
+  rt::draw_set_colour(0xFFFFFF);
+  rt::draw_set_alpha(std::clamp(Alpha, 0.0, 1.0));
+  rt::draw_set_valign(rt::fa_top);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    double y = kLineY[k] + LineOffsets[k];
+    rt::draw_set_halign(rt::fa_left);
+    rt::draw_text(200, y, lines[k].label);
+    rt::draw_set_halign(rt::fa_right);
+    rt::draw_text(400, y, lines[k].value);
+  }
+  rt::draw_set_halign(rt::fa_left);
+  rt::draw_set_alpha(1);
+}
+
+void oNightClear::play_music() {
+  auto at = [this](double t) { return std::fabs(Frame - t) < kTolerance; };
+  if (global::Route == 4) {
+    if (at(1)) {
+      if (rt::SoundId chime = six_am_chime(); chime >= 0) rt::audio_sound_gain(chime, 0, 4000);
+    }
+    if (at(4.5)) rt::audio_play_sound(mus_BossGrumwald_End, 99, false, 1);
+    return;
+  }
+  if (!at(4) || VictoryThemes.size() < 3) return;
+  size_t theme = global::Night == 5 ? 1 : global::Night == 6 ? 2 : 0;
+  rt::audio_play_sound(VictoryThemes[theme].sound, 99, false, VictoryThemes[theme].gain);
+}
+
+void oNightClear::on_gui() {
+  seam::draw_filtered_screen();
+}
+
+void oNightClear::on_clean_up() {
+  for (VictoryTheme& t : VictoryThemes)
+    if (t.streamed) rt::audio_destroy_stream(t.sound);
+  VictoryThemes.clear();
+  // Left early (a restart, the console): the picture is still this screen's to free.
+  if (rt::sprite_exists(global::Freezeframe)) rt::sprite_delete(global::Freezeframe);
+  global::Freezeframe = -1;
+  rt::World::get().app_surface_auto_draw = true;
+}
+
+void oScorePopup::on_post_draw() {
+  seam::set_target_to_ui();
+  double alpha = 1 - std::min((Frame - 45) / 45.0, 1.0);
+  rt::draw_set_font(seam::font_handdrawn());
+  rt::draw_set_halign(rt::fa_center);
+  rt::draw_set_valign(rt::fa_middle);
+  rt::draw_text_transformed_colour(x, y + YOffset, dollar_text(DollarAmount), Size, Size, 0, 0xFFFFFF, 0xFFFFFF,
+                                   0xFFFFFF, 0xFFFFFF, std::clamp(alpha, 0.0, 1.0));
+  rt::draw_set_halign(rt::fa_left);
+  rt::draw_set_valign(rt::fa_top);
+  rt::surface_reset_target();
+
+  YOffset += (TargetOffset - YOffset) / 10;
+  Size += (1 - Size) / 10;
+  if (++Frame >= kLife) rt::instance_destroy(this);
+}
+
+void register_night_clear() {
+  rt::register_type<oNightClear>()
+      .field("Frame", &oNightClear::Frame)
+      .field("Alpha", &oNightClear::Alpha)
+      .field("FadeoutAlpha", &oNightClear::FadeoutAlpha)
+      .field("Bonus_Power", &oNightClear::Bonus_Power)
+      .field("Bonus_Tokens", &oNightClear::Bonus_Tokens);
+  rt::register_type<oScorePopup>()
+      .field("Frame", &oScorePopup::Frame)
+      .field("YOffset", &oScorePopup::YOffset)
+      .field("Size", &oScorePopup::Size)
+      .field("TargetOffset", &oScorePopup::TargetOffset)
+      .field("DollarAmount", &oScorePopup::DollarAmount);
+}
+
+}  // namespace game

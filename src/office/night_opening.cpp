@@ -1,0 +1,252 @@
+// The night title card.
+#include "office/night_opening.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "foundation/save_data.h"
+#include "foundation/settings.h"
+#include "runtime/assets.h"
+#include "runtime/gfx/draw.h"
+#include "runtime/gfx/text.h"
+#include "runtime/input.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+// ---- SEAMS: stand-ins for shared functions that arrive with other units; each behaves as the real one
+// and goes when it lands. ----
+namespace seam {
+
+// Replaced by numbered_night() and boss_fight_night() (foundation/run_predicates.h).
+bool numbered_night() {
+  return !global::Night.is_custom();
+}
+bool boss_fight_night() {
+  return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
+}
+
+// Replaced by input_check_pressed() and cur_key_name() (foundation/input_slots.h).
+int binding(int slot) {
+  return setting(settings_page::kKeys, slot);
+}
+bool input_check_pressed(int slot) {
+  int code = binding(slot);
+  return code < 6 ? rt::mouse_check_button_pressed(code) : rt::keyboard_check_pressed(code);
+}
+std::string cur_key_name(int slot) {
+  int code = binding(slot);
+  if (code >= 48 && code <= 90) return std::string(1, static_cast<char>(code));
+  // Appended rather than "F" + number: GCC 12 warns falsely about the prefix form.
+  if (code >= 112 && code <= 123) return std::string("F").append(std::to_string(code - 111));
+  if (code >= 96 && code <= 105) return std::string("Numpad ").append(std::to_string(code - 96));
+  struct Named {
+    int code;
+    const char* name;
+  };
+  static const Named names[] = {{-1, "No Key"},        {1, "Left Mouse button"}, {2, "Right Mouse button"},
+                                {3, "Middle mouse button"}, {8, "Backspace"},    {9, "Tab"},
+                                {13, "Enter"},          {16, "Shift"},           {17, "Ctrl"},
+                                {18, "Alt"},            {27, "Esc"},             {32, "Space"},
+                                {37, "Left Arrow"},     {38, "Up Arrow"},        {39, "Right Arrow"},
+                                {40, "Down Arrow"}};
+  for (const Named& n : names)
+    if (n.code == code) return n.name;
+  return std::to_string(code);
+}
+
+// Replaced by global::FontW97White (foundation/fonts.h).
+int font_w97_white() {
+  return rt::kBuiltinFont;
+}
+
+}  // namespace seam
+
+const rt::SpriteRef sFontNightOpening{"sFontNightOpening"};
+const rt::SpriteRef sNightOpeningRenders{"sNightOpeningRenders"};
+
+constexpr const char* kGlyphOrder = "NECimndlesghtuo1234567890 PaF";
+constexpr int kGlyphSeparation = 4;
+constexpr int kCheatCount = 10;
+
+const char* const kTips[kTipCount] = {
+    "You can switch cameras on the fly using the number keys!",
+    "You can use the {0}, {1}, {2} and {3} keys while in the cameras to switch systems!",
+    "Any tokens or power left over at the end of the night get converted to cash.",
+    "Running low on power? You can buy additional battery packs at the shop!",
+    "You can review your upgrades and animatronics' mechanics in the pause menu.",
+    "Buy a Distortion Clock at the shop to skip an hour of the night! Just be careful not to buy a Rewind "
+    "Clock instead...",
+    "Tokens can be earned by dealing with animatronics or playing minigames.",
+    "The heater will push back animatronics in the vents...at the cost of raising the office temperature.",
+    "When you run out of power, all animatronics will continue roaming like normal.",
+    "You can hold up to 5 items at a time.",
+    "Beating a night with an animatronic active will permanently unlock them in Custom Night.",
+    "A King's Prize can net you tokens and free powerups, but it can also summon in animatronics...or kill "
+    "you.",
+    "Pay attention to audio cues to know when animatronics move.",
+    "Arcade boards found in salvage locations will permanently unlock minigames to play during the night!",
+    "You can use multiple tools at once! The doors, flashlight and fan can be used even with the mask or "
+    "cameras up.",
+    "That office TV's not just for show, you know!",
+};
+
+long long floored_mod(long long a, long long m) {
+  long long r = a % m;
+  return r < 0 ? r + m : r;
+}
+
+void replace_all(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+// The night-6 tip of a route with its own boss, or null.
+const char* route_tip(int route) {
+  switch (route) {
+    case 2:
+      return "Press space to jump!";
+    case 3:
+      return "Don't follow the white rabbit.";
+    case 4:
+      return "Give up.";
+    default:
+      return nullptr;
+  }
+}
+
+double clamp01(double a) {
+  return std::clamp(a, 0.0, 1.0);
+}
+
+}  // namespace
+
+std::string night_tip(int index) {
+  std::string tip = kTips[floored_mod(index, kTipCount)];
+  static const char* const kHoles[4] = {"{0}", "{1}", "{2}", "{3}"};
+  for (int k = 0; k < 4; ++k) replace_all(tip, kHoles[k], seam::cur_key_name(20 + k));
+  return tip;
+}
+
+int tip_index(long long tip_num, const std::vector<int>& fun) {
+  // Reduced before multiplying, so no stored value can overflow: (a x b) mod m = ((a mod m)(b mod m)) mod m.
+  long long offset = fun.size() > 0 ? fun[0] : 0;
+  long long step = fun.size() > 1 ? fun[1] : 1;
+  long long a = floored_mod(floored_mod(tip_num, kTipCount) + floored_mod(offset, kTipCount), kTipCount);
+  return static_cast<int>(floored_mod(a * floored_mod(step, kTipCount), kTipCount));
+}
+
+const char* oNightOpening::next_room() {
+  return global::Route == 4 && seam::boss_fight_night() ? "GrumwaldHome" : "Office";
+}
+
+void oNightOpening::on_create() {
+  y = kStartY;
+  PositionY.fill(kStartY);
+
+  if (seam::numbered_night()) global::Cheats.assign(kCheatCount, false);
+  global::CallMuted = false;
+  int tip = tip_index(global::TipNum, global::FunValue);
+  // A records file edited up to the largest count starts counting again rather than overflowing.
+  global::TipNum = global::TipNum == INT_MAX ? 0 : global::TipNum + 1;
+  global::BossPhase = !seam::numbered_night() && seam::boss_fight_night() ? 1 : 0;
+  global::SavedBossTime = 0;
+
+  if (global::Night.is_custom()) {
+    Text = "Custom Night";
+    Background = 6;
+  } else if (global::Night == 6 && global::Route == 4) {
+    Text = "Night F";
+    Background = 7;
+  } else {
+    Text = "Night " + std::to_string(global::Night.number);
+    Background = global::Night.number - 1;
+  }
+
+  const char* special = global::Night == 6 ? route_tip(global::Route) : nullptr;
+  Tip = special ? special : night_tip(tip);
+
+  FontNightOpening = rt::font_add_sprite_ext(sFontNightOpening, kGlyphOrder, true, kGlyphSeparation);
+}
+
+void oNightOpening::on_step() {
+  if (y + YSpeed >= kFloor) {
+    y = kFloor;
+    YSpeed = -0.4 * YSpeed;
+  }
+  if (Frame > 0) {
+    YSpeed += 0.5;
+    y += YSpeed;
+  }
+  if (std::fabs(YSpeed) < 0.1) YSpeed = 0;
+  std::copy_backward(PositionY.begin(), PositionY.end() - 1, PositionY.end());
+  PositionY[0] = y;
+  ++Frame;
+}
+
+void oNightOpening::on_draw() {
+  double shown = clamp01((Frame - 120) / 60.0);
+  if (shown > 0) {
+    rt::draw_set_alpha(shown);
+    rt::draw_sprite(sNightOpeningRenders, Background, 0, 0);
+  }
+
+  rt::draw_set_alpha(1);
+  rt::draw_set_colour(0xFFFFFF);
+  rt::draw_set_font(FontNightOpening);
+  rt::draw_set_halign(rt::fa_left);
+  rt::draw_set_valign(rt::fa_top);
+  double x = 16;
+  for (size_t k = 0; k < Text.size(); ++k) {
+    std::string letter(1, Text[k]);
+    size_t back = std::min(k * kLetterDelay, static_cast<size_t>(kHistory - 1));
+    rt::draw_text(x, PositionY[back], letter);
+    x += rt::string_width(letter) + kGlyphSeparation;
+  }
+
+  rt::draw_set_font(seam::font_w97_white());
+  if (shown > 0) {
+    rt::draw_set_alpha(shown);
+    rt::draw_text(16, 204, Text == "Night F" ? "Survive." : "Survive to 6 A.M.");
+  }
+
+  rt::draw_set_alpha(1);
+  rt::draw_set_halign(rt::fa_right);
+  rt::draw_set_valign(rt::fa_bottom);
+  rt::draw_text_ext(624, 344 + TipOffset, "BRUMBLE-TIP: " + Tip, 15, 612);
+  TipOffset *= 0.9;
+  rt::draw_set_halign(rt::fa_left);
+  rt::draw_set_valign(rt::fa_top);
+
+  double black = clamp01((Frame - 240) / 60.0);
+  if (black > 0) {
+    rt::draw_set_colour(0x000000);
+    rt::draw_set_alpha(black);
+    rt::draw_rectangle(0, 0, 640, 360, false);
+    rt::draw_set_colour(0xFFFFFF);
+  }
+  rt::draw_set_alpha(1);
+
+  if ((Frame > 300 || seam::input_check_pressed(0)) && !rt::World::get().room_change_pending())
+    rt::room_goto(next_room());
+}
+
+void oNightOpening::on_clean_up() {
+  if (rt::font_exists(FontNightOpening)) rt::font_delete(FontNightOpening);
+  FontNightOpening = -1;
+}
+
+void register_night_opening() {
+  rt::register_type<oNightOpening>()
+      .field("Text", &oNightOpening::Text)
+      .field("Background", &oNightOpening::Background)
+      .field("Tip", &oNightOpening::Tip)
+      .field("Frame", &oNightOpening::Frame)
+      .field("YSpeed", &oNightOpening::YSpeed)
+      .field("TipOffset", &oNightOpening::TipOffset);
+}
+
+}  // namespace game
