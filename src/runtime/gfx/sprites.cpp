@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <unordered_map>
 
 #include "runtime/files.h"
 #include "runtime/gfx/core.h"
@@ -45,6 +46,12 @@ std::deque<SpriteGfx>& store() {
 std::function<int(int)>& owner_hook() {
   static std::function<int(int)> h;
   return h;
+}
+
+using ArtMaker = std::function<std::vector<Image>(const SpriteInfo&)>;
+std::unordered_map<std::string, ArtMaker>& generated_art() {
+  static std::unordered_map<std::string, ArtMaker> m;
+  return m;
 }
 
 SpriteGfx* gfx_of(int id) {
@@ -86,6 +93,13 @@ std::vector<Image> load_pictures(const SpriteInfo& info) {
         frames.push_back(img->crop(f * info.width, 0, info.width, info.height));
       return frames;
     }
+  }
+  if (auto it = generated_art().find(info.name); it != generated_art().end()) {
+    std::vector<Image> frames = it->second(info);
+    bool fits = static_cast<int>(frames.size()) == info.frames;
+    for (const Image& f : frames) fits = fits && f.w == info.width && f.h == info.height;
+    if (fits) return frames;
+    show_debug_message("sprite " + info.name + ": its generated art does not fit the manifest; using a placeholder");
   }
   return make_placeholder(info, owner_hook());
 }
@@ -387,6 +401,21 @@ bool sprite_delete(int sprite) {
     *g = SpriteGfx{};
   }
   return sprites::remove(sprite);
+}
+
+void sprite_set_generated_art(const std::string& name, std::function<std::vector<Image>(const SpriteInfo&)> make) {
+  generated_art()[name] = std::move(make);
+  // Pictures made before the maker was known are made again on their next use.
+  for (int id = 0; id < sprites::count(); ++id) {
+    const SpriteInfo* info = sprite_info(id);
+    if (!info || info->name != name) continue;
+    SpriteGfx* g = gfx_of(id);
+    if (g->has_pixels && !g->own_pixels) {
+      release_gpu(*g);
+      g->frames.clear();
+      g->has_pixels = false;
+    }
+  }
 }
 
 void sprite_set_offset(int sprite, double xorig, double yorig) {

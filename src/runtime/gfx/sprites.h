@@ -6,10 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/gfx/image.h"
 
 namespace rt {
+
+struct SpriteInfo;
 
 // The pixels of a frame (art file or placeholder, made on first use), known without a GPU: for precise
 // collision masks and tests. Null when the sprite does not exist; the frame wraps.
@@ -34,6 +37,12 @@ int sprite_create_from_screen(int x, int y, int w, int h, bool removeback, bool 
 // Deletes a run-time sprite (manifest sprites stay).
 bool sprite_delete(int sprite);
 void sprite_set_offset(int sprite, double xorig, double yorig);
+
+// Pictures made in code for a manifest sprite, used in place of the generic placeholder while the sprite
+// has no art file (a fitting assets/art/<name>.png still wins). make gets the manifest entry; frames of
+// another size or count are refused (with a debug message) for the generic placeholder.
+void sprite_set_generated_art(const std::string& name,
+                              std::function<std::vector<gfx::Image>(const SpriteInfo&)> make);
 
 // Texture groups only prefetch: load makes the group's pictures ready on the GPU, unload frees them
 // (they come back on their next use). False for an unknown group.
