@@ -6,10 +6,13 @@
 #include <cstdio>
 
 #include "foundation/save_data.h"
+#include "foundation/sound_helpers.h"
 #include "office/night_state.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
+#include "runtime/gfx/builtin_font.h"
 #include "runtime/gfx/draw.h"
+#include "runtime/gfx/placeholder.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
@@ -69,8 +72,8 @@ int font_handdrawn() {
 // Replaced by global::Brightness (office/night_state.h, with the night controller): read by name, the
 // night start's 0.5 while the night's values do not have it.
 double brightness() {
-  std::optional<rt::Value> v = rt::reflect::has_global("Brightness") ? rt::reflect::get_global("Brightness")
-                                                                     : std::nullopt;
+  std::optional<rt::Value> v =
+      rt::reflect::has_global("Brightness") ? rt::reflect::get_global("Brightness") : std::nullopt;
   return v && v->is_number() ? v->number() : 0.5;
 }
 
@@ -95,19 +98,6 @@ void draw_filtered_screen(int tint = 0xFFFFFF) {
   if (rt::surface_exists(ui_surface)) rt::draw_surface_ext(ui_surface, 0, 0, 1, 1, 0, tint, 1);
 }
 
-// Replaced by reverb_sound() (foundation/sound_helpers.h): the sound on an emitter of its own whose bus
-// holds the reverb in slot 0 and the gain in slot 1.
-rt::SoundId reverb_sound(rt::SoundId sound, double gain, double size, double mix) {
-  static rt::AudioBus bus = -1;
-  static rt::AudioEmitter emitter = -1;
-  if (!rt::audio_bus_exists(bus) || bus == rt::audio_bus_main) bus = rt::audio_bus_create();
-  if (!rt::audio_emitter_exists(emitter)) emitter = rt::audio_emitter_create();
-  rt::audio_emitter_bus(emitter, bus);
-  rt::audio_bus_set_effect(bus, 0, rt::AudioEffect::reverb(size, mix));
-  rt::audio_bus_set_effect(bus, 1, rt::AudioEffect::gain(gain));
-  return rt::audio_play_sound_on(emitter, sound, false, rt::random_range(20, 30));
-}
-
 // Replaced by get_guard_themes() (the addons unit): the defaults, which every built-in guard keeps and
 // which stand for an addon guard's own songs until the addon readers exist.
 std::vector<VictoryTheme> get_guard_themes(std::vector<VictoryTheme> defaults,
@@ -123,9 +113,9 @@ const rt::SoundRef sfxVevozWinDeluxe{"sfxVevozWinDeluxe"};
 const rt::SoundRef sfxVevozWinUltimate{"sfxVevozWinUltimate"};
 const rt::SoundRef mus_BossGrumwald_End{"mus_BossGrumwald_End"};
 const rt::SoundRef kWinLines[] = {
-    rt::SoundRef{"voc_Quillon_Win_BeginnersLuck"},    rt::SoundRef{"voc_Quillon_Win_BigBrother"},
+    rt::SoundRef{"voc_Quillon_Win_BeginnersLuck"},       rt::SoundRef{"voc_Quillon_Win_BigBrother"},
     rt::SoundRef{"voc_Quillon_Win_GamblingRegulations"}, rt::SoundRef{"voc_Quillon_Win_GetToLeave"},
-    rt::SoundRef{"voc_Quillon_Win_HarderWithoutMe"},  rt::SoundRef{"voc_Quillon_Win_NotImpressed"},
+    rt::SoundRef{"voc_Quillon_Win_HarderWithoutMe"},     rt::SoundRef{"voc_Quillon_Win_NotImpressed"},
 };
 
 // Owned by the office: the darkness overlay and the 6 AM chime that win_night starts. Found by name, so
@@ -158,6 +148,65 @@ std::string plain_number(double v) {
   return fixed(v, std::floor(v) == v ? 0 : 2);
 }
 
+// ---- the 6 AM card and the results layers, drawn in code while no art file replaces them ----
+
+using rt::gfx::Image;
+using rt::gfx::rgba;
+namespace bf = rt::gfx::builtin_font;
+
+constexpr int rgb(int r, int g, int b) {
+  return r | g << 8 | b << 16;
+}
+
+// "6 AM" in big letters on a dark band across the upper screen (the card and the results both show it,
+// so the change from one to the other does not show).
+void draw_six_am(Image& img) {
+  constexpr int kScale = 9;
+  const int band_top = 64, band_h = 112;
+  for (int y = band_top; y < band_top + band_h; ++y) {
+    double edge = std::min(y - band_top, band_top + band_h - 1 - y) / 12.0;
+    int a = static_cast<int>(150 * std::min(1.0, edge));
+    img.fill_rect(0, y, img.w, 1, rgba(0, a));
+  }
+  const std::string text = "6 AM";
+  int x = (img.w - bf::text_width(text, kScale)) / 2,
+      y = band_top + (band_h - bf::text_height(kScale)) / 2 + 8;
+  bf::draw_text_outlined(img, x, y, text, rgba(rgb(255, 246, 214)), rgba(rgb(20, 14, 8)), kScale);
+}
+
+// Frame 0 the card; frame 1 the results layer (the card and a panel behind the four result lines);
+// frame 2 the dawn that rises behind them. Transparent elsewhere, so the frozen office shows through.
+std::vector<Image> make_six_am_art(const rt::SpriteInfo& info) {
+  std::vector<Image> frames;
+  for (int f = 0; f < info.frames; ++f) {
+    Image img(info.width, info.height, 0);
+    if (f % 3 == 0 || f % 3 == 1) draw_six_am(img);
+    if (f % 3 == 1) {
+      const int l = 184, t = 220, r = 416, b = 310;
+      img.fill_rect(l, t, r - l, b - t, rgba(rgb(6, 6, 14), 190));
+      img.fill_rect(l, t, r - l, 1, rgba(rgb(255, 214, 140), 220));
+      img.fill_rect(l, b - 1, r - l, 1, rgba(rgb(255, 214, 140), 220));
+    }
+    if (f % 3 == 2) {
+      // The sky turning orange from the bottom up, with the sun's rim at the horizon.
+      for (int y = 180; y < img.h; ++y) {
+        double t = (y - 180) / static_cast<double>(img.h - 180);
+        int colour = rgb(255, static_cast<int>(150 - 70 * t), static_cast<int>(60 - 40 * t));
+        img.fill_rect(0, y, img.w, 1, rgba(colour, static_cast<int>(170 * t * t)));
+      }
+      const double cx = img.w / 2.0, cy = img.h + 80.0, r = 120;
+      for (int y = static_cast<int>(cy - r); y < img.h; ++y)
+        for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x)
+          if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) img.set(x, y, rgba(rgb(255, 196, 92), 230));
+    }
+    std::string label =
+        rt::gfx::short_name(info.name) + " #" + std::to_string(f) + "/" + std::to_string(info.frames);
+    bf::draw_text(img, 6, img.h - 16 - 12 * (f % 3), label, rgba(rgb(200, 200, 200), 160));
+    frames.push_back(std::move(img));
+  }
+  return frames;
+}
+
 }  // namespace
 
 double power_bonus(double power) {
@@ -174,7 +223,8 @@ std::string dollar_text(double amount) {
 
 std::vector<oNightClear::Line> oNightClear::result_lines() {
   double power = std::max(0.0, global::Power);
-  std::vector<Line> lines = {{"Power Saved:", fixed(power, 2) + "%"}, {"Tokens Saved:", fixed(global::Tokens, 0)}};
+  std::vector<Line> lines = {{"Power Saved:", fixed(power, 2) + "%"},
+                             {"Tokens Saved:", fixed(global::Tokens, 0)}};
   if (seam::numbered_night()) {
     size_t night = static_cast<size_t>(std::max(0, global::Night.number - 1));
     int deaths = night < global::Deaths.size() ? global::Deaths[night] : 0;
@@ -182,8 +232,9 @@ std::vector<oNightClear::Line> oNightClear::result_lines() {
     lines.push_back({"Performance Bonus:", std::string("$").append(fixed((global::Tokens + power) / 10, 2))});
   } else if (global::Route != 0) {
     bool score = global::Route == 4;
-    lines.push_back({score ? "Score: " : "Time: ", score ? plain_number(global::ThisBossHiScore)
-                                                         : seam::format_as_timer(global::ThisBossHiScore, true)});
+    lines.push_back(
+        {score ? "Score: " : "Time: ", score ? plain_number(global::ThisBossHiScore)
+                                             : seam::format_as_timer(global::ThisBossHiScore, true)});
   }
   return lines;
 }
@@ -212,7 +263,7 @@ void oNightClear::on_create() {
 
   if (static_cast<size_t>(kCommentatorId) < global::AILevels.size() && global::AILevels[kCommentatorId] > 0) {
     const rt::SoundRef& line = kWinLines[rt::irandom(std::size(kWinLines) - 1)];
-    seam::reverb_sound(line, 3, 1, 0.05);
+    reverb_sound(line, 0, 0, false, 3, 1, 0.05);
   }
 
   VictoryThemes = seam::get_guard_themes(
@@ -262,7 +313,8 @@ void oNightClear::on_post_draw() {
 
 void oNightClear::draw_results() {
   for (int k = 0; k < 4; ++k)
-    if (Frame > kLineStarts[k] - kTolerance) LineOffsets[static_cast<size_t>(k)] -= LineOffsets[static_cast<size_t>(k)] / 5;
+    if (Frame > kLineStarts[k] - kTolerance)
+      LineOffsets[static_cast<size_t>(k)] -= LineOffsets[static_cast<size_t>(k)] / 5;
 
   std::vector<Line> lines = result_lines();
   rt::draw_set_font(seam::font_w97_white());
@@ -314,8 +366,8 @@ void oScorePopup::on_post_draw() {
   rt::draw_set_font(seam::font_handdrawn());
   rt::draw_set_halign(rt::fa_center);
   rt::draw_set_valign(rt::fa_middle);
-  rt::draw_text_transformed_colour(x, y + YOffset, dollar_text(DollarAmount), Size, Size, 0, 0xFFFFFF, 0xFFFFFF,
-                                   0xFFFFFF, 0xFFFFFF, std::clamp(alpha, 0.0, 1.0));
+  rt::draw_text_transformed_colour(x, y + YOffset, dollar_text(DollarAmount), Size, Size, 0, 0xFFFFFF,
+                                   0xFFFFFF, 0xFFFFFF, 0xFFFFFF, std::clamp(alpha, 0.0, 1.0));
   rt::draw_set_halign(rt::fa_left);
   rt::draw_set_valign(rt::fa_top);
   rt::surface_reset_target();
@@ -326,6 +378,7 @@ void oScorePopup::on_post_draw() {
 }
 
 void register_night_clear() {
+  rt::sprite_set_generated_art("s6AM", make_six_am_art);
   rt::register_type<oNightClear>()
       .field("Frame", &oNightClear::Frame)
       .field("Alpha", &oNightClear::Alpha)
