@@ -112,6 +112,19 @@ TEST(NightFlowRender, TheCardAtFrame250ShowsTheSettledTitleTheSubtitleAndTheTip)
   EXPECT_EQ(s.count(0, 0, 640, 360, [](int c) { return c != 0; }), 0);
 }
 
+TEST(NightFlowRender, TheFinalNightsCardIsRedWithItsOwnSubtitle) {
+  auto h = enter("NightOpening", {{"Night", "6"}, {"Route", "4"}}, true);
+  settle_card(rt::instance_first<game::oNightOpening>());
+  h->run(1);
+  Screen s = grab("night_opening_final.png");
+  int sky = s.colour(300, 60);
+  EXPECT_GT(red(sky), 2 * blue(sky));
+  // "Survive." only: nothing after its eighth letter.
+  EXPECT_GT(s.count(16, 206, 70, 216, whitish), 20);
+  EXPECT_EQ(s.count(80, 206, 200, 216, whitish), 0);
+  EXPECT_GT(s.count(16, 163, 200, 200, whitish), 300);  // "Night F"
+}
+
 // A stand-in for the last office frame that win_night keeps: wall, desk and a lit monitor.
 int frozen_office() {
   int surf = rt::surface_create(640, 360);
