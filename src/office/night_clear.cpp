@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/compositing.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "office/night_state.h"
@@ -18,7 +19,6 @@
 #include "runtime/gfx/sprites.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/gfx/text.h"
-#include "runtime/input.h"
 #include "runtime/math.h"
 #include "runtime/reflect.h"
 #include "runtime/world.h"
@@ -75,27 +75,6 @@ double brightness() {
   std::optional<rt::Value> v =
       rt::reflect::has_global("Brightness") ? rt::reflect::get_global("Brightness") : std::nullopt;
   return v && v->is_number() ? v->number() : 0.5;
-}
-
-// Replaced by the UI surface of the compositing unit (foundation/compositing.h): initialize_ui_surface,
-// set_target_to_ui, draw_filtered_screen over global::UISurface.
-int ui_surface = -1;
-void make_ui_surface() {
-  if (!rt::surface_exists(ui_surface)) ui_surface = rt::surface_create(rt::kGuiWidth, rt::kGuiHeight);
-}
-void initialize_ui_surface() {
-  make_ui_surface();
-  if (rt::surface_get_target() == ui_surface) return;
-  rt::surface_set_target(ui_surface);
-  rt::draw_clear_alpha(0, 0);
-  if (rt::surface_exists(rt::application_surface())) rt::draw_surface(rt::application_surface(), 0, 0);
-}
-void set_target_to_ui() {
-  make_ui_surface();
-  rt::surface_set_target(ui_surface);
-}
-void draw_filtered_screen(int tint = 0xFFFFFF) {
-  if (rt::surface_exists(ui_surface)) rt::draw_surface_ext(ui_surface, 0, 0, 1, 1, 0, tint, 1);
 }
 
 // Replaced by get_guard_themes() (the addons unit): the defaults, which every built-in guard keeps and
@@ -247,8 +226,10 @@ const char* oNightClear::next_room() {
 void oNightClear::on_create() {
   rt::audio_bus_clear_effect(rt::audio_bus_main, 0);  // the mask's muffler
   rt::shader_reset();
-  // This screen composes itself: the world reaches the screen only through the UI surface.
+  // This screen composes itself: the world reaches the screen only through the UI surface, which its
+  // post-draw starts before the pop-ups paint on it.
   rt::World::get().app_surface_auto_draw = false;
+  claim_compositor(this);
 
   Bonus_Power = power_bonus(global::Power);
   Bonus_Tokens = token_bonus(global::Tokens);
@@ -273,7 +254,7 @@ void oNightClear::on_create() {
 
 void oNightClear::on_post_draw() {
   auto at = [this](double t) { return std::fabs(Frame - t) < kTolerance; };
-  seam::initialize_ui_surface();
+  initialize_ui_surface();
   rt::draw_set_alpha(1);
   rt::draw_set_colour(0xFFFFFF);
   if (rt::sprite_exists(global::Freezeframe)) rt::draw_sprite(global::Freezeframe, 0, 0, 0);
@@ -347,7 +328,7 @@ void oNightClear::play_music() {
 }
 
 void oNightClear::on_gui() {
-  seam::draw_filtered_screen();
+  draw_filtered_screen();
 }
 
 void oNightClear::on_clean_up() {
@@ -361,7 +342,7 @@ void oNightClear::on_clean_up() {
 }
 
 void oScorePopup::on_post_draw() {
-  seam::set_target_to_ui();
+  set_target_to_ui();
   double alpha = 1 - std::min((Frame - 45) / 45.0, 1.0);
   rt::draw_set_font(seam::font_handdrawn());
   rt::draw_set_halign(rt::fa_center);
