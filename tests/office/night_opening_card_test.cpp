@@ -226,6 +226,7 @@ TEST(NightOpening, TheTitleFontHasTheCardsGlyphsAndGoesWithTheCard) {
 
 TEST(NightOpening, TheTitleWaitsFallsAndSettlesEachLetterFiveFramesBehind) {
   auto h = enter("NightOpening", {{"Night", "1"}});
+  EXPECT_EQ(card()->depth, 50);
   std::vector<double> heights;
   int bounces = 0;
   for (int f = 1; f <= 300; ++f) {
