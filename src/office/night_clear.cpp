@@ -20,7 +20,6 @@
 #include "runtime/gfx/surface.h"
 #include "runtime/gfx/text.h"
 #include "runtime/math.h"
-#include "runtime/reflect.h"
 #include "runtime/world.h"
 
 namespace game {
@@ -69,14 +68,6 @@ int font_handdrawn() {
   return rt::kBuiltinFont;
 }
 
-// Replaced by global::Brightness (office/night_state.h, with the night controller): read by name, the
-// night start's 0.5 while the night's values do not have it.
-double brightness() {
-  std::optional<rt::Value> v =
-      rt::reflect::has_global("Brightness") ? rt::reflect::get_global("Brightness") : std::nullopt;
-  return v && v->is_number() ? v->number() : 0.5;
-}
-
 // Replaced by get_guard_themes() (the addons unit): the defaults, which every built-in guard keeps and
 // which stand for an addon guard's own songs until the addon readers exist.
 std::vector<VictoryTheme> get_guard_themes(std::vector<VictoryTheme> defaults,
@@ -97,13 +88,12 @@ const rt::SoundRef kWinLines[] = {
     rt::SoundRef{"voc_Quillon_Win_HarderWithoutMe"},     rt::SoundRef{"voc_Quillon_Win_NotImpressed"},
 };
 
-// Owned by the office: the darkness overlay and the 6 AM chime that win_night starts. Found by name, so
-// this screen works (without them) before the office has its assets.
+const rt::SoundRef sfx6AM{"sfx6AM"};  // the chime win_night starts (the office's sound)
+
+// The office view's darkness overlay. Found by name, so this screen works (without it) before the office
+// view has its art.
 int darkness_sprite() {
   return rt::sprite_find("sFlashlight");
-}
-rt::SoundId six_am_chime() {
-  return rt::audio_get_index("sfx6AM");
 }
 
 constexpr int kCommentatorId = 46;
@@ -259,7 +249,7 @@ void oNightClear::on_post_draw() {
   rt::draw_set_colour(0xFFFFFF);
   if (rt::sprite_exists(global::Freezeframe)) rt::draw_sprite(global::Freezeframe, 0, 0, 0);
   if (int dark = darkness_sprite(); dark >= 0)
-    rt::draw_sprite_ext(dark, 0, 0, 0, 1, 1, 0, 0xFFFFFF, seam::brightness());
+    rt::draw_sprite_ext(dark, 0, 0, 0, 1, 1, 0, 0xFFFFFF, global::Brightness);
 
   if (Frame < 2) {
     rt::draw_sprite_ext(s6AM, 0, 0, 0, 1, 1, 0, 0xFFFFFF, Alpha);
@@ -316,9 +306,7 @@ void oNightClear::draw_results() {
 void oNightClear::play_music() {
   auto at = [this](double t) { return std::fabs(Frame - t) < kTolerance; };
   if (global::Route == 4) {
-    if (at(1)) {
-      if (rt::SoundId chime = six_am_chime(); chime >= 0) rt::audio_sound_gain(chime, 0, 4000);
-    }
+    if (at(1)) rt::audio_sound_gain(sfx6AM, 0, 4000);
     if (at(4.5)) rt::audio_play_sound(mus_BossGrumwald_End, 99, false, 1);
     return;
   }

@@ -8,6 +8,7 @@
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
+#include "runtime/input.h"
 
 namespace nightflow {
 namespace {
@@ -37,6 +38,30 @@ TEST(NightClearBinary, ShowsTheBonusesAndLeavesForTheConversationAfterFifteenSec
   r = run_binary(sets + " --frames 901 --dump room");
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(r.dump["room"], "MidnightCutscnes");
+}
+
+// The whole way: the title card, the night in the office, the win at 6 AM, the results, the conversation.
+TEST(NightClear, AWonNightFlowsFromTheCardThroughTheResultsToTheConversation) {
+  auto h = enter("NightOpening", {{"Night", "3"}});
+  h->tap(rt::vk::space);
+  h->run(1);
+  ASSERT_EQ(h->room(), "Office");
+  h->run(30);
+  global::Power = 52.5;
+  global::Tokens = 7;
+  rt::audio::clear_trace();
+  game::win_night();
+  h->run(1);
+  ASSERT_EQ(h->room(), "NightClear");
+  EXPECT_DOUBLE_EQ(screen()->Bonus_Power, 5.25);
+  EXPECT_DOUBLE_EQ(screen()->Bonus_Tokens, 0.7);
+  EXPECT_EQ(starts_of("sfx6AM").size(), 1u);
+  h->run(240);
+  EXPECT_EQ(starts_of("sfxVevozWin").size(), 1u);
+  h->run(660);
+  EXPECT_EQ(h->room(), "NightClear");
+  h->run(1);  // the 901st frame of the results
+  EXPECT_EQ(h->room(), "MidnightCutscnes");
 }
 
 TEST(NightClear, TwoPopupsShowTheMoneyForThePowerAndTheTokensLeft) {
@@ -310,6 +335,27 @@ TEST(NightClear, AfterTheFinalBossItsEndingMusicPlaysInPlaceOfTheTheme) {
   for (const char* t : {"sfxVevozWin", "sfxVevozWinDeluxe", "sfxVevozWinUltimate"})
     EXPECT_TRUE(starts_of(t).empty()) << t;
   EXPECT_EQ(starts_of("mus_BossGrumwald_End").size(), 1u);
+}
+
+TEST(NightClear, AfterTheFinalBossTheChimeFadesOutFromOneSecond) {
+  for (int route : {4, 1}) {
+    SCOPED_TRACE(route);
+    auto h = enter("Init", {{"Night", "6"}, {"Route", std::to_string(route)}});
+    const rt::SoundId chime = rt::audio_get_index("sfx6AM");
+    ASSERT_GE(chime, 0);
+    rt::audio_play_sound(chime, 999, false);  // as win_night leaves it
+    h->goto_room("NightClear");
+    h->run(59);
+    EXPECT_DOUBLE_EQ(rt::audio_sound_get_gain(chime), 1);
+    h->run(1 + 120);  // 1 second, then halfway through the 4-second fade
+    if (route == 4) {
+      EXPECT_NEAR(rt::audio_sound_get_gain(chime), 0.5, 0.02);
+    } else {
+      EXPECT_DOUBLE_EQ(rt::audio_sound_get_gain(chime), 1);
+    }
+    h->run(120);
+    EXPECT_NEAR(rt::audio_sound_get_gain(chime), route == 4 ? 0 : 1, 0.01);
+  }
 }
 
 }  // namespace
