@@ -6,12 +6,15 @@
 #include <string>
 #include <unordered_map>
 
+#include "foundation/compositing.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "office/night_state.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
 #include "runtime/gfx/sprite_registry.h"
+#include "runtime/gfx/sprites.h"
+#include "runtime/gfx/surface.h"
 #include "runtime/instance.h"
 #include "runtime/math.h"
 #include "runtime/reflect.h"
@@ -112,8 +115,12 @@ std::optional<int> chosen_challenge() {
 void deathcoin_voiceline(int /*id*/) {}
 // Texture groups and the copy of the composed screen arrive with the drawing layer.
 void load_texture_group(const char* /*name*/) {}
+// A sprite of the whole UI surface (overlays included), or of the world image when there is none.
 int copy_of_screen() {
-  return -1;
+  int surf = rt::surface_exists(global::UISurface) ? global::UISurface : rt::application_surface();
+  if (!rt::surface_exists(surf)) return -1;
+  return rt::sprite_create_from_surface(surf, 0, 0, rt::surface_get_width(surf), rt::surface_get_height(surf),
+                                        false, false, 0, 0);
 }
 void draw_camera_frame(double /*frame*/, double /*x*/, double /*y*/) {}
 

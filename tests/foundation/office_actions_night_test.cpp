@@ -1,6 +1,7 @@
 // The win at 6 AM, the power-out, the tool locks and the token rewards.
 #include "office_actions_standins.h"
 
+#include "runtime/gfx/sprite_registry.h"
 #include "runtime/room.h"
 
 namespace officetest {
@@ -56,6 +57,8 @@ TEST_F(Night, ANumberedNightWinPaysUnlocksSavesAndGoesToTheClearScreen) {
   EXPECT_DOUBLE_EQ(run_file()["_Paycheck"].get<double>(), 14.95);
   EXPECT_EQ(run_file()["_StartRoom"], rt::rooms::index_of("MidnightCutscnes"));
   EXPECT_EQ(records_file()["_UnlockedAnimatronics"][20], true);
+  EXPECT_EQ(rt::sprite_get_width(global::Freezeframe), 640) << "the freeze frame is the whole composed screen";
+  EXPECT_EQ(rt::sprite_get_height(global::Freezeframe), 360);
 
   finish_frame();
   EXPECT_EQ(h->room(), "NightClear");
