@@ -1,12 +1,15 @@
 // Joins the subsystems into one game: registration tables first, then the start-up units in order.
 #include "rooms/game_boot.h"
 
+#include "dialogue/guards.h"
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
+#include "foundation/fonts.h"
 #include "foundation/office_actions.h"
 #include "foundation/registration.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
+#include "foundation/warning_screen.h"
 #include "office/night_clear.h"
 #include "office/night_controller.h"
 #include "office/night_opening.h"
@@ -23,6 +26,7 @@ namespace {
 void register_all() {
   register_room_code();
   register_foundation();
+  register_guards();
   register_animatronic_data();
   register_roster_contract();
   register_descriptions();
@@ -35,15 +39,19 @@ void register_all() {
   register_night_clear();
 }
 
+// The script units' start-up, in its fixed order; each unit sets the globals it owns.
 void startup_units() {
-  shader_script_init();     // shader unit: the UI surface handles and the drawing globals
-  reset_descriptions();     // addons unit: the guard names, then the description table
-  block_script_init();      // 3D kit: the vertex format and the wall colour
-  office_actions_init();    // shared library: the last attacker and the summons
-  night_state_init();       // the night's values before the first night
-  animatronic_data_init();  // roster unit: AI levels, audio groups, guard 0 (the save unit writes the guard)
-  sound_scripts_init();     // sound unit: the pool and special buses
-  game::save_data_init();   // keep last: a fresh run file is written from values the earlier units set
+  warning_screen_launch();  // a new launch: the warning screen's one restart is still to come
+  shader_script_init();      // 1. shader unit: the UI surface handles and the drawing globals
+  generate_custom_guards();  // 2. addons unit: the four built-in guards, then the description table
+  block_script_init();       // 3. 3D kit: the vertex format and the wall colour
+  office_actions_init();     // 4. shared library: the last attacker and the summons
+  night_state_init();        //    and the night's values before the first night
+  font_generator_init();     // 5. the four sprite fonts; the black one becomes the current font
+  animatronic_data_init();   // 6. roster unit: AI levels, audio groups, guard 0 (the save unit writes it)
+  sound_scripts_init();      // 7. sound unit: the pool and special buses
+  game::save_data_init();    // 8. save unit, last: a fresh run file is written from the values above
+  // 9. The mouse lock comes with the game window, which the platform layer opens before these units.
 }
 
 }  // namespace

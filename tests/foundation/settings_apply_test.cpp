@@ -4,6 +4,7 @@
 
 #include "runtime/audio/audio.h"
 
+#include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "foundation/ui_functions.h"
 #include "rooms/game_boot.h"
@@ -92,8 +93,11 @@ TEST(SettingsWindow, OnlyAResizeChangesTheWindow) {
   rt::Harness h(game::boot(), o);
   ASSERT_TRUE(h.boot()) << h.error();
   if (!rt::platform::has_window()) GTEST_SKIP() << "no video driver";
+  EXPECT_EQ(rt::platform::window_get_width(), 640) << "the game manager's create applies the size x1";
+  rt::platform::window_set_size(800, 600);
+  game::save_data_init();
   const int w0 = rt::platform::window_get_width(), h0 = rt::platform::window_get_height();
-  EXPECT_NE(w0, 640) << "start-up applies the settings without resizing the window";
+  EXPECT_EQ(w0, 800) << "the save unit's start-up applies the settings without resizing the window";
 
   ASSERT_TRUE(h.set("Settings[1]", "[2,0]"));
   ASSERT_TRUE(h.set("Settings[2]", "[4,10,10,10,0,0,0]"));

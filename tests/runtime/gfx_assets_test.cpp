@@ -305,7 +305,8 @@ TEST(GfxCommandLine, HeadlessScreenshotRendersThroughTheOffscreenDriver) {
   std::string err;
   auto img = rt::gfx::load_image_file(file, err);
   ASSERT_TRUE(img) << err;
-  EXPECT_EQ(img->w, 1280);
-  EXPECT_EQ(img->h, 720);
+  // The game's window at its default Window Size setting (x1).
+  EXPECT_EQ(img->w, 640);
+  EXPECT_EQ(img->h, 360);
   rt::remove_tree(dir);
 }

@@ -1,0 +1,125 @@
+// oSuperGameManager: the clocks, the GUI mouse, the developer keys and the records save at game end.
+#include "foundation/game_manager.h"
+
+#include "dialogue/guards.h"
+#include "foundation/save_data.h"
+#include "foundation/settings.h"
+#include "runtime/assets.h"
+#include "runtime/audio/audio.h"
+#include "runtime/files.h"
+#include "runtime/gfx/frame.h"
+#include "runtime/input.h"
+#include "runtime/log.h"
+#include "runtime/reflect.h"
+#include "runtime/world.h"
+
+namespace global {
+
+std::vector<game::TrophyQueueEntry> TrophyQueue;
+double MouseX = 0, MouseY = 0, PrevMouseX = 0, PrevMouseY = 0;
+bool GrumwaldMode = false;
+bool DevMode = false;
+
+}  // namespace global
+
+namespace game {
+
+namespace {
+
+const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// The manager's GUI overlay (toasts, the timer) draws above every other instance's GUI.
+constexpr double kManagerDepth = -99;
+
+}  // namespace
+
+std::string developer_screenshot_name(int n) { return "ScreensScreen_" + std::to_string(n) + ".png"; }
+
+void oSuperGameManager::on_create() {
+  // One manager for the whole game: entering the first room again places another, which must not count
+  // the clocks a second time.
+  if (rt::World::get().collect(static_type(), true).size() > 1) {
+    rt::instance_destroy(this);
+    return;
+  }
+  rt::room_goto("WarningScreen");  // taken at the end of the frame
+  depth = kManagerDepth;
+  global::TrophyQueue.clear();
+  ScreenshotsTaken = 0;
+  global::MouseX = rt::mouse_gui_x();
+  global::MouseY = rt::mouse_gui_y();
+  global::PrevMouseX = global::PrevMouseY = 0;
+  // The display needs no reset: the window is made without anti-aliasing and with vertical sync.
+  global::GrumwaldMode = global::Night == 6 && global::Route == 4 && global::CanContinue;
+  global::DevMode = false;
+  global::GuardAmount = kBuiltInGuardCount + static_cast<int>(get_folders("addons", "*").size());
+  // The office puts its mask muffler in this slot; a new start never keeps it.
+  rt::audio_bus_clear_effect(rt::audio_bus_main, 0);
+  apply_settings(true);
+  // The music loop table (define_music_loops) is set here once the looping-music unit is part of the game.
+}
+
+void oSuperGameManager::on_begin_step() {
+  global::PrevMouseX = global::MouseX;
+  global::PrevMouseY = global::MouseY;
+  global::MouseX = rt::mouse_gui_x();
+  global::MouseY = rt::mouse_gui_y();
+  // Both clocks count in every room, in menus and while paused.
+  global::Playtime += kFrameSeconds;
+  global::RunTime += kFrameSeconds;
+  // A pause deactivates every instance but this one; the presence tracker must keep running.
+  if (rt::TypeInfo* tracker = rt::find_type("oDiscordTracker")) rt::World::get().activate_type(*tracker);
+}
+
+void oSuperGameManager::on_key_press(int key) {
+  if (key == rt::vk::f11) {
+    if (global::DevMode) rt::room_restart();
+    return;
+  }
+  if (key == rt::vk::tab) {
+    if (global::DevMode) take_developer_screenshot();
+    return;
+  }
+  if (key != rt::vk::f12) return;
+  if (rt::room_name() == "CheatRoom") {
+    rt::room_goto("TitleScreenMap");
+    return;
+  }
+  if (!rt::keyboard_check(kDevChordKeys[0]) || !rt::keyboard_check(kDevChordKeys[1])) return;
+  for (rt::Instance* other : rt::World::get().all_instances())
+    if (other != this) rt::instance_destroy(other);
+  rt::audio_stop_all();
+  rt::World::get().app_surface_auto_draw = true;
+  rt::room_goto("CheatRoom");
+}
+
+void oSuperGameManager::on_game_end() { save_permanent_data(); }
+
+std::string oSuperGameManager::take_developer_screenshot() {
+  int n = ScreenshotsTaken;
+  std::optional<std::string> path;
+  while ((path = rt::files::save_path(developer_screenshot_name(n))) && rt::files::file_exists(*path)) ++n;
+  if (!path) return {};
+  if (!rt::gfx::save_screenshot(*path)) {
+    rt::show_debug_message("developer screenshot: no picture to save");
+    return {};
+  }
+  ScreenshotsTaken = n + 1;
+  rt::audio_play_sound(sfxCamSwitch, 10, false);
+  return *path;
+}
+
+void register_game_manager() {
+  rt::register_type<oSuperGameManager>().field("ScreenshotsTaken", &oSuperGameManager::ScreenshotsTaken);
+  using rt::reflect::global;
+  global("TrophyQueue", global::TrophyQueue);
+  global("MouseX", global::MouseX, rt::kRead);
+  global("MouseY", global::MouseY, rt::kRead);
+  global("PrevMouseX", global::PrevMouseX, rt::kRead);
+  global("PrevMouseY", global::PrevMouseY, rt::kRead);
+  global("GrumwaldMode", global::GrumwaldMode);
+  global("DevMode", global::DevMode);
+}
+
+}  // namespace game
