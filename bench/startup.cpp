@@ -57,7 +57,8 @@ BENCHMARK(BM_LaterLaunchToWarningScreen)->Unit(benchmark::kMillisecond);
 void BM_BinaryFirstLaunchToWarningScreen(benchmark::State& state) {
   // The game binary is built beside the benchmarks.
   std::error_code ec;
-  std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "night-guard";
+  std::filesystem::path game =
+      std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "night-guard";
   if (ec || !std::filesystem::exists(game)) {
     state.SkipWithError("no game binary beside the benchmarks");
     return;
@@ -65,8 +66,8 @@ void BM_BinaryFirstLaunchToWarningScreen(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::string dir = rt::make_temp_dir("ng-bench-startup-");
-    std::string cmd = game.string() + " --headless --quiet --frames " +
-                      std::to_string(kFirstWarningFrame) + " --save-dir " + dir + " > /dev/null 2>&1";
+    std::string cmd = game.string() + " --headless --quiet --frames " + std::to_string(kFirstWarningFrame) +
+                      " --save-dir " + dir + " > /dev/null 2>&1";
     state.ResumeTiming();
     if (std::system(cmd.c_str()) != 0) state.SkipWithError("the game binary failed");
     state.PauseTiming();

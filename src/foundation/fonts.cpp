@@ -47,6 +47,7 @@ struct BitGlyph {
 
 // The interface face, 10x12 frames: capitals and ascenders on rows 1-8, lower case 3-8, descenders 9-10,
 // accents on row 0-1. Figures share one width so that timers do not jitter.
+// clang-format off
 const BitGlyph kInterfaceGlyphs[] = {
     {U'!', 1, {"#", "#", "#", "#", "#", "#", "", "#"}},
     {U'"', 1, {"#.#", "#.#"}},
@@ -157,8 +158,10 @@ const BitGlyph kInterfaceGlyphs[] = {
     {U'\u2162', 1, {"#######", ".#.#.#.", ".#.#.#.", ".#.#.#.", ".#.#.#.", ".#.#.#.", ".#.#.#.", "#######"}},
     {U'\u2163', 1, {"###.#...#", ".#..#...#", ".#..#...#", ".#...#.#.", ".#...#.#.", ".#...#.#.", ".#....#..", "###...#.."}},
 };
+// clang-format on
 
 // The handheld face, 6x9 frames, five by seven: capitals on rows 0-6, lower case 2-6, descenders 7-8.
+// clang-format off
 const BitGlyph kHandheldGlyphs[] = {
     {U'A', 0, {".###.", "#...#", "#...#", "#...#", "#####", "#...#", "#...#"}},
     {U'B', 0, {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
@@ -238,6 +241,7 @@ const BitGlyph kHandheldGlyphs[] = {
     {U'"', 0, {".#.#.", ".#.#.", ".#.#."}},
     {U'~', 2, {".#...", "#.#.#", "...#."}},
 };
+// clang-format on
 
 template <size_t N>
 std::unordered_map<char32_t, const BitGlyph*> index_of(const BitGlyph (&table)[N]) {
@@ -276,15 +280,16 @@ std::vector<Image> bit_strip(const rt::SpriteInfo& info, const std::string& orde
 // ---- the hand-lettered face ----
 
 // Pen strokes in letter units: x from the left, y down from the capital line (0) to the baseline (6);
-// lower case is written from 2.4 (and drawn a little taller, see kXLine), descenders reach 8.4. Commands: M x,y (pen up, move), L x,y (line),
-// Q cx,cy x,y (curve), A cx,cy,rx,ry,from,to (arc in degrees, counter-clockwise for a rising angle),
-// O cx,cy,rx,ry (ellipse), D x,y (dot), F x0,y0,x1,y1 (filled box).
+// lower case is written from 2.4 (and drawn a little taller, see kXLine), descenders reach 8.4.
+// Commands: "M x,y" pen up and move, "L x,y" line, "Q cx,cy x,y" curve, "A cx,cy,rx,ry,from,to" arc in
+// degrees (counter-clockwise for a rising angle), "O cx,cy,rx,ry" ellipse, "D x,y" dot and
+// "F x0,y0,x1,y1" filled box.
 struct StrokeGlyph {
   char32_t c;
   const char* path;
 };
 
-#define NG_ACUTE " M1.6,1.5 L2.7,0.3"
+// clang-format off
 const StrokeGlyph kHandGlyphs[] = {
     {U'!', "M0.6,0 L0.5,4.3 D0.5,5.9"},
     {U'"', "M0.3,0 L0.2,1.6 M1.7,0 L1.6,1.6"},
@@ -385,11 +390,11 @@ const StrokeGlyph kHandGlyphs[] = {
     {U' ', ""},
     {U'\u00A1', "D0.5,2.7 M0.5,4.1 L0.6,8.4"},
     {U'\u00BF', "D1.6,2.7 M1.6,4 L1.5,5.3 Q0,5.9 0,7 Q0,8.4 1.5,8.4 Q2.8,8.4 3.2,7.3"},
-    {U'\u00E1', "O1.7,4.2,1.7,1.8 M3.4,2.4 L3.4,6" NG_ACUTE},
-    {U'\u00E9', "M0.1,4.2 L3.6,4.2 A1.8,4.2,1.8,1.8,0,320" NG_ACUTE},
+    {U'\u00E1', "O1.7,4.2,1.7,1.8 M3.4,2.4 L3.4,6 M1.6,1.5 L2.7,0.3"},
+    {U'\u00E9', "M0.1,4.2 L3.6,4.2 A1.8,4.2,1.8,1.8,0,320 M1.6,1.5 L2.7,0.3"},
     {U'\u00ED', "M0.5,2.5 L0.5,6 M0.2,1.5 L1.3,0.3"},
-    {U'\u00F3', "O1.8,4.2,1.8,1.8" NG_ACUTE},
-    {U'\u00FA', "M0,2.4 L0,4.6 Q0,6 1.6,6 Q3.3,6 3.3,4.6 M3.3,2.4 L3.3,6" NG_ACUTE},
+    {U'\u00F3', "O1.8,4.2,1.8,1.8 M1.6,1.5 L2.7,0.3"},
+    {U'\u00FA', "M0,2.4 L0,4.6 Q0,6 1.6,6 Q3.3,6 3.3,4.6 M3.3,2.4 L3.3,6 M1.6,1.5 L2.7,0.3"},
     {U'\u2122', "M0,0 L2.4,0 M1.2,0 L1.2,2.6 M3.1,2.6 L3.2,0 L4.1,1.6 L5,0 L5.1,2.6"},
     {U'\u220E', "F0,2.4,3.4,6"},
     {U'\u03FE', "A2.2,3,2.2,3,50,310 D2.6,3"},
@@ -398,7 +403,7 @@ const StrokeGlyph kHandGlyphs[] = {
     {U'\u2162', "M1,0 L1,6 M2.5,0 L2.5,6 M4,0 L4,6 M0,0 L5,0 M0,6 L5,6"},
     {U'\u2163', "M1,0 L1,6 M0,0 L2,0 M0,6 L2,6 M2.6,0 L4,6 L5.4,0"},
 };
-#undef NG_ACUTE
+// clang-format on
 
 // A small deterministic noise in -1..1, so that the same letter always comes out the same.
 double noise(uint32_t a, uint32_t b) {
@@ -420,12 +425,12 @@ struct Stroke {
   bool dot = false, fill = false;
 };
 
-constexpr double kUnit = 2.0;      // pixels per letter unit
-constexpr double kCapRow = 3.0;    // frame row of the capital line
-constexpr double kLean = 0.12;     // units of lean to the right per unit of height
-constexpr double kWobble = 0.16;   // units of random displacement of each control point
-constexpr double kXLine = 2.0;     // where the lower case's x-line (written at 2.4) is drawn
-constexpr double kBrush = 0.85;    // brush radius in pixels, swelling by up to kSwell along a stroke
+constexpr double kUnit = 2.0;     // pixels per letter unit
+constexpr double kCapRow = 3.0;   // frame row of the capital line
+constexpr double kLean = 0.12;    // units of lean to the right per unit of height
+constexpr double kWobble = 0.16;  // units of random displacement of each control point
+constexpr double kXLine = 2.0;    // where the lower case's x-line (written at 2.4) is drawn
+constexpr double kBrush = 0.85;   // brush radius in pixels, swelling by up to kSwell along a stroke
 constexpr double kSwell = 0.2;
 
 bool lower_case(char32_t c) {
@@ -470,7 +475,8 @@ class StrokeParser {
         Point a = pen;
         for (int k = 1; k <= 12; ++k) {
           double t = k / 12.0, u = 1 - t;
-          cur->pts.push_back({u * u * a.x + 2 * u * t * c.x + t * t * p.x, u * u * a.y + 2 * u * t * c.y + t * t * p.y});
+          cur->pts.push_back(
+              {u * u * a.x + 2 * u * t * c.x + t * t * p.x, u * u * a.y + 2 * u * t * c.y + t * t * p.y});
         }
         pen = p;
       } else if (cmd == 'A' || cmd == 'O') {
@@ -507,7 +513,8 @@ class StrokeParser {
     for (Stroke& st : out)
       for (Point& p : st.pts) {
         ++k;
-        double wx = st.fill ? 0 : kWobble * noise(c_, k * 2), wy = st.fill ? 0 : kWobble * noise(c_, k * 2 + 1);
+        double wx = st.fill ? 0 : kWobble * noise(c_, k * 2),
+               wy = st.fill ? 0 : kWobble * noise(c_, k * 2 + 1);
         double y = lower_case(c_) ? lower_case_y(p.y) : p.y;
         p = Point{(p.x + wx + (6 - y) * kLean) * kUnit, kCapRow + (y + wy) * kUnit};
       }
@@ -558,8 +565,10 @@ Image hand_frame(const rt::SpriteInfo& info, const StrokeGlyph* g) {
   double phase = 3 * (noise(g->c, 99) + 1);
   for (const Stroke& st : strokes) {
     if (st.fill) {
-      int x0 = static_cast<int>(std::lround(st.pts[0].x + dx)), y0 = static_cast<int>(std::lround(st.pts[0].y));
-      int x1 = static_cast<int>(std::lround(st.pts[2].x + dx)), y1 = static_cast<int>(std::lround(st.pts[2].y));
+      int x0 = static_cast<int>(std::lround(st.pts[0].x + dx)),
+          y0 = static_cast<int>(std::lround(st.pts[0].y));
+      int x1 = static_cast<int>(std::lround(st.pts[2].x + dx)),
+          y1 = static_cast<int>(std::lround(st.pts[2].y));
       img.fill_rect(x0, y0, x1 - x0, y1 - y0, ink);
       continue;
     }
@@ -622,7 +631,8 @@ const std::string& glyph_order_w() {
 }
 
 const std::string& glyph_order_h() {
-  static const std::string order = "ABCDEFGHIJKLMNOPQRSTUVWXYZ():;[]abcdefghijklmnopqrstuvwxyz'?!.,-0123456789/'\":~ ";
+  static const std::string order =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZ():;[]abcdefghijklmnopqrstuvwxyz'?!.,-0123456789/'\":~ ";
   return order;
 }
 
@@ -651,7 +661,8 @@ void register_fonts() {
 
 void font_generator_init() {
   // A launch in the same process (the test rig) builds the fonts again: the old ones go first.
-  for (int* font : {&global::FontW97Black, &global::FontW97White, &global::FontHanddrawn, &global::FontGameboy})
+  for (int* font :
+       {&global::FontW97Black, &global::FontW97White, &global::FontHanddrawn, &global::FontGameboy})
     if (*font != rt::kBuiltinFont && rt::font_exists(*font)) rt::font_delete(*font);
   global::FontW97Black = rt::font_add_sprite_ext(sFont, glyph_order_w(), true, 1);
   global::FontW97White = rt::font_add_sprite_ext(sFontColor, glyph_order_w(), true, 1);

@@ -2,6 +2,7 @@
 #include "foundation/game_manager.h"
 
 #include "dialogue/guards.h"
+#include "foundation/music.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "runtime/assets.h"
@@ -34,7 +35,9 @@ constexpr double kManagerDepth = -99;
 
 }  // namespace
 
-std::string developer_screenshot_name(int n) { return "ScreensScreen_" + std::to_string(n) + ".png"; }
+std::string developer_screenshot_name(int n) {
+  return "ScreensScreen_" + std::to_string(n) + ".png";
+}
 
 void oSuperGameManager::on_create() {
   // One manager for the whole game: entering the first room again places another, which must not count
@@ -57,7 +60,7 @@ void oSuperGameManager::on_create() {
   // The office puts its mask muffler in this slot; a new start never keeps it.
   rt::audio_bus_clear_effect(rt::audio_bus_main, 0);
   apply_settings(true);
-  // The music loop table (define_music_loops) is set here once the looping-music unit is part of the game.
+  define_music_loops();
 }
 
 void oSuperGameManager::on_begin_step() {
@@ -94,7 +97,9 @@ void oSuperGameManager::on_key_press(int key) {
   rt::room_goto("CheatRoom");
 }
 
-void oSuperGameManager::on_game_end() { save_permanent_data(); }
+void oSuperGameManager::on_game_end() {
+  save_permanent_data();
+}
 
 std::string oSuperGameManager::take_developer_screenshot() {
   int n = ScreenshotsTaken;

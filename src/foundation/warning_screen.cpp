@@ -6,7 +6,9 @@
 
 #include "foundation/fonts.h"
 #include "foundation/game_manager.h"
+#include "foundation/input_slots.h"
 #include "foundation/settings.h"
+#include "foundation/sound_helpers.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/builtin_font.h"
@@ -15,7 +17,6 @@
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/gfx/text.h"
-#include "runtime/input.h"
 #include "runtime/reflect.h"
 #include "runtime/world.h"
 
@@ -35,16 +36,9 @@ const rt::SoundRef sfxClick{"sfxClick"};
 constexpr int kRed = 255;
 constexpr int kWhite = 0xFFFFFF;
 
-// Stand-in for the action-slot unit's input_check_pressed(0) until that unit is part of the game: the
-// binding of slot 0 (Confirm) read from the key page of the settings at every call, codes below 6 being
-// mouse buttons.
-bool confirm_pressed() {
-  int code = setting(settings_page::kKeys, 0);
-  if (code <= 0) return false;
-  return code < 6 ? rt::mouse_check_button_pressed(code) : rt::keyboard_check_pressed(code);
+constexpr int rgb(int r, int g, int b) {
+  return r | g << 8 | b << 16;
 }
-
-constexpr int rgb(int r, int g, int b) { return r | g << 8 | b << 16; }
 
 }  // namespace
 
@@ -52,11 +46,13 @@ const std::vector<WarningLine>& warning_lines(bool grumwald) {
   static const std::vector<WarningLine> warning = {
       {78,
        "While deliberately very goofy and unthreatening in tone, this game still contains plenty of rapidly "
-       "flashing lights, loud noises, and, you guessed it, jumpscares! If you're prone to epilepsy or are easily "
+       "flashing lights, loud noises, and, you guessed it, jumpscares! If you're prone to epilepsy or are "
+       "easily "
        "frightened by cartoon bears, this game may not be for you.",
        true},
       {190,
-       "Additionally, this game heavily relies on audio cues. It's highly recommended you wear a good pair of "
+       "Additionally, this game heavily relies on audio cues. It's highly recommended you wear a good pair "
+       "of "
        "stereo headphones or earbuds before playing.",
        true},
       {270, "If you accept these terms and conditions, press space to proceed.", true},
@@ -70,7 +66,7 @@ const std::vector<WarningLine>& warning_lines(bool grumwald) {
 }
 
 void oWarningScreen::on_create() {
-  for (int group = 0; group < rt::kAudioGroupCount; ++group) rt::audio_group_load(group);
+  load_audio_groups();
   YOffset = 480;
   if (!global::GameRestarted) {
     // Once per launch: every instance, the manager too, is made again from the first room; the flag is
@@ -101,7 +97,7 @@ void oWarningScreen::on_draw() {
   }
   rt::draw_set_halign(rt::fa_left);
 
-  if (confirm_pressed()) {
+  if (input_check_pressed(slot::Confirm)) {
     rt::audio_play_sound(sfxClick, 10, false);
     rt::room_goto("TitleScreenMap");
     apply_settings(false);
@@ -117,7 +113,8 @@ std::vector<rt::gfx::Image> make_warning_background(const rt::SpriteInfo& info) 
     for (int xx = 0; xx < img.w; ++xx) {
       double dx = (xx - img.w / 2.0) / (img.w / 2.0), dy = (yy - img.h / 2.0) / (img.h / 2.0);
       double f = std::max(0.45, 1.0 - 0.35 * (dx * dx + dy * dy));
-      img.at(xx, yy) = rgba(rgb(static_cast<int>(30 * f), static_cast<int>(32 * f), static_cast<int>(44 * f)));
+      img.at(xx, yy) =
+          rgba(rgb(static_cast<int>(30 * f), static_cast<int>(32 * f), static_cast<int>(44 * f)));
     }
   // Hazard stripes along the top and the bottom.
   for (int band : {0, img.h - 10})
@@ -132,7 +129,8 @@ std::vector<rt::gfx::Image> make_warning_background(const rt::SpriteInfo& info) 
   img.fill_rect(left + 12, top + 36, w - 24, 1, rgba(rgb(228, 170, 160)));
   for (int tx : {left - 10, left + w - 38}) img.fill_rect(tx, top - 6, 48, 14, rgba(rgb(214, 204, 170)));
   // Its name, small, as every placeholder shows it.
-  rt::gfx::builtin_font::draw_text(img, 6, img.h - 24, rt::gfx::short_name(info.name), rgba(rgb(90, 96, 116)));
+  rt::gfx::builtin_font::draw_text(img, 6, img.h - 24, rt::gfx::short_name(info.name),
+                                   rgba(rgb(90, 96, 116)));
   return {img};
 }
 
@@ -142,6 +140,8 @@ void register_warning_screen() {
   rt::sprite_set_generated_art("sWarningScreen", make_warning_background);
 }
 
-void warning_screen_launch() { global::GameRestarted.reset(); }
+void warning_screen_launch() {
+  global::GameRestarted.reset();
+}
 
 }  // namespace game

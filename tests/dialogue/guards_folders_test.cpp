@@ -47,7 +47,8 @@ TEST_F(GuardFolders, AddonFoldersAreDirectoriesOnlySortedByName) {
   file("addons/Alpha");  // a file named like a guard
   launch();
   EXPECT_THAT(game::get_folders(), ElementsAre("Bram", "Mira", "bram2", "zelda"));
-  EXPECT_THAT(global::GuardNames, ElementsAre("Jorvel", "Tavik", "Odalie", "Kasimo", "Bram", "Mira", "bram2", "zelda"));
+  EXPECT_THAT(global::GuardNames,
+              ElementsAre("Jorvel", "Tavik", "Odalie", "Kasimo", "Bram", "Mira", "bram2", "zelda"));
   EXPECT_EQ(global::GuardAmount, 8) << "counted by the game manager's create";
 }
 
@@ -56,7 +57,8 @@ TEST_F(GuardFolders, ThePatternChoosesFolders) {
   for (const char* g : {"guard_one", "guard_two", "skin_red", "g"}) folder(std::string("addons/") + g);
   launch();
   EXPECT_THAT(game::get_folders("addons", "guard_*"), ElementsAre("guard_one", "guard_two"));
-  EXPECT_THAT(global::GuardNames, ElementsAre("Jorvel", "Tavik", "Odalie", "Kasimo", "guard_one", "guard_two"));
+  EXPECT_THAT(global::GuardNames,
+              ElementsAre("Jorvel", "Tavik", "Odalie", "Kasimo", "guard_one", "guard_two"));
   EXPECT_THAT(game::get_folders("addons", "?"), ElementsAre("g"));
   EXPECT_TRUE(game::get_folders("addons", "nothing*").empty());
   EXPECT_EQ(global::GuardNames, kBuiltIn);
@@ -91,12 +93,11 @@ TEST(GuardPatterns, Wildcards) {
     bool match;
   };
   const Case cases[] = {
-      {"Mira", "*", true},          {"", "*", true},           {"", "", true},
-      {"Mira", "", false},          {"Mira", "Mira", true},    {"Mira", "mira", false},
-      {"Mira", "M*", true},         {"Mira", "*a", true},      {"Mira", "*i*", true},
-      {"Mira", "M?ra", true},       {"Mra", "M?ra", false},    {"Mira", "M*r*a*", true},
-      {"aaab", "*ab", true},        {"abab", "*a*b", true},    {"abc", "*a*b", false},
-      {"guard.v2", "*.v?", true},   {"Mira", "Mir", false},    {"Mira", "Mira*", true},
+      {"Mira", "*", true},    {"", "*", true},         {"", "", true},         {"Mira", "", false},
+      {"Mira", "Mira", true}, {"Mira", "mira", false}, {"Mira", "M*", true},   {"Mira", "*a", true},
+      {"Mira", "*i*", true},  {"Mira", "M?ra", true},  {"Mra", "M?ra", false}, {"Mira", "M*r*a*", true},
+      {"aaab", "*ab", true},  {"abab", "*a*b", true},  {"abc", "*a*b", false}, {"guard.v2", "*.v?", true},
+      {"Mira", "Mir", false}, {"Mira", "Mira*", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(game::folder_name_matches(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;

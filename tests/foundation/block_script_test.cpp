@@ -49,6 +49,7 @@ class Kit : public ::testing::Test {
     hooks() = gfxtest::Hooks{};
     rt::Harness::Options o;
     o.gl = want_gl();
+    o.room = "Init";  // the first room entered again holds the game there, off the warning screen
     harness = std::make_unique<rt::Harness>(game::boot(), o);
     ASSERT_TRUE(harness->boot()) << harness->error();
     game::block_script_init();

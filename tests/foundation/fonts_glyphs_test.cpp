@@ -34,7 +34,8 @@ TEST_F(Fonts, GlyphOrders) {
   ASSERT_EQ(w.size(), 109u);
   ASSERT_EQ(hh.size(), 80u);
   for (char32_t c = '!'; c <= '~'; ++c) EXPECT_EQ(w[c - '!'], c);
-  EXPECT_EQ(w.substr(94), U" \u00A1\u00BF\u00E1\u00E9\u00ED\u00F3\u00FA\u2122\u220E\u03FE\u2160\u2161\u2162\u2163");
+  EXPECT_EQ(w.substr(94),
+            U" \u00A1\u00BF\u00E1\u00E9\u00ED\u00F3\u00FA\u2122\u220E\u03FE\u2160\u2161\u2162\u2163");
   struct At {
     size_t frame;
     char32_t c;
@@ -73,7 +74,8 @@ TEST_F(Fonts, EveryGlyphHasArtAndTheFontsKnowEveryCharacter) {
       if (order[f] == U' ') {
         EXPECT_EQ(inked, 0) << s.sprite << ": the space";
       } else {
-        EXPECT_GT(inked, 0) << s.sprite << ": frame " << f << " (U+" << std::hex << static_cast<int>(order[f]) << ")";
+        EXPECT_GT(inked, 0) << s.sprite << ": frame " << f << " (U+" << std::hex << static_cast<int>(order[f])
+                            << ")";
       }
       EXPECT_TRUE(rt::font_has_glyph(s.font, order[f])) << s.sprite << ": frame " << f;
     }
@@ -93,7 +95,9 @@ TEST_F(Fonts, InkColours) {
   };
   const Ink inks[] = {
       {"sFont", [](int c) { return c == 0; }, "black"},
-      {"sFontColor", [](int c) { return (c & 255) >= 180 && ((c >> 8) & 255) >= 180 && ((c >> 16) & 255) >= 180; }, "light"},
+      {"sFontColor",
+       [](int c) { return (c & 255) >= 180 && ((c >> 8) & 255) >= 180 && ((c >> 16) & 255) >= 180; },
+       "light"},
       {"sFontHanddrawn", [](int c) { return c == 0xFFFFFF; }, "white"},
       {"sFontGameboy", [](int c) { return c == rt::gfx::kFourColours[3]; }, "the darkest base colour"},
   };
@@ -106,7 +110,8 @@ TEST_F(Fonts, InkColours) {
           EXPECT_EQ(rt::gfx::pixel_alpha(p), 255) << ink.sprite << ": crisp pixels, no soft edges";
           seen.insert(rt::gfx::pixel_colour(p));
         }
-    for (int c : seen) EXPECT_TRUE(ink.ok(c)) << ink.sprite << " is " << ink.what << ", not " << std::hex << c;
+    for (int c : seen)
+      EXPECT_TRUE(ink.ok(c)) << ink.sprite << " is " << ink.what << ", not " << std::hex << c;
   }
 }
 
@@ -118,7 +123,8 @@ TEST_F(Fonts, SpacingAndMetrics) {
   EXPECT_EQ(rt::string_width(" "), 3);
   EXPECT_EQ(rt::string_width("iM"), 1 + 1 + 7) << "proportional, one pixel apart";
   EXPECT_EQ(rt::string_width("a b"), rt::string_width("a") + 1 + 3 + 1 + rt::string_width("b"));
-  for (char d = '0'; d <= '9'; ++d) EXPECT_EQ(rt::string_width(std::string(1, d)), 5) << "figures share a width: " << d;
+  for (char d = '0'; d <= '9'; ++d)
+    EXPECT_EQ(rt::string_width(std::string(1, d)), 5) << "figures share a width: " << d;
   rt::draw_set_font(global::FontW97White);
   EXPECT_EQ(rt::string_width("iM"), 9) << "the light twin has the same shapes";
 
@@ -164,7 +170,8 @@ TEST_F(Fonts, TheWarningTextsFitTheirPlaces) {
       auto wrapped = rt::string_wrap_lines(l.text, width);
       for (const std::string& line : wrapped)
         EXPECT_LE(rt::string_width(line), game::kWarningWrapWidth) << line;
-      double bottom = l.y + game::kWarningLineSeparation * static_cast<double>(wrapped.size() - 1) + rt::string_height("M");
+      double bottom = l.y + game::kWarningLineSeparation * static_cast<double>(wrapped.size() - 1) +
+                      rt::string_height("M");
       double next = k + 1 < lines.size() ? lines[k + 1].y : 346;  // the foot of the notice
       EXPECT_LE(bottom + 4, next) << l.text;
     }

@@ -163,7 +163,7 @@ TEST_F(Music, HoldersGoWithTheirTracksAndTakeThemAlong) {
   rt::SoundId a = play_music(sound("musNight1"));
   rt::SoundId b = play_music(sound("musNight2"));
   h.run(5);
-  h.goto_room("WarningScreen");
+  h.goto_room("Init");  // left and entered again (the warning screen would restart the game)
   h.run(1);
   EXPECT_EQ(rt::instance_number<oLoopingMusicPlayer>(), 2) << "a track keeps looping through room changes";
   EXPECT_TRUE(rt::audio_is_playing(a));

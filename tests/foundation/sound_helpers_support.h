@@ -59,7 +59,12 @@ class Sound : public ::testing::Test {
     return std::nullopt;
   }
 
-  rt::Harness h{game::boot(), rt::Harness::Options{}};
+  // The first room entered again holds the game there, off the warning screen.
+  rt::Harness h{game::boot(), [] {
+                  rt::Harness::Options o;
+                  o.room = "Init";
+                  return o;
+                }()};
 };
 
 // Root mean square of one channel (0 left, 1 right) of an interleaved stereo render.

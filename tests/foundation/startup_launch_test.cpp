@@ -26,8 +26,8 @@ TEST_F(Launch, AFirstLaunchWritesBothFilesRestartsOnceAndStaysOnTheWarningScreen
   }
   // The room after each frame: the first room hands over to the warning screen, whose first visit
   // restarts the game, which enters the first room again and then the warning screen for good.
-  EXPECT_THAT(rooms, testing::ElementsAre("WarningScreen", "Init", "WarningScreen", "WarningScreen", "WarningScreen",
-                                          "WarningScreen"));
+  EXPECT_THAT(rooms, testing::ElementsAre("WarningScreen", "Init", "WarningScreen", "WarningScreen",
+                                          "WarningScreen", "WarningScreen"));
   EXPECT_THAT(restarted, testing::Each(true));
   h.run(300);
   EXPECT_EQ(h.room(), "WarningScreen");
@@ -73,7 +73,8 @@ TEST_F(Launch, TheFinalRouteFlagComesFromTheLoadedRun) {
     run["_CanContinue"] = c.can_continue;
     write_save(path(game::run_file_name()), run);
     rt::Harness& h = launch_to_warning();
-    EXPECT_EQ(h.global("GrumwaldMode").truthy(), c.grumwald) << c.night << " " << c.route << " " << c.can_continue;
+    EXPECT_EQ(h.global("GrumwaldMode").truthy(), c.grumwald)
+        << c.night << " " << c.route << " " << c.can_continue;
   }
   EXPECT_EQ(game::warning_lines(true).size(), 2u);
   EXPECT_EQ(game::warning_lines(false).size(), 4u);
@@ -86,8 +87,8 @@ TEST_F(Launch, ConfirmFollowsTheBindingOfSlotZero) {
     int key;      // pressed first: must not leave
     int confirm;  // pressed next: leaves
   };
-  const Case cases[] = {{-2, rt::vk::enter, rt::vk::space}, {13, rt::vk::space, rt::vk::enter},
-                        {'Z', rt::vk::space, 'Z'}};
+  const Case cases[] = {
+      {-2, rt::vk::enter, rt::vk::space}, {13, rt::vk::space, rt::vk::enter}, {'Z', rt::vk::space, 'Z'}};
   for (const Case& c : cases) {
     launch();
     if (c.binding != -2) {
@@ -130,13 +131,16 @@ TEST_F(Launch, ConfirmBeforeTheRestartIsNotTaken) {
   h.press(rt::vk::space);
   h.run(1);
   EXPECT_EQ(h.room(), "Init");
-  for (const auto& t : rt::audio::trace()) EXPECT_NE(t.name, "sfxClick") << "the visit that restarts takes no Confirm";
+  for (const auto& t : rt::audio::trace())
+    EXPECT_NE(t.name, "sfxClick") << "the visit that restarts takes no Confirm";
 }
 
 TEST(StartupCommandLine, AHeadlessFirstLaunchDumpsTheWarningScreen) {
   std::string dir = rt::make_temp_dir("ng-startup-cli-");
   int rc = 0;
-  std::string out = run_binary("--headless --frames 10 --save-dir " + dir + " --quiet --dump room,GameRestarted,GuardAmount,GuardNames", rc);
+  std::string out = run_binary("--headless --frames 10 --save-dir " + dir +
+                                   " --quiet --dump room,GameRestarted,GuardAmount,GuardNames",
+                               rc);
   EXPECT_EQ(rc, 0);
   json j = json::parse(out, nullptr, false);
   ASSERT_FALSE(j.is_discarded()) << out;

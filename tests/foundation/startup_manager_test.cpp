@@ -110,7 +110,12 @@ TEST_F(Launch, DeveloperKeys) {
       {"F11 without developer mode", false, {}, rt::vk::f11, "WarningScreen", true},
       {"F12 without the chord", true, {}, rt::vk::f12, "WarningScreen", true},
       {"F12 with one chord key", true, {game::kDevChordKeys[0]}, rt::vk::f12, "WarningScreen", true},
-      {"F12 with the chord", false, {game::kDevChordKeys[0], game::kDevChordKeys[1]}, rt::vk::f12, "CheatRoom", false},
+      {"F12 with the chord",
+       false,
+       {game::kDevChordKeys[0], game::kDevChordKeys[1]},
+       rt::vk::f12,
+       "CheatRoom",
+       false},
   };
   for (const KeyCase& c : cases) {
     rt::Harness& h = launch_to_warning();
@@ -192,7 +197,8 @@ TEST_F(Launch, DeveloperScreenshotsNeverOverwriteAnEarlierOne) {
     counts.push_back(manager()->ScreenshotsTaken);
   }
   EXPECT_THAT(counts, testing::ElementsAre(2, 4)) << "numbers 1 and 3 were used";
-  for (int n : {0, 2}) EXPECT_EQ(rt::files::read_file(path(game::developer_screenshot_name(n))), "earlier " + std::to_string(n));
+  for (int n : {0, 2})
+    EXPECT_EQ(rt::files::read_file(path(game::developer_screenshot_name(n))), "earlier " + std::to_string(n));
   for (int n : {1, 3}) {
     std::string err;
     auto img = rt::gfx::load_image_file(path(game::developer_screenshot_name(n)), err);
@@ -218,7 +224,8 @@ TEST_F(Launch, TheManagerCountsTheAddonGuardsAtItsCreate) {
   for (const char* g : {"Wendel", "Brisa"}) rt::files::create_directory(path("addons/") + g);
   rt::Harness& h = launch();
   EXPECT_EQ(h.global("GuardAmount").number(), 6) << "counted by the manager in the first room";
-  EXPECT_EQ(h.global("GuardNames").to_json(), json({"Jorvel", "Tavik", "Odalie", "Kasimo", "Brisa", "Wendel"}));
+  EXPECT_EQ(h.global("GuardNames").to_json(),
+            json({"Jorvel", "Tavik", "Odalie", "Kasimo", "Brisa", "Wendel"}));
 }
 
 }  // namespace

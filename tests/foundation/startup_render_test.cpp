@@ -30,8 +30,12 @@ Shot warning_screenshot(const std::string& extra) {
   return s;
 }
 
-bool red(uint32_t p) { return (p & 255) > 180 && ((p >> 8) & 255) < 70 && ((p >> 16) & 255) < 70; }
-bool ink(uint32_t p) { return (p & 255) < 70 && ((p >> 8) & 255) < 70 && ((p >> 16) & 255) < 70; }
+bool red(uint32_t p) {
+  return (p & 255) > 180 && ((p >> 8) & 255) < 70 && ((p >> 16) & 255) < 70;
+}
+bool ink(uint32_t p) {
+  return (p & 255) < 70 && ((p >> 8) & 255) < 70 && ((p >> 16) & 255) < 70;
+}
 
 // Pixels matching in the rectangle x0..x1, y0..y1 (inclusive).
 template <class F>
@@ -61,7 +65,8 @@ TEST(WarningScreenPicture, TitleAndWrappedTextStandInTheirPlaces) {
   for (Slot p : {Slot{78, 172}, Slot{190, 252}, Slot{270, 300}, Slot{319, 330}})
     EXPECT_GT(count(img, 208, p.y0, 431, p.y1, ink), 150) << "text at y " << p.y0;
   for (Slot gap : {Slot{174, 188}, Slot{254, 268}, Slot{302, 317}})
-    EXPECT_EQ(count(img, kSheetLeft, gap.y0, kSheetRight, gap.y1, ink), 0) << "the gap above y " << gap.y1 + 1;
+    EXPECT_EQ(count(img, kSheetLeft, gap.y0, kSheetRight, gap.y1, ink), 0)
+        << "the gap above y " << gap.y1 + 1;
   EXPECT_EQ(count(img, kSheetLeft, 64, 206, 335, ink), 0) << "no line overruns the wrap width on the left";
   EXPECT_EQ(count(img, 433, 64, kSheetRight, 335, ink), 0) << "nor on the right";
 }

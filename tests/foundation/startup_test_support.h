@@ -50,7 +50,8 @@ class Launch : public ::testing::Test {
     return *game_;
   }
   // Launches and runs until the warning screen has settled.
-  rt::Harness& launch_to_warning(std::vector<std::pair<std::string, std::string>> sets = {}, bool gl = false) {
+  rt::Harness& launch_to_warning(std::vector<std::pair<std::string, std::string>> sets = {},
+                                 bool gl = false) {
     rt::Harness& h = launch(std::move(sets), gl);
     h.run(kFirstWarningFrame + kSettled);
     EXPECT_EQ(h.room(), "WarningScreen");
@@ -68,7 +69,9 @@ class Launch : public ::testing::Test {
     std::ofstream(p, std::ios::binary) << j.dump() << '\0';
   }
 
-  static int managers() { return static_cast<int>(rt::World::get().collect(game::oSuperGameManager::static_type(), true).size()); }
+  static int managers() {
+    return static_cast<int>(rt::World::get().collect(game::oSuperGameManager::static_type(), true).size());
+  }
   static game::oSuperGameManager* manager() { return rt::instance_first<game::oSuperGameManager>(); }
 
   std::string dir;

@@ -39,22 +39,27 @@ TEST_F(NullDrawTest, GeneratedArtThatDoesNotFitIsRefused) {
     const char* name;
     int w, h, n;
   };
-  for (const Case& c : {Case{"sGfxTestWide", 5, 3, 2}, Case{"sGfxTestShort", 4, 2, 2}, Case{"sGfxTestFewer", 4, 3, 1}}) {
+  for (const Case& c :
+       {Case{"sGfxTestWide", 5, 3, 2}, Case{"sGfxTestShort", 4, 2, 2}, Case{"sGfxTestFewer", 4, 3, 1}}) {
     int s = test_sprite(c.name);
-    rt::sprite_set_generated_art(c.name, [c](const rt::SpriteInfo&) { return frames_of(c.w, c.h, c.n, 0x0000FF); });
+    rt::sprite_set_generated_art(c.name,
+                                 [c](const rt::SpriteInfo&) { return frames_of(c.w, c.h, c.n, 0x0000FF); });
     const rt::gfx::Image* px = rt::sprite_frame_pixels(s, 0);
     ASSERT_NE(px, nullptr);
     EXPECT_EQ(px->w, 4) << c.name;
     EXPECT_NE(px->at(2, 1), rt::gfx::rgba(0x0000FF)) << c.name << ": the generic placeholder";
-    EXPECT_THAT(rt::debug_lines(), testing::Contains(std::string("sprite ") + c.name +
-                                                     ": its generated art does not fit the manifest; using a placeholder"));
+    EXPECT_THAT(rt::debug_lines(),
+                testing::Contains(std::string("sprite ") + c.name +
+                                  ": its generated art does not fit the manifest; using a placeholder"));
   }
 }
 
 TEST_F(NullDrawTest, AMakerGivenAfterAFirstUseReplacesThePlaceholder) {
   int s = test_sprite("sGfxTestLate");
   uint32_t before = rt::sprite_frame_pixels(s, 0)->at(2, 1);
-  rt::sprite_set_generated_art("sGfxTestLate", [](const rt::SpriteInfo& i) { return frames_of(i.width, i.height, i.frames, 0x123456); });
+  rt::sprite_set_generated_art("sGfxTestLate", [](const rt::SpriteInfo& i) {
+    return frames_of(i.width, i.height, i.frames, 0x123456);
+  });
   EXPECT_NE(before, rt::gfx::rgba(0x123456));
   EXPECT_EQ(rt::sprite_frame_pixels(s, 0)->at(2, 1), rt::gfx::rgba(0x123456));
 }
