@@ -78,6 +78,7 @@ class ComposeTest : public ::testing::Test {
   void SetUp() override {
     rt::Harness::Options o;
     o.gl = want_gl();
+    o.room = "Init";  // the first room entered again holds the game there, off the warning screen
     harness = std::make_unique<rt::Harness>(game::boot(), o);
     ASSERT_TRUE(harness->boot()) << harness->error();
     if (want_gl()) {
