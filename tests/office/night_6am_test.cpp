@@ -147,6 +147,7 @@ TEST_F(NightTest, TheDeveloperSkipWinsTheNight) {
     global::Route = 4;
     global::BossHiScores = {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
   });
+  set_dev(true);  // a new launch's game manager starts with developer mode off
   h->press(70);
   h->run(1);
   h->tap(66);
