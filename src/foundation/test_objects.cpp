@@ -1,5 +1,6 @@
 // The test and debug objects and the retro-shader kit.
 #include "foundation/test_objects.h"
+#include "foundation/fonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,10 +49,6 @@ const rt::SpriteRef sPlayerTest{"sPlayerTest"};
 const rt::SpriteRef spr_DitherPattern{"spr_DitherPattern"};
 const rt::SpriteRef RFXpalettes_spr{"RFXpalettes_spr"};
 
-// SEAM(fonts): global::FontW97White from foundation/fonts.h once the sprite fonts are on main.
-int font_w97_white() {
-  return rt::kBuiltinFont;
-}
 
 // The picture as a glowing red negative: obviously "through the shader" at a glance.
 const char* kEvilDemonFragment = R"(
@@ -241,7 +238,7 @@ void oShaderTest::on_draw() {
   draw_self();
   rt::shader_reset();
   int font = rt::draw_get_font();
-  rt::draw_set_font(font_w97_white());
+  rt::draw_set_font(global::FontW97White);
   rt::draw_text_ext(
       16, 16,
       "Check and see if this text is crunched up. If not, you should be good. Hold shift to switch "

@@ -1,5 +1,6 @@
 // The night results and their bonus pop-ups.
 #include "office/night_clear.h"
+#include "foundation/fonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,14 +59,6 @@ std::string format_as_timer(double t, bool decimals) {
     out += buf;
   }
   return out;
-}
-
-// Replaced by global::FontW97White and global::FontHanddrawn (foundation/fonts.h).
-int font_w97_white() {
-  return rt::kBuiltinFont;
-}
-int font_handdrawn() {
-  return rt::kBuiltinFont;
 }
 
 // Replaced by get_guard_themes() (the addons unit): the defaults, which every built-in guard keeps and
@@ -288,7 +281,7 @@ void oNightClear::draw_results() {
       LineOffsets[static_cast<size_t>(k)] -= LineOffsets[static_cast<size_t>(k)] / 5;
 
   std::vector<Line> lines = result_lines();
-  rt::draw_set_font(seam::font_w97_white());
+  rt::draw_set_font(global::FontW97White);
   rt::draw_set_colour(0xFFFFFF);
   rt::draw_set_alpha(std::clamp(Alpha, 0.0, 1.0));
   rt::draw_set_valign(rt::fa_top);
@@ -332,7 +325,7 @@ void oNightClear::on_clean_up() {
 void oScorePopup::on_post_draw() {
   set_target_to_ui();
   double alpha = 1 - std::min((Frame - 45) / 45.0, 1.0);
-  rt::draw_set_font(seam::font_handdrawn());
+  rt::draw_set_font(global::FontHanddrawn);
   rt::draw_set_halign(rt::fa_center);
   rt::draw_set_valign(rt::fa_middle);
   rt::draw_text_transformed_colour(x, y + YOffset, dollar_text(DollarAmount), Size, Size, 0, 0xFFFFFF,

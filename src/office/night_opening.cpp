@@ -1,5 +1,6 @@
 // The night title card.
 #include "office/night_opening.h"
+#include "foundation/fonts.h"
 
 #include <algorithm>
 #include <climits>
@@ -29,11 +30,6 @@ bool numbered_night() {
 }
 bool boss_fight_night() {
   return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
-}
-
-// Replaced by global::FontW97White (foundation/fonts.h).
-int font_w97_white() {
-  return rt::kBuiltinFont;
 }
 
 }  // namespace seam
@@ -297,7 +293,7 @@ void oNightOpening::on_draw() {
     x += rt::string_width(letter) + kGlyphSeparation;
   }
 
-  rt::draw_set_font(seam::font_w97_white());
+  rt::draw_set_font(global::FontW97White);
   if (shown > 0) {
     rt::draw_set_alpha(shown);
     rt::draw_text(16, 204, Text == "Night F" ? "Survive." : "Survive to 6 A.M.");
