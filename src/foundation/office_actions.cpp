@@ -9,10 +9,11 @@
 #include "foundation/compositing.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
+#include "office/jumpscare.h"
 #include "office/night_state.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
-#include "runtime/gfx/sprite_registry.h"
+#include "runtime/assets.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/instance.h"
@@ -35,10 +36,10 @@ namespace game {
 namespace {
 
 // ---- Links to the objects and services of other parts of the game ----
-// The night controller, the jumpscare, the shop items, the phone caller and the toasts are reached by
-// type name and reflected field, so every function here works, and does nothing harmful, while one of
-// them is absent. Sound, drawing, trophies and voice lines go through the few calls below; each one says
-// what it waits for.
+// The night controller, the shop items, the phone caller and the toasts are reached by type name and
+// reflected field, so every function here works, and does nothing harmful, while one of them is absent.
+// Sound, drawing, trophies and voice lines go through the few calls below; each one says what it waits
+// for.
 namespace links {
 
 // The type registered under a name, or null while it is not part of the game. Roster objects ask some
@@ -75,10 +76,6 @@ double number_field(const rt::Instance* inst, const char* field, double fallback
 }
 void set_field(rt::Instance* inst, const char* field, const rt::Value& v) {
   if (inst) inst->set_field(field, v);
-}
-rt::Instance* create_on_layer(const char* name, double x, double y, const char* layer) {
-  rt::TypeInfo* t = type(name);
-  return t ? rt::instance_create_layer(x, y, layer, *t) : nullptr;
 }
 
 // A toast: every live notice moves down one row, the new one slides in at the top.
@@ -167,6 +164,9 @@ void clear_mask_muffler() {}
 
 constexpr double kFramesPerSecond = 60;
 
+const rt::SpriteRef sJumpscare{"sJumpscare"};
+const rt::SpriteRef sJumpscareSalvage{"sJumpscareSalvage"};
+
 bool in_office() {
   return rt::room_name() == "Office";
 }
@@ -218,13 +218,12 @@ int tonights_call() {
 }
 
 void show_jumpscare(int id, int side, int head) {
-  rt::Instance* j = links::create_on_layer("oJumpscare", 0, 0, "Camera");
-  if (!j) return;
+  auto* j = rt::instance_create_layer<oJumpscare>(0, 0, "Camera");
   bool salvage_boss = id == 49;
-  links::set_field(j, "Side", side);
-  links::set_field(j, "Sprite", rt::sprite_find(salvage_boss ? "sJumpscareSalvage" : "sJumpscare"));
-  links::set_field(j, "BodyImage", salvage_boss ? 0 : 2 * id);
-  links::set_field(j, "HeadImage", salvage_boss ? head : 2 * id + 1);
+  j->Side = side;
+  j->Sprite = salvage_boss ? sJumpscareSalvage : sJumpscare;
+  j->BodyImage = salvage_boss ? 0 : 2 * id;
+  j->HeadImage = salvage_boss ? head : 2 * id + 1;
   if (id == kHeatDeathId) j->alarm[0] = 1;  // the transition starts on the next frame
 }
 
@@ -278,6 +277,9 @@ void jumpscare(int id, int side, int head, bool stop_audio, bool count) {
     block_attack(id);
     return;
   }
+  // One death at a time: a second deadly attack while the jumpscare shows would count and save a second
+  // death and start a second transition.
+  if (rt::instance_exists<oJumpscare>()) return;
   if (id == 55) links::load_texture_group("FinalBossJumpscare");
   int call = tonights_call();
   end_office_processes(stop_audio);

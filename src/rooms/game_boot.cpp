@@ -10,6 +10,8 @@
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/warning_screen.h"
+#include "office/game_over.h"
+#include "office/jumpscare.h"
 #include "office/night_clear.h"
 #include "office/night_controller.h"
 #include "office/night_opening.h"
@@ -37,6 +39,8 @@ void register_all() {
   register_compositing_types();
   register_night_opening();
   register_night_clear();
+  register_jumpscare();
+  register_game_over();
 }
 
 // The script units' start-up, in its fixed order; each unit sets the globals it owns.

@@ -67,16 +67,15 @@ TEST_F(Death, TheHeatDeathCountsUnderNineteenAndStartsItsTransitionNextFrame) {
   std::vector<int> record = global::DeathRecord;
   first<oTobbin>()->Strike = -1;
   h->run(1);
-  long death_frame = rt::World::get().frame();
   EXPECT_EQ(global::Jumpscare, -1);
   record[19] += 1;
   EXPECT_EQ(global::DeathRecord, record) << "slot 19 and nothing else";
   EXPECT_EQ(global::Deaths[1], 1);
   ASSERT_NE(first<oJumpscare>(), nullptr);
   EXPECT_EQ(first<oJumpscare>()->BodyImage, -2);
-  EXPECT_EQ(first<oJumpscare>()->TransitionFrame, -1);
+  EXPECT_EQ(count<oJumpscareTransition>(), 0);
   h->run(1);
-  EXPECT_EQ(first<oJumpscare>()->TransitionFrame, death_frame + 1);
+  EXPECT_EQ(count<oJumpscareTransition>(), 1) << "the white transition starts the frame after";
 }
 
 TEST_F(Death, AnUncountedDeathStillWritesTheRecords) {
@@ -128,8 +127,42 @@ TEST_F(Death, OutsideTheOfficeAndWithoutAnyOfItsObjectsNothingBreaks) {
   EXPECT_EQ(global::MaskDown, 0);
   EXPECT_EQ(global::CamUp, 0);
   EXPECT_EQ(count<oJumpscare>(), 1) << "the jumpscare object is made wherever the attack happens";
-  for (int id : {-1, 48, 60, 69, 70, -7, 1000}) game::jumpscare(id);
+  for (int id : {-1, 48, 60, 69, 70, -7, 1000}) {
+    rt::instance_destroy_all<oJumpscare>();  // one death at a time
+    game::jumpscare(id);
+  }
   EXPECT_EQ(global::DeathRecord[19], 1);
+}
+
+TEST_F(Death, ASecondDeadlyAttackWhileTheJumpscareShowsChangesNothing) {
+  global::Night = game::NightValue(2);
+  game::jumpscare(0);
+  game::jumpscare(30);  // the same frame, a moment later
+  EXPECT_EQ(global::Jumpscare, 0);
+  EXPECT_EQ(global::DeathRecord[0], 1);
+  EXPECT_EQ(global::DeathRecord[30], 0);
+  EXPECT_EQ(global::Deaths[1], 1) << "one death counted";
+  EXPECT_EQ(count<oJumpscare>(), 1);
+  EXPECT_EQ(saves_since_mark(), 2) << "the run file and the records file, once";
+
+  game::jumpscare(-1);
+  EXPECT_EQ(global::Jumpscare, 0);
+  EXPECT_EQ(global::DeathRecord[19], 0);
+  EXPECT_EQ(count<oJumpscare>(), 1);
+  EXPECT_EQ(saves_since_mark(), 0);
+  h->run(89);
+  EXPECT_EQ(count<oJumpscareTransition>(), 0);
+  h->run(1);
+  EXPECT_EQ(count<oJumpscareTransition>(), 1) << "one transition, 90 frames after the first death";
+}
+
+TEST_F(Death, ABeartrapStillBlocksWhileTheJumpscareShows) {
+  game::jumpscare(3);
+  add<oShopItem_Beartrap>();
+  game::jumpscare(27);
+  EXPECT_EQ(count<oShopItem_Beartrap>(), 0) << "the block is unaffected";
+  EXPECT_EQ(global::Jumpscare, 3);
+  EXPECT_EQ(global::DeathRecord[27], 0);
 }
 
 }  // namespace

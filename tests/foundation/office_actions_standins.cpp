@@ -27,11 +27,6 @@ void register_standins() {
   rt::register_type<oShopItem_DistortionClock>();
   rt::register_type<oShopItem_RewindClock>();
   rt::register_type<oShopItem_KingsPrize>();
-  rt::register_type<oJumpscare>()
-      .field("Side", &oJumpscare::Side)
-      .field("Sprite", &oJumpscare::Sprite)
-      .field("BodyImage", &oJumpscare::BodyImage)
-      .field("HeadImage", &oJumpscare::HeadImage);
   rt::register_type<oNotificationWindow>()
       .field("Text", &oNotificationWindow::Text)
       .field("YOffset", &oNotificationWindow::YOffset)

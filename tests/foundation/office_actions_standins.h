@@ -1,6 +1,6 @@
-// Stand-ins for the objects the office actions reach by name (roster objects, shop items, the jumpscare,
-// toasts, the phone caller, the monitor), a test Office room that places them with the game's own night
-// controller, and a fixture that boots the real game on a save folder of its own.
+// Stand-ins for the objects the office actions reach by name (roster objects, shop items, toasts, the
+// phone caller, the monitor), a test Office room that places them with the game's own night controller
+// and jumpscare, and a fixture that boots the real game on a save folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "foundation/office_actions.h"
 #include "foundation/save_data.h"
+#include "office/jumpscare.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
 #include "rooms/game_boot.h"
@@ -77,17 +78,8 @@ OFFICETEST_ITEM(oShopItem_DistortionClock)
 OFFICETEST_ITEM(oShopItem_RewindClock)
 OFFICETEST_ITEM(oShopItem_KingsPrize)
 
-class oJumpscare : public rt::Instance {
-  NG_OBJECT(oJumpscare, rt::Instance)
-  int Side = 0;
-  int Sprite = -100;  // the values before the attack sets them
-  int BodyImage = -100;
-  int HeadImage = -100;
-  long TransitionFrame = -1;  // the frame whose alarm 0 started the transition
-  void on_alarm(int index) override {
-    if (index == 0) TransitionFrame = rt::World::get().frame();
-  }
-};
+using game::oJumpscare;
+using game::oJumpscareTransition;
 
 class oNotificationWindow : public rt::Instance {
   NG_OBJECT(oNotificationWindow, rt::Instance)

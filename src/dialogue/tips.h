@@ -1,0 +1,46 @@
+// What the death screen asks of the dialogue unit: a tip about the killer, the killer's death quip, the
+// subtitle track of a voice clip, and the current guard's own songs in place of the default themes.
+// The tables hold what the game has so far: the general tips in every slot, no quips and no subtitle
+// rows; addon guards define no songs until the addons are read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The rotating pick of a list shown once per death: ((deaths + FunValue[0]) x FunValue[1]) mod n.
+int rotating_pick(long long deaths, int n);
+
+// The tips of an animatronic ID (0 to 69); an ID outside the table gives the general tips.
+const std::vector<std::string>& tips_of(int id);
+// One death-screen tip of an ID: the given position of its list, or with -1 the rotating pick by the
+// ID's death count.
+std::string get_tips(int id, int index = -1);
+
+// The death quips of an ID; a slot without quips holds only the silent sound.
+std::vector<int> deathquips_of(int id);
+// One death quip of an ID, picked like a tip.
+int get_deathquip(int id, int index = -1);
+
+// The subtitle track of a voice clip: its pieces and the second each starts at (the first at 0).
+struct SubtitleTrack {
+  std::vector<std::string> texts;
+  std::vector<double> starts;
+};
+// A clip without a row gives the single piece "Voice clip not found." at 0.
+SubtitleTrack subtitle(int sound);
+
+// A theme: a sound and its gain; stream is true when it was streamed from a guard's file, which the
+// caller then frees.
+struct GuardTheme {
+  int sound = -1;
+  double gain = 1;
+  bool stream = false;
+};
+// The defaults, each replaced by the current guard's song under the key at the same place when its
+// properties name one; built-in guards keep the defaults.
+std::vector<GuardTheme> get_guard_themes(const std::vector<GuardTheme>& defaults,
+                                         const std::vector<std::string>& keys);
+
+}  // namespace game
