@@ -17,7 +17,7 @@ class oGameOver : public rt::Instance {
   static constexpr int kQuipFrame = 15;
   static constexpr int kActFrame = 60;  // of the closing animation
 
-  int Frame = 0;  // frames since the room began
+  int Frame = 0;     // frames since the room began
   double Alpha = 0;  // fade-in of the texts and options
   std::string Tip;
   int SelectedOption = 0;
@@ -27,8 +27,8 @@ class oGameOver : public rt::Instance {
   std::vector<std::string> SubtitleList;
   std::vector<double> SubtitleTimingList;  // seconds
   int SubtitleEntry = 0;
-  int Sound = -1;         // the quip
-  int SoundPlaying = -1;  // while it plays
+  int Sound = -1;             // the quip
+  int SoundPlaying = -1;      // while it plays
   std::string ShownSubtitle;  // the subtitle drawn in the last frame, "" for none
 
   void on_create() override;

@@ -76,6 +76,29 @@ void main() {
 }
 )";
 
+// Where an attacker's picture comes from (-1 below, 0 the middle, 1 above the screen) and its scream.
+struct Origin {
+  double vertical = -1;
+  int scream = 1;
+};
+Origin origin_of(int id) {
+  struct Row {
+    std::vector<int> ids;
+    Origin origin;
+  };
+  static const Row rows[] = {
+      {{6, 7, 8, 14, 16, 21, 26, 30, 47}, {-1, 0}},
+      {{9}, {1, 0}},
+      {{4}, {0, 2}},
+      {{10, 11, 13, 20, 38}, {-1, 2}},
+      {{18, 22, 24, 34, 36}, {-1, 3}},
+      {{kFinalBossId}, {-1, kGrowl}},
+  };
+  for (const Row& r : rows)
+    if (std::find(r.ids.begin(), r.ids.end(), id) != r.ids.end()) return r.origin;
+  return Origin{};  // from below with the normal scream
+}
+
 // The group gain of the screams: the scream setting's volume times master and effects volume.
 void set_scream_gain(double volume) {
   double master = setting(settings_page::kAudio, kMasterVolume);
@@ -147,8 +170,10 @@ double Lunge::lunge_offset() const {
 
 void Lunge::draw_lunge(int sprite, double body_frame, double head_frame) const {
   double offset = lunge_offset();
-  rt::draw_sprite_ext(sprite, body_frame, JumpX + offset, JumpY, SizeBody, SizeBody, JumpAngle, rt::c_white, 1);
-  rt::draw_sprite_ext(sprite, head_frame, JumpX, JumpY, SizeHead, SizeHead, offset + JumpAngle, rt::c_white, 1);
+  rt::draw_sprite_ext(sprite, body_frame, JumpX + offset, JumpY, SizeBody, SizeBody, JumpAngle, rt::c_white,
+                      1);
+  rt::draw_sprite_ext(sprite, head_frame, JumpX, JumpY, SizeHead, SizeHead, offset + JumpAngle, rt::c_white,
+                      1);
 }
 
 // ---- oJumpscare ----
@@ -166,31 +191,11 @@ void oJumpscare::jump_origin(double vertical, int scream) {
 
 void oJumpscare::on_step() {
   if (!Active) {
-    switch (global::Jumpscare) {
-      case kHeatDeathId:
-        rt::audio_play_sound(sfxBitExplosion, kScreamPriority, false);
-        break;
-      case 6: case 7: case 8: case 14: case 16: case 21: case 26: case 30: case 47:
-        jump_origin(-1, 0);
-        break;
-      case 9:
-        jump_origin(1, 0);  // from above
-        break;
-      case 4:
-        jump_origin(0, 2);  // from the middle of the screen
-        break;
-      case 10: case 11: case 13: case 20: case 38:
-        jump_origin(-1, 2);
-        break;
-      case 18: case 22: case 24: case 34: case 36:
-        jump_origin(-1, 3);
-        break;
-      case kFinalBossId:
-        jump_origin(-1, kGrowl);
-        break;
-      default:
-        jump_origin(-1, 1);
-        break;
+    if (global::Jumpscare == kHeatDeathId) {
+      rt::audio_play_sound(sfxBitExplosion, kScreamPriority, false);  // no picture, so no lunge
+    } else {
+      Origin o = origin_of(global::Jumpscare);
+      jump_origin(o.vertical, o.scream);
     }
     Active = true;
   }
@@ -318,13 +323,9 @@ void draw_jumpscare_art() {
 }
 
 int scream_sound(int index) {
-  switch (std::clamp(index, 0, kGrowl)) {
-    case 0: return sfxJumpscareHigh;
-    case 1: return sfxJumpscareNormal;
-    case 2: return sfxJumpscareLow;
-    case 3: return sfxJumpscareLowest;
-    default: return sfxGrumwaldGrowl2;
-  }
+  static const rt::SoundRef* const screams[] = {&sfxJumpscareHigh, &sfxJumpscareNormal, &sfxJumpscareLow,
+                                                &sfxJumpscareLowest, &sfxGrumwaldGrowl2};
+  return *screams[std::clamp(index, 0, kGrowl)];
 }
 
 const std::vector<int>& funny_scream_sounds() {

@@ -60,8 +60,8 @@ class oJumpscareTransition : public rt::Instance {
   NG_OBJECT(oJumpscareTransition, rt::Instance)
   double Alpha = 0;
   int Frame = 0;
-  int Theme = -1;           // the playing lose theme
-  int ThemeSound = -1;      // its sound
+  int Theme = -1;            // the playing lose theme
+  int ThemeSound = -1;       // its sound
   bool ThemeStream = false;  // streamed from an addon guard's file: freed at clean-up
 
   void on_create() override;
@@ -145,7 +145,8 @@ struct ValueTraits<game::ScoreboardEntry> {
     game::ScoreboardEntry tmp = out;
     auto title = v.members().find("Title");
     auto score = v.members().find("Score");
-    if (title != v.members().end() && !ValueTraits<std::string>::from(title->second, tmp.Title, err)) return false;
+    if (title != v.members().end() && !ValueTraits<std::string>::from(title->second, tmp.Title, err))
+      return false;
     if (score != v.members().end() && !ValueTraits<int>::from(score->second, tmp.Score, err)) return false;
     out = std::move(tmp);
     return true;
