@@ -61,7 +61,7 @@ void draw_red_text(double x, double y, const std::string& text, double alpha) {
 std::string oGameOver::time_line() {
   if (links::boss_fight_night()) return "Died on phase " + std::to_string(global::BossPhase);
   // A Rewind Clock bought before 1 AM can leave the clock below 0.
-  double lasted = std::clamp(links::night_value("TimeOfDeath"), 0.0, kLongestNight);
+  double lasted = std::clamp(global::TimeOfDeath, 0.0, kLongestNight);
   return "Time Lasted: " + links::format_as_timer(lasted, true);
 }
 

@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "dialogue/tips.h"
+#include "foundation/compositing.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
-#include "office/death_links.h"
+#include "office/night_controller.h"
 #include "office/night_state.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
@@ -25,8 +26,6 @@ std::optional<std::vector<game::ScoreboardEntry>> GrumwaldScoreboard;
 }
 
 namespace game {
-
-namespace links = death_links;
 
 namespace {
 
@@ -56,7 +55,6 @@ const rt::SoundRef kFunny[] = {
 
 constexpr int kGrowl = 4;  // the final boss's scream, never swapped for a joke
 constexpr int kFinalBossId = 55;
-constexpr int kFinalStageMode = 3;
 constexpr int kFinalStageScore = 20;
 constexpr int kFinalBossRow = 2;  // its row of the boss results
 constexpr double kScreamPriority = 99;
@@ -181,7 +179,7 @@ void Lunge::draw_lunge(int sprite, double body_frame, double head_frame) const {
 void oJumpscare::on_create() {
   Sprite = sJumpscare;
   alarm[0] = 90;
-  links::set_night_value("TimeOfDeath", links::night_value("Timer"));
+  global::TimeOfDeath = global::Timer;
 }
 
 void oJumpscare::jump_origin(double vertical, int scream) {
@@ -205,7 +203,8 @@ void oJumpscare::on_step() {
 
 void oJumpscare::on_alarm(int index) {
   if (index != 0) return;
-  if (links::night_controller() && links::controller_number("BossMode", 0) == kFinalStageMode) {
+  const oCamera* controller = rt::instance_first<oCamera>();
+  if (controller && controller->BossMode == boss_mode::kFinalStage) {
     record_final_stage_death();
     rt::audio_stop_sound(sfxGrumwaldGrowl2);
     rt::room_goto("Grumwald_GameOver");
@@ -253,8 +252,8 @@ void oJumpscareTransition::on_clean_up() {
 void oJumpscarePhantoms::on_create() {
   SizeBody = 0;
   jump_origin(0, -1);  // the centre, from below
-  if (rt::Instance* c = links::night_controller()) {
-    c->set_field("Freeze", rt::Value(true));
+  if (oCamera* c = rt::instance_first<oCamera>()) {
+    c->Freeze = true;
     depth = c->depth - 1;  // over the HUD the controller paints
   }
   JumpscareID = 0;
@@ -271,14 +270,14 @@ void oJumpscarePhantoms::on_step() {
   Frame += 1;
   if (Frame == 75) rt::audio_play_sound(sfxSwoosh, 10, false);
   if (Frame == kFreezeFrames) {
-    links::set_controller_field("Freeze", rt::Value(false));
-    links::set_night_value("Temperature", links::night_value("Temperature") + 10);
+    if (oCamera* c = rt::instance_first<oCamera>()) c->Freeze = false;
+    global::Temperature += 10;
   }
   if (Frame >= kEndFrame) rt::instance_destroy(this);
 }
 
 void oJumpscarePhantoms::on_post_draw() {
-  links::set_target_to_ui();
+  set_target_to_ui();
   if (Frame <= kFreezeFrames) {
     draw_lunge(sJumpscarePhantoms, 2 * JumpscareID, 2 * JumpscareID + 1);
   } else if (rt::sprite_exists(Freezeframe)) {
@@ -297,8 +296,7 @@ void oJumpscarePhantoms::take_freezeframe() {
   rt::surface_set_target(s);
   rt::draw_clear_alpha(rt::c_black, 0);
   rt::draw_surface(rt::application_surface(), 0, 0);
-  int ui = links::ui_surface();
-  if (rt::surface_exists(ui)) rt::draw_surface(ui, 0, 0);
+  if (rt::surface_exists(global::UISurface)) rt::draw_surface(global::UISurface, 0, 0);
   rt::surface_reset_target();
   Freezeframe = rt::sprite_create_from_surface(s, 0, 0, 640, 360, false, false, 0, 0);
   rt::surface_free(s);
@@ -364,7 +362,6 @@ void register_jumpscare() {
   register_lunge_fields<oJumpscarePhantoms>(p);
   rt::shader_register("shInverse", "", kInverseFragment);
   rt::reflect::global("GrumwaldScoreboard", global::GrumwaldScoreboard);
-  links::register_night_values();
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
-// A booted game for the jumpscare and game-over tests: a minimal night controller that freezes, holds a
-// boss mode and lets the heat kill at 40 degrees with the fan off; the night clock and temperature it
-// moves; a test Office room that places it; readings of the audio trace.
+// A booted game for the jumpscare and game-over tests, in the game's own rooms with the game's own night
+// controller; readings of the audio trace.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include "foundation/settings.h"
 #include "office/game_over.h"
 #include "office/jumpscare.h"
+#include "office/night_controller.h"
 #include "office/night_state.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
@@ -22,66 +22,21 @@
 #include "runtime/harness.h"
 #include "runtime/instance.h"
 #include "runtime/reflect.h"
-#include "runtime/room.h"
 #include "runtime/world.h"
 
 namespace deathtest {
 
-// The clock and the temperature, which the night controller's unit owns in the game.
-inline double& night_timer() {
-  static double t = 0;
-  return t;
-}
-inline double& night_temperature() {
-  static double t = 0;
-  return t;
-}
-
-// The night controller as far as the scares need it: the heat of a room with the fan off (half a degree
-// a second) up to 40, where the heat death strikes once, and the clock.
-class oCamera : public rt::Instance {
-  NG_OBJECT(oCamera, rt::Instance)
-  bool Freeze = false;
-  int BossMode = 0;
-  void on_step() override {
-    if (!global::Fan) night_temperature() += 1.0 / 120;
-    night_temperature() = std::min(std::max(night_temperature(), 0.0), 40.0);
-    if (night_temperature() == 40 && !rt::instance_exists<game::oJumpscare>()) game::jumpscare(-1, 0);
-    night_timer() += 1.0 / 60;
-  }
-};
-
-inline void register_standins() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  rt::register_type<oCamera>().field("Freeze", &oCamera::Freeze).field("BossMode", &oCamera::BossMode);
-  if (!rt::reflect::has_global("Timer")) rt::reflect::global("Timer", night_timer());
-  if (!rt::reflect::has_global("Temperature")) rt::reflect::global("Temperature", night_temperature());
-  rt::RoomDef office;
-  office.name = "Office";
-  office.layers = {rt::RoomLayer{-1, "Room", 0, true}, rt::RoomLayer{-1, "Camera", -50, true}};
-  rt::PlacedInstance controller;
-  controller.type = "oCamera";
-  controller.layer = "Room";
-  office.instances.push_back(controller);
-  rt::rooms::define(office);
-}
+using game::oCamera;
 
 // Settings of the audio page: 0 On, 1 Off, 2 Quiet, 3 Funny.
 enum Screams { kOn = 0, kOff = 1, kQuiet = 2, kFunny = 3 };
 
 class Death : public ::testing::Test {
  protected:
-  void SetUp() override {
-    register_standins();
-    night_timer() = 0;
-    night_temperature() = 0;
-    global::GrumwaldScoreboard.reset();
-  }
+  void SetUp() override { global::GrumwaldScoreboard.reset(); }
   void TearDown() override { h.reset(); }
 
-  // Boots the game (fresh globals) and enters a room (the test Office by default).
+  // Boots the game (fresh globals) and enters a room (the office by default).
   // With gl the frames are really drawn (SDL's offscreen driver).
   void boot(const std::string& room = "Office", std::vector<std::pair<std::string, std::string>> sets = {},
             bool gl = false) {

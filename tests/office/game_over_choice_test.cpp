@@ -55,7 +55,11 @@ TEST_F(Choice, ConfirmDuringTheFirst120FramesDoesNothing) {
 }
 
 TEST_F(Choice, ConfirmAtFrame121IsTakenAndActs59FramesLater) {
-  enter({{"BossPhase", "3"}, {"SavedBossTime", "41.5"}, {"SummonedAnimatronics", "[5, 12]"}});
+  // A custom night: its levels survive a retry, so the summoned ones must be taken back.
+  enter({{"Night", "\"Custom\""},
+         {"BossPhase", "3"},
+         {"SavedBossTime", "41.5"},
+         {"SummonedAnimatronics", "[5, 12]"}});
   global::AILevels[5] = 20;
   global::AILevels[12] = 9;
   global::AILevels[3] = 7;

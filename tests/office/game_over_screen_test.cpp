@@ -52,7 +52,7 @@ TEST_F(Screen, TheTimeLineReadsTheTimeLastedOrTheBossPhase) {
 
 TEST_F(Screen, TheTimeOfTheDeathShowsOnTheScreen) {
   boot("Office");
-  night_timer() = 359.995;
+  global::Timer = 359.995;
   game::jumpscare(2);
   h->goto_room("GameOver");
   EXPECT_EQ(oGameOver::time_line(), "Time Lasted: 5:59.99");

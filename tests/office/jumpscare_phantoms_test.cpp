@@ -12,8 +12,9 @@ class Phantoms : public Death {
  protected:
   void SetUp() override {
     Death::SetUp();
-    boot();
-    global::Fan = 1;  // no heat of the room's own
+    boot("Office", {{"Night", "2"}});  // the first night cools the office by its schedule
+    global::Fan = 1;                   // a fan that neither heats nor cools: no temperature of the room's own
+    controller()->FanSpeed = 0;
   }
   // The scare as the phantoms make it: created, then told which phantom it is.
   oJumpscarePhantoms* scare(int phantom) {
@@ -26,7 +27,7 @@ class Phantoms : public Death {
 
 TEST_F(Phantoms, FreezeTheOfficeForNinetyFramesAndCostTenDegrees) {
   controller()->depth = 7;
-  night_temperature() = 12;
+  global::Temperature = 12;
   oJumpscarePhantoms* p = scare(2);
   rt::InstanceId id = p->id();
   EXPECT_TRUE(controller()->Freeze);
@@ -38,11 +39,11 @@ TEST_F(Phantoms, FreezeTheOfficeForNinetyFramesAndCostTenDegrees) {
 
   h->run(89);
   EXPECT_TRUE(controller()->Freeze);
-  EXPECT_EQ(night_temperature(), 12);
+  EXPECT_EQ(global::Temperature, 12);
   EXPECT_EQ(p->Freezeframe, -1);
   h->run(1);
   EXPECT_FALSE(controller()->Freeze);
-  EXPECT_EQ(night_temperature(), 22);
+  EXPECT_EQ(global::Temperature, 22);
   int picture = p->Freezeframe;
   EXPECT_TRUE(rt::sprite_exists(picture)) << "the moment is kept as a picture";
   EXPECT_EQ(rt::sprite_get_width(picture), 640);
@@ -50,7 +51,7 @@ TEST_F(Phantoms, FreezeTheOfficeForNinetyFramesAndCostTenDegrees) {
 
   h->run(119);
   ASSERT_NE(rt::Ref<oJumpscarePhantoms>(id).get(), nullptr);
-  EXPECT_EQ(night_temperature(), 22) << "the heat comes once";
+  EXPECT_EQ(global::Temperature, 22) << "the heat comes once";
   h->run(1);
   EXPECT_EQ(rt::Ref<oJumpscarePhantoms>(id).get(), nullptr) << "gone at frame 210";
   EXPECT_FALSE(rt::sprite_exists(picture)) << "its picture is deleted with it";
@@ -67,10 +68,10 @@ TEST_F(Phantoms, TheFifthComesFromAboveAndTheSwooshComesAtFrame75) {
 }
 
 TEST_F(Phantoms, AtThirtyDegreesTheHeatDeathFollows) {
-  night_temperature() = 30;
+  global::Temperature = 30;
   scare(1);
   h->run(90);
-  EXPECT_EQ(night_temperature(), 40);
+  EXPECT_EQ(global::Temperature, 40);
   EXPECT_EQ(count<game::oJumpscare>(), 0);
   h->run(1);
   EXPECT_EQ(global::Jumpscare, -1);

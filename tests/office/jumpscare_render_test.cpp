@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "death_support.h"
-#include "office/death_links.h"
+#include "foundation/compositing.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/placeholder.h"
@@ -22,10 +22,9 @@ class oRedOffice : public rt::Instance {
     rt::draw_rectangle(0, 0, 640, 360, false);
     rt::draw_set_colour(rt::c_white);
   }
+  void on_create() override { game::claim_compositor(this); }
   void on_post_draw() override {
-    game::death_links::set_target_to_ui();
-    rt::draw_clear_alpha(rt::c_black, 0);
-    rt::draw_surface(rt::application_surface(), 0, 0);
+    game::initialize_ui_surface();
     game::draw_jumpscare_art();
     rt::surface_reset_target();
   }
@@ -72,7 +71,7 @@ class Render : public Death {
   }
   static Pixels ui() {
     Pixels p;
-    p.px = rt::gfx::surface_read(game::death_links::ui_surface(), p.w, p.h);
+    p.px = rt::gfx::surface_read(global::UISurface, p.w, p.h);
     return p;
   }
   oRedOffice* office = nullptr;

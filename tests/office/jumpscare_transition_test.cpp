@@ -12,8 +12,8 @@ using game::oJumpscareTransition;
 TEST_F(Death, AHeatDeathReachesTheGameOverRoomAndTheWhiteFadesOverIt) {
   boot();
   global::Fan = 0;
-  night_temperature() = 40 - 2.5 / 120;  // the third frame of heat reaches 40
-  night_timer() = 200;
+  global::Temperature = 40 - 2.5 / 120;  // the third frame of heat reaches 40
+  global::Timer = 200;
   ASSERT_TRUE(h->run_until([] { return count<oJumpscare>() > 0; }, 10));
   long death = h->frame();
   EXPECT_EQ(death, 3);

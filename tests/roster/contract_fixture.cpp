@@ -73,6 +73,7 @@ std::optional<Outcome> RosterNight::first_attack() const {
 }
 
 bool RosterNight::died() {
+  if (rt::room_name() == "GameOver") return true;  // the jumpscare has led on to the game-over screen
   game::oCamera* c = cam();
   return c && c->Freeze;
 }

@@ -100,7 +100,7 @@ class RosterNight : public ::testing::Test {
 
   std::vector<Outcome> attacks() const;
   std::optional<Outcome> first_attack() const;
-  // True when an attack killed (the office is frozen).
+  // True when an attack killed (the office is frozen, or the game-over screen has followed).
   bool died();
 
   game::oCamera* cam() { return rt::instance_first<game::oCamera>(); }
