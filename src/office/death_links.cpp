@@ -1,4 +1,4 @@
-// Stand-ins of the game-over screen for units that are not part of the game yet.
+// Stand-ins of the game-over screen for the shared library.
 #include "office/death_links.h"
 
 #include <algorithm>
@@ -7,8 +7,6 @@
 
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
-#include "runtime/gfx/text.h"
-#include "runtime/reflect.h"
 
 namespace game::death_links {
 
@@ -43,14 +41,6 @@ bool subtitles_enabled() {
 
 bool boss_fight_night() {
   return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
-}
-
-int interface_font() {
-  // The font unit registers its fonts by name once it is part of the game.
-  const rt::Accessor* a = rt::reflect::find_global("FontW97White");
-  if (!a) return rt::kBuiltinFont;
-  rt::Value v = a->get();
-  return v.is_number() ? static_cast<int>(v.number()) : rt::kBuiltinFont;
 }
 
 }  // namespace game::death_links

@@ -1,6 +1,5 @@
-// Stand-ins for what the game-over screen uses of units that are not part of the game yet: the shared
-// library's timer text and run questions, and the interface font. Each behaves as its owner's version
-// does and is to give way to it once the owner is part of the game.
+// Stand-ins for what the game-over screen uses of the shared library while it is not part of the game
+// yet: the timer text and two run questions. Each behaves as the library's own and is to give way to it.
 #pragma once
 
 #include <string>
@@ -13,7 +12,5 @@ std::string format_as_timer(double seconds, bool decimals);
 bool subtitles_enabled();
 // Night 6 or a custom night on a route with a boss.
 bool boss_fight_night();
-// The light interface font (the built-in font until the sprite fonts are built).
-int interface_font();
 
 }  // namespace game::death_links

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dialogue/tips.h"
+#include "foundation/fonts.h"
 #include "foundation/input_slots.h"
 #include "foundation/office_actions.h"
 #include "foundation/save_data.h"
@@ -79,7 +80,7 @@ void oGameOver::on_draw() {
   int screen = global::Jumpscare == kHeatDeathId ? kHeatDeathScreen : global::Jumpscare;
   rt::draw_sprite(sJumpscareDeathscreen, screen, 320, 180);
   draw_self();
-  rt::draw_set_font(links::interface_font());
+  rt::draw_set_font(global::FontW97White);
   rt::draw_set_halign(rt::fa_center);
   rt::draw_set_valign(rt::fa_top);
   draw_texts();
