@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "foundation/office_actions.h"
+#include "foundation/trophies.h"
 #include "office/night_state.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
@@ -28,11 +29,6 @@ class oShopItem : public rt::Instance {
 class oShopItem_Beartrap : public oShopItem {
   NG_OBJECT(oShopItem_Beartrap, oShopItem)
 };
-class oNotificationWindow : public rt::Instance {
-  NG_OBJECT(oNotificationWindow, rt::Instance)
-  std::string Text;
-  double Alpha = 0, YTarget = 32;
-};
 }  // namespace benchstandin
 
 void register_standins() {
@@ -40,10 +36,6 @@ void register_standins() {
   rt::register_type<oJollockTobbin>();
   rt::register_type<oShopItem>();
   rt::register_type<oShopItem_Beartrap>();
-  rt::register_type<oNotificationWindow>()
-      .field("Text", &oNotificationWindow::Text)
-      .field("Alpha", &oNotificationWindow::Alpha)
-      .field("YTarget", &oNotificationWindow::YTarget);
 }
 
 // 48 roster objects asking who else is active, whether the mask is on, and drawing camera art.
@@ -76,7 +68,7 @@ void BM_BeartrapBlock(benchmark::State& state) {
     rt::instance_create_depth<benchstandin::oShopItem_Beartrap>(0, 0, 0);
     game::jumpscare(27);
     state.PauseTiming();
-    rt::instance_destroy_all<benchstandin::oNotificationWindow>();
+    rt::instance_destroy_all<game::oNotificationWindow>();
     h.run(1);  // the sweep of destroyed instances
     state.ResumeTiming();
   }

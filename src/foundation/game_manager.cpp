@@ -3,14 +3,20 @@
 
 #include "dialogue/guards.h"
 #include "foundation/music.h"
+#include "foundation/fonts.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
+#include "foundation/trophies.h"
+#include "foundation/ui_functions.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/files.h"
+#include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
+#include "runtime/gfx/text.h"
 #include "runtime/input.h"
 #include "runtime/log.h"
+#include "runtime/math.h"
 #include "runtime/reflect.h"
 #include "runtime/world.h"
 
@@ -32,6 +38,9 @@ const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The manager's GUI overlay (toasts, the timer) draws above every other instance's GUI.
 constexpr double kManagerDepth = -99;
+// The game timer: its choices in the Game Timer setting, and the bottom-left corner of its text.
+constexpr int kTimerOff = 0, kTimerRunTime = 1;
+constexpr double kTimerX = 5, kTimerY = 355;
 
 }  // namespace
 
@@ -95,6 +104,29 @@ void oSuperGameManager::on_key_press(int key) {
   rt::audio_stop_all();
   rt::World::get().app_surface_auto_draw = true;
   rt::room_goto("CheatRoom");
+}
+
+void oSuperGameManager::on_gui() {
+  draw_trophy_toasts();
+  draw_game_timer();
+}
+
+void draw_game_timer() {
+  int which = setting(settings_page::kGameplay, kGameTimer);
+  if (which == kTimerOff) return;
+  std::string text = format_as_timer(which == kTimerRunTime ? global::RunTime : global::Playtime, true);
+  rt::draw_set_font(global::FontW97White);
+  rt::draw_set_halign(rt::fa_left);
+  rt::draw_set_valign(rt::fa_bottom);
+  rt::draw_set_alpha(1);
+  // A one-pixel black outline all round keeps the light digits readable on any picture.
+  rt::draw_set_colour(rt::c_black);
+  for (auto [dx, dy] : {std::pair{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}})
+    rt::draw_text(kTimerX + dx, kTimerY + dy, text);
+  rt::draw_set_colour(rt::c_white);
+  rt::draw_text(kTimerX, kTimerY, text);
+  rt::draw_set_valign(rt::fa_top);
+  rt::draw_set_font(global::FontW97Black);
 }
 
 void oSuperGameManager::on_game_end() {

@@ -45,6 +45,9 @@ class oSuperGameManager : public rt::Instance {
   void on_create() override;
   void on_begin_step() override;
   void on_key_press(int key) override;
+  // Over every other instance's GUI drawing: the trophy toasts, then the game timer when the Game Timer
+  // setting asks for it.
+  void on_gui() override;
   void on_game_end() override;
 
   // Saves the screen as the developer screenshot with the first number from ScreenshotsTaken on whose
@@ -52,6 +55,10 @@ class oSuperGameManager : public rt::Instance {
   // empty when nothing could be saved (no picture without a GPU).
   std::string take_developer_screenshot();
 };
+
+// The game timer of the Game Timer setting (run time or total playtime, with hundredths) in the bottom
+// left corner of the GUI, outlined in black; nothing when the setting is off.
+void draw_game_timer();
 
 // Registers the manager and its globals.
 void register_game_manager();

@@ -7,8 +7,10 @@
 #include <unordered_map>
 
 #include "foundation/compositing.h"
+#include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
+#include "foundation/trophies.h"
 #include "office/jumpscare.h"
 #include "office/night_state.h"
 #include "roster/animatronic_table.h"
@@ -36,10 +38,9 @@ namespace game {
 namespace {
 
 // ---- Links to the objects and services of other parts of the game ----
-// The night controller, the shop items, the phone caller and the toasts are reached by type name and
-// reflected field, so every function here works, and does nothing harmful, while one of them is absent.
-// Sound, drawing, trophies and voice lines go through the few calls below; each one says what it waits
-// for.
+// The night controller, the shop items and the phone caller are reached by type name and reflected
+// field, so every function here works, and does nothing harmful, while one of them is absent. Sound,
+// drawing and voice lines go through the few calls below; each one says what it waits for.
 namespace links {
 
 // The type registered under a name, or null while it is not part of the game. Roster objects ask some
@@ -76,36 +77,6 @@ double number_field(const rt::Instance* inst, const char* field, double fallback
 }
 void set_field(rt::Instance* inst, const char* field, const rt::Value& v) {
   if (inst) inst->set_field(field, v);
-}
-
-// A toast: every live notice moves down one row, the new one slides in at the top.
-void notify(const std::string& text, double seconds = 1) {
-  rt::TypeInfo* t = type("oNotificationWindow");
-  if (!t) return;
-  rt::World::get().for_each(
-      *t, [](rt::Instance* n) { set_field(n, "YTarget", number_field(n, "YTarget", 32) + 24); });
-  rt::Instance* n = rt::World::get().create(*t, 320, -28, 0);
-  set_field(n, "Text", rt::Value(text));
-  set_field(n, "Alpha", rt::Value(seconds + 1));
-}
-
-// Trophies: the unlock flag, which the next records save writes. The toast comes with the trophy queue.
-void trophy(int id) {
-  if (id >= 0 && id < static_cast<int>(global::UnlockedTrophies.size()))
-    global::UnlockedTrophies[static_cast<size_t>(id)] = true;
-}
-
-bool numbered_night() {
-  return !global::Night.is_custom();
-}
-bool boss_fight_night() {
-  return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
-}
-// The chosen custom-night challenge, none when unset.
-std::optional<int> chosen_challenge() {
-  std::optional<rt::Value> v = rt::reflect::get_global("Challenge");
-  if (!v || !v->is_number()) return std::nullopt;
-  return static_cast<int>(v->number());
 }
 
 // The voice lines arrive with the dialogue unit: the death-coin line of an animatronic.
@@ -195,7 +166,7 @@ void announce_block(int id, bool use_trap) {
   links::play("sfxGnashfall", 100);
   if (rt::Instance* trap = use_trap ? links::first("oShopItem_Beartrap") : nullptr)
     rt::instance_destroy(trap);
-  links::notify("Blocked " + display_name(id) + "!");
+  notification("Blocked " + display_name(id) + "!");
 }
 
 void block_attack(int id) {
@@ -251,12 +222,12 @@ void grade_challenge(int challenge) {
   int& grade = global::ClearedChallenges[static_cast<size_t>(challenge)];
   grade = std::max(1 + itemless, grade);
   int cleared = grade_count(0), without_coin = grade_count(1), without_purchase = grade_count(2);
-  if (cleared >= 20) links::trophy(37);
-  if (without_coin >= 20) links::trophy(38);
-  if (without_purchase >= 20) links::trophy(44);
-  if (without_coin >= 10) links::trophy(32);
-  if (without_purchase >= 5) links::trophy(16);
-  if (global::ClearedChallenges.size() > 21 && global::ClearedChallenges[21] > 0) links::trophy(43);
+  if (cleared >= 20) get_trophy(37);
+  if (without_coin >= 20) get_trophy(38);
+  if (without_purchase >= 20) get_trophy(44);
+  if (without_coin >= 10) get_trophy(32);
+  if (without_purchase >= 5) get_trophy(16);
+  if (global::ClearedChallenges.size() > 21 && global::ClearedChallenges[21] > 0) get_trophy(43);
 }
 
 // Every killer that must have a death for the jumpscare collection; the others never kill by themselves.
@@ -295,15 +266,15 @@ void count_jumpscare(int id) {
   if (slot >= 0 && slot < static_cast<int>(global::DeathRecord.size())) {
     int& deaths = global::DeathRecord[static_cast<size_t>(slot)];
     deaths += 1;
-    if (deaths >= 10) links::trophy(26);
+    if (deaths >= 10) get_trophy(26);
   }
-  if (links::numbered_night()) {
+  if (numbered_night()) {
     int night = global::Night.number - 1;
     if (night >= 0 && night < static_cast<int>(global::Deaths.size()))
       global::Deaths[static_cast<size_t>(night)] += 1;
     create_save();
   }
-  if (every_killer_seen()) links::trophy(34);
+  if (every_killer_seen()) get_trophy(34);
 }
 
 double night_earnings(double power, double tokens) {
@@ -316,14 +287,14 @@ void win_night() {
   if (links::controller()) global::Freezeframe = links::copy_of_screen();
   for (int id = 0; id < kRosterIdCount && id < static_cast<int>(global::UnlockedAnimatronics.size()); ++id)
     if (salvaged(id) || ai_level(id) > 0) global::UnlockedAnimatronics[static_cast<size_t>(id)] = true;
-  if (links::numbered_night()) {
+  if (numbered_night()) {
     double earnings = night_earnings(global::Power, global::Tokens);
     global::RunEarnings += earnings;
     global::RunEarningsTotal += earnings;
     global::StartRoom = rt::rooms::index_of("MidnightCutscnes");
     global::SavedTime = global::RunTime;
     create_save();
-  } else if (std::optional<int> challenge = links::chosen_challenge()) {
+  } else if (std::optional<int> challenge = global::Challenge) {
     grade_challenge(*challenge);
   }
   save_permanent_data();
@@ -424,7 +395,7 @@ void draw_on_cam(double frame, int cam) {
 }
 
 bool character_active(int id) {
-  bool takes_part = ai_level(id) > 0 || (links::numbered_night() && salvaged(id));
+  bool takes_part = ai_level(id) > 0 || (numbered_night() && salvaged(id));
   return takes_part && rt::World::get().first(get_animatronic_object(id)) != nullptr;
 }
 
@@ -459,7 +430,7 @@ int get_item_amount(bool with_kings_prize, bool with_clocks) {
 }
 
 void update_boss_scores() {
-  if (!links::boss_fight_night()) return;
+  if (!boss_fight_night()) return;
   rt::Instance* c = links::controller();
   if (!c) return;
   double time = links::number_field(c, "BossTimer", 0);

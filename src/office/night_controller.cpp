@@ -10,8 +10,11 @@
 #include "foundation/input_slots.h"
 #include "foundation/music.h"
 #include "foundation/office_actions.h"
+#include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
+#include "foundation/trophies.h"
+#include "foundation/ui_functions.h"
 #include "office/night_state.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
@@ -57,7 +60,7 @@ const rt::SoundRef musNightCustom[6] = {rt::SoundRef{"musNightCustom1"}, rt::Sou
 // ---- Links to the objects and services of other parts of the game ----
 // Objects of later parts (the jumpscare, shop items, bosses, the pause object, the 6 AM strikers) are
 // reached by type name and reflected field, so the office runs, and does nothing harmful, while they are
-// absent. The few shared-library calls below stand in for theirs until those are part of the game.
+// absent.
 namespace links {
 
 rt::TypeInfo* type(const char* name) {
@@ -99,25 +102,6 @@ bool bool_field(const rt::Instance* inst, const char* field) {
 
 void play(int sound, double priority = 10) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
-}
-
-// The shared library's refusal sound (error() of the UI functions, once they are part of the game).
-void refuse() {
-  play(sfxError, 10);
-}
-
-// The run predicates of the shared library, once they are part of the game.
-bool numbered_night() {
-  return !global::Night.is_custom();
-}
-bool boss_fight_night() {
-  return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
-}
-
-// Granting a trophy sets its flag; the toast arrives with the trophy queue.
-void trophy(int id) {
-  if (id >= 0 && id < static_cast<int>(global::UnlockedTrophies.size()))
-    global::UnlockedTrophies[static_cast<size_t>(id)] = true;
 }
 
 }  // namespace links
@@ -209,7 +193,7 @@ void oCamera::on_create() {
   HandheldOffset = 740;
 
   start_boss_night();
-  if (links::numbered_night()) global::AILevels.assign(kRosterIdCount, 0);  // the schedule raises them
+  if (numbered_night()) global::AILevels.assign(kRosterIdCount, 0);  // the schedule raises them
   TimeOffset = owns_upgrade(16) ? -30 : owns_upgrade(15) ? -15 : 0;
   if (owns_upgrade(17)) global::Timer += 30 / night_speedup();  // Late Start: 12:30 AM
   apply_upgrades();
@@ -261,7 +245,7 @@ void oCamera::reset_night_values() {
 void oCamera::start_music() {
   int track = sfxNOTHING;
   double gain = 1;
-  if (global::Night.is_custom() && !links::boss_fight_night()) {
+  if (global::Night.is_custom() && !boss_fight_night()) {
     // An ordinary custom night plays without the run's upgrades and salvages (in memory only).
     global::Upgrades.clear();
     global::AllTimeSalvages.clear();
@@ -279,7 +263,7 @@ void oCamera::start_music() {
       if (named(track, "mus_BossGrumwald") || named(track, "mus_BossNightmare_Main")) gain = 0.3;
     }
     if (cheat(6)) global::Upgrades.push_back(12);  // Cam Radar+
-  } else if (links::numbered_night() && BossMode == boss_mode::kNone) {
+  } else if (numbered_night() && BossMode == boss_mode::kNone) {
     track = musNight[std::clamp(global::Night.number, 1, 6) - 1];
   }
   global::Music = track >= 0 && track != sfxNOTHING ? play_music(track, gain) : -1;
@@ -384,13 +368,13 @@ void oCamera::read_tools() {
       global::Doors[s] = !global::Doors[s];
       simple_sound(sfxDoor, side == 0 ? -400 : 400, 0, false);
     } else {
-      links::refuse();
+      error();
     }
   }
 
   if (input_check_pressed(slot::Monitor) && !global::MaskDown) {
     if (global::Tools.Camera != 0) {
-      links::refuse();
+      error();
     } else if (platformer) {
       HandheldUp = !HandheldUp;
       links::play(sfxMonitor);
@@ -414,14 +398,14 @@ void oCamera::read_tools() {
       global::Fan = !global::Fan;
       if (global::Fan) simple_sound(sfxFan, 64, -128, true, 1);
     } else {
-      links::refuse();
+      error();
     }
   }
   if (!global::Fan && sfxFan >= 0 && rt::audio_is_playing(sfxFan)) rt::audio_stop_sound(sfxFan);
 
   if (input_check_pressed(slot::Mask) && !global::CamUp && !HandheldUp) {
     if (global::Tools.Mask != 0) {
-      links::refuse();
+      error();
     } else if (!global::MaskDown) {
       global::MaskDown = 1;
       links::play(sfxMaskOn);
@@ -502,7 +486,7 @@ void oCamera::check_6AM() {
     end_final_stage();
   }
   if (Block6AMTransition) return;
-  if (jumpscare_showing()) links::trophy(12);  // caught in the last moments, and still the night is won
+  if (jumpscare_showing()) get_trophy(12);  // caught in the last moments, and still the night is won
   win_night();
 }
 

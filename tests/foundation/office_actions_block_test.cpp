@@ -52,9 +52,10 @@ TEST_F(Block, ABeartrapStartsTheAttackerOverAndIsUsedUp) {
 
   EXPECT_EQ(count<oShopItem_Beartrap>(), 1) << "one beartrap is used";
   EXPECT_EQ(toasts(), std::vector<std::string>{"Blocked Jollock Tobbin!"});
-  EXPECT_EQ(first<oNotificationWindow>()->Alpha, 2) << "one second opaque, one fading";
+  // Made at (320, -28) with one second opaque and one fading; it has been shown for one frame since.
+  EXPECT_NEAR(first<oNotificationWindow>()->Alpha, 2 - 1.0 / 60, 1e-9);
   EXPECT_EQ(first<oNotificationWindow>()->x, 320);
-  EXPECT_EQ(first<oNotificationWindow>()->y, -28);
+  EXPECT_NEAR(first<oNotificationWindow>()->y, -28 + 32 / 10.0, 1e-9);
 
   // The night goes on: no death, no freeze, nothing counted or saved.
   EXPECT_EQ(count<oJumpscare>(), 0);

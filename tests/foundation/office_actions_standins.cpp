@@ -8,11 +8,6 @@
 
 namespace officetest {
 
-std::optional<int>& chosen_challenge() {
-  static std::optional<int> challenge;
-  return challenge;
-}
-
 void register_standins() {
   static bool done = false;
   if (done) return;
@@ -27,16 +22,9 @@ void register_standins() {
   rt::register_type<oShopItem_DistortionClock>();
   rt::register_type<oShopItem_RewindClock>();
   rt::register_type<oShopItem_KingsPrize>();
-  rt::register_type<oNotificationWindow>()
-      .field("Text", &oNotificationWindow::Text)
-      .field("YOffset", &oNotificationWindow::YOffset)
-      .field("YTarget", &oNotificationWindow::YTarget)
-      .field("Alpha", &oNotificationWindow::Alpha);
   rt::register_type<oZeduzAdi>().field("TonightsCall", &oZeduzAdi::TonightsCall);
   rt::register_type<oCameraUI>().field("FuzzDegree", &oCameraUI::FuzzDegree);
   rt::register_type<oMarriMask>();
-  // The custom-night menu's choice of challenge.
-  if (!rt::reflect::has_global("Challenge")) rt::reflect::global("Challenge", chosen_challenge());
 
   rt::RoomDef office;
   office.name = "Office";

@@ -1,6 +1,6 @@
-// Stand-ins for the objects the office actions reach by name (roster objects, shop items, toasts, the
-// phone caller, the monitor), a test Office room that places them with the game's own night controller
-// and jumpscare, and a fixture that boots the real game on a save folder of its own.
+// Stand-ins for the objects the office actions reach by name (roster objects, shop items, the phone
+// caller, the monitor), a test Office room that places them with the game's own night controller and
+// jumpscare, and a fixture that boots the real game on a save folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/office_actions.h"
+#include "foundation/run_predicates.h"
+#include "foundation/trophies.h"
 #include "foundation/save_data.h"
 #include "office/jumpscare.h"
 #include "office/night_controller.h"
@@ -81,14 +83,6 @@ OFFICETEST_ITEM(oShopItem_KingsPrize)
 using game::oJumpscare;
 using game::oJumpscareTransition;
 
-class oNotificationWindow : public rt::Instance {
-  NG_OBJECT(oNotificationWindow, rt::Instance)
-  std::string Text;
-  double YOffset = 0;
-  double YTarget = 32;
-  double Alpha = 0;
-};
-
 class oZeduzAdi : public rt::Instance {
   NG_OBJECT(oZeduzAdi, rt::Instance)
   rt::Value TonightsCall;
@@ -103,10 +97,14 @@ class oMarriMask : public rt::Instance {
   NG_OBJECT(oMarriMask, rt::Instance)
 };
 
-// Registers the stand-ins, the stand-in of the custom-night challenge global, and the test Office room
-// (layers "Room" and "Camera"; a controller, a monitor, the phone caller and three roster objects).
+// The game's notices, which the block toast makes.
+using game::oNotificationWindow;
+
+// Registers the stand-ins and the test Office room (layers "Room" and "Camera"; a controller, a monitor,
+// the phone caller and three roster objects).
 void register_standins();
-std::optional<int>& chosen_challenge();
+// The custom-night menu's choice of challenge.
+inline std::optional<int>& chosen_challenge() { return global::Challenge; }
 
 class Office : public ::testing::Test {
  protected:

@@ -1,0 +1,157 @@
+// Run and route questions, the shared one-line actions and the custom-night and microgame values.
+#include "foundation/run_predicates.h"
+
+#include <algorithm>
+
+#include "dialogue/guards.h"
+#include "foundation/save_data.h"
+#include "foundation/settings.h"
+#include "runtime/audio/audio.h"
+#include "runtime/instance.h"
+#include "runtime/reflect.h"
+#include "runtime/world.h"
+
+namespace global {
+std::optional<int> Challenge;
+std::string ChallengeTitle = "None";
+double NightSpeedup = 1;
+std::optional<int> CustomNightMusic;
+double MicrogameSpeed = 1;
+int MicrogameLevel = 0;
+bool MicrogameWin = true;
+}  // namespace global
+
+namespace game {
+
+namespace {
+
+// Locations are visited after nights 1 to 4; the one visited after night k keeps its flag at k - 1.
+constexpr int kLocations = 4;
+
+bool flag(const std::vector<bool>& flags, int i) {
+  return i >= 0 && i < static_cast<int>(flags.size()) && flags[static_cast<size_t>(i)];
+}
+
+// Every flag of the locations visited before the most recent one (none on nights 1 and 2).
+bool all_before_latest(const std::vector<bool>& flags) {
+  if (!numbered_night()) return false;
+  int n = std::min(global::Night.number - 2, kLocations - 1);
+  for (int i = 0; i < n; ++i)
+    if (!flag(flags, i)) return false;
+  return true;
+}
+
+// The flag of the most recent location.
+bool latest(const std::vector<bool>& flags) {
+  if (!numbered_night()) return false;
+  return flag(flags, std::clamp(global::Night.number - 2, 0, kLocations - 1));
+}
+
+bool trophy(int id) { return flag(global::UnlockedTrophies, id); }
+
+// The custom night's track crosses the registry by its name (a number is taken as the sound itself);
+// none is undefined.
+rt::Accessor custom_night_music_accessor() {
+  rt::Accessor a;
+  a.get = [] {
+    const std::optional<int>& m = global::CustomNightMusic;
+    return m ? rt::Value(rt::audio_get_name(*m)) : rt::Value();
+  };
+  a.set = [](const rt::Value& v, std::string& err) {
+    if (v.is_undefined()) {
+      global::CustomNightMusic.reset();
+      return true;
+    }
+    int sound = v.is_string() ? rt::audio_get_index(v.str()) : v.is_number() ? static_cast<int>(v.number()) : -1;
+    if (sound < 0 || !rt::audio_exists(sound)) {
+      err = "expected the name of a sound";
+      return false;
+    }
+    global::CustomNightMusic = sound;
+    return true;
+  };
+  return a;
+}
+
+}  // namespace
+
+bool numbered_night() { return !global::Night.is_custom(); }
+
+bool boss_fight_night() {
+  return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
+}
+
+bool has_been_good() { return all_before_latest(global::SalvagedMasks); }
+bool currently_good() { return latest(global::SalvagedMasks); }
+bool has_been_evil() { return all_before_latest(global::SalvagedScraps); }
+bool currently_evil() { return latest(global::SalvagedScraps); }
+bool has_been_ultimate() { return has_been_good() && has_been_evil(); }
+bool currently_ultimate() { return currently_good() && currently_evil(); }
+
+bool ultimate_route_unlocked() { return trophy(30) && trophy(29) && trophy(31) && trophy(15); }
+
+bool in_salvage_location() {
+  const std::string& room = rt::room_name();
+  for (const char* maze : {"MinigameMaze_1", "MinigameMaze_2", "MinigameMaze_3", "MinigameMaze_4", "MinigameMaze_5"})
+    if (room == maze) return true;
+  return false;
+}
+
+bool skip_cutscenes() { return false; }
+
+bool subtitles_enabled() { return setting(settings_page::kAudio, kSubtitles) == 0; }
+
+void add_flag(const std::string& f) {
+  if (std::find(global::UnlockFlags.begin(), global::UnlockFlags.end(), f) == global::UnlockFlags.end())
+    global::UnlockFlags.push_back(f);
+}
+
+const std::vector<std::string>& guard_names() {
+  return global::GuardNames.empty() ? built_in_guard_names() : global::GuardNames;
+}
+
+std::string guard_name(int guard) {
+  const std::vector<std::string>& names = guard_names();
+  return names[static_cast<size_t>(std::clamp(guard, 0, static_cast<int>(names.size()) - 1))];
+}
+
+std::string guard_name() { return guard_name(global::Guard); }
+
+std::string without_brackets(const std::string& name) {
+  size_t at = name.find(" (");
+  return at == std::string::npos ? name : name.substr(0, at);
+}
+
+std::string guard_nickname() { return without_brackets(guard_name()); }
+
+void end_microgame() {
+  rt::TypeInfo* manager = rt::find_type("oGrumwaldManager");
+  if (!manager) return;
+  rt::World::get().for_each(*manager, [](rt::Instance* m) {
+    std::optional<rt::Value> t = m->get_field("MicrogameTimer");
+    if (t && t->is_number() && t->number() > 1) m->set_field("MicrogameTimer", rt::Value(1.0));
+  });
+}
+
+void run_predicates_init() {
+  global::Challenge.reset();
+  global::ChallengeTitle = "None";
+  global::NightSpeedup = 1;
+  global::CustomNightMusic.reset();
+  global::MicrogameSpeed = 1;
+  global::MicrogameLevel = 0;
+  global::MicrogameWin = true;
+}
+
+void register_run_predicates() {
+  using rt::reflect::global;
+  global("Challenge", global::Challenge);
+  global("ChallengeTitle", global::ChallengeTitle);
+  global("NightSpeedup", global::NightSpeedup);
+  rt::reflect::add_global("CustomNightMusic", custom_night_music_accessor());
+  global("MicrogameSpeed", global::MicrogameSpeed);
+  global("MicrogameLevel", global::MicrogameLevel);
+  global("MicrogameWin", global::MicrogameWin);
+}
+
+}  // namespace game

@@ -1,0 +1,242 @@
+// Trophies, toasts, notices and the fade overlay.
+#include "foundation/trophies.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/compositing.h"
+#include "foundation/fonts.h"
+#include "foundation/save_data.h"
+#include "foundation/ui_functions.h"
+#include "runtime/assets.h"
+#include "runtime/gfx/draw.h"
+#include "runtime/gfx/surface.h"
+#include "runtime/gfx/text.h"
+#include "runtime/input.h"
+#include "runtime/math.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+const rt::SpriteRef sTrophyPopup{"sTrophyPopup"};
+const rt::SpriteRef sTrophyIcons{"sTrophyIcons"};
+const rt::SpriteRef sTextBox_Windows{"sTextBox_Windows"};
+
+const char* const kTrophyTitles[kTrophyCount] = {
+    "Jorvel's For You and Me",
+    "A One to the Left, and a Three to the Right",
+    "Cloud Cruiser",
+    "That Much Pizza Can't Possibly Be Healthy",
+    "Peoplewatching",
+    "Consider Your Hares Paired",
+    "Coming For Your Booty",
+    "The Incredible Virtual Circus",
+    "Twist & Tangle",
+    "I'M SO HUNGRY!!",
+    "Keep Gambling",
+    "It'll Clear Out Several",
+    "FIVE FIFTY-NINE!?",
+    "Backdoor Dealings",
+    "We Like Tavik",
+    "See You Next Week!",
+    "Pffft, I'm Broke!",
+    "Better Safe Than Sorry",
+    "Money Moves",
+    "True Happiness Achieved",
+    "Think Fast, Chucklenuts",
+    "Gamer Extraordinaire",
+    "Zillion-Dollar Coffin",
+    "Bear Necessities",
+    "You Know If You Beat It Even Faster You Get to See Tobbin in a Bikini",
+    "Something Borrowed",
+    "Long Time No See!",
+    "Lorekeeper",
+    "Odalie? I Barely Know Ya!",
+    "Ashes to Ashes",
+    "Put Back Together",
+    "Employee of the Month",
+    "Pacifist Run",
+    "Now It's a Party",
+    "World of Jumpscares",
+    "On the Kasimo",
+    "The End",
+    "Gold Star",
+    "Platinum Star",
+    "Maximalist",
+    "These Truly Were Quintnox at Brumbleby's",
+    "Into Madness",
+    "Too Much to Bear",
+    "Infernal 47",
+    "NPU",
+    "Naked and Afraid",
+    "Unkillable",
+};
+
+// Toast layout: a toast is one row of 56 pixels; it rests with its left edge at x 400.
+constexpr double kToastRow = 56;
+constexpr double kToastRest = 400;
+constexpr int kToastHold = 120;
+constexpr double kToastOpacity = 0.75;
+
+// Notices: a window 22 pixels high, its text one pixel below its top.
+constexpr double kNoticeHeight = 22;
+constexpr double kNoticeRow = 24;
+// A notice's time left counts down by a frame's 1/60; it is gone once less than half a frame is left,
+// so a notice of s seconds lasts exactly 60 (s + 1) frames whatever the rounding of the steps.
+constexpr double kFrame = 1.0 / 60;
+
+bool is_set(const std::vector<bool>& flags, int i) {
+  return i >= 0 && i < static_cast<int>(flags.size()) && flags[static_cast<size_t>(i)];
+}
+
+bool all_set(const std::vector<bool>& flags, int from, int to_inclusive, std::initializer_list<int> except = {}) {
+  for (int i = from; i <= to_inclusive; ++i)
+    if (std::find(except.begin(), except.end(), i) == except.end() && !is_set(flags, i)) return false;
+  return true;
+}
+
+// The interface font; white ink keeps a sprite font's own colours.
+int ui_font() { return global::FontW97Black; }
+constexpr int kInk = rt::c_white;
+
+// One toast: panel, icon, heading and the wrapped title.
+void draw_toast(double x, double y, int trophy, const std::string& name, double opacity) {
+  rt::draw_sprite_ext(sTrophyPopup, 0, x, y, 1, 1, 0, rt::c_white, opacity);
+  rt::draw_sprite_ext(sTrophyIcons, trophy, x + 4, y + 4, 1, 1, 0, rt::c_white, 1);
+  rt::draw_set_font(ui_font());
+  rt::draw_set_colour(kInk);
+  rt::draw_set_alpha(1);
+  rt::draw_set_halign(rt::fa_left);
+  rt::draw_set_valign(rt::fa_middle);
+  rt::draw_text(x + 56, y + 9, "TROPHY UNLOCKED!");
+  rt::draw_text_ext(x + 56, y + 34, name, 14, 182);
+  rt::draw_set_valign(rt::fa_top);
+  rt::draw_set_colour(rt::c_white);
+}
+
+template <class F>
+void each_text_box(F&& fn) {
+  if (rt::TypeInfo* box = rt::find_type("oTextBox")) rt::World::get().for_each(*box, fn);
+}
+
+}  // namespace
+
+std::string get_trophy_name(int id) {
+  if (id < 0 || id >= kTrophyCount) return "No Trophy Title Found :(";
+  return kTrophyTitles[id];
+}
+
+void get_trophy(int id) {
+  if (id < 0 || id >= kTrophyCount || id >= static_cast<int>(global::UnlockedTrophies.size())) return;
+  if (global::UnlockedTrophies[static_cast<size_t>(id)]) return;
+  global::UnlockedTrophies[static_cast<size_t>(id)] = true;
+  TrophyQueueEntry e;
+  e._x = rt::kGuiWidth;
+  e._y = rt::kGuiHeight - kToastRow * static_cast<double>(global::TrophyQueue.size() + 1);
+  e.TrophyID = id;
+  e.Name = get_trophy_name(id);
+  e.Timer = 0;
+  global::TrophyQueue.push_back(std::move(e));
+}
+
+void check_for_unlock_trophies() {
+  const std::vector<bool>& a = global::UnlockedAnimatronics;
+  if (all_set(global::UnlockedMinigames, 0, kMinigameCount - 1, {7})) {
+    get_trophy(21);
+    if (global::UnlockedMinigames.size() > 7) global::UnlockedMinigames[7] = true;
+  }
+  if (all_set(a, 0, 69)) get_trophy(40);
+  if (all_set(a, 0, 46)) get_trophy(33);
+  if (all_set(a, 0, 39, {20, 25, 26, 27, 28, 29, 33, 34, 35, 39})) get_trophy(25);
+}
+
+void draw_trophy_toasts() {
+  std::vector<TrophyQueueEntry>& q = global::TrophyQueue;
+  for (size_t i = 0; i < q.size();) {
+    TrophyQueueEntry& e = q[i];
+    draw_toast(e._x, e._y, e.TrophyID, e.Name, kToastOpacity);
+    if (e.Timer < kToastHold)
+      e._x += (kToastRest - e._x) / 5;
+    else
+      e._x += (e._x - (kToastRest - 1)) / 2;  // the distance beyond 399 grows by half each frame
+    if (e._x > rt::kGuiWidth) {
+      q.erase(q.begin() + static_cast<long>(i));
+      continue;
+    }
+    e.Timer += 1;
+    ++i;
+  }
+}
+
+void notification(const std::string& text, double seconds) {
+  rt::with<oNotificationWindow>([](oNotificationWindow* n) { n->YTarget += kNoticeRow; });
+  oNotificationWindow* n = rt::instance_create_depth<oNotificationWindow>(320, -28, -1000);
+  n->Text = text;
+  n->Alpha = seconds + 1;
+}
+
+void oNotificationWindow::on_post_draw() {
+  double opacity = std::clamp(Alpha, 0.0, 1.0);
+  set_target_to_ui();
+  rt::draw_set_font(ui_font());
+  double w = rt::string_width(Text) + 12;
+  rt::draw_sprite_stretched_ext(sTextBox_Windows, 0, x - std::floor(w / 2), y, w, kNoticeHeight, rt::c_white,
+                                opacity);
+  rt::draw_set_colour(kInk);
+  rt::draw_set_alpha(opacity);
+  rt::draw_set_halign(rt::fa_center);
+  rt::draw_set_valign(rt::fa_top);
+  rt::draw_text(x, y + 1, Text);
+  rt::draw_set_halign(rt::fa_left);
+  rt::draw_set_alpha(1);
+  rt::draw_set_colour(rt::c_white);
+  rt::surface_reset_target();
+
+  double step = (YTarget - YOffset) / 10;
+  YOffset += step;
+  y += step;
+  Alpha -= kFrame;
+  if (Alpha < kFrame / 2) rt::instance_destroy(this);
+}
+
+void oFadeMachine::on_draw_begin() {
+  if (FadeBox) {
+    each_text_box([this](rt::Instance* box) { box->set_field("TextboxDarken", rt::Value(Alpha)); });
+  } else {
+    double opacity = std::clamp(Alpha, 0.0, 1.0);
+    if (opacity > 0) {
+      rt::draw_set_colour(rt::c_black);
+      rt::draw_set_alpha(opacity);
+      rt::draw_rectangle(0, 0, rt::kGuiWidth, rt::kGuiHeight, false);
+      rt::draw_set_alpha(1);
+      rt::draw_set_colour(rt::c_white);
+    }
+    each_text_box([](rt::Instance* box) { box->set_field("TextboxDarken", rt::Value(0.0)); });
+  }
+  // A fade of no length is a cut: to full dark at once.
+  if (FadeSeconds == 0)
+    Alpha = std::max(Alpha, 1.0);
+  else
+    Alpha += 1 / (60 * FadeSeconds);
+}
+
+void oTrophyPopup::on_create() {
+  Name.clear();  // the title of the trophy set after creation, taken at the first drawing
+  XOffset = rt::kGuiWidth - kToastRest;
+  Timer = 0;
+}
+
+void oTrophyPopup::on_gui() {
+  if (Name.empty()) Name = get_trophy_name(TrophyID);
+  draw_toast(kToastRest + XOffset, rt::kGuiHeight - kToastRow, TrophyID, Name, 0.5);
+  if (Timer < kToastHold)
+    XOffset -= XOffset / 5;
+  else
+    XOffset += (XOffset + 1) / 2;
+  ++Timer;
+  if (kToastRest + XOffset > rt::kGuiWidth) rt::instance_destroy(this);
+}
+
+}  // namespace game
