@@ -2,8 +2,8 @@
 #include "foundation/game_manager.h"
 
 #include "dialogue/guards.h"
-#include "foundation/music.h"
 #include "foundation/fonts.h"
+#include "foundation/music.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "foundation/trophies.h"

@@ -47,7 +47,9 @@ bool latest(const std::vector<bool>& flags) {
   return flag(flags, std::clamp(global::Night.number - 2, 0, kLocations - 1));
 }
 
-bool trophy(int id) { return flag(global::UnlockedTrophies, id); }
+bool trophy(int id) {
+  return flag(global::UnlockedTrophies, id);
+}
 
 // The custom night's track crosses the registry by its name (a number is taken as the sound itself);
 // none is undefined.
@@ -62,7 +64,9 @@ rt::Accessor custom_night_music_accessor() {
       global::CustomNightMusic.reset();
       return true;
     }
-    int sound = v.is_string() ? rt::audio_get_index(v.str()) : v.is_number() ? static_cast<int>(v.number()) : -1;
+    int sound = v.is_string()   ? rt::audio_get_index(v.str())
+                : v.is_number() ? static_cast<int>(v.number())
+                                : -1;
     if (sound < 0 || !rt::audio_exists(sound)) {
       err = "expected the name of a sound";
       return false;
@@ -75,31 +79,52 @@ rt::Accessor custom_night_music_accessor() {
 
 }  // namespace
 
-bool numbered_night() { return !global::Night.is_custom(); }
+bool numbered_night() {
+  return !global::Night.is_custom();
+}
 
 bool boss_fight_night() {
   return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
 }
 
-bool has_been_good() { return all_before_latest(global::SalvagedMasks); }
-bool currently_good() { return latest(global::SalvagedMasks); }
-bool has_been_evil() { return all_before_latest(global::SalvagedScraps); }
-bool currently_evil() { return latest(global::SalvagedScraps); }
-bool has_been_ultimate() { return has_been_good() && has_been_evil(); }
-bool currently_ultimate() { return currently_good() && currently_evil(); }
+bool has_been_good() {
+  return all_before_latest(global::SalvagedMasks);
+}
+bool currently_good() {
+  return latest(global::SalvagedMasks);
+}
+bool has_been_evil() {
+  return all_before_latest(global::SalvagedScraps);
+}
+bool currently_evil() {
+  return latest(global::SalvagedScraps);
+}
+bool has_been_ultimate() {
+  return has_been_good() && has_been_evil();
+}
+bool currently_ultimate() {
+  return currently_good() && currently_evil();
+}
 
-bool ultimate_route_unlocked() { return trophy(30) && trophy(29) && trophy(31) && trophy(15); }
+bool ultimate_route_unlocked() {
+  return trophy(30) && trophy(29) && trophy(31) && trophy(15);
+}
 
 bool in_salvage_location() {
   const std::string& room = rt::room_name();
-  for (const char* maze : {"MinigameMaze_1", "MinigameMaze_2", "MinigameMaze_3", "MinigameMaze_4", "MinigameMaze_5"})
+  for (const char* maze :
+       {"MinigameMaze_1", "MinigameMaze_2", "MinigameMaze_3", "MinigameMaze_4", "MinigameMaze_5"})
     if (room == maze) return true;
   return false;
 }
 
-bool skip_cutscenes() { return false; }
+bool skip_cutscenes() {
+  return false;
+}
 
-bool subtitles_enabled() { return setting(settings_page::kAudio, kSubtitles) == 0; }
+bool subtitles_enabled() {
+  return setting(settings_page::kAudio, kSubtitles) == 0;
+}
 
 void add_flag(const std::string& f) {
   if (std::find(global::UnlockFlags.begin(), global::UnlockFlags.end(), f) == global::UnlockFlags.end())
@@ -115,14 +140,18 @@ std::string guard_name(int guard) {
   return names[static_cast<size_t>(std::clamp(guard, 0, static_cast<int>(names.size()) - 1))];
 }
 
-std::string guard_name() { return guard_name(global::Guard); }
+std::string guard_name() {
+  return guard_name(global::Guard);
+}
 
 std::string without_brackets(const std::string& name) {
   size_t at = name.find(" (");
   return at == std::string::npos ? name : name.substr(0, at);
 }
 
-std::string guard_nickname() { return without_brackets(guard_name()); }
+std::string guard_nickname() {
+  return without_brackets(guard_name());
+}
 
 void end_microgame() {
   rt::TypeInfo* manager = rt::find_type("oGrumwaldManager");

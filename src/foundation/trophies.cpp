@@ -91,14 +91,17 @@ bool is_set(const std::vector<bool>& flags, int i) {
   return i >= 0 && i < static_cast<int>(flags.size()) && flags[static_cast<size_t>(i)];
 }
 
-bool all_set(const std::vector<bool>& flags, int from, int to_inclusive, std::initializer_list<int> except = {}) {
+bool all_set(const std::vector<bool>& flags, int from, int to_inclusive,
+             std::initializer_list<int> except = {}) {
   for (int i = from; i <= to_inclusive; ++i)
     if (std::find(except.begin(), except.end(), i) == except.end() && !is_set(flags, i)) return false;
   return true;
 }
 
 // The interface font; white ink keeps a sprite font's own colours.
-int ui_font() { return global::FontW97Black; }
+int ui_font() {
+  return global::FontW97Black;
+}
 constexpr int kInk = rt::c_white;
 
 // One toast: panel, icon, heading and the wrapped title.

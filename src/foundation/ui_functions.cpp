@@ -69,7 +69,9 @@ bool mouse_in_zone(double x, double y, double w, double h) {
   return inside(rt::mouse_gui_x(), rt::mouse_gui_y(), x, y, w, h);
 }
 
-bool in_window(double x, double y, double w, double h) { return mouse_in_zone(x, y, w, h); }
+bool in_window(double x, double y, double w, double h) {
+  return mouse_in_zone(x, y, w, h);
+}
 
 bool clicked(double x, double y, double w, double h) {
   return rt::mouse_check_button_pressed(rt::mb::left) && mouse_in_zone(x, y, w, h);
@@ -156,13 +158,21 @@ std::string format_as_timer(double t, bool decimals) {
   return out;
 }
 
-double approach_factor(double f, double n) { return 1 - std::pow(1 - f, n); }
+double approach_factor(double f, double n) {
+  return 1 - std::pow(1 - f, n);
+}
 
-int random_sign() { return rt::irandom(1) == 0 ? -1 : 1; }
+int random_sign() {
+  return rt::irandom(1) == 0 ? -1 : 1;
+}
 
-double binary_to_sign(double b) { return 2 * b - 1; }
+double binary_to_sign(double b) {
+  return 2 * b - 1;
+}
 
-double sign_to_binary(double s) { return (1 + s) / 2; }
+double sign_to_binary(double s) {
+  return (1 + s) / 2;
+}
 
 const std::vector<int>& location_order() {
   static const std::vector<int> order = {0,  1,  2,  3,  16, 14, 10, 11, 12, 13, 4,  5,  20, 6,  7,  8,
@@ -182,22 +192,27 @@ int get_location(int id) {
   return id >= 0 && id < static_cast<int>(place.size()) ? place[static_cast<size_t>(id)] : -1;
 }
 
-int sort_by_location(int a, int b) { return get_location(a) - get_location(b); }
+int sort_by_location(int a, int b) {
+  return get_location(a) - get_location(b);
+}
 
 void sort_ids_by_location(std::vector<int>& ids) {
   std::stable_sort(ids.begin(), ids.end(), [](int a, int b) { return global::SortByLocation(a, b) < 0; });
 }
 
 std::string format_date(const rt::Date& d) {
-  static const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                          "July",    "August",   "September", "October", "November", "December"};
+  static const char* const kMonths[12] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
   const char* month = d.month >= 1 && d.month <= 12 ? kMonths[d.month - 1] : "January";
   char buf[64];
   std::snprintf(buf, sizeof buf, "%s %2d, %04d", month, d.day, d.year);
   return buf;
 }
 
-std::string get_current_date() { return format_date(rt::date_current()); }
+std::string get_current_date() {
+  return format_date(rt::date_current());
+}
 
 std::string format_time(int hour24, int minute) {
   int h = hour24 % 12 == 0 ? 12 : hour24 % 12;

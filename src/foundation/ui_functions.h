@@ -15,7 +15,8 @@ class Instance;
 
 namespace game {
 
-// ---- the pointer in GUI space (640x360); rectangles hold their left and top edges, not the right and bottom ----
+// ---- the pointer in GUI space (640x360); rectangles hold their left and top edges, not the right and bottom
+// ----
 
 // True when the GUI pointer lies in [x, x + w) by [y, y + h).
 bool mouse_in_zone(double x, double y, double w, double h);
@@ -54,7 +55,8 @@ double approach_factor(double f, double n);
 // Sum of the entries from index start up to (not including) min(start + length, size); with
 // count_non_zero every entry counts as min(1, entry).
 template <class T>
-double count_up(const std::vector<T>& array, bool count_non_zero = false, long length = 9999, long start = 0) {
+double count_up(const std::vector<T>& array, bool count_non_zero = false, long length = 9999,
+                long start = 0) {
   long size = static_cast<long>(array.size());
   long end = start + length < size ? start + length : size;
   double sum = 0;

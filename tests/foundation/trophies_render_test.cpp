@@ -7,10 +7,10 @@
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "foundation/trophies.h"
+#include "runtime/files.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/surface.h"
-#include "runtime/files.h"
 #include "runtime/gfx/text.h"
 #include "runtime/math.h"
 #include "shared_probe.h"
@@ -31,8 +31,8 @@ class Rendered : public Game {
     std::vector<uint32_t> px;
     int w = 0, h = 0, scale = 1;
     int colour(int gx, int gy) const {
-      return static_cast<int>(px.at(static_cast<size_t>(gy * scale + scale / 2) * w + gx * scale + scale / 2) &
-                              0xFFFFFF);
+      return static_cast<int>(
+          px.at(static_cast<size_t>(gy * scale + scale / 2) * w + gx * scale + scale / 2) & 0xFFFFFF);
     }
   };
   Screen screen() {
@@ -42,7 +42,8 @@ class Rendered : public Game {
     return s;
   }
   void keep(const std::string& name) {
-    if (const char* dir = std::getenv("NG_KEEP_SCREENSHOTS")) rt::gfx::save_screenshot(std::string(dir) + "/" + name);
+    if (const char* dir = std::getenv("NG_KEEP_SCREENSHOTS"))
+      rt::gfx::save_screenshot(std::string(dir) + "/" + name);
   }
 };
 

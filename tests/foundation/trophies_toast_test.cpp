@@ -27,12 +27,14 @@ class Trophies : public Game {
 TEST(TrophyNames, TitlesAsWritten) {
   EXPECT_EQ(game::get_trophy_name(0), "Jorvel's For You and Me");
   EXPECT_EQ(game::get_trophy_name(12), "FIVE FIFTY-NINE!?");
-  EXPECT_EQ(game::get_trophy_name(24), "You Know If You Beat It Even Faster You Get to See Tobbin in a Bikini");
+  EXPECT_EQ(game::get_trophy_name(24),
+            "You Know If You Beat It Even Faster You Get to See Tobbin in a Bikini");
   EXPECT_EQ(game::get_trophy_name(40), "These Truly Were Quintnox at Brumbleby's");
   EXPECT_EQ(game::get_trophy_name(46), "Unkillable");
   EXPECT_EQ(game::get_trophy_name(47), "No Trophy Title Found :(");
   EXPECT_EQ(game::get_trophy_name(-1), "No Trophy Title Found :(");
-  for (int id = 0; id < game::kTrophyCount; ++id) EXPECT_NE(game::get_trophy_name(id), game::get_trophy_name(-1));
+  for (int id = 0; id < game::kTrophyCount; ++id)
+    EXPECT_NE(game::get_trophy_name(id), game::get_trophy_name(-1));
 }
 
 TEST_F(Trophies, AGrantQueuesOneToastAndTheNextRecordsSaveKeepsIt) {

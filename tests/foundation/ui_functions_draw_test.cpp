@@ -61,12 +61,23 @@ TEST_F(Drawing, TheOutlineIsTheShapeFlatAtTheFourDiagonals) {
     EXPECT_EQ(colour(px, x, y), kGreen) << x << "," << y;
   // The plus moved one pixel along each diagonal: the four corners between its arms and the pixels
   // beside its arm tips, in the flat colour.
-  for (auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {2, 1}, {1, 2}, {-2, -1}, {-1, -2}, {1, -2},
-                        {2, -1}, {-2, 1}, {-1, 2}})
+  for (auto [dx, dy] : {std::pair{-1, -1},
+                        {1, -1},
+                        {-1, 1},
+                        {1, 1},
+                        {2, 1},
+                        {1, 2},
+                        {-2, -1},
+                        {-1, -2},
+                        {1, -2},
+                        {2, -1},
+                        {-2, 1},
+                        {-1, 2}})
     EXPECT_EQ(colour(px, 100 + dx, 100 + dy), kRed) << dx << "," << dy;
   // Straight beyond the arms and on the far diagonals nothing is painted: the offsets are diagonal
   // and one pixel long.
-  for (auto [dx, dy] : {std::pair{0, -2}, {0, 2}, {-2, 0}, {2, 0}, {2, 2}, {-2, -2}, {2, -2}, {-2, 2}, {3, 1}})
+  for (auto [dx, dy] :
+       {std::pair{0, -2}, {0, 2}, {-2, 0}, {2, 0}, {2, 2}, {-2, -2}, {2, -2}, {-2, 2}, {3, 1}})
     EXPECT_EQ(colour(px, 100 + dx, 100 + dy), kBlack) << dx << "," << dy;
   EXPECT_EQ(rt::shader_current(), -1) << "the default shader is back";
 }

@@ -1,8 +1,8 @@
 // The pointer tests of the shared library in a running game: hit zones, the click test, the bounding-box
 // test, the minigame window and the scroll bar.
+#include <nlohmann/json.hpp>
 #include "foundation/game_manager.h"
 #include "foundation/ui_functions.h"
-#include <nlohmann/json.hpp>
 
 #include "runtime/assets.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -25,8 +25,8 @@ TEST_F(Pointer, ZonesHoldTheirLeftAndTopEdgesButNotTheRightAndBottom) {
     double mx, my;
     bool inside;
   } cases[] = {
-      {10, 10, true},   {29, 10, true},     {30, 10, false},   {29.99, 29.99, true}, {10, 29, true},
-      {10, 30, false},  {9.99, 15, false},  {15, 9.99, false}, {20, 20, true},
+      {10, 10, true},  {29, 10, true},    {30, 10, false},   {29.99, 29.99, true}, {10, 29, true},
+      {10, 30, false}, {9.99, 15, false}, {15, 9.99, false}, {20, 20, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mx << ", " << c.my);
@@ -71,7 +71,8 @@ TEST_F(Pointer, TouchingMouseUsesTheCallersBoundingBoxInRoomSpace) {
   struct Case {
     double mx, my;
     bool inside;
-  } cases[] = {{100, 200, true}, {115.5, 215.5, true}, {116, 205, false}, {105, 216, false}, {99.5, 205, false}};
+  } cases[] = {
+      {100, 200, true}, {115.5, 215.5, true}, {116, 205, false}, {105, 216, false}, {99.5, 205, false}};
   for (const Case& c : cases) {
     h->mouse(c.mx, c.my);
     h->run(1);
@@ -95,8 +96,8 @@ TEST_F(Pointer, MinigameWindowMapsThePointerOntoTheScreen) {
     double mx, my;
     bool on;
   } cases[] = {
-      {313, 37, true},      {313 + 319.9, 37, true}, {313 + 320, 37, false}, {313, 37 + 287.9, true},
-      {313, 37 + 288, false}, {312.9, 100, false},   {400, 36.9, false},
+      {313, 37, true},        {313 + 319.9, 37, true}, {313 + 320, 37, false}, {313, 37 + 287.9, true},
+      {313, 37 + 288, false}, {312.9, 100, false},     {400, 36.9, false},
   };
   for (const Case& c : cases) {
     h->mouse(c.mx, c.my);
@@ -221,7 +222,9 @@ TEST_F(Scroll, ContentShorterThanTheViewStaysAtTheTop) {
   h->mouse(250, 100);
   oSharedProbe* p = probe();
   game::ScrollBar short_bar;
-  p->draw = [&] { short_bar = game::scroll_bar(short_bar.offset, short_bar.dragging, kX, kY, kW, kH, 60, kStep); };
+  p->draw = [&] {
+    short_bar = game::scroll_bar(short_bar.offset, short_bar.dragging, kX, kY, kW, kH, 60, kStep);
+  };
   rt::input::wheel(-1);
   h->run(1);
   EXPECT_EQ(short_bar.offset, 0);

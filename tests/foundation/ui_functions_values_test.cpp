@@ -19,11 +19,21 @@ TEST(FormatAsTimer, MinutesSecondsHoursAndHundredths) {
     bool decimals;
     const char* text;
   } cases[] = {
-      {0, false, "0:00"},           {5, false, "0:05"},          {59.999, false, "0:59"},
-      {60, false, "1:00"},          {75.5, true, "1:15.50"},     {59.999, true, "0:59.99"},
-      {3599.99, false, "59:59"},    {3600, false, "1:00:00"},    {3725, false, "1:02:05"},
-      {3725, true, "1:02:05.00"},   {36000 + 61, false, "10:01:01"}, {0.29, true, "0:00.29"},
-      {12.07, true, "0:12.07"},     {600.5, false, "10:00"},     {-5, false, "-0:05"},
+      {0, false, "0:00"},
+      {5, false, "0:05"},
+      {59.999, false, "0:59"},
+      {60, false, "1:00"},
+      {75.5, true, "1:15.50"},
+      {59.999, true, "0:59.99"},
+      {3599.99, false, "59:59"},
+      {3600, false, "1:00:00"},
+      {3725, false, "1:02:05"},
+      {3725, true, "1:02:05.00"},
+      {36000 + 61, false, "10:01:01"},
+      {0.29, true, "0:00.29"},
+      {12.07, true, "0:12.07"},
+      {600.5, false, "10:00"},
+      {-5, false, "-0:05"},
   };
   for (const Case& c : cases) EXPECT_EQ(game::format_as_timer(c.t, c.decimals), c.text) << c.t;
 }
