@@ -132,6 +132,22 @@ TEST_F(Trophies, ToastsShowInEveryRoom) {
   EXPECT_EQ(queue()[0].Timer, 20);
 }
 
+TEST_F(Trophies, TheSingleToastObjectSlidesInAndRemovesItself) {
+  auto* popup = rt::instance_create_depth<game::oTrophyPopup>(0, 0, 0);
+  popup->TrophyID = 5;
+  rt::InstanceId id = popup->id();
+  h->run(1);
+  EXPECT_EQ(popup->Name, "Consider Your Hares Paired");
+  EXPECT_LT(popup->XOffset, 240);
+  h->run(118);
+  EXPECT_NEAR(popup->XOffset, 0, 1e-6) << "at rest";
+  long frames = 0;
+  while (rt::instance_exists(id) && frames < 100) h->run(1), ++frames;
+  EXPECT_FALSE(rt::instance_exists(id));
+  EXPECT_LT(frames, 20) << "it leaves soon after 120 frames";
+  EXPECT_TRUE(queue().empty()) << "the queue is not involved";
+}
+
 class UnlockTrophies : public Trophies {
  protected:
   void SetUp() override {
