@@ -1,6 +1,8 @@
 // The office actions of the shared library.
 #include "foundation/office_actions.h"
 
+#include "foundation/by_name.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -24,10 +26,7 @@
 #include "runtime/room.h"
 #include "runtime/world.h"
 
-#if __has_include("runtime/audio/audio.h")
 #include "runtime/audio/audio.h"
-#define NG_OFFICE_HAS_AUDIO 1
-#endif
 
 namespace global {
 std::vector<int> SummonedAnimatronics;
@@ -38,51 +37,19 @@ namespace game {
 namespace {
 
 // ---- Links to the objects and services of other parts of the game ----
-// The night controller, the shop items and the phone caller are reached by type name and reflected
-// field, so every function here works, and does nothing harmful, while one of them is absent. Sound,
-// drawing and voice lines go through the few calls below; each one says what it waits for.
+// The shop items and the phone caller are reached by type name and reflected field, so every function
+// here works, and does nothing harmful, while one of them is absent.
 namespace links {
 
-// The type registered under a name, or null while it is not part of the game. Roster objects ask some
-// of these every frame, so a found type is kept (keyed by the name literal; types never go away).
-rt::TypeInfo* type(const char* name) {
-  static std::unordered_map<const char*, rt::TypeInfo*> found;
-  if (auto it = found.find(name); it != found.end()) return it->second;
-  rt::TypeInfo* t = rt::find_type(name);
-  if (t) found.emplace(name, t);
-  return t;
-}
-rt::Instance* first(const char* name) {
-  rt::TypeInfo* t = type(name);
-  return t ? rt::World::get().first(*t) : nullptr;
-}
-bool exists(const char* name) {
-  return first(name) != nullptr;
-}
-int count(const char* name) {
-  rt::TypeInfo* t = type(name);
-  return t ? rt::World::get().count(*t) : 0;
-}
-void destroy_all(const char* name) {
-  if (rt::TypeInfo* t = type(name)) rt::instance_destroy(*t);
-}
+using namespace by_name;
+
 rt::Instance* controller() {
   return first("oCamera");
 }
 
-double number_field(const rt::Instance* inst, const char* field, double fallback) {
-  if (!inst) return fallback;
-  std::optional<rt::Value> v = inst->get_field(field);
-  return v && (v->is_number() || v->is_bool()) ? v->number() : fallback;
-}
-void set_field(rt::Instance* inst, const char* field, const rt::Value& v) {
-  if (inst) inst->set_field(field, v);
-}
-
 // The voice lines arrive with the dialogue unit: the death-coin line of an animatronic.
 void deathcoin_voiceline(int /*id*/) {}
-// Texture groups and the copy of the composed screen arrive with the drawing layer.
-void load_texture_group(const char* /*name*/) {}
+void load_texture_group(const char* name) { rt::texturegroup_load(name); }
 // A sprite of the whole UI surface (overlays included), or of the world image when there is none.
 int copy_of_screen() {
   int surf = rt::surface_exists(global::UISurface) ? global::UISurface : rt::application_surface();
@@ -92,7 +59,6 @@ int copy_of_screen() {
 }
 void draw_camera_frame(double /*frame*/, double /*x*/, double /*y*/) {}
 
-#ifdef NG_OFFICE_HAS_AUDIO
 int sound(const char* name) {
   return rt::audio_get_index(name);
 }
@@ -120,16 +86,6 @@ void positional(const char* name, double dx, double dy, double gain) {
 void clear_mask_muffler() {
   rt::audio_bus_clear_effect(rt::audio_bus_main, 0);
 }
-#else
-// Until the mixer is part of the game, sounds are silent.
-void play(const char*, double) {}
-void stop(const char*) {}
-void stop_sound(int) {}
-void stop_all() {}
-void fade(const char*, double, double) {}
-void positional(const char*, double, double, double) {}
-void clear_mask_muffler() {}
-#endif
 
 }  // namespace links
 

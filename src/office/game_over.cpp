@@ -10,7 +10,8 @@
 #include "foundation/office_actions.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
-#include "office/death_links.h"
+#include "foundation/run_predicates.h"
+#include "foundation/ui_functions.h"
 #include "office/night_state.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
@@ -23,7 +24,6 @@
 
 namespace game {
 
-namespace links = death_links;
 
 namespace {
 
@@ -60,10 +60,10 @@ void draw_red_text(double x, double y, const std::string& text, double alpha) {
 }  // namespace
 
 std::string oGameOver::time_line() {
-  if (links::boss_fight_night()) return "Died on phase " + std::to_string(global::BossPhase);
+  if (boss_fight_night()) return "Died on phase " + std::to_string(global::BossPhase);
   // A Rewind Clock bought before 1 AM can leave the clock below 0.
   double lasted = std::clamp(global::TimeOfDeath, 0.0, kLongestNight);
-  return "Time Lasted: " + links::format_as_timer(lasted, true);
+  return "Time Lasted: " + format_as_timer(lasted, true);
 }
 
 void oGameOver::on_create() {
@@ -104,7 +104,7 @@ void oGameOver::draw_texts() const {
 void oGameOver::follow_subtitles() {
   ShownSubtitle.clear();
   if (Frame <= kQuipFrame || SoundPlaying < 0 || !rt::audio_is_playing(SoundPlaying)) return;
-  if (!links::subtitles_enabled() || SubtitleList.empty()) return;
+  if (!subtitles_enabled() || SubtitleList.empty()) return;
   size_t next = static_cast<size_t>(SubtitleEntry) + 1;
   if (next < SubtitleList.size() && next < SubtitleTimingList.size() &&
       rt::audio_sound_get_track_position(SoundPlaying) > SubtitleTimingList[next])

@@ -1,5 +1,9 @@
 // The night results and their bonus pop-ups.
 #include "office/night_clear.h"
+
+#include "dialogue/tips.h"
+#include "foundation/run_predicates.h"
+#include "foundation/ui_functions.h"
 #include "foundation/fonts.h"
 
 #include <algorithm>
@@ -27,48 +31,6 @@ namespace game {
 
 namespace {
 
-// ---- SEAMS: stand-ins for shared functions and values that arrive with other units; each behaves as
-// the real one and goes when it lands. ----
-namespace seam {
-
-// Replaced by numbered_night() and boss_fight_night() (foundation/run_predicates.h).
-bool numbered_night() {
-  return !global::Night.is_custom();
-}
-bool boss_fight_night() {
-  return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
-}
-
-// Replaced by format_as_timer() (foundation/ui_functions.h): "m:ss" (from an hour "h:mm:ss") and
-// hundredths rounded down.
-std::string format_as_timer(double t, bool decimals) {
-  if (!std::isfinite(t)) t = 0;
-  if (t < -1e-6) return std::string("-").append(format_as_timer(-t, decimals));
-  t = std::max(t, 0.0) + 1e-6;  // a clock stepped by 1/60 lands a hair below whole values
-  long long whole = static_cast<long long>(std::floor(t));
-  long long minutes = whole / 60 % 60, hours = whole / 3600, seconds = whole % 60;
-  char buf[64];
-  if (hours > 0)
-    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", hours, minutes, seconds);
-  else
-    std::snprintf(buf, sizeof buf, "%lld:%02lld", minutes, seconds);
-  std::string out = buf;
-  if (decimals) {
-    int hundredths = std::min(99, static_cast<int>(std::floor(std::fmod(t, 1.0) * 100)));
-    std::snprintf(buf, sizeof buf, ".%02d", hundredths);
-    out += buf;
-  }
-  return out;
-}
-
-// Replaced by get_guard_themes() (the addons unit): the defaults, which every built-in guard keeps and
-// which stand for an addon guard's own songs until the addon readers exist.
-std::vector<VictoryTheme> get_guard_themes(std::vector<VictoryTheme> defaults,
-                                           const std::vector<std::string>& /*property_keys*/) {
-  return defaults;
-}
-
-}  // namespace seam
 
 const rt::SpriteRef s6AM{"s6AM"};
 const rt::SoundRef sfxVevozWin{"sfxVevozWin"};
@@ -187,7 +149,7 @@ std::vector<oNightClear::Line> oNightClear::result_lines() {
   double power = std::max(0.0, global::Power);
   std::vector<Line> lines = {{"Power Saved:", fixed(power, 2) + "%"},
                              {"Tokens Saved:", fixed(global::Tokens, 0)}};
-  if (seam::numbered_night()) {
+  if (numbered_night()) {
     size_t night = static_cast<size_t>(std::max(0, global::Night.number - 1));
     int deaths = night < global::Deaths.size() ? global::Deaths[night] : 0;
     lines.push_back({"Deaths:", std::to_string(deaths)});
@@ -196,14 +158,14 @@ std::vector<oNightClear::Line> oNightClear::result_lines() {
     bool score = global::Route == 4;
     lines.push_back(
         {score ? "Score: " : "Time: ", score ? plain_number(global::ThisBossHiScore)
-                                             : seam::format_as_timer(global::ThisBossHiScore, true)});
+                                             : format_as_timer(global::ThisBossHiScore, true)});
   }
   return lines;
 }
 
 const char* oNightClear::next_room() {
-  if (seam::numbered_night()) return "MidnightCutscnes";
-  return seam::boss_fight_night() ? "Extras" : "CustomNightMenu";
+  if (numbered_night()) return "MidnightCutscnes";
+  return boss_fight_night() ? "Extras" : "CustomNightMenu";
 }
 
 void oNightClear::on_create() {
@@ -230,7 +192,7 @@ void oNightClear::on_create() {
     reverb_sound(line, 0, 0, false, 3, 1, 0.05);
   }
 
-  VictoryThemes = seam::get_guard_themes(
+  VictoryThemes = get_guard_themes(
       {{sfxVevozWin, 0.75, false}, {sfxVevozWinDeluxe, 0.5, false}, {sfxVevozWinUltimate, 0.5, false}},
       {"theme_victory", "theme_victory_night5", "theme_victory_night6"});
 }
@@ -313,8 +275,8 @@ void oNightClear::on_gui() {
 }
 
 void oNightClear::on_clean_up() {
-  for (VictoryTheme& t : VictoryThemes)
-    if (t.streamed) rt::audio_destroy_stream(t.sound);
+  for (GuardTheme& t : VictoryThemes)
+    if (t.stream) rt::audio_destroy_stream(t.sound);
   VictoryThemes.clear();
   // Left early (a restart, the console): the picture is still this screen's to free.
   if (rt::sprite_exists(global::Freezeframe)) rt::sprite_delete(global::Freezeframe);

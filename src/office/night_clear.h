@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/tips.h"
 #include "runtime/audio/audio.h"
 #include "runtime/instance.h"
 
 namespace game {
-
-// A victory theme: the sound, its gain, and whether it was streamed from a guard's song (then this
-// screen frees it).
-struct VictoryTheme {
-  rt::SoundId sound = -1;
-  double gain = 1;
-  bool streamed = false;
-};
 
 class oNightClear : public rt::Instance {
   NG_OBJECT(oNightClear, rt::Instance)
@@ -31,7 +24,7 @@ class oNightClear : public rt::Instance {
   double Bonus_Power = 0;
   double Bonus_Tokens = 0;
   std::array<double, 4> LineOffsets{180, 180, 180, 180};
-  std::vector<VictoryTheme> VictoryThemes;
+  std::vector<GuardTheme> VictoryThemes;  // streamed ones are this screen's to free
 
   void on_create() override;
   void on_post_draw() override;

@@ -1,6 +1,9 @@
 // The night controller: night start (create), the night step and 6 AM.
 #include "office/night_controller.h"
 
+#include "foundation/by_name.h"
+#include "office/jumpscare.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -63,42 +66,7 @@ const rt::SoundRef musNightCustom[6] = {rt::SoundRef{"musNightCustom1"}, rt::Sou
 // absent.
 namespace links {
 
-rt::TypeInfo* type(const char* name) {
-  static std::unordered_map<const char*, rt::TypeInfo*> found;
-  if (auto it = found.find(name); it != found.end()) return it->second;
-  rt::TypeInfo* t = rt::find_type(name);
-  if (t) found.emplace(name, t);
-  return t;
-}
-rt::Instance* first(const char* name) {
-  rt::TypeInfo* t = type(name);
-  return t ? rt::World::get().first(*t) : nullptr;
-}
-bool exists(const char* name) {
-  return first(name) != nullptr;
-}
-int count(const char* name) {
-  rt::TypeInfo* t = type(name);
-  return t ? rt::World::get().count(*t) : 0;
-}
-void destroy_all(const char* name) {
-  if (rt::TypeInfo* t = type(name)) rt::instance_destroy(*t);
-}
-rt::Instance* create(const char* name, double x, double y, double depth) {
-  rt::TypeInfo* t = type(name);
-  return t ? rt::World::get().create(*t, x, y, depth) : nullptr;
-}
-template <class F>
-void with(const char* name, F&& fn) {
-  if (rt::TypeInfo* t = type(name)) rt::World::get().for_each(*t, fn);
-}
-void set_field(rt::Instance* inst, const char* field, const rt::Value& v) {
-  if (inst) inst->set_field(field, v);
-}
-bool bool_field(const rt::Instance* inst, const char* field) {
-  std::optional<rt::Value> v = inst ? inst->get_field(field) : std::nullopt;
-  return v && v->truthy();
-}
+using namespace by_name;
 
 void play(int sound, double priority = 10) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
@@ -139,12 +107,7 @@ void count_locks_down() {
 
 }  // namespace
 
-bool jumpscare_showing() {
-  if (rt::TypeInfo* t = links::type("oJumpscare")) return rt::World::get().first(*t) != nullptr;
-  // Until the jumpscare is part of the game, the frozen office stands for it.
-  oCamera* c = rt::instance_first<oCamera>();
-  return c && c->Freeze;
-}
+bool jumpscare_showing() { return rt::instance_exists<oJumpscare>(); }
 
 // ---- Night start ----
 

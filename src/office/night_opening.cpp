@@ -1,5 +1,7 @@
 // The night title card.
 #include "office/night_opening.h"
+
+#include "foundation/run_predicates.h"
 #include "foundation/fonts.h"
 
 #include <algorithm>
@@ -19,20 +21,6 @@
 namespace game {
 
 namespace {
-
-// ---- SEAMS: stand-ins for shared functions that arrive with other units; each behaves as the real one
-// and goes when it lands. ----
-namespace seam {
-
-// Replaced by numbered_night() and boss_fight_night() (foundation/run_predicates.h).
-bool numbered_night() {
-  return !global::Night.is_custom();
-}
-bool boss_fight_night() {
-  return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
-}
-
-}  // namespace seam
 
 const rt::SpriteRef sFontNightOpening{"sFontNightOpening"};
 const rt::SpriteRef sNightOpeningRenders{"sNightOpeningRenders"};
@@ -226,19 +214,19 @@ int tip_index(long long tip_num, const std::vector<int>& fun) {
 }
 
 const char* oNightOpening::next_room() {
-  return global::Route == 4 && seam::boss_fight_night() ? "GrumwaldHome" : "Office";
+  return global::Route == 4 && boss_fight_night() ? "GrumwaldHome" : "Office";
 }
 
 void oNightOpening::on_create() {
   y = kStartY;
   PositionY.fill(kStartY);
 
-  if (seam::numbered_night()) global::Cheats.assign(kCheatCount, false);
+  if (numbered_night()) global::Cheats.assign(kCheatCount, false);
   global::CallMuted = false;
   int tip = tip_index(global::TipNum, global::FunValue);
   // A records file edited up to the largest count starts counting again rather than overflowing.
   global::TipNum = global::TipNum == INT_MAX ? 0 : global::TipNum + 1;
-  global::BossPhase = !seam::numbered_night() && seam::boss_fight_night() ? 1 : 0;
+  global::BossPhase = !numbered_night() && boss_fight_night() ? 1 : 0;
   global::SavedBossTime = 0;
 
   if (global::Night.is_custom()) {

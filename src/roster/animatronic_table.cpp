@@ -11,11 +11,7 @@
 #include "runtime/math.h"
 #include "runtime/reflect.h"
 
-// The audio calls of the runtime arrive with its mixer; until then the start-up requests no group.
-#if __has_include("runtime/audio/audio.h")
 #include "runtime/audio/audio.h"
-#define NG_ROSTER_HAS_AUDIO 1
-#endif
 
 namespace global {
 std::vector<int> AILevels(game::kRosterIdCount, 0);
@@ -156,11 +152,10 @@ void register_animatronic_data() {
 
 void animatronic_data_init() {
   global::AILevels.assign(kRosterIdCount, 0);
-#ifdef NG_ROSTER_HAS_AUDIO
+  // In the roster unit's own order.
   for (int group : {rt::agEffects, rt::agMusic, rt::agScreams, rt::agDeathQuips, rt::agOtherLinesA,
                     rt::agEssentialLines, rt::agOtherLinesB})
     rt::audio_group_load(group);
-#endif
   // The save unit runs after this one and writes this guard into a fresh run file.
   global::Guard = 0;
 }
