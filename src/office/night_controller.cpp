@@ -473,7 +473,7 @@ void oCamera::developer_skip() {
 }
 
 void oCamera::on_clean_up() {
-  rt::audio_bus_clear_effect(rt::audio_bus_main, 0);  // the mask's muffler
+  clean_up_view();  // the view's surfaces and pictures, and the mask's muffler (office_view.cpp)
 }
 
 void register_night_controller() {

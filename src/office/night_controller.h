@@ -81,6 +81,14 @@ class oCamera : public rt::Instance {
   void on_begin_step() override;  // the AI schedule, before any animatronic acts
   void on_step() override;
   void on_clean_up() override;
+  // The office view and its HUD (office_view.cpp).
+  bool ViewStored = false;  // ViewMat and ProjMat hold the office view of a draw
+  void on_pre_draw() override;
+  void on_draw() override;
+  void on_post_draw() override;
+  void on_gui() override;
+  // Frees what the office view made for the night: the minigame and UI surfaces, the guard's pictures.
+  void clean_up_view();
 
   // The schedule's two operations: raise a level by the timetable (only for animatronics salvaged in
   // the run, or on a custom night; scaled by difficulty, at most 20, never lowering one), and the

@@ -18,6 +18,7 @@
 #include "office/night_controller.h"
 #include "office/night_opening.h"
 #include "office/night_state.h"
+#include "office/office_view.h"
 #include "rooms/rooms.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
@@ -36,6 +37,7 @@ void register_all() {
   register_descriptions();
   register_night_state();
   register_night_controller();
+  register_office_view();
   register_office_actions();
   register_block_script();
   register_compositing_types();
