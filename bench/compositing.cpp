@@ -50,8 +50,9 @@ class oOverlay : public rt::Instance {
   }
 };
 
-class oWall : public rt::Instance {
-  NG_OBJECT(oWall, rt::Instance)
+// A wall block for the autotiler (not the office box, whose type is named oWall).
+class oTileBlock : public rt::Instance {
+  NG_OBJECT(oTileBlock, rt::Instance)
 };
 
 }  // namespace composebench
@@ -101,17 +102,17 @@ void BM_AutotileScreenOfBlocks(benchmark::State& state) {
   s.width = s.height = 16;
   s.bbox_right = s.bbox_bottom = 15;
   int spr = rt::sprites::add(s);
-  std::vector<oWall*> walls;
+  std::vector<oTileBlock*> walls;
   for (int r = 0; r < 22; ++r)
     for (int c = 0; c < 40; ++c)
       if ((r * 7 + c * 3) % 5 != 0) {
-        oWall* w = rt::instance_create_depth<oWall>(c * 16, r * 16, 0);
+        oTileBlock* w = rt::instance_create_depth<oTileBlock>(c * 16, r * 16, 0);
         w->sprite_index = spr;
         walls.push_back(w);
       }
   long sum = 0;
   for (auto _ : state)
-    for (oWall* w : walls) sum += game::autotile(*w);
+    for (oTileBlock* w : walls) sum += game::autotile(*w);
   benchmark::DoNotOptimize(sum);
   state.counters["blocks"] = static_cast<double>(walls.size());
 }

@@ -693,7 +693,8 @@ Image vignette(const rt::SpriteInfo& s) {
   for (int y = 0; y < s.height; ++y)
     for (int x = 0; x < s.width; ++x) {
       double d = std::hypot((x - cx) / cx, (y - cy) / cy);
-      double t = std::clamp((d - 0.35) / 0.75, 0.0, 1.0);
+      // Drawn at three to two times its size as the heat rises, so the glow lies in its middle half.
+      double t = std::clamp((d - 0.12) / 0.4, 0.0, 1.0);
       int c = mix(hex(0xFF9A30), hex(0xB01808), t);
       img.at(x, y) = rgba(c, static_cast<int>(std::lround(255 * t * t)));
     }
