@@ -30,8 +30,8 @@ std::unique_ptr<rt::Harness> office(int parts) {
   h->goto_room("Office");
   const char* layers[] = {game::kLayerBehindWall, game::kLayerOnWall, game::kLayerInFrontOfWall};
   for (int k = 0; k < parts; ++k) {
-    auto* p = static_cast<game::oOfficeSprite*>(
-        rt::instance_create_layer(600 + k * 120, 560 + (k % 4) * 60, layers[k % 3], game::oOfficeSprite::static_type()));
+    auto* p = static_cast<game::oOfficeSprite*>(rt::instance_create_layer(
+        600 + k * 120, 560 + (k % 4) * 60, layers[k % 3], game::oOfficeSprite::static_type()));
     p->sprite_index = game::sCabinetStickers;
     p->image_index = k;
     p->DrawDepth = k % 5;

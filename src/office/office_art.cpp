@@ -44,7 +44,9 @@ int scale_colour(int c, double f) {
 
 int mix(int a, int b, double t) {
   t = std::clamp(t, 0.0, 1.0);
-  auto m = [&](int s) { return static_cast<int>(std::lround(channel(a, s) + (channel(b, s) - channel(a, s)) * t)); };
+  auto m = [&](int s) {
+    return static_cast<int>(std::lround(channel(a, s) + (channel(b, s) - channel(a, s)) * t));
+  };
   return m(0) | (m(8) << 8) | (m(16) << 16);
 }
 
@@ -120,7 +122,8 @@ void ellipse(Image& img, double cx, double cy, double rx, double ry, int colour,
     }
 }
 
-void line(Image& img, double x0, double y0, double x1, double y1, int colour, double alpha = 1, double width = 1) {
+void line(Image& img, double x0, double y0, double x1, double y1, int colour, double alpha = 1,
+          double width = 1) {
   double len = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
   int n = std::max(1, static_cast<int>(std::ceil(len * 2)));
   for (int k = 0; k <= n; ++k) {
@@ -136,8 +139,10 @@ void line(Image& img, double x0, double y0, double x1, double y1, int colour, do
 
 void triangle(Image& img, double ax, double ay, double bx, double by, double cx, double cy, int colour,
               double alpha = 1) {
-  int x0 = static_cast<int>(std::floor(std::min({ax, bx, cx}))), x1 = static_cast<int>(std::ceil(std::max({ax, bx, cx})));
-  int y0 = static_cast<int>(std::floor(std::min({ay, by, cy}))), y1 = static_cast<int>(std::ceil(std::max({ay, by, cy})));
+  int x0 = static_cast<int>(std::floor(std::min({ax, bx, cx}))),
+      x1 = static_cast<int>(std::ceil(std::max({ax, bx, cx})));
+  int y0 = static_cast<int>(std::floor(std::min({ay, by, cy}))),
+      y1 = static_cast<int>(std::ceil(std::max({ay, by, cy})));
   auto edge = [](double px, double py, double qx, double qy, double rx, double ry) {
     return (qx - px) * (ry - py) - (qy - py) * (rx - px);
   };
@@ -205,8 +210,9 @@ Image wall_base(int seed) {
     int len = 40 + static_cast<int>(noise(s, 3, seed) * 200);
     for (int y = kTrimBottom; y < kTrimBottom + len; ++y)
       for (int i = 0; i < w; ++i)
-        blend(img, x + i, y, hex(0x1C2224), 0.18 * (1 - (y - kTrimBottom) / static_cast<double>(len)) *
-                                                (0.6 + 0.4 * noise(x + i, y, seed)));
+        blend(
+            img, x + i, y, hex(0x1C2224),
+            0.18 * (1 - (y - kTrimBottom) / static_cast<double>(len)) * (0.6 + 0.4 * noise(x + i, y, seed)));
   }
   for (int s = 0; s < 5; ++s) {
     double cx = noise(s, 7, seed) * kW, cy = 40 + noise(s, 8, seed) * 300, r = 10 + noise(s, 9, seed) * 26;
@@ -277,13 +283,15 @@ void vent(Image& img, int cx, int cy) {
 void drawing(Image& img, int x, int y, int w, int h, int seed) {
   fill(img, x + 2, y + 2, w, h, hex(0x101416), 120);
   vgrad(img, x, y, w, h, kPaper, hex(0xD4CDBA), 0.06, seed);
-  const int crayons[] = {hex(0xD8342A), hex(0x2A62C8), hex(0xE8B020), hex(0x3A9A3A), hex(0x9A40B0), hex(0xE07020)};
+  const int crayons[] = {hex(0xD8342A), hex(0x2A62C8), hex(0xE8B020),
+                         hex(0x3A9A3A), hex(0x9A40B0), hex(0xE07020)};
   // A sun, a face or a house, and scribbled grass.
   int c1 = crayons[seed % 6], c2 = crayons[(seed + 2) % 6], c3 = crayons[(seed + 4) % 6];
   double sx = x + w * 0.3, sy = y + h * 0.3, r = std::min(w, h) * 0.14;
   for (int k = 0; k < 12; ++k) {
     double a = k * 30 * rt::kPi / 180;
-    line(img, sx + std::cos(a) * r, sy + std::sin(a) * r, sx + std::cos(a) * r * 1.7, sy + std::sin(a) * r * 1.7, c1, 0.9);
+    line(img, sx + std::cos(a) * r, sy + std::sin(a) * r, sx + std::cos(a) * r * 1.7,
+         sy + std::sin(a) * r * 1.7, c1, 0.9);
   }
   ellipse(img, sx, sy, r, r, c1, 0.9);
   double fx = x + w * 0.64, fy = y + h * 0.55, fr = std::min(w, h) * 0.2;
@@ -293,7 +301,8 @@ void drawing(Image& img, int x, int y, int w, int h, int seed) {
   }
   ellipse(img, fx - fr * 0.35, fy - fr * 0.2, 1.5, 1.5, hex(0x202020));
   ellipse(img, fx + fr * 0.35, fy - fr * 0.2, 1.5, 1.5, hex(0x202020));
-  for (int k = -6; k <= 6; ++k) blend(img, static_cast<int>(fx + k), static_cast<int>(fy + fr * 0.35 + k * k / 12.0), c2, 1);
+  for (int k = -6; k <= 6; ++k)
+    blend(img, static_cast<int>(fx + k), static_cast<int>(fy + fr * 0.35 + k * k / 12.0), c2, 1);
   for (int k = 0; k < w - 6; k += 2)
     line(img, x + 3 + k, y + h - 4, x + 4 + k, y + h - 9 - noise(k, 0, seed) * 6, c3, 0.85);
   blend_rect(img, x + w / 2 - 8, y - 3, 16, 7, hex(0xE8DFB0), 0.55);
@@ -368,7 +377,8 @@ Image wall_side(bool left) {
   const int vent_y = office_art::kVentY - static_cast<int>(kWallTopY);
   vent(img, vent_x, vent_y);
   doorway(img, centre);
-  door_panel(img, left ? centre + office_art::kDoorwayHalfWidth + 22 : centre - office_art::kDoorwayHalfWidth - 58,
+  door_panel(img,
+             left ? centre + office_art::kDoorwayHalfWidth + 22 : centre - office_art::kDoorwayHalfWidth - 58,
              250);
   if (left) {
     // A tall filing cabinet at the back (its drawers carry the challenge stickers) with drawings above.
@@ -425,7 +435,8 @@ Image wall_back() {
     const int* n = notes[k];
     fill(img, n[0] + 2, n[1] + 2, n[2], n[3], hex(0x3A2814), 120);
     fill(img, n[0], n[1], n[2], n[3], inks[k]);
-    for (int l = n[1] + 8; l < n[1] + n[3] - 4; l += 6) fill(img, n[0] + 5, l, n[2] - 10 - (l * 7 % 13), 1, hex(0x505060));
+    for (int l = n[1] + 8; l < n[1] + n[3] - 4; l += 6)
+      fill(img, n[0] + 5, l, n[2] - 10 - (l * 7 % 13), 1, hex(0x505060));
     ellipse(img, n[0] + n[2] / 2.0, n[1] + 3, 2.5, 2.5, k % 2 ? hex(0xC02020) : hex(0x2040C0));
   }
   // The shift rota: a grid.
@@ -479,9 +490,12 @@ void hallway(Image& img, int l, int t, int r, int b, double vx, double vy, int s
         c = hex(0x050607);  // the far end
       } else if (std::abs(dx) >= std::abs(dy)) {
         double hgt = dy / s;  // -1 ceiling .. 1 floor
-        c = hgt > 0.15 && hgt < 0.35 ? (((static_cast<int>(z * 3) + static_cast<int>(hgt * 12)) % 2) ? hex(0x8A897E) : hex(0x202122))
-                                     : hex(0x3A4448);
-        if (static_cast<int>(z * 1.5) % 3 == 1 && hgt < -0.2 && hgt > -0.7 && noise(static_cast<int>(z * 1.5), dx > 0, seed) > 0.4)
+        c = hgt > 0.15 && hgt < 0.35
+                ? (((static_cast<int>(z * 3) + static_cast<int>(hgt * 12)) % 2) ? hex(0x8A897E)
+                                                                                : hex(0x202122))
+                : hex(0x3A4448);
+        if (static_cast<int>(z * 1.5) % 3 == 1 && hgt < -0.2 && hgt > -0.7 &&
+            noise(static_cast<int>(z * 1.5), dx > 0, seed) > 0.4)
           c = hex(0x6A5238);  // a poster or a door further along
       } else if (dy > 0) {
         double u = dx / s;
@@ -530,18 +544,20 @@ void party_room(Image& img, int l, int t, int r, int b) {
   text(img, r - 35, t + 30, "EXIT", hex(0xF03A2A));
 }
 
-// The backdrop, drawn at twice its size from flat (544, 448): bx = (flat x - 544) / 2, by = (flat y - 448) / 2.
+// The backdrop, drawn at twice its size from flat (544, 448): bx = (flat x - 544) / 2, by = (flat y - 448)
+// / 2.
 std::vector<Image> backdrop(const rt::SpriteInfo& s) {
   Image lit(s.width, s.height, rgba(hex(0x020203)));
   auto bx = [](double flat) { return static_cast<int>((flat - 544) / 2); };
   auto by = [](double flat) { return static_cast<int>((flat - 448) / 2); };
   for (double centre : {kLeftCentreX, kRightCentreX}) {
-    int l = bx(centre - office_art::kDoorwayHalfWidth - 6), r = bx(centre + office_art::kDoorwayHalfWidth + 6);
+    int l = bx(centre - office_art::kDoorwayHalfWidth - 6),
+        r = bx(centre + office_art::kDoorwayHalfWidth + 6);
     hallway(lit, l, by(office_art::kDoorwayTop - 8), r, s.height, (l + r) / 2.0, by(kWallCentreY),
             static_cast<int>(centre));
   }
-  party_room(lit, bx(office_art::kWindowLeft - 6), by(office_art::kWindowTop - 6), bx(office_art::kWindowRight + 6),
-             by(office_art::kWindowBottom + 6));
+  party_room(lit, bx(office_art::kWindowLeft - 6), by(office_art::kWindowTop - 6),
+             bx(office_art::kWindowRight + 6), by(office_art::kWindowBottom + 6));
   // The rooms beyond lie in the dark; only the office has its lights on.
   for (uint32_t& p : lit.px) p = rgba(scale_colour(rt::gfx::pixel_colour(p), 0.72), rt::gfx::pixel_alpha(p));
   Image dark = lit;
@@ -563,11 +579,12 @@ std::vector<Image> stickers(const rt::SpriteInfo& s) {
       ellipse(img, cx, cy, r - 1.5, r - 1.5, colour);
     } else {
       for (int p = 0; p < 5; ++p) {
-        double a0 = (-90 + p * 72) * rt::kPi / 180, a1 = a0 + 36 * rt::kPi / 180, a2 = a0 - 36 * rt::kPi / 180;
-        triangle(img, cx, cy, cx + std::cos(a0) * r * 1.15, cy + std::sin(a0) * r * 1.15, cx + std::cos(a1) * r * 0.5,
-                 cy + std::sin(a1) * r * 0.5, colour);
-        triangle(img, cx, cy, cx + std::cos(a0) * r * 1.15, cy + std::sin(a0) * r * 1.15, cx + std::cos(a2) * r * 0.5,
-                 cy + std::sin(a2) * r * 0.5, colour);
+        double a0 = (-90 + p * 72) * rt::kPi / 180, a1 = a0 + 36 * rt::kPi / 180,
+               a2 = a0 - 36 * rt::kPi / 180;
+        triangle(img, cx, cy, cx + std::cos(a0) * r * 1.15, cy + std::sin(a0) * r * 1.15,
+                 cx + std::cos(a1) * r * 0.5, cy + std::sin(a1) * r * 0.5, colour);
+        triangle(img, cx, cy, cx + std::cos(a0) * r * 1.15, cy + std::sin(a0) * r * 1.15,
+                 cx + std::cos(a2) * r * 0.5, cy + std::sin(a2) * r * 0.5, colour);
       }
     }
     std::string n = std::to_string(k + 1);
@@ -591,7 +608,7 @@ std::vector<Image> flashlight(const rt::SpriteInfo& s) {
         double d = std::hypot(x + 0.5 - cx, (y + 0.5 - cy) * 1.15);
         double t = std::clamp((d - inner) / (outer - inner), 0.0, 1.0);
         double a = floor_alpha + (0.96 - floor_alpha) * t * t * (3 - 2 * t);
-        img.at(x, y) = rgba(hex(0x020308), static_cast<int>(std::lround(a * 255)));
+        img.at(x, y) = rgba(hex(0x000000), static_cast<int>(std::lround(a * 255)));
       }
     frames.push_back(img);
   }
@@ -636,10 +653,10 @@ std::vector<Image> guard_reflection(const rt::SpriteInfo& s) {
     int g = (f / 2) % 4;
     bool scared = f % 2 == 1;
     double cx = s.width / 2.0, cy = s.height * 0.55;
-    ellipse(img, cx, s.height + 40, 190, 130, hex(0x2A3A6A));       // shoulders in uniform
-    ellipse(img, cx, cy, 78, 96, hex(0xC8A088));                     // face
-    ellipse(img, cx, cy - 70, 86, 40, hair[g]);                      // hair
-    ellipse(img, cx, cy - 84, 92, 26, hex(0x1E2A4A));                // cap
+    ellipse(img, cx, s.height + 40, 190, 130, hex(0x2A3A6A));  // shoulders in uniform
+    ellipse(img, cx, cy, 78, 96, hex(0xC8A088));               // face
+    ellipse(img, cx, cy - 70, 86, 40, hair[g]);                // hair
+    ellipse(img, cx, cy - 84, 92, 26, hex(0x1E2A4A));          // cap
     fill(img, static_cast<int>(cx - 96), static_cast<int>(cy - 70), 192, 10, hex(0x162038));
     double eye = scared ? 12 : 8;
     for (int sx : {-28, 28}) {
@@ -757,7 +774,8 @@ Image mini_window(const rt::SpriteInfo& s) {
 Image rabbit(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
   for (int y = 0; y < s.height; ++y)
-    for (int x = 0; x < s.width; ++x) img.at(x, y) = rgba(scale_colour(hex(0x402A4A), noise(x / 2, y, 101) * 0.8));
+    for (int x = 0; x < s.width; ++x)
+      img.at(x, y) = rgba(scale_colour(hex(0x402A4A), noise(x / 2, y, 101) * 0.8));
   double cx = s.width / 2.0, cy = s.height * 0.6;
   ellipse(img, cx - 70, cy - 170, 30, 110, hex(0xC8C0D0));
   ellipse(img, cx + 70, cy - 170, 30, 110, hex(0xC8C0D0));
@@ -766,7 +784,8 @@ Image rabbit(const rt::SpriteInfo& s) {
     ellipse(img, cx + sx, cy - 25, 30, 38, hex(0x000000));
     ellipse(img, cx + sx, cy - 25, 6, 6, hex(0xFFFFFF));
   }
-  for (int k = -5; k <= 5; ++k) fill(img, static_cast<int>(cx + k * 14 - 6), static_cast<int>(cy + 60), 12, 22, hex(0xF0F0E0));
+  for (int k = -5; k <= 5; ++k)
+    fill(img, static_cast<int>(cx + k * 14 - 6), static_cast<int>(cy + 60), 12, 22, hex(0xF0F0E0));
   fill(img, static_cast<int>(cx - 90), static_cast<int>(cy + 56), 180, 4, hex(0x300818));
   return img;
 }
@@ -785,7 +804,8 @@ std::vector<Image> rabbit_lives(const rt::SpriteInfo& s) {
 
 // ---- the HUD ----
 
-const int kPanel = hex(0xC0C0C0), kPanelLight = hex(0xFFFFFF), kPanelDark = hex(0x808080), kPanelBlack = hex(0x202020);
+const int kPanel = hex(0xC0C0C0), kPanelLight = hex(0xFFFFFF), kPanelDark = hex(0x808080),
+          kPanelBlack = hex(0x202020);
 
 void raised(Image& img, int x, int y, int w, int h) {
   fill(img, x, y, w, h, kPanel);
@@ -832,7 +852,8 @@ Image office_ui(const rt::SpriteInfo& s) {
 
 // The meter bars, 6 pixels a step: power, warm to hot, the overcharge and usage bar, and the cold bar.
 std::vector<Image> meter(const rt::SpriteInfo& s) {
-  const int colours[] = {hex(0x30D040), hex(0xE0D030), hex(0xF09030), hex(0xE03A24), hex(0xF040A0), hex(0x40D8F0)};
+  const int colours[] = {hex(0x30D040), hex(0xE0D030), hex(0xF09030),
+                         hex(0xE03A24), hex(0xF040A0), hex(0x40D8F0)};
   std::vector<Image> frames;
   for (int f = 0; f < s.frames; ++f) {
     Image img(s.width, s.height);

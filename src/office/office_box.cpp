@@ -91,8 +91,8 @@ void paint(const rt::Instance& i, const Rect& wall) {
   if (!painted_extent(i, e)) return;
   if (e.r < wall.l || e.l > wall.r || e.b < wall.t || e.t > wall.b) return;
   // The wall surface is put on the box unflipped, so a turn keeps its visible sense when drawn the other way.
-  rt::draw_sprite_ext(i.sprite_index, i.image_index, i.x - wall.l, i.y - wall.t, i.image_xscale, i.image_yscale,
-                      -i.image_angle, i.image_blend, i.image_alpha);
+  rt::draw_sprite_ext(i.sprite_index, i.image_index, i.x - wall.l, i.y - wall.t, i.image_xscale,
+                      i.image_yscale, -i.image_angle, i.image_blend, i.image_alpha);
 }
 
 void paint_layer(const char* layer, bool sorted, const Rect& wall) {
@@ -123,7 +123,8 @@ std::vector<rt::Instance*> layer_instances(const std::string& layer, bool sorted
     std::vector<std::pair<double, rt::Instance*>> keyed;
     keyed.reserve(out.size());
     for (rt::Instance* i : out) keyed.emplace_back(draw_depth_of(*i), i);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t k = 0; k < keyed.size(); ++k) out[k] = keyed[k].second;
   }
   return out;
@@ -141,7 +142,8 @@ rt::Texture surfaceHandling(int surface, int wall_sprite, double frame, double w
     const std::vector<int>& cleared = global::ClearedChallenges;
     for (int s = 0; s < kChallengeCount && s < static_cast<int>(cleared.size()); ++s)
       if (cleared[static_cast<size_t>(s)] >= 1)
-        rt::draw_sprite_ext(sCabinetStickers, s, kStickersX - wall.l, kStickersY - wall.t, 1, 1, 0, rt::c_white, 1);
+        rt::draw_sprite_ext(sCabinetStickers, s, kStickersX - wall.l, kStickersY - wall.t, 1, 1, 0,
+                            rt::c_white, 1);
   }
   paint_layer(kLayerOnWall, true, wall);
   paint_layer(kLayerInFrontOfWall, true, wall);

@@ -70,7 +70,7 @@ class oOfficeBackground : public rt::Instance {
 // The office box, placed at the box's centre with scales giving its half sizes (32 per unit of scale).
 class oWall : public rt::Instance {
   NG_OBJECT(oWall, rt::Instance)
-  double w = 0, h = 0;  // half sizes
+  double w = 0, h = 0;                                                            // half sizes
   double p1x = 0, p1y = 0, p2x = 0, p2y = 0, p3x = 0, p3y = 0, p4x = 0, p4y = 0;  // floor corners
 
   void on_create() override;

@@ -42,7 +42,8 @@ void o3DMouseCalculator::on_step() {
   oCamera* cam = rt::instance_first<oCamera>();
   if (cam && cam->ViewStored) {
     // The matrices of the office view of the last draw, kept also while the monitor shows its flat view.
-    std::array<double, 6> ray = screen_to_world(rt::window_mouse_x(), rt::window_mouse_y(), cam->ViewMat, cam->ProjMat);
+    std::array<double, 6> ray =
+        screen_to_world(rt::window_mouse_x(), rt::window_mouse_y(), cam->ViewMat, cam->ProjMat);
     x = ray[3];
     y = ray[4];
     depth = ray[5];

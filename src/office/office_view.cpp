@@ -9,7 +9,10 @@
 #include <unordered_map>
 
 #include "foundation/compositing.h"
+#include "foundation/fonts.h"
 #include "foundation/save_data.h"
+#include "office/death_links.h"
+#include "office/jumpscare.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
 #include "office/office_box.h"
@@ -34,13 +37,12 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLookAhead = 128;
 constexpr int kVexhopId = 37;
-constexpr int kFinalBossJumpscare = 55;
 
 const rt::ShaderRef shGreenToWhite{"shGreenToWhite"};
 
 // ---- objects of other parts of the game, reached by type name and reflected field ----
-// The jumpscare, the phantoms' scare, the AR mask, the rabbit mask and the platformer's host and player
-// belong to other parts of the game; the view draws what their fields say whenever they exist.
+// The AR mask, the rabbit mask and the platformer's host and player belong to parts of the game still to
+// come; the view draws what their fields say whenever they exist.
 
 rt::Instance* first_of(const char* name) {
   static std::unordered_map<const char*, rt::TypeInfo*> found;
@@ -54,32 +56,6 @@ rt::Instance* first_of(const char* name) {
 double number(const rt::Instance* inst, const char* field, double fallback = 0) {
   std::optional<rt::Value> v = inst ? inst->get_field(field) : std::nullopt;
   return v && (v->is_number() || v->is_bool()) ? v->number() : fallback;
-}
-
-// ---- seams for parts of the foundation still on their way ----
-// SEAM(startup): the interface font global::FontW97Black comes with the start-up branch's fonts.
-int hud_font() {
-  return rt::kBuiltinFont;
-}
-// The interface font's glyphs are black and the HUD draws them in white, which leaves them black; the
-// built-in font's glyphs are white, so it is drawn in black to read the same.
-int hud_text_colour() {
-  return hud_font() == rt::kBuiltinFont ? rt::c_black : rt::c_white;
-}
-// SEAM(shared): the shared library's format_as_timer; this copy reads m:ss.hh (h:mm:ss.hh from an hour).
-std::string rematch_timer_text(double seconds) {
-  bool negative = seconds < 0;
-  double s = std::abs(seconds);
-  long long hundredths = static_cast<long long>(std::floor(s * 100 + 1e-6));
-  long long whole = hundredths / 100, h = whole / 3600, m = whole / 60 % 60, sec = whole % 60;
-  char buf[48];
-  if (h > 0)
-    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld.%02lld", h, m, sec, hundredths % 100);
-  else
-    std::snprintf(buf, sizeof buf, "%lld:%02lld.%02lld", m, sec, hundredths % 100);
-  std::string out(negative ? "-" : "");
-  out += buf;
-  return out;
 }
 
 void sheet(int colour, double alpha) {
@@ -101,21 +77,11 @@ bool boss_night(const oCamera& c) {
   return c.BossMode != boss_mode::kNone;
 }
 
-// A body that rushes in from the attacker's side under a shaking head: the deadly jumpscare's picture.
-void draw_lunge(int sprite, double body, double head, double frame, double origin_x, double jx, double jy,
-                double angle, double size_body, double size_head) {
-  double vibration = frame / 5 + 1;
-  double frame_val = 1 - rt::fmod_floor(std::floor(frame), 3);
-  double offset = rt::round_even(frame_val * 2 / vibration * 80) / 10 + std::sqrt(std::max(frame, 0.0)) * origin_x * 2;
-  rt::draw_sprite_ext(sprite, body, jx + offset, jy, size_body, size_body, angle, rt::c_white, 1);
-  rt::draw_sprite_ext(sprite, head, jx, jy, size_head, size_head, offset + angle, rt::c_white, 1);
-}
-
 void draw_darkness(const oCamera& c) {
   if (c.CamAlpha != 1) return;
   double mx = rt::clamp(rt::mouse_gui_x(), 0, kUiWidth), my = rt::clamp(rt::mouse_gui_y(), 0, kUiHeight);
-  rt::draw_sprite_ext(sFlashlight, global::Flashlight ? 1 : 0, mx, my, c.FlashlightPower, c.FlashlightPower, 0,
-                      rt::c_white, global::Brightness);
+  rt::draw_sprite_ext(sFlashlight, global::Flashlight ? 1 : 0, mx, my, c.FlashlightPower, c.FlashlightPower,
+                      0, rt::c_white, global::Brightness);
 }
 
 void draw_green_highlights() {
@@ -186,7 +152,8 @@ void rabbit_mask(oCamera& c, double monitor_slide) {
       double flips = number(vex, "FlipsLeft") - 1;
       vex->set_field("FlipsLeft", rt::Value(flips));
       if (flips <= 10) {
-        if (flips == 10 && voc_Vexhop_LaughAppear >= 0) rt::audio_play_sound(voc_Vexhop_LaughAppear, 5, false, 0.5);
+        if (flips == 10 && voc_Vexhop_LaughAppear >= 0)
+          rt::audio_play_sound(voc_Vexhop_LaughAppear, 5, false, 0.5);
         if (flips == 0 && voc_Vexhop_LaughEnd >= 0) rt::audio_play_sound(voc_Vexhop_LaughEnd, 5, false, 0.5);
         if (sfxVexhopBlip >= 0) rt::audio_play_sound(sfxVexhopBlip, 5, false);
       }
@@ -204,13 +171,13 @@ void rabbit_mask(oCamera& c, double monitor_slide) {
     double shift = rt::irandom(2) == 0 ? static_cast<double>(rt::irandom_range(-160, 160))
                                        : static_cast<double>(rt::irandom_range(-4, 4));
     for (double dx : {-640.0, 0.0, 640.0})
-      rt::draw_sprite_part_ext(sVexhop, 0, 0, top, kUiWidth, h, shift + dx, top + monitor_slide, 1, 1, rt::c_white,
-                               c.CamAlpha);
+      rt::draw_sprite_part_ext(sVexhop, 0, 0, top, kUiWidth, h, shift + dx, top + monitor_slide, 1, 1,
+                               rt::c_white, c.CamAlpha);
     // The same rows of the counter, whose first row stands at screen row 240.
     int from = std::max(top, 240), to = std::min(top + h, 240 + lives_h);
     if (to > from)
-      rt::draw_sprite_part_ext(sVexhopLives, flips, 0, from - 240, rt::sprite_get_width(sVexhopLives), to - from,
-                               176 + shift, from + monitor_slide, 1, 1, rt::c_white, c.CamAlpha);
+      rt::draw_sprite_part_ext(sVexhopLives, flips, 0, from - 240, rt::sprite_get_width(sVexhopLives),
+                               to - from, 176 + shift, from + monitor_slide, 1, 1, rt::c_white, c.CamAlpha);
     top += h;
   }
 }
@@ -218,7 +185,7 @@ void rabbit_mask(oCamera& c, double monitor_slide) {
 std::string night_line(oCamera& c) {
   if (!global::Night.is_custom()) return "Night " + std::to_string(global::Night.number);
   if (global::Route == 0) return "Custom";
-  std::string t = rematch_timer_text(c.BossTimer);
+  std::string t = death_links::format_as_timer(c.BossTimer, true);
   c.BossTimer += kFrame;  // the rematch's time runs while it is shown
   return t;
 }
@@ -247,8 +214,9 @@ void draw_tokens_box(oCamera& c) {
 
 void draw_hud(oCamera& c) {
   rt::draw_sprite(sOfficeUI, 0, 0, 0);
-  rt::draw_set_font(hud_font());
-  rt::draw_set_colour(hud_text_colour());
+  // The interface font's glyphs are black; drawn in white they stay so.
+  rt::draw_set_font(global::FontW97Black);
+  rt::draw_set_colour(rt::c_white);
   rt::draw_set_alpha(1);
   rt::draw_set_halign(rt::fa_left);
   rt::draw_set_valign(rt::fa_top);
@@ -263,21 +231,11 @@ void draw_hud(oCamera& c) {
   draw_tokens_box(c);
 }
 
+// The deadly jumpscare over the office: the dark sheet, then the attacker's picture.
 void draw_jumpscare() {
-  rt::Instance* js = first_of("oJumpscare");
-  if (!js) return;
+  if (!rt::instance_exists<oJumpscare>()) return;
   rt::draw_sprite_ext(sFlashlight, 0, 320, 180, 1, 1, 0, rt::c_white, global::Brightness);
-  double frame = number(js, "Frame");
-  if (global::Jumpscare == kFinalBossJumpscare) {
-    static const int boss = rt::sprite_find("sJumpscare_Grumwald");
-    if (rt::sprite_exists(boss)) rt::draw_sprite(boss, std::floor(frame / 2), 0, 0);
-    return;
-  }
-  int sprite = static_cast<int>(number(js, "Sprite", -1));
-  if (!rt::sprite_exists(sprite)) return;
-  draw_lunge(sprite, number(js, "BodyImage"), number(js, "HeadImage"), frame, number(js, "OriginX"),
-             number(js, "JumpX", 640), number(js, "JumpY", 720), number(js, "JumpAngle"), number(js, "SizeBody", 0.25),
-             number(js, "SizeHead", 0.01));
+  draw_jumpscare_art();
 }
 
 }  // namespace
@@ -303,7 +261,8 @@ std::string clock_text(double timer) {
 }
 
 std::string time_line(int boss_mode, int boss_phase, double timer) {
-  if (boss_mode == boss_mode::kPlatformer || boss_mode == boss_mode::kSalvage) return "Phase " + std::to_string(boss_phase);
+  if (boss_mode == boss_mode::kPlatformer || boss_mode == boss_mode::kSalvage)
+    return "Phase " + std::to_string(boss_phase);
   return clock_text(timer);
 }
 
@@ -396,7 +355,7 @@ void oCamera::on_draw() {
 
 void oCamera::on_post_draw() {
   initialize_ui_surface();
-  const bool office_shown = !Freeze || first_of("oJumpscarePhantoms");
+  const bool office_shown = !Freeze || rt::instance_exists<oJumpscarePhantoms>();
   if (office_shown) {
     draw_darkness(*this);
     draw_green_highlights();
@@ -409,17 +368,19 @@ void oCamera::on_post_draw() {
   CamAnimation += ((global::CamUp ? 1 : 0) - CamAnimation) / 5;
   MaskAnimation += ((global::MaskDown ? 1 : 0) - MaskAnimation) / 5;
   const double slide = (1 - CamAnimation) * 480, reflection_top = std::floor((1 - CamAnimation) * 400);
-  if (slide < kUiHeight) rt::draw_sprite_ext(sMonitorScreen, 0, 320, 180 + slide, 1, 1, 0, rt::c_white, CamAlpha);
+  if (slide < kUiHeight)
+    rt::draw_sprite_ext(sMonitorScreen, 0, 320, 180 + slide, 1, 1, 0, rt::c_white, CamAlpha);
   const double mask_y = 180 - (1 - MaskAnimation) * 480;
   if (rt::sprite_exists(MaskSprite) && mask_y > -180)
     rt::draw_sprite_ext(MaskSprite, MaskImage + 2 * global::Guard, 320, mask_y, 1, 1, 0, rt::c_white, 1);
   if (reflection_top < kUiHeight && CamAlpha > 0) {
     const double rows = kUiHeight - reflection_top;
-    rt::draw_sprite_part_ext(sMonitorReflection, 0, 0, reflection_top, kUiWidth, rows, 0, reflection_top, 1, 1,
-                             rt::c_white, 0.5 * CamAlpha);
+    rt::draw_sprite_part_ext(sMonitorReflection, 0, 0, reflection_top, kUiWidth, rows, 0, reflection_top, 1,
+                             1, rt::c_white, 0.5 * CamAlpha);
     if (rt::sprite_exists(FaceSprites))
-      rt::draw_sprite_part_ext(FaceSprites, 2 * global::Guard + (boss_night(*this) ? 1 : 0), 0, reflection_top,
-                               kUiWidth, rows, 0, reflection_top, 1, 1, rt::c_white, 0.25 * CamAlpha);
+      rt::draw_sprite_part_ext(FaceSprites, 2 * global::Guard + (boss_night(*this) ? 1 : 0), 0,
+                               reflection_top, kUiWidth, rows, 0, reflection_top, 1, 1, rt::c_white,
+                               0.25 * CamAlpha);
   }
   rabbit_mask(*this, slide);
   if (office_shown) draw_hud(*this);

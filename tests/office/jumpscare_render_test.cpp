@@ -13,18 +13,16 @@
 namespace deathtest {
 namespace {
 
-// Stands in for the office view and its HUD: a red world, the UI surface started from it in post-draw
-// before any painter, and the jumpscare art painted into it.
+// Stands in for the office's picture: a red sheet painted into the UI surface over the office view's own
+// (after the view composes it, before the phantoms paint), with the jumpscare art painted into it as the
+// office HUD paints it.
 class oRedOffice : public rt::Instance {
   NG_OBJECT(oRedOffice, rt::Instance)
-  void on_draw() override {
+  void on_post_draw() override {
+    game::set_target_to_ui();
     rt::draw_set_colour(rt::c_red);
     rt::draw_rectangle(0, 0, 640, 360, false);
     rt::draw_set_colour(rt::c_white);
-  }
-  void on_create() override { game::claim_compositor(this); }
-  void on_post_draw() override {
-    game::initialize_ui_surface();
     game::draw_jumpscare_art();
     rt::surface_reset_target();
   }
@@ -59,7 +57,7 @@ class Render : public Death {
     boot("Office", {}, true);
     ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
     global::Fan = 1;
-    office = rt::instance_create_depth<oRedOffice>(0, 0, 100);
+    office = rt::instance_create_depth<oRedOffice>(0, 0, -0.5);
   }
   // Drawing on the GPU costs frames: the lunge is put where its 90 frames take it.
   static void settle(game::Lunge* l) {

@@ -142,7 +142,11 @@ int frozen_office() {
 }
 
 TEST(NightFlowRender, TheResultsAtEightSecondsOverTheFrozenOffice) {
-  auto h = enter("Init", {{"Night", "2"}, {"Power", "37.456"}, {"Tokens", "12"}, {"Deaths", "[0, 1]"}}, true);
+  // Brightness 0: the office's darkness over the frozen picture is clear, so the picture shows as it is.
+  auto h = enter(
+      "Init",
+      {{"Night", "2"}, {"Power", "37.456"}, {"Tokens", "12"}, {"Deaths", "[0, 1]"}, {"Brightness", "0"}},
+      true);
   ASSERT_TRUE(rt::gfx::using_gl());
   global::Freezeframe = frozen_office();
   h->goto_room("NightClear");

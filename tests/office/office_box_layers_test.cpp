@@ -42,7 +42,8 @@ TEST_F(OfficeTest, WallLayersAreReadInPaintingOrder) {
   auto* a = part(game::kLayerOnWall, 900, 700, -1, 5);
   auto* b = part(game::kLayerOnWall, 900, 700, -1, -2);
   auto* c = part(game::kLayerOnWall, 900, 700, -1, 5);
-  rt::Instance* plain = rt::instance_create_layer(900, 700, game::kLayerOnWall, oPlainWallThing::static_type());
+  rt::Instance* plain =
+      rt::instance_create_layer(900, 700, game::kLayerOnWall, oPlainWallThing::static_type());
   part(game::kLayerInFrontOfWall, 900, 700, -1, 0);  // another layer
   std::vector<rt::Instance*> sorted = game::layer_instances(game::kLayerOnWall, true);
   EXPECT_EQ(sorted, (std::vector<rt::Instance*>{b, plain, a, c}));

@@ -93,8 +93,8 @@ TEST_F(OfficeTest, ClickingTheNoseHonksOnlyWithTheMonitorDown) {
   const std::array<double, 3> nose = front_wall_point(nose_x, nose_y);
   auto at_rest = [&](double gx) {
     double turn = game::view_turn(gx, 640, false);
-    rt::Matrix v = rt::matrix_build_lookat(320, 192, 256, 320 - rt::dsin(turn) * 128, 192 - rt::dcos(turn) * 128,
-                                           256, 0, 0, -1);
+    rt::Matrix v = rt::matrix_build_lookat(320, 192, 256, 320 - rt::dsin(turn) * 128,
+                                           192 - rt::dcos(turn) * 128, 256, 0, 0, -1);
     return game::world_to_screen(nose[0], nose[1], nose[2], v, cam()->ProjMat);
   };
   double lo = 0, hi = 320;

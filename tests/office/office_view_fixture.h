@@ -115,7 +115,8 @@ class OfficeTest : public ::testing::Test {
   }
   // The world point of the front wall that carries a flat point.
   std::array<double, 3> front_wall_point(double fx, double fy) {
-    return {cam()->x + game::kFrontCentreX - fx, game::kPlaneFront, game::kEyeHeight - (fy - game::kWallCentreY)};
+    return {cam()->x + game::kFrontCentreX - fx, game::kPlaneFront,
+            game::kEyeHeight - (fy - game::kWallCentreY)};
   }
 
   // A sprite of one plain colour (w x h, origin at its centre) made at run time.

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
+
+#include "foundation/sound_helpers.h"
 
 #include "office/office_view_fixture.h"
 #include "roster/animatronic_table.h"
@@ -21,9 +25,9 @@ TEST(OfficeHud, ClockTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "12:00 AM"},      {0.99, "12:00 AM"},  {59.99, "12:59 AM"}, {60, "1:00 AM"},
-      {359.99, "5:59 AM"},  {360, "6:00 AM"},    {719.99, "11:59 AM"}, {720, "12:00 PM"},
-      {-0.5, "11:59 PM"},   {-30, "11:30 PM"},   {-720, "12:00 PM"},  {-1440, "12:00 AM"},
+      {0, "12:00 AM"},        {0.99, "12:00 AM"}, {59.99, "12:59 AM"},  {60, "1:00 AM"},
+      {359.99, "5:59 AM"},    {360, "6:00 AM"},   {719.99, "11:59 AM"}, {720, "12:00 PM"},
+      {-0.5, "11:59 PM"},     {-30, "11:30 PM"},  {-720, "12:00 PM"},   {-1440, "12:00 AM"},
       {1440 + 61, "1:01 AM"},
   };
   for (const Case& c : cases) EXPECT_EQ(game::clock_text(c.timer), c.text) << "timer " << c.timer;
@@ -113,6 +117,35 @@ TEST_F(OfficeTest, ThePointerTurnsTheViewAndTheMonitorHoldsItAhead) {
   h->run(300);
   EXPECT_NEAR(cam()->CameraRotation, 90, 0.01) << "with the monitor up the view faces ahead";
   EXPECT_EQ(cam()->ProjMat[15], 0) << "the stored projection stays the office's, not the monitor's flat one";
+}
+
+// Left and right levels of a sound placed ahead of the guard, in the next tenth of a second.
+std::pair<double, double> heard_ahead() {
+  rt::audio_stop_all();
+  game::simple_sound(rt::audio_get_index("sndTestTone"), 0, -200, false);
+  std::vector<float> out = rt::audio::render_offline(4800);
+  double l = 0, r = 0;
+  for (size_t i = 0; i + 1 < out.size(); i += 2) {
+    l += double(out[i]) * out[i];
+    r += double(out[i + 1]) * out[i + 1];
+  }
+  return {std::sqrt(l), std::sqrt(r)};
+}
+
+TEST_F(OfficeTest, TheHearingTurnsAQuarterAsFarAsTheView) {
+  start();
+  h->run(300);
+  auto [l, r] = heard_ahead();
+  ASSERT_GT(l + r, 0.01);
+  EXPECT_NEAR(l, r, 1e-3 * (l + r)) << "facing ahead, a sound ahead is heard in the middle";
+  settle(640, 180);
+  std::tie(l, r) = heard_ahead();
+  EXPECT_GT(l, 1.2 * r) << "turned to the right, it is heard on the left";
+  double turned_right = l / r;
+  settle(470, 180);  // half as far
+  std::tie(l, r) = heard_ahead();
+  EXPECT_GT(l, r);
+  EXPECT_LT(l / r, turned_right);
 }
 
 TEST_F(OfficeTest, TheMonitorViewTakesOverOnceTheSlideIsComplete) {
@@ -216,7 +249,8 @@ class oVexhopStandIn : public rt::Instance {
 TEST_F(OfficeTest, EachRaisingOfTheMonitorCountsOneRabbitFlip) {
   start();
   rt::TypeInfo* vex_type = rt::find_type("oVexhop");
-  if (!vex_type) vex_type = &rt::register_type<oVexhopStandIn>().field("FlipsLeft", &oVexhopStandIn::FlipsLeft);
+  if (!vex_type)
+    vex_type = &rt::register_type<oVexhopStandIn>().field("FlipsLeft", &oVexhopStandIn::FlipsLeft);
   rt::Instance* vex = rt::World::get().first(*vex_type);
   if (!vex) vex = rt::World::get().create(*vex_type, 0, 0, 0);
   ASSERT_TRUE(vex->set_field("FlipsLeft", rt::Value(11.0)));

@@ -96,7 +96,8 @@ TEST_F(OfficeGlTest, MeterBarsAsDrawn) {
     int frame, from, width;
   };
   const Case cases[] = {
-      {"power 100", 100, 10, 49, 0, 0, 120}, {"power 0.1", 0.1, 10, 49, 0, 0, 6},
+      {"power 100", 100, 10, 49, 0, 0, 120},
+      {"power 0.1", 0.1, 10, 49, 0, 0, 6},
       {"power 101: the overcharge bar", 101, 10, 49, 4, 0, 6},
       {"temperature -3: the cold bar at the right end", 50, -3, 511, 5, 108, 12},
       {"temperature 39.9", 50, 39.9, 511, 3, 0, 114},
@@ -162,7 +163,8 @@ TEST_F(OfficeGlTest, ThePointersFlatPointLiesUnderTheMouse) {
     marker->y = pointer()->y;
     auto [p, without] = with_and_without(*h);
     auto m = find(p, without, kMagenta);
-    ASSERT_TRUE(m) << "mouse at " << s[0] << "," << s[1] << ", pointer " << pointer()->x << "," << pointer()->y;
+    ASSERT_TRUE(m) << "mouse at " << s[0] << "," << s[1] << ", pointer " << pointer()->x << ","
+                   << pointer()->y;
     EXPECT_NEAR((*m)[0], s[0], 4) << "mouse at " << s[0] << "," << s[1];
     EXPECT_NEAR((*m)[1], s[1], 4) << "mouse at " << s[0] << "," << s[1];
   }
@@ -203,7 +205,8 @@ TEST_F(OfficeGlTest, HeatGlowsAtTheEdgesAndAFrozenOfficeHidesItsHud) {
   global::Temperature = 39;
   h->run(1);
   Pixels hot = ui();
-  EXPECT_GT(hot.red(4, 180) - hot.blue(4, 180), cool.red(4, 180) - cool.blue(4, 180) + 40) << "the burning vignette";
+  EXPECT_GT(hot.red(4, 180) - hot.blue(4, 180), cool.red(4, 180) - cool.blue(4, 180) + 40)
+      << "the burning vignette";
   EXPECT_NEAR(hot.red(320, 180), cool.red(320, 180), 12) << "the middle stays clear";
   EXPECT_GT(hot.red(28, 2), 240);
   cam()->Freeze = true;
