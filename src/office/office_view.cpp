@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <string>
-#include <unordered_map>
 
+#include "foundation/by_name.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/save_data.h"
-#include "office/death_links.h"
+#include "foundation/ui_functions.h"
 #include "office/jumpscare.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
@@ -45,17 +44,11 @@ const rt::ShaderRef shGreenToWhite{"shGreenToWhite"};
 // come; the view draws what their fields say whenever they exist.
 
 rt::Instance* first_of(const char* name) {
-  static std::unordered_map<const char*, rt::TypeInfo*> found;
-  auto it = found.find(name);
-  rt::TypeInfo* t = it != found.end() ? it->second : rt::find_type(name);
-  if (!t) return nullptr;
-  if (it == found.end()) found.emplace(name, t);
-  return rt::World::get().first(*t);
+  return by_name::first(name);
 }
 
 double number(const rt::Instance* inst, const char* field, double fallback = 0) {
-  std::optional<rt::Value> v = inst ? inst->get_field(field) : std::nullopt;
-  return v && (v->is_number() || v->is_bool()) ? v->number() : fallback;
+  return by_name::number_field(inst, field, fallback);
 }
 
 void sheet(int colour, double alpha) {
@@ -183,10 +176,9 @@ void rabbit_mask(oCamera& c, double monitor_slide) {
 }
 
 std::string night_line(oCamera& c) {
-  if (!global::Night.is_custom()) return "Night " + std::to_string(global::Night.number);
-  if (global::Route == 0) return "Custom";
-  std::string t = death_links::format_as_timer(c.BossTimer, true);
-  c.BossTimer += kFrame;  // the rematch's time runs while it is shown
+  std::string t = night_text(global::Night, global::Route, c.BossTimer);
+  if (global::Night.is_custom() && global::Route != 0)
+    c.BossTimer += kFrame;  // the rematch's time runs while shown
   return t;
 }
 
@@ -202,8 +194,7 @@ void draw_tokens_box(oCamera& c) {
   rt::draw_set_halign(rt::fa_right);
   rt::draw_text(632, 3 + off, tokens_text(global::Tokens));
   rt::draw_set_halign(rt::fa_left);
-  double mx = rt::mouse_gui_x(), my = rt::mouse_gui_y();
-  if (!global::CamUp && mx >= 554 && mx <= 637 && my >= 2 && my <= 89) {
+  if (!global::CamUp && mouse_in_zone(554, 2, 84, 88)) {
     c.TokenBoxOffset += (-24 - c.TokenBoxOffset) / 5;  // out of the pointer's way
     c.TokenBoxSpeed = 0;
   } else {
@@ -264,6 +255,12 @@ std::string time_line(int boss_mode, int boss_phase, double timer) {
   if (boss_mode == boss_mode::kPlatformer || boss_mode == boss_mode::kSalvage)
     return "Phase " + std::to_string(boss_phase);
   return clock_text(timer);
+}
+
+std::string night_text(const NightValue& night, int route, double boss_timer) {
+  if (!night.is_custom()) return "Night " + std::to_string(night.number);
+  if (route == 0) return "Custom";
+  return format_as_timer(boss_timer, true);
 }
 
 MeterBar power_bar(double power) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/save_data.h"
 #include "runtime/assets.h"
 
 namespace game {
@@ -37,6 +38,10 @@ bool monitor_slide_complete(double cam_animation);
 std::string clock_text(double timer);
 // The HUD's time line: the clock, or "Phase " and the boss phase in boss modes 1 and 2.
 std::string time_line(int boss_mode, int boss_phase, double timer);
+
+// The HUD's night line: "Night " and the number; a custom night reads "Custom", a boss rematch (a custom
+// night on a route) its running time.
+std::string night_text(const NightValue& night, int route, double boss_timer);
 
 // One bar of a meter: a frame of sMeter drawn from its left edge at x, `width` pixels of it (0: none).
 struct MeterBar {

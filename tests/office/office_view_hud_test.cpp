@@ -35,6 +35,10 @@ TEST(OfficeHud, ClockTexts) {
   EXPECT_EQ(game::time_line(game::boss_mode::kSalvage, 2, 100), "Phase 2");
   EXPECT_EQ(game::time_line(game::boss_mode::kNone, 2, 100), "1:40 AM");
   EXPECT_EQ(game::time_line(game::boss_mode::kFinalStage, 2, 0), "12:00 AM");
+  EXPECT_EQ(game::night_text(game::NightValue(3), 0, 0), "Night 3");
+  EXPECT_EQ(game::night_text(game::NightValue(6), 2, 10), "Night 6");
+  EXPECT_EQ(game::night_text(game::NightValue::Custom(), 0, 10), "Custom");
+  EXPECT_EQ(game::night_text(game::NightValue::Custom(), 2, 75.5), "1:15.50") << "a boss rematch's time";
 }
 
 TEST(OfficeHud, MeterWidths) {

@@ -186,8 +186,13 @@ TEST_F(OfficeGlTest, RaisingTheMonitorShowsItsFlatView) {
   cam()->EntranceAlpha = 0;
   h->run(2);
   EXPECT_NE(ui().colour(70, 60), 0x00C000) << "with the monitor down the office is shown";
-  raise_monitor();
+  // Raised, and (to spare frames on the GPU) past its slide and most of the office's fade.
+  h->tap(viewtest::monitor_key());
   h->run(1);
+  cam()->CamAnimation = 1;
+  cam()->CamAlpha = 0.1;
+  h->run(2);
+  ASSERT_EQ(cam()->CamAlpha, 0);
   Pixels p = ui();
   EXPECT_EQ(p.colour(70, 60), 0x00C000) << "monitor position (60, 50) at GUI (60, 50)";
   EXPECT_EQ(p.colour(59, 60), 0) << "the monitor's area has nothing else";
