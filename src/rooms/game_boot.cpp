@@ -14,6 +14,7 @@
 #include "foundation/warning_screen.h"
 #include "office/game_over.h"
 #include "office/jumpscare.h"
+#include "office/monitor.h"
 #include "office/night_clear.h"
 #include "office/night_controller.h"
 #include "office/night_opening.h"
@@ -38,6 +39,7 @@ void register_all() {
   register_night_state();
   register_night_controller();
   register_office_view();
+  register_monitor();
   register_office_actions();
   register_block_script();
   register_compositing_types();

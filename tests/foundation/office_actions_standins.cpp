@@ -23,7 +23,6 @@ void register_standins() {
   rt::register_type<oShopItem_RewindClock>();
   rt::register_type<oShopItem_KingsPrize>();
   rt::register_type<oZeduzAdi>().field("TonightsCall", &oZeduzAdi::TonightsCall);
-  rt::register_type<oCameraUI>().field("FuzzDegree", &oCameraUI::FuzzDegree);
   rt::register_type<oMarriMask>();
 
   rt::RoomDef office;

@@ -16,6 +16,7 @@
 #include "foundation/trophies.h"
 #include "foundation/save_data.h"
 #include "office/jumpscare.h"
+#include "office/monitor.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
 #include "rooms/game_boot.h"
@@ -88,10 +89,8 @@ class oZeduzAdi : public rt::Instance {
   rt::Value TonightsCall;
 };
 
-class oCameraUI : public rt::Instance {
-  NG_OBJECT(oCameraUI, rt::Instance)
-  double FuzzDegree = 0;
-};
+// The game's own monitor: the static is raised on it by name.
+using oCameraUI = game::oCameraUI;
 
 class oMarriMask : public rt::Instance {
   NG_OBJECT(oMarriMask, rt::Instance)
