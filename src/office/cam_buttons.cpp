@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "foundation/block_script.h"
+#include "foundation/fonts.h"
 #include "foundation/input_slots.h"
 #include "foundation/office_actions.h"
 #include "foundation/pie_autotile.h"
@@ -36,6 +37,7 @@ const rt::SpriteRef sCamButton{"sCamButton"};
 const rt::SpriteRef sCamButtonSpecial{"sCamButtonSpecial"};
 const rt::SpriteRef sCamRadarIcons{"sCamRadarIcons"};
 const rt::SpriteRef sDazuvodezoWarning{"sDazuvodezoWarning"};
+const rt::SoundRef sfxClick{"sfxClick"};
 const rt::SoundRef sfxError{"sfxError"};
 const rt::SoundRef sfxZap{"sfxZap"};
 const rt::SoundRef sfxHeater{"sfxHeater"};
@@ -124,7 +126,7 @@ double origin_y() {
 }
 
 void draw_label(double x, double y, const std::string& label) {
-  rt::draw_set_font(monitor_font_black());
+  rt::draw_set_font(global::FontW97Black);
   rt::draw_set_halign(rt::fa_left);
   rt::draw_set_valign(rt::fa_top);
   rt::draw_set_colour(rt::c_black);  // black glyphs stay black; the built-in font takes the colour
@@ -256,7 +258,7 @@ std::vector<ShockTarget> shock_targets() {
 }
 
 void shock(const ShockTarget& t) {
-  play(interface_sound("sfxClick"));
+  play(sfxClick);
   switch (t.kind) {
     case ShockTarget::Junkabelle:
       links::set(t.who, "ShockTimer", 3);
@@ -460,13 +462,13 @@ void oCamButtonSpecial::step_reset_music(bool pressed) {
   rt::Instance* box = music_box();
   if (links::number(box, "MusicTimer") <= 10) fuzz_up(6);
   links::set(box, "MusicTimer", links::number(box, "MusicMax"));
-  play(interface_sound("sfxClick"));
+  play(sfxClick);
 }
 
 void oCamButtonSpecial::step_heater() {
   place_for_system(*this, BaseY, monitor_system::kVents);
   if (global::CamUp && clicked_on_monitor(*this)) {
-    play(interface_sound("sfxClick"));
+    play(sfxClick);
     if (sfxHeater >= 0) rt::audio_play_sound(sfxHeater, 3, true);
     global::Heater = true;
   }

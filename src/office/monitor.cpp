@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
+#include "foundation/fonts.h"
 #include "foundation/office_actions.h"
 #include "office/cam_buttons.h"
 #include "office/monitor_art.h"
@@ -33,6 +33,8 @@ namespace {
 const rt::SpriteRef sCameraUI{"sCameraUI"};
 const rt::SpriteRef sStatic{"sStatic"};
 const rt::SpriteRef sFlashlight{"sFlashlight"};
+const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
+const rt::SoundRef sfxClick{"sfxClick"};
 
 const std::string kCameraNames[kCameraCount + 1] = {
     "", "Showroom", "Dining Area", "Pirate's Cove", "Staff Hallway", "Restroom Hallway", "Entrance",
@@ -50,33 +52,13 @@ const std::string kShopTitle = "Spend your tokens for items here.";
 const std::string kGamesTitle = "Play minigames to earn tokens.";
 
 // ---- Links to the values of other parts of the game ----
-// The interface fonts and the games page's window globals belong to other units; each is reached by its
-// registered name, so the monitor runs (with the built-in font, and without the games page's values)
-// while its owner is not part of the game.
+// The games page's window globals belong to the shared library; each is reached by its registered name,
+// so the monitor runs, without the games page's values, while that unit is not part of the game.
 namespace links {
-
-const rt::Accessor* global_named(const char* name, const rt::Accessor*& cache) {
-  if (!cache) cache = rt::reflect::find_global(name);
-  return cache;
-}
-
-int font(const char* name, const rt::Accessor*& cache) {
-  const rt::Accessor* a = global_named(name, cache);
-  if (!a) return rt::kBuiltinFont;
-  rt::Value v = a->get();
-  return v.is_number() ? static_cast<int>(v.number()) : rt::kBuiltinFont;
-}
 
 void set(const char* name, const rt::Value& v) {
   std::string err;
   if (rt::reflect::has_global(name)) rt::reflect::set_global(name, v, &err);
-}
-
-double controller_number(const char* field, double fallback) {
-  oCamera* c = rt::instance_first<oCamera>();
-  if (!c) return fallback;
-  std::optional<rt::Value> v = c->get_field(field);
-  return v && v->is_number() ? v->number() : fallback;
 }
 
 }  // namespace links
@@ -85,35 +67,11 @@ void play(int sound, double priority = 10) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
 }
 
-void play_camera_switch() {
-  play(interface_sound("sfxCamSwitch"));
-}
-
 }  // namespace
-
-int interface_sound(const char* name) {
-  // The interface's click and camera-switch sounds come with the start-up unit's manifest; by name they
-  // play once it is part of the game.
-  static std::unordered_map<const char*, int> found;
-  if (auto it = found.find(name); it != found.end()) return it->second;
-  int id = rt::audio_get_index(name);
-  if (id >= 0) found.emplace(name, id);
-  return id;
-}
 
 MapSpot camera_button_spot(int cam) {
   if (cam < 1 || cam > kCameraCount) return {0, 0};
   return kButtonSpots[cam];
-}
-
-int monitor_font_black() {
-  static const rt::Accessor* cache = nullptr;
-  return links::font("FontW97Black", cache);
-}
-
-int monitor_font_white() {
-  static const rt::Accessor* cache = nullptr;
-  return links::font("FontW97White", cache);
 }
 
 oCameraUI* monitor() {
@@ -147,7 +105,7 @@ bool switch_camera(int n) {
   global::Cam = n;
   global::SavedCam = n;
   fuzz_up();
-  play_camera_switch();
+  play(sfxCamSwitch);
   return true;
 }
 
@@ -165,7 +123,7 @@ bool switch_system(const std::string& system) {
     }
     global::MonitorSystem = system;
   }
-  play(interface_sound("sfxClick"));
+  play(sfxClick);
   return true;
 }
 
@@ -228,7 +186,7 @@ void oCameraUI::on_begin_step() {
 
 void oCameraUI::on_draw() {
   rt::draw_set_halign(rt::fa_left);
-  rt::draw_set_font(monitor_font_black());
+  rt::draw_set_font(global::FontW97Black);
 }
 
 void oCameraUI::draw_darkness() {
@@ -237,7 +195,8 @@ void oCameraUI::draw_darkness() {
     px = std::clamp(h->x, global::CamX, global::CamX + kFeedWidth);
     py = std::clamp(h->y, global::CamY, global::CamY + kFeedHeight);
   }
-  double power = links::controller_number("FlashlightPower", 1);
+  oCamera* controller = rt::instance_first<oCamera>();
+  double power = controller ? controller->FlashlightPower : 1;
   double alpha = std::min(global::Brightness, 1.0);
   if (global::Brightness < 0.99 && global::ColorMode == 0) alpha /= 2;
   rt::draw_sprite_ext(sFlashlight, global::Flashlight ? 1 : 0, px, py, power, power, 0, rt::c_white, alpha);
@@ -245,7 +204,7 @@ void oCameraUI::draw_darkness() {
 
 void oCameraUI::on_draw_end() {
   rt::shader_set(TransparencyShader);
-  rt::draw_set_font(monitor_font_black());
+  rt::draw_set_font(global::FontW97Black);
   rt::draw_set_halign(rt::fa_left);
   rt::draw_set_valign(rt::fa_top);
 

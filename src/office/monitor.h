@@ -76,13 +76,6 @@ const std::string& camera_table_name(int cam);
 // The monitor's title line for the system shown.
 std::string monitor_title();
 
-// A sound of the interface by name (-1 while its manifest is not part of the game).
-int interface_sound(const char* name);
-
-// The interface fonts (black and light glyphs).
-int monitor_font_black();
-int monitor_font_white();
-
 // Registers the monitor and its controls, its globals and the pictures of its art (once per process).
 void register_monitor();
 

@@ -182,24 +182,31 @@ void paint_room(Canvas& c, const Room& r) {
   c.poly({{W, 0}, {W, H}, {r.bx1, r.by1}, {r.bx1, r.by0}}, scale_colour(r.side_wall, 0.85));
   c.rect(static_cast<int>(r.bx0), static_cast<int>(r.by0), static_cast<int>(r.bx1) - 1, static_cast<int>(r.by1) - 1,
          r.wall);
-  // The floor as a plane below the eye: depth from the row, sideways position from the column.
-  const double horizon = r.by0 + (r.by1 - r.by0) * 0.35, cx = (r.bx0 + r.bx1) / 2;
-  const double back_depth = 1.0 / (r.by1 - horizon);
+  // The floor as a plane below the eye: a row's distance grows as it nears the eye line, a column's
+  // sideways offset with that distance. Four tiles stand on each side at the front; far rows blend into
+  // the floor's mean colour instead of flickering.
+  const double horizon = r.by0 + (r.by1 - r.by0) * 0.35, cx = (r.bx0 + r.bx1) / 2, focal = 320;
+  const double near_depth = 1.0 / (H - horizon), far_depth = 1.0 / (r.by1 - horizon);
+  const double tile = r.tile > 0 ? r.tile : 40;
+  const double height = tile * 4 / (W / 2 * near_depth);
+  const int mean = mix_colour(r.floor_a, r.floor_b, 0.5);
   for (int y = static_cast<int>(r.by1); y < kViewH; ++y) {
     double depth = 1.0 / (y + 0.5 - horizon);
     double t = (y - r.by1) / (H - r.by1);
     double left = r.bx0 * (1 - t), right = r.bx1 + (W - r.bx1) * t;
+    double haze = std::pow(std::clamp((depth - near_depth) / (far_depth - near_depth), 0.0, 1.0), 1.5) * 0.85;
     for (int x = static_cast<int>(left); x <= static_cast<int>(right) && x < kViewW; ++x) {
-      double side = (x + 0.5 - cx) * depth * 4000, ahead = (depth - back_depth) * 40000;
+      double side = (x + 0.5 - cx) * depth * height, ahead = depth * height * focal;
       int colour = r.floor_a;
       if (r.planks) {
-        colour = (static_cast<int>(std::floor(side / r.tile)) % 2 == 0) ? r.floor_a : r.floor_b;
-        if (std::fmod(std::fabs(side), r.tile) < 1.2 * r.tile * depth * 30) colour = scale_colour(r.floor_a, 0.6);
+        double along = side / tile;
+        colour = (static_cast<int>(std::floor(along)) & 1) ? r.floor_a : r.floor_b;
+        if (along - std::floor(along) < 0.06) colour = scale_colour(r.floor_b, 0.6);
       } else if (r.tile > 0) {
-        int k = static_cast<int>(std::floor(side / r.tile) + std::floor(ahead / r.tile));
+        int k = static_cast<int>(std::floor(side / tile) + std::floor(ahead / tile));
         colour = (k & 1) ? r.floor_a : r.floor_b;
       }
-      c.over(x, y, colour);
+      c.over(x, y, mix_colour(colour, mean, haze));
     }
   }
   // The room's edges.
@@ -281,9 +288,8 @@ void draw_showroom(Canvas& c) {
   Room r{90, 55, 310, 165, hex(0x2C2A48), hex(0x24223C), hex(0x1C1C1C), hex(0x8C8C8C), hex(0x14141E)};
   paint_room(c, r);
   // Stars on the back wall.
-  for (int i = 0; i < 14; ++i)
-    star(c, 130 + hash01(i, 1, 3) * 140, 75 + hash01(i, 2, 3) * 60, 3 + hash01(i, 3, 3) * 3, hex(0xE8D050), 0.9);
-  c.text_centred(200, 70, "SHOWTIME!", hex(0xF0E070), 2);
+  for (int i = 0; i < 12; ++i)
+    star(c, 140 + hash01(i, 1, 3) * 120, 102 + hash01(i, 2, 3) * 40, 3 + hash01(i, 3, 3) * 3, hex(0xE8D050), 0.9);
   // Curtains and their valance.
   for (int side = 0; side < 2; ++side) {
     int x0 = side ? 266 : 90, x1 = side ? 309 : 133;
@@ -292,6 +298,7 @@ void draw_showroom(Canvas& c) {
   }
   c.rect(90, 55, 309, 66, hex(0xA01828));
   for (int x = 90; x < 310; x += 20) c.ellipse(x + 10, 66, 10, 5, hex(0xA01828));
+  c.text_centred(200, 78, "SHOWTIME!", hex(0xF0E070), 2);
   // The stage: its top and its front.
   c.poly({{92, 148}, {308, 148}, {340, 176}, {60, 176}}, hex(0x6A4424));
   for (int k = 1; k < 6; ++k) c.line(92 - 32 * k / 6.0, 148 + 28 * k / 6.0, 308 + 32 * k / 6.0, 148 + 28 * k / 6.0, hex(0x553518));
@@ -401,11 +408,11 @@ void draw_staff_hallway(Canvas& c) {
   wall_quad(c, r, false, 0.15, 0.35, 0.25, 0.5, hex(0xE8E0D0));
   wall_quad(c, r, false, 0.18, 0.32, 0.29, 0.46, hex(0x9A6A3A));
   wall_quad(c, r, true, 0.62, 0.8, 0.28, 0.48, hex(0xE0D8C0));
-  // A sign pointing to the office, lamps down the ceiling.
-  c.rect(150, 62, 250, 80, hex(0x1A5A2A));
-  c.text_centred(200, 66, "< OFFICE", hex(0xE0F0E0));
+  // Lamps down the ceiling, and a sign hanging before them that points to the office.
   lamp(c, 200, 40, 150, 70);
   lamp(c, 200, 88, 50, 24);
+  c.rect(150, 62, 250, 80, hex(0x1A5A2A));
+  c.text_centred(200, 66, "< OFFICE", hex(0xE0F0E0));
 }
 
 void draw_restroom_hallway(Canvas& c) {
@@ -419,6 +426,8 @@ void draw_restroom_hallway(Canvas& c) {
   door_on_wall(c, r, false, 0.55, 0.75, hex(0x4A5A70), "WOMEN");
   wall_quad(c, r, true, 0.3, 0.45, 0.5, 0.62, hex(0xA8B0B8));
   wall_quad(c, r, true, 0.32, 0.43, 0.62, 0.7, hex(0x808890));
+  lamp(c, 200, 40, 150, 70);
+  lamp(c, 200, 88, 50, 24);
   c.rect(140, 58, 260, 78, hex(0x203A6A));
   c.outline(140, 58, 260, 78, hex(0xB0C0E0));
   c.text_centred(200, 63, "RESTROOMS", hex(0xE8F0FF));
@@ -428,8 +437,6 @@ void draw_restroom_hallway(Canvas& c) {
     c.disc(fx, 63, 2, hex(0xE8F0FF));
     c.rect(static_cast<int>(fx) - 2, 66, static_cast<int>(fx) + 2, 73, hex(0xE8F0FF));
   }
-  lamp(c, 200, 40, 150, 70);
-  lamp(c, 200, 88, 50, 24);
 }
 
 void draw_entrance(Canvas& c) {
@@ -591,8 +598,9 @@ std::vector<Image> static_sheet(const rt::SpriteInfo& s) {
       double row = 0.85 + 0.3 * hash01(0, y, f + 40);
       bool in_band = std::abs(y - band) < 10;
       for (int x = 0; x < s.width; ++x) {
-        double v = hash01(x, y, f + 1) * row + (in_band ? 0.25 : 0);
-        int g = std::clamp(static_cast<int>(v * 255), 0, 255);
+        // Opaque, so that frame 0 blended to black is a solid shock flash.
+        double v = std::min(1.0, hash01(x, y, f + 1) * row + (in_band ? 0.25 : 0));
+        int g = static_cast<int>(v * 255);
         img.at(x, y) = px(g | (g << 8) | (g << 16));
       }
     }
@@ -694,18 +702,15 @@ std::vector<Image> monitor_frames(const rt::SpriteInfo& s) {
         c.clear(static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.x) + kCamButtonWidth - 1,
                 static_cast<int>(b.y) + kCamButtonHeight - 1);
       }
-      // "Reset Music" and "Controlled Shock" above the feed.
-      special_hole(c, 245, 5, kSpecialButtonWidth);
-      special_hole(c, 245 + kSpecialButtonWidth + 4, 5, kSpecialButtonWidth);
+      // "Reset Music" and "Controlled Shock" above the feed come and go; they stand nearer than the frame
+      // and cover it where they are.
     } else {
       // The page's window: everything between the title and the tabs (the games page's handheld window
       // reaches higher and lower on the right).
       c.bevel(4, 42, s.width - 5, 303, false);
+      if (f == 3) c.bevel(310, 34, s.width - 5, 328, false);
       c.clear(6, 44, s.width - 7, 301);
-      if (f == 3) {
-        c.bevel(310, 34, s.width - 5, 328, false);
-        c.clear(312, 36, s.width - 7, 326);
-      }
+      if (f == 3) c.clear(312, 36, s.width - 7, 326);
       if (f == 1) special_hole(c, 264, 305, kSpecialButtonWidth);
     }
     for (double tx : {4.0, 62.0, 120.0, 178.0}) special_hole(c, tx, 306, 58);

@@ -1,0 +1,173 @@
+// The raised monitor rendered through a real GL context: the feed, the building map with its eight
+// buttons, the tabs and the title line where a player sees them. The room's view is moved onto the
+// monitor rectangle, world (640, 0) to (1280, 360), as the office view does once the monitor is up.
+// With NG_KEEP_SCREENSHOTS=DIR the frames are also saved there as PNG files.
+#include <cstdlib>
+
+#include "monitor_support.h"
+#include "office/monitor_art.h"
+#include "runtime/gfx/frame.h"
+#include "runtime/gfx/surface.h"
+#include "runtime/room.h"
+
+namespace monitortest {
+namespace {
+
+int red(int c) {
+  return c & 255;
+}
+int green(int c) {
+  return (c >> 8) & 255;
+}
+int blue(int c) {
+  return (c >> 16) & 255;
+}
+bool dark(int c) {
+  return red(c) + green(c) + blue(c) < 120;
+}
+bool near(int c, int want, int tolerance = 12) {
+  return std::abs(red(c) - red(want)) <= tolerance && std::abs(green(c) - green(want)) <= tolerance &&
+         std::abs(blue(c) - blue(want)) <= tolerance;
+}
+
+struct Screen {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  int colour(double gx, double gy) const {
+    int x = static_cast<int>(gx * w / 640), y = static_cast<int>(gy * h / 360);
+    return static_cast<int>(px.at(static_cast<size_t>(y) * w + x) & 0xFFFFFF);
+  }
+  template <class F>
+  int count(int x0, int y0, int x1, int y1, F test) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += test(colour(x, y));
+    return n;
+  }
+  // Distinct colours in a rectangle (a picture has many, a flat fill one).
+  int colours(int x0, int y0, int x1, int y1) const {
+    std::vector<int> seen;
+    for (int y = y0; y < y1; y += 2)
+      for (int x = x0; x < x1; x += 2) {
+        int c = colour(x, y) & 0xF0F0F0;
+        if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+      }
+    return static_cast<int>(seen.size());
+  }
+};
+
+Screen grab(const char* keep_as) {
+  Screen s;
+  s.px = rt::gfx::screen_read(s.w, s.h);
+  if (const char* dir = std::getenv("NG_KEEP_SCREENSHOTS"))
+    rt::gfx::save_screenshot(std::string(dir) + "/" + keep_as);
+  return s;
+}
+
+class MonitorRender : public MonitorTest {
+ protected:
+  void SetUp() override {
+    MonitorTest::SetUp();
+    // Office with its view on the monitor rectangle.
+    static bool moved = false;
+    if (!moved) {
+      rt::rooms::load_all();
+      rt::RoomDef office = *rt::rooms::by_name("Office");
+      office.view.x = 640;
+      office.view.y = 0;
+      rt::rooms::define(office);
+      moved = true;
+    }
+  }
+  void show() {
+    // The office view presents the composed screen; here the world image goes to the screen as it is.
+    rt::World::get().app_surface_auto_draw = true;
+  }
+};
+
+TEST_F(MonitorRender, CameraOneShowsTheFeedTheMapWithEightButtonsAndTheTabs) {
+  start({}, true);
+  ASSERT_TRUE(rt::gfx::using_gl());
+  show();
+  h->mouse(440, 180);  // the flashlight's spot in the middle of the feed
+  raise();
+  h->run(20);  // the static settles
+  ASSERT_EQ(global::Cam, 1);
+  Screen s = grab("monitor_cam1.png");
+  ASSERT_GT(s.w, 0);
+
+  // The feed: a picture of many colours, not the panel and not black.
+  EXPECT_GT(s.colours(250, 40, 630, 320), 40);
+  EXPECT_LT(s.count(250, 40, 630, 320, dark), 380 * 280 * 9 / 10);
+  // The map is a dark screen; each button stands on it in the panel's grey, camera 1's lit green.
+  EXPECT_TRUE(dark(s.colour(30, 60)));
+  for (int n = 1; n <= 8; ++n) {
+    Spot b = camera_spot(n);
+    int face = s.colour(b.x + 16, b.y + 6);
+    if (n == 1) {
+      EXPECT_GT(green(face), red(face) + 30) << "button " << n;
+    } else {
+      EXPECT_TRUE(near(face, game::kPanelColour, 40)) << "button " << n << " " << std::hex << face;
+    }
+    // Its label "CAM n" in black.
+    EXPECT_GT(s.count(static_cast<int>(b.x) - 17, static_cast<int>(b.y) - 12, static_cast<int>(b.x) + 14,
+                      static_cast<int>(b.y),
+                      [](int c) { return c == 0; }),
+              10)
+        << "button " << n;
+  }
+  // The four tabs with their labels along the bottom; the Cameras tab is the pressed one.
+  for (const std::string& t : {game::monitor_system::kCameras, game::monitor_system::kVents,
+                               game::monitor_system::kShop, game::monitor_system::kGames}) {
+    Spot tab = tab_spot(t);
+    EXPECT_GT(s.count(static_cast<int>(tab.x) - 27, 307, static_cast<int>(tab.x) + 27, 325,
+                      [](int c) { return c == 0; }),
+              10)
+        << t;
+  }
+  EXPECT_LT(red(s.colour(tab_spot(game::monitor_system::kCameras).x + 24, 322)),
+            red(s.colour(tab_spot(game::monitor_system::kVents).x + 24, 322)));
+  // The title line "Showroom" in black in its white field.
+  EXPECT_GT(s.count(92, 24, 160, 38, [](int c) { return c == 0; }), 30);
+  EXPECT_EQ(s.colour(200, 30), 0xFFFFFF);
+}
+
+// Writes the shock flash in its step, as a shocked animatronic does every frame of its shock.
+class oZapWriter : public rt::Instance {
+  NG_OBJECT(oZapWriter, rt::Instance)
+  void on_step() override {
+    if (game::oCameraUI* m = game::monitor()) m->ZapAlpha = 1;
+  }
+};
+
+TEST_F(MonitorRender, TheShockFlashBlackensTheFeedOnlyWhileWrittenAndTheShopPageHidesTheMap) {
+  start({}, true);
+  show();
+  raise();
+  h->run(20);
+  rt::register_type<oZapWriter>();
+  auto* writer = rt::instance_create_depth<oZapWriter>(0, 0, 0);
+  h->run(1);
+  Screen zapped = grab("monitor_zap.png");
+  EXPECT_EQ(zapped.count(250, 40, 630, 320, [](int c) { return c == 0; }), 380 * 280);
+  EXPECT_FALSE(dark(zapped.colour(30 + 96, 6 + 120)));  // the map's buttons stay lit
+  rt::instance_destroy(writer);
+  h->run(1);
+  Screen after = grab("monitor_zap_over.png");
+  EXPECT_GT(after.colours(250, 40, 630, 320), 40);
+
+  click(tab_spot(game::monitor_system::kShop));
+  Screen shop = grab("monitor_shop.png");
+  // No camera buttons on the shop page: no label and no dark map where they stood, only grey panel.
+  for (int n = 1; n <= 8; ++n) {
+    Spot b = camera_spot(n);
+    int x0 = static_cast<int>(b.x) - 22, y0 = static_cast<int>(b.y) - 13;
+    EXPECT_EQ(shop.count(x0, y0, x0 + 44, y0 + 26, [](int c) { return c == 0 || dark(c); }), 0) << n;
+    int c = shop.colour(b.x, b.y);
+    EXPECT_TRUE(std::abs(red(c) - green(c)) < 12 && std::abs(green(c) - blue(c)) < 12) << n;
+  }
+  EXPECT_GT(shop.count(92, 24, 280, 38, [](int c) { return c == 0; }), 60);  // "Spend your tokens..."
+}
+
+}  // namespace
+}  // namespace monitortest
