@@ -165,8 +165,10 @@ void add(std::vector<std::pair<int, int>>& out, int icon, int cam) {
 void radar_rows(std::vector<std::pair<int, int>>& out) {
   for (rt::Instance* a : tracked("oTobbin", 0)) {
     std::string stage = links::text(a, "Stage");
-    if (stage == "ShowStage") add(out, 1, 1);
-    else if (stage == "DiningArea") add(out, 1, 2);
+    if (stage == "ShowStage")
+      add(out, 1, 1);
+    else if (stage == "DiningArea")
+      add(out, 1, 2);
     else if (stage == "Hallway" || stage == "Doorway" || stage == "Blocked") {
       int side = links::integer(a, "Side");
       if (side == -1) add(out, 1, 4);
@@ -221,6 +223,23 @@ void radar_rows(std::vector<std::pair<int, int>>& out) {
   if (character_active(45))
     for (rt::Instance* a : links::all("oFizzlewick")) add(out, 23, links::integer(a, "CurrentCam"));
   for (rt::Instance* a : links::all("oSalvage")) add(out, 24, links::integer(a, "CurrentCam"));
+}
+
+// The marks for the buttons' draws: the roster moves in step and in its own draws (all deeper than the
+// buttons), so one reading serves the eight buttons of a frame.
+const std::vector<std::pair<int, int>>& marks_of_this_frame() {
+  static long frame = -1;
+  static rt::InstanceId reader = rt::noone;  // the monitor of that frame (ids are never reused)
+  static std::vector<std::pair<int, int>> marks;
+  oCameraUI* m = monitor();
+  rt::InstanceId id = m ? m->id() : rt::noone;
+  if (id == rt::noone || frame != rt::World::get().frame() || reader != id) {
+    frame = rt::World::get().frame();
+    reader = id;
+    marks.clear();
+    radar_rows(marks);
+  }
+  return marks;
 }
 
 // ---- The shock button's targets ----
@@ -292,8 +311,9 @@ void shock(const ShockTarget& t) {
 
 bool shock_button_shown() {
   if (!system_shown(monitor_system::kCameras)) return false;
-  return (camera_shown(8) && character_active(35)) || character_active(43) || links::exists("oMicrogame_Rufflin") ||
-         links::exists("oGrumwaldAttack_PowerOut") || (character_active(45) && camera_in({2, 3, 7, 8})) ||
+  return (camera_shown(8) && character_active(35)) || character_active(43) ||
+         links::exists("oMicrogame_Rufflin") || links::exists("oGrumwaldAttack_PowerOut") ||
+         (character_active(45) && camera_in({2, 3, 7, 8})) ||
          (links::exists("oSalvage") && camera_in({3, 6, 7, 8}));
 }
 
@@ -404,13 +424,15 @@ void oCamButton::on_draw() {
     bool listed = std::any_of(warnings.begin(), warnings.end(), [&](const rt::Value& v) {
       return v.is_number() && static_cast<int>(v.number()) == CamNumber;
     });
-    if (listed && rt::imod_floor(static_cast<long long>(std::floor(links::number(boss, "VentWarningTimer") / 15)), 2) == 1)
+    if (listed &&
+        rt::imod_floor(static_cast<long long>(std::floor(links::number(boss, "VentWarningTimer") / 15)), 2) ==
+            1)
       rt::draw_sprite(sDazuvodezoWarning, 1, x + w, y);
   }
 
   if (RadarMode > 0) {
     CharsOnCam.clear();
-    for (const auto& [icon, cam] : radar_marks()) radar_draw(icon, cam);
+    for (const auto& [icon, cam] : marks_of_this_frame()) radar_draw(icon, cam);
     double sep = CharsOnCam.size() > 4 ? 4 : 8;
     for (int a = static_cast<int>(CharsOnCam.size()) - 1; a >= 0; --a)
       rt::draw_sprite(sCamRadarIcons, CharsOnCam[static_cast<size_t>(a)], x + 3 + sep * a, y + 3);
@@ -429,8 +451,8 @@ void oCamButtonSpecial::on_create() {
 }
 
 bool oCamButtonSpecial::is_tab() const {
-  return Text == monitor_system::kCameras || Text == monitor_system::kVents || Text == monitor_system::kShop ||
-         Text == monitor_system::kGames;
+  return Text == monitor_system::kCameras || Text == monitor_system::kVents ||
+         Text == monitor_system::kShop || Text == monitor_system::kGames;
 }
 
 void oCamButtonSpecial::on_begin_step() {
@@ -513,7 +535,8 @@ void oCamButtonSpecial::on_draw() {
       rt::draw_sprite(sDazuvodezoWarning, 1, right, bottom);
   } else if (Text == monitor_system::kVents) {
     rt::Instance* boss = links::first("oSalvage");
-    bool even = rt::imod_floor(static_cast<long long>(std::floor(links::number(boss, "VentWarningTimer") / 15)), 2) == 0;
+    bool even = rt::imod_floor(
+                    static_cast<long long>(std::floor(links::number(boss, "VentWarningTimer") / 15)), 2) == 0;
     if (links::exists("oSalvage_VentCrawler") && !system_shown(monitor_system::kVents) && even)
       rt::draw_sprite(sDazuvodezoWarning, 1, right - 10, bottom - 11);
   }

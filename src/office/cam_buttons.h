@@ -41,10 +41,10 @@ class oCamBackground : public rt::Instance {
 class oCamButton : public rt::Instance {
   NG_OBJECT(oCamButton, rt::Instance)
 
-  int CamNumber = 0;             // 1 to 8, set by the monitor after creation
-  double BaseY = 0;              // the creation y
-  std::vector<int> CharsOnCam;   // radar icons of this frame
-  int RadarMode = 0;             // 2 with Cam Radar+, 1 with Cam Radar, else 0; fixed at create
+  int CamNumber = 0;            // 1 to 8, set by the monitor after creation
+  double BaseY = 0;             // the creation y
+  std::vector<int> CharsOnCam;  // radar icons of this frame
+  int RadarMode = 0;            // 2 with Cam Radar+, 1 with Cam Radar, else 0; fixed at create
 
   void on_create() override;
   void on_step() override;

@@ -37,11 +37,11 @@ const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
 const rt::SoundRef sfxClick{"sfxClick"};
 
 const std::string kCameraNames[kCameraCount + 1] = {
-    "", "Showroom", "Dining Area", "Pirate's Cove", "Staff Hallway", "Restroom Hallway", "Entrance",
-    "Arcade", "Parts & Service"};
+    "",         "Showroom", "Dining Area",    "Pirate's Cove", "Staff Hallway", "Restroom Hallway",
+    "Entrance", "Arcade",   "Parts & Service"};
 
 // The building map: camera n's button, from the monitor origin.
-constexpr MapSpot kButtonSpots[kCameraCount + 1] = {{0, 0},    {96, 120}, {96, 176}, {16, 129}, {47, 265},
+constexpr MapSpot kButtonSpots[kCameraCount + 1] = {{0, 0},     {96, 120},  {96, 176}, {16, 129}, {47, 265},
                                                     {145, 265}, {177, 153}, {168, 72}, {96, 65}};
 
 // The special buttons, from the monitor origin.
@@ -115,7 +115,8 @@ bool switch_system(const std::string& system) {
     global::MonitorSystem = system;
     global::Cam = global::SavedCam;
   } else {
-    if (system != monitor_system::kVents && system != monitor_system::kShop && system != monitor_system::kGames)
+    if (system != monitor_system::kVents && system != monitor_system::kShop &&
+        system != monitor_system::kGames)
       return false;
     if (system_shown(monitor_system::kCameras)) {
       global::SavedCam = global::Cam;
@@ -209,12 +210,14 @@ void oCameraUI::on_draw_end() {
   rt::draw_set_valign(rt::fa_top);
 
   draw_darkness();
-  rt::draw_sprite_ext(sStatic, std::floor(Frame), global::CamX, global::CamY, 1, 1, 0, rt::c_white, FuzzDegree);
+  rt::draw_sprite_ext(sStatic, std::floor(Frame), global::CamX, global::CamY, 1, 1, 0, rt::c_white,
+                      FuzzDegree);
   if (ZapAlpha > 0)
-    rt::draw_sprite_ext(sStatic, 0, global::CamX, global::CamY, 1, 1, 0, rt::c_black, std::min(ZapAlpha, 1.0));
+    rt::draw_sprite_ext(sStatic, 0, global::CamX, global::CamY, 1, 1, 0, rt::c_black,
+                        std::min(ZapAlpha, 1.0));
   // The games page's handheld window is painted here, under the frame.
 
-  int page = system_shown(monitor_system::kVents)  ? 1
+  int page = system_shown(monitor_system::kVents)   ? 1
              : system_shown(monitor_system::kShop)  ? 2
              : system_shown(monitor_system::kGames) ? 3
                                                     : 0;

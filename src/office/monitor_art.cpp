@@ -43,7 +43,9 @@ int mix_colour(int a, int b, double t) {
 }
 
 int scale_colour(int c, double f) {
-  auto s = [&](int shift) { return std::clamp(static_cast<int>(std::lround(channel(c, shift) * f)), 0, 255); };
+  auto s = [&](int shift) {
+    return std::clamp(static_cast<int>(std::lround(channel(c, shift) * f)), 0, 255);
+  };
   return s(0) | (s(8) << 8) | (s(16) << 16);
 }
 
@@ -111,8 +113,8 @@ struct Canvas {
     if (p.size() < 3) return;
     double top = p[0][1], bottom = p[0][1];
     for (const auto& q : p) top = std::min(top, q[1]), bottom = std::max(bottom, q[1]);
-    for (int y = std::max(0, static_cast<int>(std::floor(top))); y <= std::min(img.h - 1, static_cast<int>(bottom));
-         ++y) {
+    for (int y = std::max(0, static_cast<int>(std::floor(top)));
+         y <= std::min(img.h - 1, static_cast<int>(bottom)); ++y) {
       double cy = y + 0.5;
       std::vector<double> xs;
       for (size_t i = 0; i < p.size(); ++i) {
@@ -123,7 +125,8 @@ struct Canvas {
       }
       std::sort(xs.begin(), xs.end());
       for (size_t i = 0; i + 1 < xs.size(); i += 2)
-        for (int x = static_cast<int>(std::ceil(xs[i] - 0.5)); x <= static_cast<int>(std::floor(xs[i + 1] - 0.5)); ++x)
+        for (int x = static_cast<int>(std::ceil(xs[i] - 0.5));
+             x <= static_cast<int>(std::floor(xs[i + 1] - 0.5)); ++x)
           over(x, y, colour, a);
     }
   }
@@ -171,8 +174,8 @@ constexpr int kViewW = 400, kViewH = 300;
 struct Room {
   double bx0, by0, bx1, by1;  // back wall
   int wall, side_wall, floor_a, floor_b, ceiling;
-  double tile = 40;        // floor tile size (0: plain floor)
-  bool planks = false;     // floor boards in place of tiles
+  double tile = 40;     // floor tile size (0: plain floor)
+  bool planks = false;  // floor boards in place of tiles
 };
 
 void paint_room(Canvas& c, const Room& r) {
@@ -180,8 +183,8 @@ void paint_room(Canvas& c, const Room& r) {
   c.poly({{0, 0}, {W, 0}, {r.bx1, r.by0}, {r.bx0, r.by0}}, r.ceiling);
   c.poly({{0, 0}, {r.bx0, r.by0}, {r.bx0, r.by1}, {0, H}}, r.side_wall);
   c.poly({{W, 0}, {W, H}, {r.bx1, r.by1}, {r.bx1, r.by0}}, scale_colour(r.side_wall, 0.85));
-  c.rect(static_cast<int>(r.bx0), static_cast<int>(r.by0), static_cast<int>(r.bx1) - 1, static_cast<int>(r.by1) - 1,
-         r.wall);
+  c.rect(static_cast<int>(r.bx0), static_cast<int>(r.by0), static_cast<int>(r.bx1) - 1,
+         static_cast<int>(r.by1) - 1, r.wall);
   // The floor as a plane below the eye: a row's distance grows as it nears the eye line, a column's
   // sideways offset with that distance. Four tiles stand on each side at the front; far rows blend into
   // the floor's mean colour instead of flickering.
@@ -215,8 +218,8 @@ void paint_room(Canvas& c, const Room& r) {
   c.line(W, 0, r.bx1, r.by0, edge);
   c.line(0, H, r.bx0, r.by1, edge);
   c.line(W, H, r.bx1, r.by1, edge);
-  c.outline(static_cast<int>(r.bx0), static_cast<int>(r.by0), static_cast<int>(r.bx1) - 1, static_cast<int>(r.by1) - 1,
-            edge);
+  c.outline(static_cast<int>(r.bx0), static_cast<int>(r.by0), static_cast<int>(r.bx1) - 1,
+            static_cast<int>(r.by1) - 1, edge);
 }
 
 // A point on a side wall: u from the picture's edge (0) to the back wall (1), v from the wall's top (0)
@@ -257,7 +260,8 @@ void lamp(Canvas& c, double x, double y, double reach, double spread) {
 void table_with_hats(Canvas& c, double x0, double x1, double y, double depth_scale, int seed) {
   double h = 10 * depth_scale, top = 16 * depth_scale;
   c.poly({{x0 + top, y - top}, {x1 - top, y - top}, {x1, y}, {x0, y}}, hex(0xE8E8F0));
-  c.rect(static_cast<int>(x0), static_cast<int>(y), static_cast<int>(x1), static_cast<int>(y + h), hex(0xB8B8C8));
+  c.rect(static_cast<int>(x0), static_cast<int>(y), static_cast<int>(x1), static_cast<int>(y + h),
+         hex(0xB8B8C8));
   c.line(x0, y, x1, y, hex(0x9090A0));
   const int hats[4] = {hex(0xE04040), hex(0x40A0E0), hex(0xF0C030), hex(0x50C050)};
   int n = static_cast<int>((x1 - x0) / (28 * depth_scale));
@@ -289,7 +293,8 @@ void draw_showroom(Canvas& c) {
   paint_room(c, r);
   // Stars on the back wall.
   for (int i = 0; i < 12; ++i)
-    star(c, 140 + hash01(i, 1, 3) * 120, 102 + hash01(i, 2, 3) * 40, 3 + hash01(i, 3, 3) * 3, hex(0xE8D050), 0.9);
+    star(c, 140 + hash01(i, 1, 3) * 120, 102 + hash01(i, 2, 3) * 40, 3 + hash01(i, 3, 3) * 3, hex(0xE8D050),
+         0.9);
   // Curtains and their valance.
   for (int side = 0; side < 2; ++side) {
     int x0 = side ? 266 : 90, x1 = side ? 309 : 133;
@@ -301,7 +306,8 @@ void draw_showroom(Canvas& c) {
   c.text_centred(200, 78, "SHOWTIME!", hex(0xF0E070), 2);
   // The stage: its top and its front.
   c.poly({{92, 148}, {308, 148}, {340, 176}, {60, 176}}, hex(0x6A4424));
-  for (int k = 1; k < 6; ++k) c.line(92 - 32 * k / 6.0, 148 + 28 * k / 6.0, 308 + 32 * k / 6.0, 148 + 28 * k / 6.0, hex(0x553518));
+  for (int k = 1; k < 6; ++k)
+    c.line(92 - 32 * k / 6.0, 148 + 28 * k / 6.0, 308 + 32 * k / 6.0, 148 + 28 * k / 6.0, hex(0x553518));
   c.rect(60, 176, 340, 204, hex(0x3E2612));
   c.line(60, 176, 340, 176, hex(0x8A5A30), 2);
   // Three marks where the band stands, and the spotlights on them.
@@ -319,15 +325,15 @@ void draw_dining(Canvas& c) {
   Room r{55, 70, 345, 150, hex(0x3A3A30), hex(0x323228), hex(0x181818), hex(0x6C6C6C), hex(0x16161A)};
   paint_room(c, r);
   // A band of checked tiles across the walls, posters, a banner.
-  for (int x = 55; x < 345; x += 8)
-    c.rect(x, 128, x + 3, 133, ((x / 8) % 2) ? hex(0xB03030) : hex(0xE0E0E0));
+  for (int x = 55; x < 345; x += 8) c.rect(x, 128, x + 3, 133, ((x / 8) % 2) ? hex(0xB03030) : hex(0xE0E0E0));
   c.rect(55, 134, 344, 136, hex(0x101010));
   figure_poster(c, 70, 82, 104, 122, hex(0x9A6A3A));
   figure_poster(c, 296, 82, 330, 122, hex(0x6A5AB0));
   c.rect(130, 78, 270, 100, hex(0xE0D0A0));
   c.outline(130, 78, 270, 100, hex(0x705A30));
   c.text_centred(200, 84, "PIZZA PARTY!", hex(0xB02020), 1);
-  for (int k = 0; k < 8; ++k) c.disc(140 + k * 17, 106 + (k % 2) * 3, 3, (k % 2) ? hex(0x40A0E0) : hex(0xF0C030));
+  for (int k = 0; k < 8; ++k)
+    c.disc(140 + k * 17, 106 + (k % 2) * 3, 3, (k % 2) ? hex(0x40A0E0) : hex(0xF0C030));
   // Two rows of long tables.
   table_with_hats(c, 90, 310, 178, 0.8, 0);
   table_with_hats(c, 40, 360, 238, 1.15, 1);
@@ -382,7 +388,8 @@ Room corridor(int wall, int side_wall, int floor_a, int floor_b) {
   return r;
 }
 
-void door_on_wall(Canvas& c, const Room& r, bool left, double u0, double u1, int colour, const std::string& sign) {
+void door_on_wall(Canvas& c, const Room& r, bool left, double u0, double u1, int colour,
+                  const std::string& sign) {
   wall_quad(c, r, left, u0, u1, 0.18, 1.0, colour);
   wall_quad(c, r, left, u0 + (u1 - u0) * 0.1, u1 - (u1 - u0) * 0.1, 0.24, 1.0, scale_colour(colour, 0.75));
   auto knob = left ? left_wall(r, u1 - (u1 - u0) * 0.2, 0.62) : right_wall(r, u1 - (u1 - u0) * 0.2, 0.62);
@@ -465,8 +472,10 @@ void draw_entrance(Canvas& c) {
   const int gifts[3] = {hex(0x3070C0), hex(0xC03070), hex(0x30A050)};
   for (int k = 0; k < 3; ++k) {
     double gx = 316 + k * 22, gy = 186 + k * 2;
-    c.rect(static_cast<int>(gx), static_cast<int>(gy), static_cast<int>(gx + 16), static_cast<int>(gy + 14), gifts[k]);
-    c.rect(static_cast<int>(gx + 7), static_cast<int>(gy), static_cast<int>(gx + 9), static_cast<int>(gy + 14), hex(0xF0E060));
+    c.rect(static_cast<int>(gx), static_cast<int>(gy), static_cast<int>(gx + 16), static_cast<int>(gy + 14),
+           gifts[k]);
+    c.rect(static_cast<int>(gx + 7), static_cast<int>(gy), static_cast<int>(gx + 9),
+           static_cast<int>(gy + 14), hex(0xF0E060));
   }
   c.rect(30, 232, 62, 262, hex(0x7A4A2A));
   for (int k = 0; k < 7; ++k)
@@ -495,7 +504,8 @@ void draw_arcade(Canvas& c) {
     c.rect(x0 + 6, 118, x1 - 6, 146, screens[k]);
     c.rect(x0 - 6, 112, x1 + 6, 150, screens[k], 0.10);
     for (int s = 0; s < 6; ++s)
-      c.rect(x0 + 10 + (s * 7) % 24, 124 + (s * 5) % 16, x0 + 13 + (s * 7) % 24, 127 + (s * 5) % 16, 0x000000, 0.5);
+      c.rect(x0 + 10 + (s * 7) % 24, 124 + (s * 5) % 16, x0 + 13 + (s * 7) % 24, 127 + (s * 5) % 16, 0x000000,
+             0.5);
     c.rect(x0 + 4, 152, x1 - 4, 164, hex(0x3A3A5A));
     c.disc(x0 + 14, 158, 3, hex(0xE03030));
     c.disc(x0 + 28, 158, 3, hex(0x30A0E0));
@@ -571,8 +581,9 @@ void finish_feed(Canvas& c, int cam) {
 
 std::vector<Image> camera_views(const rt::SpriteInfo& s) {
   using Painter = void (*)(Canvas&);
-  const Painter painters[kCameraCount] = {draw_showroom,         draw_dining,   draw_pirates_cove, draw_staff_hallway,
-                                          draw_restroom_hallway, draw_entrance, draw_arcade,       draw_parts_service};
+  const Painter painters[kCameraCount] = {draw_showroom,      draw_dining,           draw_pirates_cove,
+                                          draw_staff_hallway, draw_restroom_hallway, draw_entrance,
+                                          draw_arcade,        draw_parts_service};
   std::vector<Image> frames;
   for (int f = 0; f < s.frames; ++f) {
     // Past the eighth room: the bare panel behind the pages of the other systems.
@@ -615,10 +626,15 @@ std::vector<Image> darkness(const rt::SpriteInfo& s) {
   for (int f = 0; f < s.frames; ++f) {
     Image img(s.width, s.height);
     double inner = f ? 55 : 0, outer = f ? 150 : 90, floor_alpha = f ? 0 : 0.55;
+    const uint32_t black = px(0x000000);
     for (int y = 0; y < s.height; ++y)
       for (int x = 0; x < s.width; ++x) {
-        double d = std::hypot(x + 0.5 - s.xorigin, y + 0.5 - s.yorigin);
-        double t = std::clamp((d - inner) / (outer - inner), 0.0, 1.0);
+        double dx = x + 0.5 - s.xorigin, dy = y + 0.5 - s.yorigin, d2 = dx * dx + dy * dy;
+        if (d2 >= outer * outer) {
+          img.at(x, y) = black;
+          continue;
+        }
+        double t = std::clamp((std::sqrt(d2) - inner) / (outer - inner), 0.0, 1.0);
         t = t * t * (3 - 2 * t);
         img.at(x, y) = px(0x000000, floor_alpha + (1 - floor_alpha) * t);
       }
@@ -654,17 +670,17 @@ void building_map(Canvas& c) {
   map_room(c, 100, 262, 136, 296);  // the office between the halls
   int ink = hex(0x58C080), fill = hex(0x0E2A1A);
   // Doorways: gaps in the walls between neighbouring rooms.
-  c.rect(104, 100, 132, 106, fill);   // parts - showroom
-  c.rect(156, 120, 162, 146, fill);   // showroom - entrance
-  c.rect(66, 124, 70, 150, fill);     // cove - showroom
-  c.rect(90, 154, 140, 160, fill);    // showroom - dining
-  c.rect(156, 170, 162, 190, fill);   // dining - entrance
-  c.rect(52, 238, 84, 244, fill);     // dining - left hall
-  c.rect(148, 238, 180, 244, fill);   // dining - right hall... through a short passage
+  c.rect(104, 100, 132, 106, fill);  // parts - showroom
+  c.rect(156, 120, 162, 146, fill);  // showroom - entrance
+  c.rect(66, 124, 70, 150, fill);    // cove - showroom
+  c.rect(90, 154, 140, 160, fill);   // showroom - dining
+  c.rect(156, 170, 162, 190, fill);  // dining - entrance
+  c.rect(52, 238, 84, 244, fill);    // dining - left hall
+  c.rect(148, 238, 180, 244, fill);  // dining - right hall... through a short passage
   c.rect(156, 236, 184, 240, fill);
-  c.rect(96, 270, 100, 290, fill);    // left hall - office
-  c.rect(136, 270, 140, 290, fill);   // office - right hall
-  c.rect(180, 106, 206, 112, fill);   // arcade - entrance
+  c.rect(96, 270, 100, 290, fill);   // left hall - office
+  c.rect(136, 270, 140, 290, fill);  // office - right hall
+  c.rect(180, 106, 206, 112, fill);  // arcade - entrance
   c.text_centred(118, 268, "YOU", ink);
   c.disc(118, 287, 3, hex(0xE0E050));
 }
@@ -754,7 +770,7 @@ std::vector<Image> radar_icons(const rt::SpriteInfo& s) {
     } else if (owner >= 0) {
       int colour = animatronic_colour(owner);
       if (owner == 19) colour = scale_colour(colour, 0.55 + 0.09 * (f - 8));  // one shade per phantom
-      if (f == 17 || f == 19) colour = mix_colour(colour, 0xFFFFFF, 0.45);   // the minion, the true side
+      if (f == 17 || f == 19) colour = mix_colour(colour, 0xFFFFFF, 0.45);    // the minion, the true side
       c.disc(cx, cy, r, 0x000000);
       c.disc(cx, cy, r - 1, colour);
       c.disc(cx - 1.5, cy - 1, 0.9, 0x000000);
@@ -774,7 +790,8 @@ std::vector<Image> warning_mark(const rt::SpriteInfo& s) {
     c.poly({{w / 2, 0}, {w, h}, {0, h}}, 0x000000);
     c.poly({{w / 2, 1.8}, {w - 1.5, h - 1}, {1.5, h - 1}}, f ? hex(0xF8D020) : hex(0x808080));
     int mid = s.width / 2;
-    c.rect(mid - 1 + (s.width % 2 ? 0 : 0), static_cast<int>(h * 0.35), mid, static_cast<int>(h * 0.7), 0x000000);
+    c.rect(mid - 1 + (s.width % 2 ? 0 : 0), static_cast<int>(h * 0.35), mid, static_cast<int>(h * 0.7),
+           0x000000);
     c.rect(mid - 1, static_cast<int>(h * 0.78), mid, static_cast<int>(h * 0.86), 0x000000);
     frames.push_back(std::move(img));
   }

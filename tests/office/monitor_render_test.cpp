@@ -6,6 +6,7 @@
 
 #include "monitor_support.h"
 #include "office/monitor_art.h"
+#include "roster/animatronic_table.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/room.h"
@@ -111,8 +112,7 @@ TEST_F(MonitorRender, CameraOneShowsTheFeedTheMapWithEightButtonsAndTheTabs) {
     }
     // Its label "CAM n" in black.
     EXPECT_GT(s.count(static_cast<int>(b.x) - 17, static_cast<int>(b.y) - 12, static_cast<int>(b.x) + 14,
-                      static_cast<int>(b.y),
-                      [](int c) { return c == 0; }),
+                      static_cast<int>(b.y), [](int c) { return c == 0; }),
               10)
         << "button " << n;
   }
@@ -167,6 +167,65 @@ TEST_F(MonitorRender, TheShockFlashBlackensTheFeedOnlyWhileWrittenAndTheShopPage
     EXPECT_TRUE(std::abs(red(c) - green(c)) < 12 && std::abs(green(c) - blue(c)) < 12) << n;
   }
   EXPECT_GT(shop.count(92, 24, 280, 38, [](int c) { return c == 0; }), 60);  // "Spend your tokens..."
+}
+
+TEST_F(MonitorRender, RadarIconsPackTighterPastFourAndTheFirstAddedLiesOnTop) {
+  start([] { global::Upgrades = {12}; }, true);
+  show();
+  raise();
+  global::AILevels[0] = 5;
+  global::AILevels[9] = 5;
+  global::AILevels[19] = 5;
+  global::AILevels[43] = 5;
+  rt::instance_first<oTobbin>()->Stage = "ShowStage";
+  rt::instance_first<oSkrindle>()->CurrentCam = 1;
+  auto* ph = rt::instance_first<oPhantoms>();
+  ph->AmountOfPhantoms = 1;
+  ph->CurrentCams = {0, 1};
+  auto* dog = rt::instance_first<oRufflin>();
+  dog->CurrentCam = 1;
+  dog->Active = true;
+  h->run(1);
+  Screen four = grab("monitor_radar_four.png");
+  ASSERT_EQ(button(1)->CharsOnCam, (std::vector<int>{1, 5, 8, 22}));
+  const double row = 120 + 3 + 18;  // the icons' middle row under the label
+  auto icon_at = [&](const Screen& s, double x) { return s.colour(x, row); };
+  EXPECT_TRUE(near(icon_at(four, 96 + 3 + 4), game::animatronic_colour(0), 30));
+  EXPECT_TRUE(near(icon_at(four, 96 + 3 + 8 + 4), game::animatronic_colour(9), 30));
+  EXPECT_TRUE(near(icon_at(four, 96 + 3 + 24 + 4), game::animatronic_colour(43), 30));
+
+  rt::instance_create_depth<oSalvage>(0, 0, 0)->CurrentCam = 1;
+  h->run(1);
+  Screen five = grab("monitor_radar_five.png");
+  ASSERT_EQ(button(1)->CharsOnCam.size(), 5u);
+  EXPECT_TRUE(near(icon_at(five, 96 + 3 + 4), game::animatronic_colour(0), 30));  // on top of the second
+  EXPECT_TRUE(near(icon_at(five, 96 + 3 + 16 + 4), game::animatronic_colour(49), 30));
+  // Nothing past the fifth icon: the button's face, as at its right end.
+  EXPECT_EQ(icon_at(five, 96 + 3 + 24 + 4), icon_at(five, 96 + 40));
+}
+
+TEST_F(MonitorRender, WarningMarksSitAtTheirButtonsCorners) {
+  start({}, true);
+  show();
+  raise();
+  rt::instance_first<oDazuvodezo>()->ShowWarning = true;
+  auto* boss = rt::instance_create_depth<oSalvage>(0, 0, 0);
+  boss->BreakerWarnings = {3};
+  boss->VentWarningTimer = 20;  // the second quarter of the second
+  h->run(1);
+  Screen s = grab("monitor_warnings.png");
+  auto yellow = [](int c) { return red(c) > 200 && green(c) > 160 && blue(c) < 80; };
+  // The music box's warning at camera 6's lower right, the breaker's at camera 3's upper right.
+  EXPECT_GT(s.count(177 + 38, 153 + 20, 177 + 50, 153 + 32, yellow), 20);
+  EXPECT_GT(s.count(16 + 38, 129 - 6, 16 + 50, 129 + 6, yellow), 20);
+  boss->VentWarningTimer = 35;  // the third quarter: the breaker's mark is off
+  h->run(1);
+  Screen off = grab("monitor_warnings_off.png");
+  EXPECT_EQ(off.count(16 + 38, 129 - 6, 16 + 50, 129 + 6, yellow), 0);
+  // Away from the cameras the warning moves to the Cameras tab.
+  tab(game::monitor_system::kShop);
+  Screen shop = grab("monitor_warnings_shop.png");
+  EXPECT_GT(shop.count(62 - 6, 326 - 6, 62 + 6, 326 + 6, yellow), 20);
 }
 
 }  // namespace

@@ -93,12 +93,12 @@ game::oCamButtonSpecial* MonitorTest::special(const std::string& text) {
 
 void MonitorTest::use(int slot) {
   h->tap(game::input_binding(slot));
-  h->run(1);
+  h->run(2);
 }
 
 void MonitorTest::click(Spot s) {
   h->click(s.x, s.y);
-  h->run(1);
+  h->run(2);
 }
 
 void MonitorTest::raise() {

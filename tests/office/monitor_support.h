@@ -38,10 +38,10 @@ class StandIn : public game::oAnimatronicParent {
   std::vector<bool> SliceLocations;
   int Zapped = 0;
 };
-#define MONITORTEST_STANDIN(Name)                                   \
-  class Name : public StandIn, public game::ZapTarget {             \
-    NG_OBJECT(Name, StandIn)                                        \
-    void when_zapped() override { ++Zapped; }                       \
+#define MONITORTEST_STANDIN(Name)                       \
+  class Name : public StandIn, public game::ZapTarget { \
+    NG_OBJECT(Name, StandIn)                            \
+    void when_zapped() override { ++Zapped; }           \
   };
 MONITORTEST_STANDIN(oTobbin)
 MONITORTEST_STANDIN(oSkrindle)
@@ -68,7 +68,7 @@ Spot tab_spot(const std::string& system);  // the middle of a system tab
 Spot camera_spot(int cam);                 // the middle of camera cam's button
 
 class MonitorTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override { dir = rt::make_temp_dir("ng-monitor-"); }
   void TearDown() override {
     h.reset();
@@ -82,10 +82,12 @@ class MonitorTest : public ::testing::Test {
   game::oCamButton* button(int cam);
   game::oCamButtonSpecial* special(const std::string& text);
 
-  // An action slot's default key, tapped and seen in the next frame.
+  // An action slot's default key tapped: it goes down in the next frame and up in the one after, which
+  // both run.
   void use(int slot);
-  // A left click at a monitor position (a GUI position), seen in the next frame.
+  // A left click at a monitor position (a GUI position), alike.
   void click(Spot s);
+  void tab(const std::string& system) { click(tab_spot(system)); }
   void raise();  // the monitor up (it must be down)
   void lower();  // the monitor down (it must be up)
 
