@@ -13,6 +13,7 @@
 #include "foundation/office_actions.h"
 #include "foundation/pie_autotile.h"
 #include "foundation/save_data.h"
+#include "foundation/ui_functions.h"
 #include "office/monitor.h"
 #include "office/monitor_art.h"
 #include "office/night_state.h"
@@ -38,7 +39,6 @@ const rt::SpriteRef sCamButtonSpecial{"sCamButtonSpecial"};
 const rt::SpriteRef sCamRadarIcons{"sCamRadarIcons"};
 const rt::SpriteRef sDazuvodezoWarning{"sDazuvodezoWarning"};
 const rt::SoundRef sfxClick{"sfxClick"};
-const rt::SoundRef sfxError{"sfxError"};
 const rt::SoundRef sfxZap{"sfxZap"};
 const rt::SoundRef sfxHeater{"sfxHeater"};
 
@@ -511,7 +511,7 @@ void oCamButtonSpecial::step_controlled_shock(bool pressed) {
   if (targets.empty()) image_index = 1;  // dimmed: nothing to shock here
   if (!pressed || !shown) return;
   if (targets.empty()) {
-    play(sfxError);
+    error();
     return;
   }
   for (const ShockTarget& t : targets) shock(t);

@@ -9,6 +9,7 @@
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/office_actions.h"
+#include "foundation/ui_functions.h"
 #include "office/cam_buttons.h"
 #include "office/monitor_art.h"
 #include "office/night_controller.h"
@@ -17,6 +18,7 @@
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/shader.h"
+#include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/text.h"
 #include "runtime/math.h"
 #include "runtime/reflect.h"
@@ -50,18 +52,6 @@ constexpr MapSpot kResetMusicSpot{245, 5}, kShockSpot{245, 5}, kHeaterSpot{264, 
 
 const std::string kShopTitle = "Spend your tokens for items here.";
 const std::string kGamesTitle = "Play minigames to earn tokens.";
-
-// ---- Links to the values of other parts of the game ----
-// The games page's window globals belong to the shared library; each is reached by its registered name,
-// so the monitor runs, without the games page's values, while that unit is not part of the game.
-namespace links {
-
-void set(const char* name, const rt::Value& v) {
-  std::string err;
-  if (rt::reflect::has_global(name)) rt::reflect::set_global(name, v, &err);
-}
-
-}  // namespace links
 
 void play(int sound, double priority = 10) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
@@ -171,14 +161,13 @@ void oCameraUI::build_special_buttons() {
 }
 
 void oCameraUI::reset_games_page() {
-  // The handheld window of the games page and the night's best scores (timed games count down from the
-  // 6:00 a night lasts).
-  links::set("MinigameWindowX", 313);
-  links::set("MinigameWindowY", 37);
-  links::set("MinigameWindowScale", 2);
-  rt::ValueArray scores;
-  for (int i = 0; i < 11; ++i) scores.push_back(rt::Value(i == 0 || i == 4 || i == 7 ? 360 : 0));
-  links::set("HiScores", rt::Value(std::move(scores)));
+  // The handheld window of the games page and the night's best scores (the timed games count down from
+  // the six minutes a night lasts).
+  global::MinigameWindowX = 313;
+  global::MinigameWindowY = 37;
+  global::MinigameWindowScale = 2;
+  global::HiScores.assign(kMinigameCount, 0);
+  for (int timed : {0, 4, 7}) global::HiScores[static_cast<size_t>(timed)] = 360;
 }
 
 void oCameraUI::on_begin_step() {
@@ -200,7 +189,13 @@ void oCameraUI::draw_darkness() {
   double power = controller ? controller->FlashlightPower : 1;
   double alpha = std::min(global::Brightness, 1.0);
   if (global::Brightness < 0.99 && global::ColorMode == 0) alpha /= 2;
-  rt::draw_sprite_ext(sFlashlight, global::Flashlight ? 1 : 0, px, py, power, power, 0, rt::c_white, alpha);
+  // Only the part over the monitor: the sheet reaches far beyond it (it covers the whole monitor from
+  // any point of the feed), and the world around the monitor is the office's.
+  const double ox = rt::sprite_get_xoffset(sFlashlight), oy = rt::sprite_get_yoffset(sFlashlight);
+  const double left = std::max(0.0, ox + (x - px) / power), top = std::max(0.0, oy + (y - py) / power);
+  rt::draw_sprite_part_ext(sFlashlight, global::Flashlight ? 1 : 0, left, top, kMonitorWidth / power,
+                           kMonitorHeight / power, px + (left - ox) * power, py + (top - oy) * power, power,
+                           power, rt::c_white, alpha);
 }
 
 void oCameraUI::on_draw_end() {

@@ -7,8 +7,10 @@
 #include "monitor_support.h"
 #include "office/monitor_art.h"
 #include "roster/animatronic_table.h"
+#include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/surface.h"
+#include "runtime/math.h"
 #include "runtime/room.h"
 
 namespace monitortest {
@@ -69,17 +71,18 @@ class MonitorRender : public MonitorTest {
  protected:
   void SetUp() override {
     MonitorTest::SetUp();
-    // Office with its view on the monitor rectangle.
-    static bool moved = false;
-    if (!moved) {
-      rt::rooms::load_all();
-      rt::RoomDef office = *rt::rooms::by_name("Office");
-      office.view.x = 640;
-      office.view.y = 0;
-      rt::rooms::define(office);
-      moved = true;
-    }
+    // Office with its view on the monitor rectangle, put back after the test.
+    office_ = *rt::rooms::by_name("Office");
+    rt::RoomDef moved = office_;
+    moved.view.x = 640;
+    moved.view.y = 0;
+    rt::rooms::define(moved);
   }
+  void TearDown() override {
+    MonitorTest::TearDown();
+    rt::rooms::define(office_);
+  }
+  rt::RoomDef office_;
   void show() {
     // The office view presents the composed screen; here the world image goes to the screen as it is.
     rt::World::get().app_surface_auto_draw = true;
@@ -226,6 +229,31 @@ TEST_F(MonitorRender, WarningMarksSitAtTheirButtonsCorners) {
   tab(game::monitor_system::kShop);
   Screen shop = grab("monitor_warnings_shop.png");
   EXPECT_GT(shop.count(62 - 6, 326 - 6, 62 + 6, 326 + 6, yellow), 20);
+}
+
+// Paints the office's part of the world (left of the monitor) red, under everything.
+class oRedWorld : public rt::Instance {
+  NG_OBJECT(oRedWorld, rt::Instance)
+  void on_draw() override {
+    rt::draw_set_colour(rt::c_red);
+    rt::draw_rectangle(0, 0, 639, 359, false);
+    rt::draw_set_colour(rt::c_white);
+  }
+};
+
+TEST_F(MonitorRender, TheFeedsDarknessStaysOnTheMonitor) {
+  rt::rooms::define(office_);  // the room's own view, on the world left of the monitor
+  start({}, true);
+  show();
+  rt::register_type<oRedWorld>();
+  rt::instance_create_depth<oRedWorld>(0, 0, 1000);
+  rt::instance_first<game::oCamera>()->FlashlightPower = 2;  // the largest sheet
+  h->mouse(20, 20);
+  raise();
+  h->press(game::input_binding(game::slot::Flashlight));
+  h->run(2);
+  Screen s = grab("monitor_darkness_world.png");
+  EXPECT_EQ(s.count(0, 0, 640, 360, [](int c) { return c == rt::c_red; }), 640 * 360);
 }
 
 }  // namespace
