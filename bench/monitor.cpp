@@ -3,14 +3,19 @@
 // draws in code on first use.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+
 #include "foundation/input_slots.h"
 #include "office/cam_buttons.h"
 #include "office/monitor.h"
 #include "office/monitor_art.h"
 #include "office/night_state.h"
 #include "rooms/game_boot.h"
+#include "runtime/gfx/frame.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
+#include "runtime/gfx/stats.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
 
@@ -30,14 +35,22 @@ std::unique_ptr<rt::Harness> raised_monitor(bool gl) {
   return h;
 }
 
-// Arg 0: headless or GL; arg 1: the system shown (0 Cameras, 1 Vents, 2 Shop, 3 Games).
+// Arg 0: headless or GL; arg 1: the system shown (0 Cameras, 1 Vents, 2 Shop, 3 Games). On GL, as the
+// office frame's benchmark counts them:
+//   cpu_ms      CPU time of the game's thread for the whole frame
+//   frame_ms    wall time of the frame with the GPU finished (a software rasteriser's fill included)
+//   draw_calls  draw calls of the frame
 void BM_OfficeFrameMonitorUp(benchmark::State& state) {
-  auto h = raised_monitor(state.range(0) != 0);
+  const bool gl = state.range(0) != 0;
+  auto h = raised_monitor(gl);
   if (!h || !global::CamUp) return state.SkipWithError("the monitor did not come up");
   const int slots[4] = {game::slot::CameraSystem, game::slot::VentsSystem, game::slot::ShopSystem,
                         game::slot::GamesSystem};
   h->tap(game::input_binding(slots[state.range(1)]));
   h->run(2);
+  if (gl) rt::gfx::set_timing(true);
+  double cpu = 0, wall = 0;
+  long calls = 0;
   int cam = 1;
   for (auto _ : state) {
     global::Power = 100;
@@ -47,8 +60,21 @@ void BM_OfficeFrameMonitorUp(benchmark::State& state) {
       cam = cam % 8 + 1;
       h->tap(game::input_binding(game::slot::Cam1 + cam - 1));
     }
+    auto w0 = std::chrono::steady_clock::now();
+    double c0 = gl ? rt::gfx::thread_cpu_ms() : 0;
     h->run(1);
+    if (!gl) continue;
+    cpu += rt::gfx::thread_cpu_ms() - c0;
+    rt::gfx::finish_gpu();
+    wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
+    calls = rt::gfx::last_frame_stats().draw_calls;
   }
+  if (!gl) return;
+  rt::gfx::set_timing(false);
+  double n = static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = cpu / n;
+  state.counters["frame_ms"] = wall / n;
+  state.counters["draw_calls"] = static_cast<double>(calls);
 }
 BENCHMARK(BM_OfficeFrameMonitorUp)
     ->Args({0, 0})

@@ -14,6 +14,7 @@
 #include "office/monitor_art.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
+#include "office/office_view.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -34,7 +35,6 @@ namespace {
 
 const rt::SpriteRef sCameraUI{"sCameraUI"};
 const rt::SpriteRef sStatic{"sStatic"};
-const rt::SpriteRef sFlashlight{"sFlashlight"};
 const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
 const rt::SoundRef sfxClick{"sfxClick"};
 

@@ -1,6 +1,6 @@
 // The monitor's pictures, painted pixel by pixel: a grey panel frame with the building map, rooms of the
-// building seen from high security cameras at night, rolling static, the darkness with its lit spot, and
-// the buttons and marks of the map.
+// building seen from high security cameras at night, rolling static, and the buttons and marks of the
+// map.
 #include "office/monitor_art.h"
 
 #include <algorithm>
@@ -598,7 +598,7 @@ std::vector<Image> camera_views(const rt::SpriteInfo& s) {
   return frames;
 }
 
-// ---- static, darkness ----
+// ---- static ----
 
 std::vector<Image> static_sheet(const rt::SpriteInfo& s) {
   std::vector<Image> frames;
@@ -615,29 +615,6 @@ std::vector<Image> static_sheet(const rt::SpriteInfo& s) {
         img.at(x, y) = px(g | (g << 8) | (g << 16));
       }
     }
-    frames.push_back(std::move(img));
-  }
-  return frames;
-}
-
-// Frame 0: the dark, with only a dim glow around its centre; frame 1: the flashlight's bright spot.
-std::vector<Image> darkness(const rt::SpriteInfo& s) {
-  std::vector<Image> frames;
-  for (int f = 0; f < s.frames; ++f) {
-    Image img(s.width, s.height);
-    double inner = f ? 55 : 0, outer = f ? 150 : 90, floor_alpha = f ? 0 : 0.55;
-    const uint32_t black = px(0x000000);
-    for (int y = 0; y < s.height; ++y)
-      for (int x = 0; x < s.width; ++x) {
-        double dx = x + 0.5 - s.xorigin, dy = y + 0.5 - s.yorigin, d2 = dx * dx + dy * dy;
-        if (d2 >= outer * outer) {
-          img.at(x, y) = black;
-          continue;
-        }
-        double t = std::clamp((std::sqrt(d2) - inner) / (outer - inner), 0.0, 1.0);
-        t = t * t * (3 - 2 * t);
-        img.at(x, y) = px(0x000000, floor_alpha + (1 - floor_alpha) * t);
-      }
     frames.push_back(std::move(img));
   }
   return frames;
@@ -696,12 +673,7 @@ std::vector<Image> monitor_frames(const rt::SpriteInfo& s) {
     Image img(s.width, s.height, px(kPanelColour));
     Canvas c{img};
     c.bevel(0, 0, s.width - 1, s.height - 1, true);
-    // The maker's plate and the power lamp at the top left.
-    c.rect(8, 8, 80, 38, hex(0xB0B0B0));
-    c.bevel(8, 8, 80, 38, false, false);
-    c.disc(18, 23, 4, hex(0x30D040));
-    c.text(26, 11, "SECURE", 0x000000);
-    c.text(26, 23, "VIEW 97", hex(0x404040));
+    // The top left corner stays bare: the office's clock and night lines stand there.
     // The title field (the title line is written into it).
     int title_right = f == 0 ? 236 : 304;
     c.rect(88, 21, title_right, 39, 0xFFFFFF);
@@ -809,7 +781,6 @@ const std::unordered_map<std::string, Maker>& makers() {
       {"sCameraUI", monitor_frames},
       {"sCameraViews", camera_views},
       {"sStatic", static_sheet},
-      {"sFlashlight", darkness},
       {"sCamButton", [](const rt::SpriteInfo& s) { return buttons(s, true); }},
       {"sCamButtonSpecial", [](const rt::SpriteInfo& s) { return buttons(s, false); }},
       {"sCamRadarIcons", radar_icons},

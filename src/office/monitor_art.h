@@ -1,6 +1,6 @@
 // The monitor's pictures, drawn in code while no art file replaces them: the frame of each system with
-// the building map, the eight camera rooms, the static, the darkness with the flashlight's light, the
-// buttons, the radar icons, the warning mark and the pointer's hitbox.
+// the building map, the eight camera rooms, the static, the buttons, the radar icons, the warning mark
+// and the pointer's hitbox.
 #pragma once
 
 #include <string>

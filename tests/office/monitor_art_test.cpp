@@ -103,26 +103,6 @@ TEST_F(MonitorArt, TheFrameLeavesEachSystemsControlsAndPagesVisible) {
   EXPECT_EQ(opaque(frames[2], 312, 36, 633, 40), area(312, 36, 633, 40));
 }
 
-TEST_F(MonitorArt, TheDarknessCoversTheScreenFromAnyPointAndLightsItsCentre) {
-  std::vector<Image> d = art("sFlashlight");
-  ASSERT_EQ(d.size(), 2u);
-  const rt::SpriteInfo* info = rt::sprite_info(rt::sprite_find("sFlashlight"));
-  int ox = static_cast<int>(info->xorigin), oy = static_cast<int>(info->yorigin);
-  // Drawn at a corner of the screen, it still reaches the opposite corner.
-  EXPECT_GE(d[0].w - ox, 640);
-  EXPECT_GE(ox, 640);
-  EXPECT_GE(d[0].h - oy, 360);
-  EXPECT_GE(oy, 360);
-  for (const Image& f : d) {
-    EXPECT_EQ(pixel_alpha(f.at(0, 0)), 255);
-    EXPECT_EQ(pixel_alpha(f.at(f.w - 1, f.h - 1)), 255);
-  }
-  // Without the flashlight only a dim glow; with it a clear spot.
-  EXPECT_GT(pixel_alpha(d[0].at(ox, oy)), 100);
-  EXPECT_EQ(pixel_alpha(d[1].at(ox, oy)), 0);
-  EXPECT_LT(pixel_alpha(d[1].at(ox + 80, oy)), pixel_alpha(d[0].at(ox + 80, oy)));
-}
-
 TEST_F(MonitorArt, EachCameraShowsARoomOfItsOwnAndTheLastPictureIsTheBarePanel) {
   std::vector<Image> views = art("sCameraViews");
   ASSERT_EQ(views.size(), 9u);

@@ -1,7 +1,6 @@
-// The raised monitor rendered through a real GL context: the feed, the building map with its eight
-// buttons, the tabs and the title line where a player sees them. The room's view is moved onto the
-// monitor rectangle, world (640, 0) to (1280, 360), as the office view does once the monitor is up.
-// With NG_KEEP_SCREENSHOTS=DIR the frames are also saved there as PNG files.
+// The raised monitor rendered through a real GL context and the office view's flat view of the monitor's
+// rectangle: the feed, the building map with its eight buttons, the tabs, the title line and the marks
+// where a player sees them. With NG_KEEP_SCREENSHOTS=DIR the frames are also saved there as PNG files.
 #include <cstdlib>
 
 #include "monitor_support.h"
@@ -69,32 +68,24 @@ Screen grab(const char* keep_as) {
 
 class MonitorRender : public MonitorTest {
  protected:
-  void SetUp() override {
-    MonitorTest::SetUp();
-    // Office with its view on the monitor rectangle, put back after the test.
-    office_ = *rt::rooms::by_name("Office");
-    rt::RoomDef moved = office_;
-    moved.view.x = 640;
-    moved.view.y = 0;
-    rt::rooms::define(moved);
-  }
-  void TearDown() override {
-    MonitorTest::TearDown();
-    rt::rooms::define(office_);
-  }
-  rt::RoomDef office_;
-  void show() {
-    // The office view presents the composed screen; here the world image goes to the screen as it is.
-    rt::World::get().app_surface_auto_draw = true;
+  // Raises the monitor and puts the office view past its slide and the fade of the office (frames on
+  // the GPU are dear): from then on the flat view shows the monitor's rectangle.
+  void raise_fully() {
+    raise();
+    game::oCamera* c = rt::instance_first<game::oCamera>();
+    c->EntranceAlpha = 0;
+    c->CamAnimation = 1;
+    c->CamAlpha = 0.1;
+    h->run(2);
+    ASSERT_EQ(c->CamAlpha, 0);
   }
 };
 
 TEST_F(MonitorRender, CameraOneShowsTheFeedTheMapWithEightButtonsAndTheTabs) {
   start({}, true);
   ASSERT_TRUE(rt::gfx::using_gl());
-  show();
   h->mouse(440, 180);  // the flashlight's spot in the middle of the feed
-  raise();
+  raise_fully();
   h->run(20);  // the static settles
   ASSERT_EQ(global::Cam, 1);
   Screen s = grab("monitor_cam1.png");
@@ -145,8 +136,7 @@ class oZapWriter : public rt::Instance {
 
 TEST_F(MonitorRender, TheShockFlashBlackensTheFeedOnlyWhileWrittenAndTheShopPageHidesTheMap) {
   start({}, true);
-  show();
-  raise();
+  raise_fully();
   h->run(20);
   rt::register_type<oZapWriter>();
   auto* writer = rt::instance_create_depth<oZapWriter>(0, 0, 0);
@@ -174,8 +164,7 @@ TEST_F(MonitorRender, TheShockFlashBlackensTheFeedOnlyWhileWrittenAndTheShopPage
 
 TEST_F(MonitorRender, RadarIconsPackTighterPastFourAndTheFirstAddedLiesOnTop) {
   start([] { global::Upgrades = {12}; }, true);
-  show();
-  raise();
+  raise_fully();
   global::AILevels[0] = 5;
   global::AILevels[9] = 5;
   global::AILevels[19] = 5;
@@ -209,8 +198,7 @@ TEST_F(MonitorRender, RadarIconsPackTighterPastFourAndTheFirstAddedLiesOnTop) {
 
 TEST_F(MonitorRender, WarningMarksSitAtTheirButtonsCorners) {
   start({}, true);
-  show();
-  raise();
+  raise_fully();
   rt::instance_first<oDazuvodezo>()->ShowWarning = true;
   auto* boss = rt::instance_create_depth<oSalvage>(0, 0, 0);
   boss->BreakerWarnings = {3};
@@ -229,31 +217,6 @@ TEST_F(MonitorRender, WarningMarksSitAtTheirButtonsCorners) {
   tab(game::monitor_system::kShop);
   Screen shop = grab("monitor_warnings_shop.png");
   EXPECT_GT(shop.count(62 - 6, 326 - 6, 62 + 6, 326 + 6, yellow), 20);
-}
-
-// Paints the office's part of the world (left of the monitor) red, under everything.
-class oRedWorld : public rt::Instance {
-  NG_OBJECT(oRedWorld, rt::Instance)
-  void on_draw() override {
-    rt::draw_set_colour(rt::c_red);
-    rt::draw_rectangle(0, 0, 639, 359, false);
-    rt::draw_set_colour(rt::c_white);
-  }
-};
-
-TEST_F(MonitorRender, TheFeedsDarknessStaysOnTheMonitor) {
-  rt::rooms::define(office_);  // the room's own view, on the world left of the monitor
-  start({}, true);
-  show();
-  rt::register_type<oRedWorld>();
-  rt::instance_create_depth<oRedWorld>(0, 0, 1000);
-  rt::instance_first<game::oCamera>()->FlashlightPower = 2;  // the largest sheet
-  h->mouse(20, 20);
-  raise();
-  h->press(game::input_binding(game::slot::Flashlight));
-  h->run(2);
-  Screen s = grab("monitor_darkness_world.png");
-  EXPECT_EQ(s.count(0, 0, 640, 360, [](int c) { return c == rt::c_red; }), 640 * 360);
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ TEST_F(OfficeGlTest, ThePointersFlatPointLiesUnderTheMouse) {
   }
 }
 
-// Something of the monitor, drawn in world space in the monitor's area (from world (640, 0)).
+// Something of the monitor, drawn in world space in the monitor's area (from world (640, 0)), nearer than
+// the monitor's own frame and controls.
 class oMonitorProbe : public rt::Instance {
   NG_OBJECT(oMonitorProbe, rt::Instance)
   void on_draw() override {
@@ -182,7 +183,7 @@ class oMonitorProbe : public rt::Instance {
 TEST_F(OfficeGlTest, RaisingTheMonitorShowsItsFlatView) {
   start();
   rt::register_type<oMonitorProbe>();
-  rt::instance_create_depth<oMonitorProbe>(0, 0, 50);
+  rt::instance_create_depth<oMonitorProbe>(0, 0, -5);
   cam()->EntranceAlpha = 0;
   h->run(2);
   EXPECT_NE(ui().colour(70, 60), 0x00C000) << "with the monitor down the office is shown";
@@ -195,7 +196,7 @@ TEST_F(OfficeGlTest, RaisingTheMonitorShowsItsFlatView) {
   ASSERT_EQ(cam()->CamAlpha, 0);
   Pixels p = ui();
   EXPECT_EQ(p.colour(70, 60), 0x00C000) << "monitor position (60, 50) at GUI (60, 50)";
-  EXPECT_EQ(p.colour(59, 60), 0) << "the monitor's area has nothing else";
+  EXPECT_NE(p.colour(59, 60), 0x00C000) << "the square starts at monitor x 60";
   h->tap(viewtest::monitor_key());
   h->run(2);
   EXPECT_NE(ui().colour(70, 60), 0x00C000) << "lowered, the office view is back at once";
