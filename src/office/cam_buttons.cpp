@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 
 #include "foundation/block_script.h"
+#include "foundation/by_name.h"
 #include "foundation/fonts.h"
 #include "foundation/input_slots.h"
 #include "foundation/office_actions.h"
@@ -52,49 +52,32 @@ constexpr int kPieGrey = 0x808080;
 // reflected field, so the monitor works, and shows nothing of them, while they are not part of the game.
 namespace links {
 
-rt::TypeInfo* type(const char* name) {
-  static std::unordered_map<const char*, rt::TypeInfo*> found;
-  if (auto it = found.find(name); it != found.end()) return it->second;
-  rt::TypeInfo* t = rt::find_type(name);
-  if (t) found.emplace(name, t);
-  return t;
-}
-rt::Instance* first(const char* name) {
-  rt::TypeInfo* t = type(name);
-  return t ? rt::World::get().first(*t) : nullptr;
-}
-bool exists(const char* name) {
-  return first(name) != nullptr;
-}
+using by_name::exists;
+using by_name::first;
+
 std::vector<rt::Instance*> all(const char* name) {
-  rt::TypeInfo* t = type(name);
+  rt::TypeInfo* t = by_name::type(name);
   return t ? rt::World::get().collect(*t) : std::vector<rt::Instance*>{};
 }
-
-std::optional<rt::Value> field(const rt::Instance* inst, const char* name) {
-  return inst ? inst->get_field(name) : std::nullopt;
-}
 double number(const rt::Instance* inst, const char* name, double fallback = 0) {
-  std::optional<rt::Value> v = field(inst, name);
-  return v && (v->is_number() || v->is_bool()) ? v->number() : fallback;
+  return by_name::number_field(inst, name, fallback);
 }
 int integer(const rt::Instance* inst, const char* name, int fallback = 0) {
   return static_cast<int>(std::floor(number(inst, name, fallback)));
 }
 bool truthy(const rt::Instance* inst, const char* name) {
-  std::optional<rt::Value> v = field(inst, name);
-  return v && v->truthy();
+  return by_name::bool_field(inst, name);
 }
 std::string text(const rt::Instance* inst, const char* name) {
-  std::optional<rt::Value> v = field(inst, name);
+  std::optional<rt::Value> v = inst ? inst->get_field(name) : std::nullopt;
   return v && v->is_string() ? v->str() : std::string();
 }
 rt::ValueArray array(const rt::Instance* inst, const char* name) {
-  std::optional<rt::Value> v = field(inst, name);
+  std::optional<rt::Value> v = inst ? inst->get_field(name) : std::nullopt;
   return v && v->is_array() ? v->array() : rt::ValueArray{};
 }
 void set(rt::Instance* inst, const char* name, const rt::Value& v) {
-  if (inst) inst->set_field(name, v);
+  by_name::set_field(inst, name, v);
 }
 
 }  // namespace links

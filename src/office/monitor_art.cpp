@@ -762,8 +762,7 @@ std::vector<Image> warning_mark(const rt::SpriteInfo& s) {
     c.poly({{w / 2, 0}, {w, h}, {0, h}}, 0x000000);
     c.poly({{w / 2, 1.8}, {w - 1.5, h - 1}, {1.5, h - 1}}, f ? hex(0xF8D020) : hex(0x808080));
     int mid = s.width / 2;
-    c.rect(mid - 1 + (s.width % 2 ? 0 : 0), static_cast<int>(h * 0.35), mid, static_cast<int>(h * 0.7),
-           0x000000);
+    c.rect(mid - 1, static_cast<int>(h * 0.35), mid, static_cast<int>(h * 0.7), 0x000000);
     c.rect(mid - 1, static_cast<int>(h * 0.78), mid, static_cast<int>(h * 0.86), 0x000000);
     frames.push_back(std::move(img));
   }
