@@ -838,9 +838,10 @@ void thermometer(Image& img, int x, int y) {
 // The HUD's frame: a panel for the clock and the night, one for each meter along the bottom.
 Image office_ui(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
-  raised(img, 28, 2, 88, 36);
-  sunken(img, 31, 5, 82, 30);
-  fill(img, 32, 6, 80, 28, hex(0xD8D8D0));
+  // The clock panel ends before x 88, where the monitor's title line begins.
+  raised(img, 28, 2, 59, 36);
+  sunken(img, 31, 5, 53, 30);
+  fill(img, 32, 6, 51, 28, hex(0xD8D8D0));
   raised(img, 26, 338, 286, 18);
   raised(img, 488, 338, 148, 18);
   for (int x0 : {48, 183, 510}) sunken(img, x0, 343, 122, 8);
