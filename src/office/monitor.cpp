@@ -11,10 +11,13 @@
 #include "foundation/office_actions.h"
 #include "foundation/ui_functions.h"
 #include "office/cam_buttons.h"
+#include "office/games_page.h"
 #include "office/monitor_art.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
 #include "office/office_view.h"
+#include "office/shop_catalogue.h"
+#include "office/vents.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -128,13 +131,14 @@ void oCameraUI::on_create() {
   global::CamY = y + kFeedTop;
   build_camera_buttons();
   build_special_buttons();
-  // The shop catalogue, the games list and the vent grid (with the audio lure's reset) are built here,
-  // in that order, by the units of those pages.
-  reset_games_page();
+  build_shop_catalogue(*this);
+  build_games_list(*this);
+  build_vent_grid(*this);
+  reset_games_window();
   ShopkeepFrame = 0;
   ShopkeepAnim = 0;
   rt::instance_create_depth<oCamBackground>(x, y, 100);
-  // The shop's stock bonus of the overstock upgrades follows here, once the catalogue exists.
+  apply_overstock();  // once the catalogue exists
   ZapAlpha = 0;
 }
 
@@ -158,16 +162,6 @@ void oCameraUI::build_special_buttons() {
   make(kResetMusicSpot.x, kResetMusicSpot.y, special_button::kResetMusic);
   make(kShockSpot.x, kShockSpot.y, special_button::kControlledShock);
   make(kHeaterSpot.x, kHeaterSpot.y, special_button::kHeater);
-}
-
-void oCameraUI::reset_games_page() {
-  // The handheld window of the games page and the night's best scores (the timed games count down from
-  // the six minutes a night lasts).
-  global::MinigameWindowX = 313;
-  global::MinigameWindowY = 37;
-  global::MinigameWindowScale = 2;
-  global::HiScores.assign(kMinigameCount, 0);
-  for (int timed : {0, 4, 7}) global::HiScores[static_cast<size_t>(timed)] = 360;
 }
 
 void oCameraUI::on_begin_step() {
@@ -210,7 +204,7 @@ void oCameraUI::on_draw_end() {
   if (ZapAlpha > 0)
     rt::draw_sprite_ext(sStatic, 0, global::CamX, global::CamY, 1, 1, 0, rt::c_black,
                         std::min(ZapAlpha, 1.0));
-  // The games page's handheld window is painted here, under the frame.
+  if (system_shown(monitor_system::kGames)) draw_games_window(*this);
 
   int page = system_shown(monitor_system::kVents)   ? 1
              : system_shown(monitor_system::kShop)  ? 2
@@ -223,7 +217,8 @@ void oCameraUI::on_draw_end() {
   rt::draw_set_alpha(1);
   rt::draw_text(x + 92, y + 25, monitor_title());
   rt::draw_set_colour(rt::c_white);
-  // The shop's keeper and the games page's texts are painted here, over the frame.
+  if (system_shown(monitor_system::kShop)) draw_shop_page(*this);
+  if (system_shown(monitor_system::kGames)) draw_games_texts(*this);
 
   rt::shader_reset();
   Frame += 0.25;

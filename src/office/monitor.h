@@ -52,7 +52,6 @@ class oCameraUI : public rt::Instance {
  private:
   void build_camera_buttons();
   void build_special_buttons();
-  void reset_games_page();
   void draw_darkness();
 };
 

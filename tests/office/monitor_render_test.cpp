@@ -7,6 +7,7 @@
 #include "office/monitor_art.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/draw.h"
+#include "office/shop_catalogue.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/math.h"
@@ -149,6 +150,8 @@ TEST_F(MonitorRender, TheShockFlashBlackensTheFeedOnlyWhileWrittenAndTheShopPage
   Screen after = grab("monitor_zap_over.png");
   EXPECT_GT(after.colours(250, 40, 630, 320), 40);
 
+  // The shop's own rows stand where the map's buttons stood; without them the page shows its bare panel.
+  rt::instance_destroy_all<game::oCamButtonShopItem>();
   click(tab_spot(game::monitor_system::kShop));
   Screen shop = grab("monitor_shop.png");
   // No camera buttons on the shop page: no label and no dark map where they stood, only grey panel.
