@@ -511,7 +511,7 @@ const std::vector<Channel>& channels() {
       },
       // 12 a music video: an equaliser
       [](Canvas& c, int f) {
-        c.rect(0, 0, 108, 100, H(0x200030));
+        c.vgrad(0, 0, 108, 100, H(0xA020C0), H(0x400060));
         for (int k = 0; k < 9; ++k) {
           const int h = 14 + static_cast<int>(hash01(k, f, 12) * 60);
           for (int j = 0; j < h; j += 6)
@@ -535,7 +535,7 @@ const std::vector<Channel>& channels() {
       },
       // 14 a city skyline at night
       [](Canvas& c, int f) {
-        c.vgrad(0, 0, 108, 100, H(0x101040), H(0x402060));
+        c.vgrad(0, 0, 108, 100, H(0x203080), H(0xF08040));
         c.disc(84, 18, 8, H(0xF0F0D0));
         for (int k = 0; k < 8; ++k) {
           const int bw = 12, bh = 30 + static_cast<int>(hash01(k, 0, 14) * 50), bx = k * 14;
@@ -648,7 +648,7 @@ const std::vector<Channel>& channels() {
       },
       // 24 the deep sea: a glowing angler fish
       [](Canvas& c, int f) {
-        c.vgrad(0, 0, 108, 100, H(0x001830), H(0x000408));
+        c.vgrad(0, 0, 108, 100, H(0x10A0A0), H(0x003040));
         c.line(46, 46, 58, 24, 1.5, H(0x406080));
         c.disc(60, 22, f ? 5 : 4, H(0xC0FFF0));
         c.disc(60, 22, 10, H(0xC0FFF0), 0.15);
