@@ -20,7 +20,8 @@ TEST(TVCountdown, TheSecondsAreRoundedUpAndShownAsATimer) {
   for (const Case& c : cases) EXPECT_EQ(game::tv_countdown_text(c.seconds), c.text) << c.seconds;
 }
 
-TEST(TVArt, EveryChannelLooksUnlikeEveryOther) {
+TEST_F(PropsTest, EveryChannelLooksUnlikeEveryOther) {
+  start();  // the game's art makers are known from its boot on
   const int n = game::oOffice_TV::channel_count();
   ASSERT_GE(n, 25) << "the commentator knows channels up to 24";
   auto mean = [](const rt::gfx::Image& img) {
