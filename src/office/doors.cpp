@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/by_name.h"
 #include "office/night_state.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
@@ -18,10 +19,6 @@ namespace {
 // by type name and read the claw's registered fields, so a door works the same whether or not they are
 // part of the game yet.
 
-rt::TypeInfo* boss_type(const char* name) {
-  return rt::find_type(name);
-}
-
 double number_field(const rt::Instance& inst, const char* field) {
   std::optional<rt::Value> v = inst.get_field(field);
   return v && (v->is_number() || v->is_bool()) ? v->number() : 0;
@@ -29,7 +26,7 @@ double number_field(const rt::Instance& inst, const char* field) {
 
 // The claw at this door's side (-1 the left door, 1 the right), or null.
 rt::Instance* claw_at(int door) {
-  rt::TypeInfo* t = boss_type("oGrumwaldAttack_Claw");
+  rt::TypeInfo* t = by_name::type("oGrumwaldAttack_Claw");
   if (!t) return nullptr;
   rt::Instance* found = nullptr;
   rt::World::get().for_each(*t, [&](rt::Instance* c) {
@@ -39,7 +36,7 @@ rt::Instance* claw_at(int door) {
 }
 
 void slam_heads() {
-  rt::TypeInfo* t = boss_type("oSalvageHead");
+  rt::TypeInfo* t = by_name::type("oSalvageHead");
   if (!t) return;
   rt::World::get().for_each(*t, [](rt::Instance* head) {
     if (auto* target = dynamic_cast<DoorSlamTarget*>(head)) target->slam();

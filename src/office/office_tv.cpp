@@ -2,13 +2,15 @@
 #include "office/office_tv.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "foundation/block_script.h"
+#include "foundation/fonts.h"
 #include "foundation/office_actions.h"
+#include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
+#include "foundation/ui_functions.h"
 #include "office/garlands.h"
 #include "office/office_pointer.h"
 #include "roster/animatronic_table.h"
@@ -29,30 +31,6 @@ namespace {
 
 constexpr int kSalvageBossRoute = 3;
 constexpr double kHeight = 330, kSalvageHeight = 325;
-
-// ---- seams for parts of the foundation still on their way ----
-// SEAM(shared): the run predicate boss_fight_night of the shared library.
-bool boss_fight_night() {
-  return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
-}
-// SEAM(shared): the shared library's format_as_timer, "m:ss" (from an hour "h:mm:ss").
-std::string format_as_timer(double seconds) {
-  const bool negative = seconds < 0;
-  const long long s = static_cast<long long>(std::floor(std::abs(seconds)));
-  const long long h = s / 3600, m = s / 60 % 60, sec = s % 60;
-  char buf[40];
-  if (h > 0)
-    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", h, m, sec);
-  else
-    std::snprintf(buf, sizeof buf, "%lld:%02lld", m, sec);
-  std::string out(negative ? "-" : "");
-  out += buf;
-  return out;
-}
-// SEAM(startup): the hand-lettered font global::FontHanddrawn comes with the start-up branch's fonts.
-int countdown_font() {
-  return rt::kBuiltinFont;
-}
 
 // Animatronic 44's object with a level, or null.
 rt::Instance* countdown_owner() {
@@ -145,7 +123,7 @@ void oOffice_TV::paint_screen() {
     rt::draw_sprite(sTitleTex_TVAlt, 0, 0, 0);
   } else if (owner) {
     rt::draw_sprite(sTVCandy, (Frame / 30) % 2, 10, 12);
-    rt::draw_set_font(countdown_font());
+    rt::draw_set_font(global::FontHanddrawn);
     rt::draw_set_colour(rt::c_white);
     rt::draw_set_halign(rt::fa_left);
     rt::draw_set_valign(rt::fa_top);

@@ -2,6 +2,8 @@
 // the wall picture, the clock's minute hand turns clockwise on the wall, the TV's screen shows animatronic
 // 44's countdown rounded up, and a switched-on TV shows its channel on the box in the guard's view.
 #include "props_fixture.h"
+
+#include "foundation/fonts.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/gfx/text.h"
@@ -79,7 +81,7 @@ class TVGlTest : public PropsGlTest {
     rt::draw_clear_alpha(rt::c_black, 0);
     rt::draw_set_alpha(1);
     rt::draw_sprite(game::sTVCandy, 0, 10, 12);
-    rt::draw_set_font(rt::kBuiltinFont);
+    rt::draw_set_font(global::FontHanddrawn);
     rt::draw_set_colour(rt::c_white);
     rt::draw_set_halign(rt::fa_left);
     rt::draw_set_valign(rt::fa_top);
