@@ -61,7 +61,8 @@ void oDoor::on_create() {
   if (layer >= 0) {
     const rt::RoomLayer* l = rt::World::get().layer(layer);
     if (l) {
-      auto* leaf = static_cast<oOfficeSprite*>(rt::instance_create_layer(x, y, l->name, oOfficeSprite::static_type()));
+      auto* leaf =
+          static_cast<oOfficeSprite*>(rt::instance_create_layer(x, y, l->name, oOfficeSprite::static_type()));
       leaf->sprite_index = sprite_index;
       leaf->image_index = 1;
       leaf->image_speed = 0;

@@ -31,10 +31,10 @@ class DoorSlamTarget {
 class oDoor : public oOfficeSprite {
   NG_OBJECT(oDoor, oOfficeSprite)
 
-  double BaseY = 0;        // flat y of the closed door (its placed y)
-  int DoorNum = 0;         // index into global::Doors
-  bool Bounce = false;     // the salvage boss's head is in this doorway: a closing door bounces back
-  int BounceFrames = 0;    // steps of bouncing back left
+  double BaseY = 0;          // flat y of the closed door (its placed y)
+  int DoorNum = 0;           // index into global::Doors
+  bool Bounce = false;       // the salvage boss's head is in this doorway: a closing door bounces back
+  int BounceFrames = 0;      // steps of bouncing back left
   double BounceFloor = 128;  // how far below open the door may come before it bounces
   rt::Ref<oOfficeSprite> LowerLeaf;
 

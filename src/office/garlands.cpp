@@ -12,8 +12,8 @@
 
 namespace game {
 
-std::vector<GarlandVertex> garland_vertices(double x1, double y1, double x2, double y2, double n, double height,
-                                            double valley, double strip, double tex_offset) {
+std::vector<GarlandVertex> garland_vertices(double x1, double y1, double x2, double y2, double n,
+                                            double height, double valley, double strip, double tex_offset) {
   std::vector<GarlandVertex> out;
   if (n <= 0) return out;
   int k = 0;
@@ -51,8 +51,8 @@ void oTitle_HangingDecor_Office::on_draw() {
   rt::shader_set(TransparencyShader);
   const int buffer = rt::vertex_create_buffer();
   rt::vertex_begin(buffer, global::VertexFormat);
-  for (const GarlandVertex& v : garland_vertices(x - dx, y - dy, x + dx, y + dy, image_xscale, Height, ValleyHeight,
-                                                 strip_height(), texture_offset()))
+  for (const GarlandVertex& v : garland_vertices(x - dx, y - dy, x + dx, y + dy, image_xscale, Height,
+                                                 ValleyHeight, strip_height(), texture_offset()))
     vertex_set_point(buffer, v.x, v.y, v.z, v.u, v.v);
   rt::vertex_end(buffer);
   rt::vertex_submit(buffer, rt::pr_trianglelist, rt::sprite_get_texture(Sprite, 0));
@@ -80,8 +80,8 @@ void register_garlands() {
       .field("FacePlayer", &oTitle_HangingDecor_Office::FacePlayer)
       .field("Height", &oTitle_HangingDecor_Office::Height)
       .field("ValleyHeight", &oTitle_HangingDecor_Office::ValleyHeight);
-  rt::register_type<oTitle_HangingDecor_Office_Salvage>().field("TexOffset",
-                                                                &oTitle_HangingDecor_Office_Salvage::TexOffset);
+  rt::register_type<oTitle_HangingDecor_Office_Salvage>().field(
+      "TexOffset", &oTitle_HangingDecor_Office_Salvage::TexOffset);
 }
 
 }  // namespace game

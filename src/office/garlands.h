@@ -24,8 +24,8 @@ struct GarlandVertex {
 // The vertices of a garland from plan end (x1, y1) to (x2, y2) with n units of x scale: for s = 0, 0.5,
 // ... below n, six vertices a segment (top heights sag by sin(r pi) x valley from height; even segments
 // take the left half of the texture, odd ones the right, shifted by tex_offset).
-std::vector<GarlandVertex> garland_vertices(double x1, double y1, double x2, double y2, double n, double height,
-                                            double valley, double strip, double tex_offset);
+std::vector<GarlandVertex> garland_vertices(double x1, double y1, double x2, double y2, double n,
+                                            double height, double valley, double strip, double tex_offset);
 
 class oTitle_HangingDecor_Office : public rt::Instance {
   NG_OBJECT(oTitle_HangingDecor_Office, rt::Instance)

@@ -63,7 +63,8 @@ struct Canvas {
   }
   void rect(double x, double y, double w, double h, int c, double a = 1) {
     for (int j = static_cast<int>(std::floor(y)); j < static_cast<int>(std::ceil(y + h)); ++j)
-      for (int i = static_cast<int>(std::floor(x)); i < static_cast<int>(std::ceil(x + w)); ++i) dot(i, j, c, a);
+      for (int i = static_cast<int>(std::floor(x)); i < static_cast<int>(std::ceil(x + w)); ++i)
+        dot(i, j, c, a);
   }
   // Replaces pixels (no blending): a see-through hole with alpha 0.
   void cut(int x, int y, int w, int h) { img.fill_rect(x, y, w, h, 0); }
@@ -81,7 +82,8 @@ struct Canvas {
       }
   }
   void disc(double cx, double cy, double r, int c, double a = 1) {
-    shape(cx - r, cy - r, cx + r, cy + r, c, a, [&](double px, double py) { return std::hypot(px - cx, py - cy) - r; });
+    shape(cx - r, cy - r, cx + r, cy + r, c, a,
+          [&](double px, double py) { return std::hypot(px - cx, py - cy) - r; });
   }
   void ellipse(double cx, double cy, double rx, double ry, int c, double a = 1) {
     shape(cx - rx, cy - ry, cx + rx, cy + ry, c, a, [&](double px, double py) {
@@ -124,12 +126,15 @@ struct Canvas {
     }
     poly(pts, c);
   }
-  void text(int x, int y, const std::string& s, int c, int scale = 1) { bf::draw_text(img, x, y, s, rt::gfx::rgba(c), scale); }
+  void text(int x, int y, const std::string& s, int c, int scale = 1) {
+    bf::draw_text(img, x, y, s, rt::gfx::rgba(c), scale);
+  }
   void text_centred(int cx, int y, const std::string& s, int c, int scale = 1) {
     text(cx - bf::text_width(s, scale) / 2, y, s, c, scale);
   }
   void outlined_centred(int cx, int y, const std::string& s, int c, int scale = 1) {
-    bf::draw_text_outlined(img, cx - bf::text_width(s, scale) / 2, y, s, rt::gfx::rgba(c), rt::gfx::rgba(0), scale);
+    bf::draw_text_outlined(img, cx - bf::text_width(s, scale) / 2, y, s, rt::gfx::rgba(c), rt::gfx::rgba(0),
+                           scale);
   }
 };
 
@@ -162,7 +167,8 @@ Image door_leaf(const rt::SpriteInfo& s, bool upper) {
     c.rect(x, top, 2, bottom - top, kSteelDark);
     c.rect(x, bottom - 2, pw, 2, kSteelLight);
     c.rect(x + pw - 2, top, 2, bottom - top, kSteelLight);
-    for (int k = 0; k < 4; ++k) c.line(x + 8, top + 14 + k * 12, x + pw - 8, top + 14 + k * 12, 2, kSteelDark, 0.5);
+    for (int k = 0; k < 4; ++k)
+      c.line(x + 8, top + 14 + k * 12, x + pw - 8, top + 14 + k * 12, 2, kSteelDark, 0.5);
   }
   for (int y = upper ? 52 : band + 8; y < (upper ? h - band - 6 : h - 48); y += 20)
     for (int x : {6, w - 7}) {
@@ -270,8 +276,8 @@ std::vector<Image> fan(const rt::SpriteInfo& s) {
     c.ring(cx, cy, r - 12, 1.2, H(0x3A4248), 0.8);
     for (int k = 0; k < 12; ++k) {
       const double a = rt::degtorad(k * 30);
-      c.line(cx + std::cos(a) * 7, cy + std::sin(a) * 7, cx + std::cos(a) * (r - 1), cy + std::sin(a) * (r - 1), 1,
-             H(0x3A4248), 0.8);
+      c.line(cx + std::cos(a) * 7, cy + std::sin(a) * 7, cx + std::cos(a) * (r - 1),
+             cy + std::sin(a) * (r - 1), 1, H(0x3A4248), 0.8);
     }
     frames.push_back(img);
   }
@@ -336,7 +342,8 @@ Image wood(const rt::SpriteInfo& s) {
   for (int j = 0; j < s.height; ++j)
     for (int i = 0; i < s.width; ++i) {
       const int plank = i / 16;
-      const double grain = 0.85 + 0.15 * std::sin(j * 0.5 + plank * 2 + hash01(i, plank, 9) * 2) + hash01(i, j, 5) * 0.1;
+      const double grain =
+          0.85 + 0.15 * std::sin(j * 0.5 + plank * 2 + hash01(i, plank, 9) * 2) + hash01(i, j, 5) * 0.1;
       c.dot(i, j, shade(H(0x8A5A32), grain * (plank % 2 ? 0.9 : 1)));
     }
   for (int x = 15; x < s.width; x += 16) c.rect(x, 0, 1, s.height, H(0x3A2412));
@@ -400,7 +407,8 @@ const std::vector<Channel>& channels() {
   static const std::vector<Channel> list = {
       // 0 colour bars
       [](Canvas& c, int f) {
-        const int bars[] = {H(0xC0C0C0), H(0xC0C000), H(0x00C0C0), H(0x00C000), H(0xC000C0), H(0xC00000), H(0x0000C0)};
+        const int bars[] = {H(0xC0C0C0), H(0xC0C000), H(0x00C0C0), H(0x00C000),
+                            H(0xC000C0), H(0xC00000), H(0x0000C0)};
         for (int k = 0; k < 7; ++k) c.rect(k * 108 / 7.0, 0, 108 / 7.0 + 1, 70, bars[k]);
         c.rect(0, 70, 108, 30, H(0x101010));
         if (f) c.outlined_centred(54, 78, "STAND BY", H(0xFFFFFF));
@@ -412,7 +420,8 @@ const std::vector<Channel>& channels() {
         const double y = 40 - f * 4;
         for (int k = 0; k < 12; ++k) {
           const double a = rt::degtorad(k * 30 + f * 15);
-          c.line(54 + std::cos(a) * 20, y + std::sin(a) * 20, 54 + std::cos(a) * 30, y + std::sin(a) * 30, 3, H(0xFFD020));
+          c.line(54 + std::cos(a) * 20, y + std::sin(a) * 20, 54 + std::cos(a) * 30, y + std::sin(a) * 30, 3,
+                 H(0xFFD020));
         }
         c.disc(54, y, 17, H(0xFFE040));
         c.disc(48, y - 4, 2, H(0x202020));
@@ -476,7 +485,9 @@ const std::vector<Channel>& channels() {
       // 7 outer space with a ringed planet
       [](Canvas& c, int f) {
         c.rect(0, 0, 108, 100, H(0x080818));
-        for (int k = 0; k < 40; ++k) c.dot(static_cast<int>(hash01(k, 1, 7) * 108), static_cast<int>(hash01(k, 2, 7) * 100), (k + f) % 3 ? H(0xFFFFFF) : H(0x6060A0));
+        for (int k = 0; k < 40; ++k)
+          c.dot(static_cast<int>(hash01(k, 1, 7) * 108), static_cast<int>(hash01(k, 2, 7) * 100),
+                (k + f) % 3 ? H(0xFFFFFF) : H(0x6060A0));
         c.disc(54, 50, 20, H(0xD09050));
         c.ellipse(54, 50, 36, 7, H(0xE8D0A0), 0.8);
         c.disc(54, 46, 18, H(0xD8A060));
@@ -499,7 +510,8 @@ const std::vector<Channel>& channels() {
         c.vgrad(0, 0, 108, 60, H(0x602080), H(0xFF8040));
         c.disc(54, 60, 22, H(0xFFD060));
         c.vgrad(0, 60, 108, 40, H(0x402060), H(0x100820));
-        for (int k = 0; k < 5; ++k) c.rect(30 + (k * 7 + f * 5) % 40, 64 + k * 7, 48 - k * 6, 2, H(0xFFB060), 0.7);
+        for (int k = 0; k < 5; ++k)
+          c.rect(30 + (k * 7 + f * 5) % 40, 64 + k * 7, 48 - k * 6, 2, H(0xFFB060), 0.7);
       },
       // 11 a pizza advert
       [](Canvas& c, int f) {

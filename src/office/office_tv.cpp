@@ -147,7 +147,8 @@ void oOffice_TV::on_pre_draw() {
   paint_screen();
   swing();
   const o3DMouse* pointer = rt::instance_first<o3DMouse>();
-  if (!pointer || !(pointer->x > kTVClickX && pointer->y < kTVClickY) || !rt::mouse_check_button_pressed(rt::mb::left))
+  if (!pointer || !(pointer->x > kTVClickX && pointer->y < kTVClickY) ||
+      !rt::mouse_check_button_pressed(rt::mb::left))
     return;
   CurrentAnimation = static_cast<int>(rt::irandom(channel_count() - 1));
   OffsetSpeed = -5;
@@ -180,11 +181,13 @@ void oOffice_TV::draw_box() {
   const int body = rt::vertex_create_buffer();
   rt::vertex_begin(body, global::VertexFormat);
   // The back, in one flat colour.
-  for (TVCorner k : {kRightLowerBack, kRightUpperBack, kLeftLowerBack, kRightUpperBack, kLeftLowerBack, kLeftUpperBack})
+  for (TVCorner k :
+       {kRightLowerBack, kRightUpperBack, kLeftLowerBack, kRightUpperBack, kLeftLowerBack, kLeftUpperBack})
     put(body, c(k), 0, 0);
   // The sides take the texture's side panel (u 0.5 to 0.75), the top and bottom its last quarter.
   for (bool left : {true, false}) {
-    const TVCorner lf = left ? kLeftLowerFront : kRightLowerFront, uf = left ? kLeftUpperFront : kRightUpperFront;
+    const TVCorner lf = left ? kLeftLowerFront : kRightLowerFront,
+                   uf = left ? kLeftUpperFront : kRightUpperFront;
     const TVCorner lb = left ? kLeftLowerBack : kRightLowerBack, ub = left ? kLeftUpperBack : kRightUpperBack;
     put(body, c(lf), 0.75, 1);
     put(body, c(uf), 0.75, 0);
@@ -194,7 +197,8 @@ void oOffice_TV::draw_box() {
     put(body, c(ub), 0.5, 0);
   }
   for (bool top : {true, false}) {
-    const TVCorner rf = top ? kRightUpperFront : kRightLowerFront, rb = top ? kRightUpperBack : kRightLowerBack;
+    const TVCorner rf = top ? kRightUpperFront : kRightLowerFront,
+                   rb = top ? kRightUpperBack : kRightLowerBack;
     const TVCorner lf = top ? kLeftUpperFront : kLeftLowerFront, lb = top ? kLeftUpperBack : kLeftLowerBack;
     put(body, c(rf), 0.75, 1);
     put(body, c(rb), 1, 1);

@@ -59,7 +59,7 @@ std::string tv_countdown_text(double seconds);
 class oOffice_TV : public rt::Instance {
   NG_OBJECT(oOffice_TV, rt::Instance)
 
-  double Size = 2;  // every local offset is doubled
+  double Size = 2;           // every local offset is doubled
   int CurrentAnimation = 0;  // the channel
   int Frame = 0;             // picture counter, 0 to 179
   int TVSurf = -1;           // the screen surface, none until the first pre-draw

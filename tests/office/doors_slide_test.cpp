@@ -1,13 +1,9 @@
 // The doors' slide toward their key's state: the steps of a full close and open, the doors' numbers from
 // their places, the lower leaf that mirrors the door, the laser doors that hold them open, and the door key
 // worked through the game binary.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 
-#include <nlohmann/json.hpp>
-
+#include "night_fixture.h"
 #include "props_fixture.h"
 #include "runtime/gfx/sprite_registry.h"
 
@@ -120,18 +116,6 @@ TEST_F(PropsTest, ALaserDoorFadesInOverThirtyStepsThenShimmers) {
 
 // ---- through the game binary ----
 
-nlohmann::json run_binary(const std::string& dir, const std::string& args, const std::string& dump) {
-  std::string cmd = std::string(NG_GAME_BINARY) + " --headless --quiet --seed 7 --save-dir " + dir + " " + args +
-                    " --dump " + dump + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return nullptr;
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  if (WEXITSTATUS(pclose(p)) != 0) return nullptr;
-  return nlohmann::json::parse(out, nullptr, false);
-}
-
 TEST_F(PropsTest, TheLeftDoorKeyClosesAndOpensTheLeftDoorInTheGame) {
   start();
   const std::string input = dir + "/doors.txt";
@@ -142,12 +126,13 @@ TEST_F(PropsTest, TheLeftDoorKeyClosesAndOpensTheLeftDoorInTheGame) {
     double below_base;  // y - BaseY
   } checks[] = {{299, -256}, {311, 0}, {319, 0}, {331, -256}};
   for (const Check& c : checks) {
-    nlohmann::json d = run_binary(dir, "--room Office --set Night=3 --input " + input + " --frames " +
-                                           std::to_string(c.frames),
-                                  "oDoor.y,oDoor.BaseY,oDoor.DoorNum,Doors");
-    ASSERT_TRUE(d.is_object()) << "frames " << c.frames;
+    nlohmann::json d = nighttest::run_binary(
+        dir, "--room Office --set Night=3 --input " + input + " --frames " + std::to_string(c.frames),
+        "oDoor.y,oDoor.BaseY,oDoor.DoorNum,Doors");
+    ASSERT_TRUE(d.is_object() && !d.contains("exit")) << "frames " << c.frames << ": " << d.dump();
     EXPECT_EQ(d["oDoor.DoorNum"], 0);
-    EXPECT_EQ(d["oDoor.y"].get<double>() - d["oDoor.BaseY"].get<double>(), c.below_base) << "frame " << c.frames;
+    EXPECT_EQ(d["oDoor.y"].get<double>() - d["oDoor.BaseY"].get<double>(), c.below_base)
+        << "frame " << c.frames;
   }
 }
 

@@ -25,8 +25,8 @@ TEST(GarlandStrip, EachHalfUnitOfScaleIsASegmentOfSixVerticesInTheStripsOrder) {
     const double r1 = k / 6.0, r2 = (k + 1) / 6.0;
     const double t1 = 448 - std::sin(r1 * M_PI) * 88, t2 = 448 - std::sin(r2 * M_PI) * 88;
     const double x1 = 100 + 300 * r1, x2 = 100 + 300 * r2, u1 = (k % 2) / 2.0, u2 = u1 + 0.5;
-    const GarlandVertex expect[6] = {{x1, 50, t1, u1, 0},      {x2, 50, t2 - 16, u2, 1}, {x1, 50, t1 - 16, u1, 1},
-                                     {x1, 50, t1, u1, 0},      {x2, 50, t2 - 16, u2, 1}, {x2, 50, t2, u2, 0}};
+    const GarlandVertex expect[6] = {{x1, 50, t1, u1, 0}, {x2, 50, t2 - 16, u2, 1}, {x1, 50, t1 - 16, u1, 1},
+                                     {x1, 50, t1, u1, 0}, {x2, 50, t2 - 16, u2, 1}, {x2, 50, t2, u2, 0}};
     for (int i = 0; i < 6; ++i) {
       const GarlandVertex& g = v[k * 6 + static_cast<size_t>(i)];
       EXPECT_NEAR(g.x, expect[i].x, 1e-9);
@@ -45,7 +45,8 @@ TEST(GarlandStrip, WithoutAValleyItIsAStraightStripAtItsHeight) {
 
 TEST_F(PropsTest, TheRoomHangsTwoStarLinesThatSagFromUnderTheCeiling) {
   start();
-  std::vector<game::oTitle_HangingDecor_Office*> garlands = rt::instances_of<game::oTitle_HangingDecor_Office>();
+  std::vector<game::oTitle_HangingDecor_Office*> garlands =
+      rt::instances_of<game::oTitle_HangingDecor_Office>();
   ASSERT_EQ(garlands.size(), 2u);
   const rt::Texture stars = rt::sprite_get_texture(game::sTitleTex_StarLine, 0);
   record_frame();

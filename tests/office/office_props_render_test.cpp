@@ -35,10 +35,13 @@ TEST_F(PropsGlTest, AClosedDoorFillsItsDoorwayFromTopToBottom) {
       const bool upper = fy < meet;
       const rt::gfx::Image* leaf = rt::sprite_frame_pixels(game::sOfficeDoor, upper ? 0 : 1);
       ASSERT_NE(leaf, nullptr);
-      const uint32_t want = leaf->at(static_cast<int>(fx - left), static_cast<int>(fy - (upper ? d->BaseY : meet)));
+      const uint32_t want =
+          leaf->at(static_cast<int>(fx - left), static_cast<int>(fy - (upper ? d->BaseY : meet)));
       const int sx = static_cast<int>(fx - left_wall), sy = static_cast<int>(fy - game::kWallTopY);
       int gap = 0;
-      for (int c = 0; c < 3; ++c) gap += std::abs(static_cast<int>((want >> (8 * c)) & 255) - static_cast<int>((shut.at(sx, sy) >> (8 * c)) & 255));
+      for (int c = 0; c < 3; ++c)
+        gap += std::abs(static_cast<int>((want >> (8 * c)) & 255) -
+                        static_cast<int>((shut.at(sx, sy) >> (8 * c)) & 255));
       EXPECT_LT(gap, 24) << "at " << fx << ", " << fy;
       ++points;
     }
@@ -49,8 +52,10 @@ TEST_F(PropsGlTest, AClosedDoorFillsItsDoorwayFromTopToBottom) {
   const Pixels open = read(global::SurfaceL);
   int differing = 0;
   for (double fy = 560; fy < 950; fy += 30)
-    differing += std::abs(open.brightness(static_cast<int>(832 - left_wall), static_cast<int>(fy - game::kWallTopY)) -
-                          shut.brightness(static_cast<int>(832 - left_wall), static_cast<int>(fy - game::kWallTopY))) > 30;
+    differing +=
+        std::abs(open.brightness(static_cast<int>(832 - left_wall), static_cast<int>(fy - game::kWallTopY)) -
+                 shut.brightness(static_cast<int>(832 - left_wall), static_cast<int>(fy - game::kWallTopY))) >
+        30;
   EXPECT_GT(differing, 8);
 }
 
@@ -68,7 +73,8 @@ TEST_F(PropsGlTest, TheMinuteHandTurnsClockwiseOnTheWall) {
     h->run(2);
     const Pixels p = read(global::SurfaceF);
     EXPECT_LT(wall_brightness(p, front_wall, clock->x + c.dx, clock->y + c.dy), 200) << "on the hand";
-    EXPECT_GT(wall_brightness(p, front_wall, clock->x - c.dx, clock->y - c.dy), 500) << "on the face opposite";
+    EXPECT_GT(wall_brightness(p, front_wall, clock->x - c.dx, clock->y - c.dy), 500)
+        << "on the face opposite";
   }
 }
 

@@ -19,8 +19,7 @@ TEST_F(PropsTest, TheClockHandsTurnOncePerWholeGameMinute) {
   } cases[] = {
       {90, 540, 45},     // 1:30 AM: half a turn of the minute hand
       {90.98, 540, 45},  // the same whole minute
-      {0, 0, 0},         {0.5, 0, 0}, {15, 90, 7.5},
-      {359.9, 2154, 179.5},  // 5:59 AM
+      {0, 0, 0},        {0.5, 0, 0}, {15, 90, 7.5}, {359.9, 2154, 179.5},  // 5:59 AM
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.timer);

@@ -62,7 +62,8 @@ TEST_F(TVTest, OnlyPressesRightOfAndAboveTheZonesEdgesCount) {
   struct Case {
     double fx, fy;
     bool switches;
-  } cases[] = {{2011, 639, true}, {2010, 600, false}, {2080, 640, false}, {1856, 704, false}, {2140, 460, true}};
+  } cases[] = {
+      {2011, 639, true}, {2010, 600, false}, {2080, 640, false}, {1856, 704, false}, {2140, 460, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fx << ", " << c.fy);
     const bool before = tv()->TVOn;

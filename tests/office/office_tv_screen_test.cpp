@@ -15,8 +15,8 @@ TEST(TVCountdown, TheSecondsAreRoundedUpAndShownAsATimer) {
   struct Case {
     double seconds;
     const char* text;
-  } cases[] = {{95.2, "1:36"}, {96, "1:36"}, {95, "1:35"}, {0.01, "0:01"}, {0, "0:00"}, {59.5, "1:00"},
-               {3599.2, "1:00:00"}, {3725, "1:02:05"}};
+  } cases[] = {{95.2, "1:36"}, {96, "1:36"},   {95, "1:35"},        {0.01, "0:01"},
+               {0, "0:00"},    {59.5, "1:00"}, {3599.2, "1:00:00"}, {3725, "1:02:05"}};
   for (const Case& c : cases) EXPECT_EQ(game::tv_countdown_text(c.seconds), c.text) << c.seconds;
 }
 
@@ -39,7 +39,9 @@ TEST_F(PropsTest, EveryChannelLooksUnlikeEveryOther) {
       int different = 0;
       for (size_t k = 0; k < fa->px.size(); ++k) {
         int d = 0;
-        for (int c = 0; c < 3; ++c) d += std::abs(static_cast<int>((fa->px[k] >> (8 * c)) & 255) - static_cast<int>((fb->px[k] >> (8 * c)) & 255));
+        for (int c = 0; c < 3; ++c)
+          d += std::abs(static_cast<int>((fa->px[k] >> (8 * c)) & 255) -
+                        static_cast<int>((fb->px[k] >> (8 * c)) & 255));
         if (d > 90) ++different;
       }
       const auto ma = mean(*fa), mb = mean(*fb);
@@ -58,10 +60,10 @@ TEST_F(PropsTest, TheCornersAreMirroredAcrossAndDoubled) {
     TVCorner corner;
     std::array<double, 3> at;
   } cases[] = {
-      {0, game::kLeftUpperFront, {68, 159, 349}},   {0, game::kRightUpperFront, {132, 159, 349}},
-      {0, game::kLeftLowerFront, {68, 181, 289}},   {0, game::kRightLowerFront, {132, 181, 289}},
-      {0, game::kLeftUpperBack, {68, 190, 360}},    {0, game::kRightLowerBack, {132, 211, 300}},
-      {90, game::kLeftUpperFront, {59, 232, 349}},  {90, game::kRightLowerFront, {81, 168, 289}},
+      {0, game::kLeftUpperFront, {68, 159, 349}},  {0, game::kRightUpperFront, {132, 159, 349}},
+      {0, game::kLeftLowerFront, {68, 181, 289}},  {0, game::kRightLowerFront, {132, 181, 289}},
+      {0, game::kLeftUpperBack, {68, 190, 360}},   {0, game::kRightLowerBack, {132, 211, 300}},
+      {90, game::kLeftUpperFront, {59, 232, 349}}, {90, game::kRightLowerFront, {81, 168, 289}},
       {90, game::kLeftLowerBack, {111, 232, 300}},
   };
   for (const Case& c : cases) {
@@ -87,7 +89,8 @@ TEST_F(PropsTest, TheScreenAndTheFiveFacesOfTheBodyAreTwoBuffers) {
     TVCorner c;
     double u, v;
   };
-  auto expect = [&](const std::vector<rt::gfx::BufferVertex>& got, size_t from, std::initializer_list<V> want) {
+  auto expect = [&](const std::vector<rt::gfx::BufferVertex>& got, size_t from,
+                    std::initializer_list<V> want) {
     size_t k = from;
     for (const V& w : want) {
       SCOPED_TRACE(k);
@@ -102,25 +105,49 @@ TEST_F(PropsTest, TheScreenAndTheFiveFacesOfTheBodyAreTwoBuffers) {
   using namespace game;
   ASSERT_EQ(screen[0].vertices.size(), 6u);
   expect(screen[0].vertices, 0,
-         {{kRightLowerFront, 1, 1}, {kRightUpperFront, 1, 0}, {kLeftLowerFront, 0, 1}, {kRightUpperFront, 1, 0},
-          {kLeftLowerFront, 0, 1}, {kLeftUpperFront, 0, 0}});
+         {{kRightLowerFront, 1, 1},
+          {kRightUpperFront, 1, 0},
+          {kLeftLowerFront, 0, 1},
+          {kRightUpperFront, 1, 0},
+          {kLeftLowerFront, 0, 1},
+          {kLeftUpperFront, 0, 0}});
   const auto& b = body[0].vertices;
   ASSERT_EQ(b.size(), 30u);
   expect(b, 0,
-         {{kRightLowerBack, 0, 0}, {kRightUpperBack, 0, 0}, {kLeftLowerBack, 0, 0}, {kRightUpperBack, 0, 0},
-          {kLeftLowerBack, 0, 0}, {kLeftUpperBack, 0, 0}});
+         {{kRightLowerBack, 0, 0},
+          {kRightUpperBack, 0, 0},
+          {kLeftLowerBack, 0, 0},
+          {kRightUpperBack, 0, 0},
+          {kLeftLowerBack, 0, 0},
+          {kLeftUpperBack, 0, 0}});
   expect(b, 6,
-         {{kLeftLowerFront, 0.75, 1}, {kLeftUpperFront, 0.75, 0}, {kLeftLowerBack, 0.5, 1}, {kLeftUpperFront, 0.75, 0},
-          {kLeftLowerBack, 0.5, 1}, {kLeftUpperBack, 0.5, 0}});
+         {{kLeftLowerFront, 0.75, 1},
+          {kLeftUpperFront, 0.75, 0},
+          {kLeftLowerBack, 0.5, 1},
+          {kLeftUpperFront, 0.75, 0},
+          {kLeftLowerBack, 0.5, 1},
+          {kLeftUpperBack, 0.5, 0}});
   expect(b, 12,
-         {{kRightLowerFront, 0.75, 1}, {kRightUpperFront, 0.75, 0}, {kRightLowerBack, 0.5, 1},
-          {kRightUpperFront, 0.75, 0}, {kRightLowerBack, 0.5, 1}, {kRightUpperBack, 0.5, 0}});
+         {{kRightLowerFront, 0.75, 1},
+          {kRightUpperFront, 0.75, 0},
+          {kRightLowerBack, 0.5, 1},
+          {kRightUpperFront, 0.75, 0},
+          {kRightLowerBack, 0.5, 1},
+          {kRightUpperBack, 0.5, 0}});
   expect(b, 18,
-         {{kRightUpperFront, 0.75, 1}, {kRightUpperBack, 1, 1}, {kLeftUpperFront, 0.75, 0}, {kRightUpperBack, 1, 1},
-          {kLeftUpperFront, 0.75, 0}, {kLeftUpperBack, 1, 0}});
+         {{kRightUpperFront, 0.75, 1},
+          {kRightUpperBack, 1, 1},
+          {kLeftUpperFront, 0.75, 0},
+          {kRightUpperBack, 1, 1},
+          {kLeftUpperFront, 0.75, 0},
+          {kLeftUpperBack, 1, 0}});
   expect(b, 24,
-         {{kRightLowerFront, 0.75, 1}, {kRightLowerBack, 1, 1}, {kLeftLowerFront, 0.75, 0}, {kRightLowerBack, 1, 1},
-          {kLeftLowerFront, 0.75, 0}, {kLeftLowerBack, 1, 0}});
+         {{kRightLowerFront, 0.75, 1},
+          {kRightLowerBack, 1, 1},
+          {kLeftLowerFront, 0.75, 0},
+          {kRightLowerBack, 1, 1},
+          {kLeftLowerFront, 0.75, 0},
+          {kLeftLowerBack, 1, 0}});
   // Hung near the back of the right wall, clear of it, with its screen toward the guard.
   for (int k = 0; k < 8; ++k) {
     const std::array<double, 3> p = t->corner(static_cast<TVCorner>(k));
@@ -132,7 +159,8 @@ TEST_F(PropsTest, TheScreenAndTheFiveFacesOfTheBodyAreTwoBuffers) {
     return std::array<double, 2>{(p[0] + q[0]) / 2, (p[1] + q[1]) / 2};
   };
   const auto front = mid(kLeftLowerFront, kRightUpperFront), back = mid(kLeftLowerBack, kRightUpperBack);
-  EXPECT_LT(std::hypot(front[0] - cam()->x, front[1] - cam()->y), std::hypot(back[0] - cam()->x, back[1] - cam()->y));
+  EXPECT_LT(std::hypot(front[0] - cam()->x, front[1] - cam()->y),
+            std::hypot(back[0] - cam()->x, back[1] - cam()->y));
 }
 
 TEST_F(PropsTest, TheScreenSurfaceIsMadeAtTheFirstPreDrawRemadeWhenLostAndFreedAtCleanUp) {

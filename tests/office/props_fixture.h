@@ -26,10 +26,9 @@
 #include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"
 #include "runtime/collision.h"
+#include "runtime/gfx/frame.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
-#include "runtime/audio/audio.h"
-#include "runtime/gfx/frame.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/gfx/vertex.h"
 #include "runtime/harness.h"
@@ -124,8 +123,10 @@ class PropsTest : public ::testing::Test {
     for (int k = 0; k < 8; ++k) {
       h->mouse(gx, gy);
       h->run(90);
-      const double wy = fx - game::kRightCentreX + cam()->y, wz = game::kEyeHeight - (fy - game::kWallCentreY);
-      std::array<double, 2> s = game::world_to_screen(game::kPlaneRight + 1, wy, wz, cam()->ViewMat, cam()->ProjMat);
+      const double wy = fx - game::kRightCentreX + cam()->y,
+                   wz = game::kEyeHeight - (fy - game::kWallCentreY);
+      std::array<double, 2> s =
+          game::world_to_screen(game::kPlaneRight + 1, wy, wz, cam()->ViewMat, cam()->ProjMat);
       gx = s[0];
       gy = s[1];
     }
