@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/block_script.h"
+#include "foundation/by_name.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/vertex.h"
@@ -42,9 +43,8 @@ void oTitle_HangingDecor_Office::on_create() {
 void oTitle_HangingDecor_Office::on_draw() {
   if (FacePlayer) {
     // Only the salvage locations' garlands turn to their player; none in the office does.
-    if (rt::TypeInfo* t = rt::find_type("oCamera3DMaze"))
-      if (rt::Instance* player = rt::World::get().first(*t))
-        image_angle = rt::point_direction(x, y, player->x, player->y) + 90;
+    if (rt::Instance* player = by_name::first("oCamera3DMaze"))
+      image_angle = rt::point_direction(x, y, player->x, player->y) + 90;
   }
   const double half = rt::sprite_get_width(sprite_index) * image_xscale / 2;
   const double dx = rt::lengthdir_x(half, image_angle), dy = rt::lengthdir_y(half, image_angle);

@@ -66,9 +66,10 @@ TEST_F(PropsTest, TheLowerLeafMirrorsTheDoorSoTheLeavesMeetWhenClosed) {
     EXPECT_EQ(leaf->y - (d->BaseY + 256), d->BaseY - d->y) << "step " << k;
   }
   EXPECT_EQ(leaf->y, d->y + 256) << "closed: the upper leaf's lower edge is the lower leaf's top";
+  const rt::InstanceId leaf_id = leaf->id();
   rt::instance_destroy(d);
   h->run(1);
-  EXPECT_FALSE(rt::instance_exists(leaf->id()));
+  EXPECT_FALSE(rt::instance_exists(leaf_id)) << "the leaf goes with its door";
 }
 
 TEST_F(PropsTest, LaserDoorsHoldBothDoorsOpenWhateverTheirKeysSay) {
