@@ -18,6 +18,7 @@
 #include "foundation/sound_helpers.h"
 #include "foundation/trophies.h"
 #include "foundation/ui_functions.h"
+#include "office/doors.h"
 #include "office/night_state.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
@@ -303,7 +304,7 @@ void oCamera::start_salvage_fight() {
 
 void oCamera::on_step() {
   if (!Freeze) read_tools();
-  bool laser_doors = links::exists("oLaserDoor");
+  bool laser_doors = rt::instance_exists<oLaserDoor>();
   global::Usage = global::CamUp + (laser_doors ? 0 : global::Doors[0] + global::Doors[1]) +
                   (global::Flashlight ? 1 : 0) + global::Fan;
   move_power();
@@ -323,7 +324,7 @@ void oCamera::on_step() {
 
 void oCamera::read_tools() {
   const bool platformer = BossMode == boss_mode::kPlatformer;
-  const bool laser_doors = links::exists("oLaserDoor");
+  const bool laser_doors = rt::instance_exists<oLaserDoor>();
   for (int side = 0; side < 2; ++side) {
     if (platformer || !input_check_pressed(side == 0 ? slot::LeftDoor : slot::RightDoor)) continue;
     size_t s = static_cast<size_t>(side);

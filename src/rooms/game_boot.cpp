@@ -19,6 +19,7 @@
 #include "office/night_controller.h"
 #include "office/night_opening.h"
 #include "office/night_state.h"
+#include "office/office_props.h"
 #include "office/office_view.h"
 #include "office/shop_catalogue.h"
 #include "rooms/rooms.h"
@@ -42,6 +43,7 @@ void register_all() {
   register_office_view();
   register_monitor();
   register_shop();
+  register_office_props();
   register_office_actions();
   register_block_script();
   register_compositing_types();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/office_actions.h"
+#include "office/garlands.h"
 #include "office/night_state.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/sprites.h"
@@ -201,6 +202,8 @@ void place_roster() {
     placed.push_back(&t);
     if (!has_live_instance(t)) rt::instance_create_layer(0, 0, "Room", t);
   }
+  // The room's creation code also dresses the office's garlands.
+  dress_office_garlands();
 }
 
 void register_roster_contract() {

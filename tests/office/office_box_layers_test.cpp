@@ -38,6 +38,8 @@ class oPlainWallThing : public rt::Instance {
 
 TEST_F(OfficeTest, WallLayersAreReadInPaintingOrder) {
   start();
+  // The layer to itself: the room's own props leave it.
+  for (rt::Instance* i : game::layer_instances(game::kLayerOnWall, false)) rt::instance_destroy(i);
   rt::register_type<oPlainWallThing>();
   auto* a = part(game::kLayerOnWall, 900, 700, -1, 5);
   auto* b = part(game::kLayerOnWall, 900, 700, -1, -2);
