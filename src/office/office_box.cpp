@@ -95,9 +95,21 @@ void paint(const rt::Instance& i, const Rect& wall) {
                       i.image_yscale, -i.image_angle, i.image_blend, i.image_alpha);
 }
 
-void paint_layer(const char* layer, bool sorted, const Rect& wall) {
-  for (rt::Instance* i : layer_instances(layer, sorted)) paint(*i, wall);
+void paint_all(const std::vector<rt::Instance*>& layer, const Rect& wall) {
+  for (rt::Instance* i : layer) paint(*i, wall);
 }
+
+// The four painted layers, gathered once for all four walls of a frame.
+struct Layers {
+  std::vector<rt::Instance*> background, behind, on, in_front;
+  static Layers gather() {
+    return {layer_instances(kLayerBackground, false), layer_instances(kLayerBehindWall, true),
+            layer_instances(kLayerOnWall, true), layer_instances(kLayerInFrontOfWall, true)};
+  }
+};
+
+rt::Texture paint_wall(const Layers& layers, int surface, int wall_sprite, double frame, double wall_x,
+                       double wall_y);
 
 }  // namespace
 
@@ -117,8 +129,9 @@ std::vector<rt::Instance*> layer_instances(const std::string& layer, bool sorted
   std::vector<rt::Instance*> out;
   int id = w.layer_id(layer);
   if (id < 0) return out;
-  for (rt::Instance* i : w.all_instances())
-    if (i->layer == id && i->alive() && i->active()) out.push_back(i);
+  w.for_each_instance([&](rt::Instance* i) {
+    if (i->layer == id) out.push_back(i);
+  });
   if (sorted) {
     std::vector<std::pair<double, rt::Instance*>> keyed;
     keyed.reserve(out.size());
@@ -131,12 +144,19 @@ std::vector<rt::Instance*> layer_instances(const std::string& layer, bool sorted
 }
 
 rt::Texture surfaceHandling(int surface, int wall_sprite, double frame, double wall_x, double wall_y) {
+  return paint_wall(Layers::gather(), surface, wall_sprite, frame, wall_x, wall_y);
+}
+
+namespace {
+
+rt::Texture paint_wall(const Layers& layers, int surface, int wall_sprite, double frame, double wall_x,
+                       double wall_y) {
   if (!rt::surface_set_target(surface)) return rt::kNoTexture;
   rt::draw_clear_alpha(rt::c_black, 0);
   const Rect wall{wall_x - kWallMargin, wall_y, wall_x - kWallMargin + rt::sprite_get_width(wall_sprite),
                   wall_y + rt::sprite_get_height(wall_sprite)};
-  paint_layer(kLayerBackground, false, wall);
-  paint_layer(kLayerBehindWall, true, wall);
+  paint_all(layers.background, wall);
+  paint_all(layers.behind, wall);
   rt::draw_sprite_ext(wall_sprite, frame, wall_x - wall.l, wall_y - wall.t, 1, 1, 0, rt::c_white, 1);
   if (wall_x == kWallLeftX) {
     const std::vector<int>& cleared = global::ClearedChallenges;
@@ -145,11 +165,13 @@ rt::Texture surfaceHandling(int surface, int wall_sprite, double frame, double w
         rt::draw_sprite_ext(sCabinetStickers, s, kStickersX - wall.l, kStickersY - wall.t, 1, 1, 0,
                             rt::c_white, 1);
   }
-  paint_layer(kLayerOnWall, true, wall);
-  paint_layer(kLayerInFrontOfWall, true, wall);
+  paint_all(layers.on, wall);
+  paint_all(layers.in_front, wall);
   rt::surface_reset_target();
   return rt::surface_get_texture(surface);
 }
+
+}  // namespace
 
 // ---- office sprites and the backdrop ----
 
@@ -195,8 +217,9 @@ void oWall::on_pre_draw() {
 
 void oWall::on_draw() {
   rt::Texture tex[4];
+  const Layers layers = Layers::gather();
   for (int k = 0; k < 4; ++k)
-    tex[k] = surfaceHandling(*kWalls[k].surface, *kWalls[k].sprite, 0, kWalls[k].x, kWalls[k].y);
+    tex[k] = paint_wall(layers, *kWalls[k].surface, *kWalls[k].sprite, 0, kWalls[k].x, kWalls[k].y);
   // Painted in the order front, left, back, right; the box takes them as sides -y, +x, +y, -x.
   bool filter = rt::gpu_get_texfilter();
   rt::gpu_set_texfilter(true);

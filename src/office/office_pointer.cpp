@@ -2,6 +2,7 @@
 #include "office/office_pointer.h"
 
 #include <cmath>
+#include <vector>
 
 #include "foundation/block_script.h"
 #include "office/night_controller.h"
@@ -49,7 +50,19 @@ void o3DMouseCalculator::on_step() {
     depth = ray[5];
     // The march runs in the plan only, so it always ends at a side wall. The ray's height runs the other
     // way round from its vertical component.
-    for (int k = 0; k < kMaxMarchSteps && rt::place_meeting<oWall>(*this, x, y); ++k) {
+    // The walls stand still during the march: their masks, and this pointer's box, are taken once.
+    const rt::MaskShape me(*this);
+    std::vector<rt::Mask> walls;
+    rt::with<oWall>([&](oWall* w) {
+      if (static_cast<rt::Instance*>(w) != this) walls.push_back(rt::instance_mask(*w));
+    });
+    auto meets_wall = [&](double px, double py) {
+      const rt::Mask m = me.at(px, py);
+      for (const rt::Mask& w : walls)
+        if (rt::masks_overlap(m, w)) return true;
+      return false;
+    };
+    for (int k = 0; k < kMaxMarchSteps && meets_wall(x, y); ++k) {
       x += ray[0];
       y += ray[1];
       depth -= ray[2];

@@ -10,22 +10,30 @@
 
 namespace rt {
 
-Mask instance_mask(const Instance& inst, double at_x, double at_y) {
-  Mask m;
+MaskShape::MaskShape(const Instance& inst) {
   int spr = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
   const SpriteInfo* s = sprite_info(spr);
-  if (!s) return m;
+  if (!s) return;
   // The collision box covers whole pixels: left..right inclusive becomes [left, right + 1).
   double l = (s->bbox_left - s->xorigin) * inst.image_xscale;
   double r = (s->bbox_right + 1 - s->xorigin) * inst.image_xscale;
   double t = (s->bbox_top - s->yorigin) * inst.image_yscale;
   double b = (s->bbox_bottom + 1 - s->yorigin) * inst.image_yscale;
-  double lx[4] = {l, r, r, l}, ly[4] = {t, t, b, b};
-  double c = dcos(inst.image_angle), sn = dsin(inst.image_angle);
+  const double lx[4] = {l, r, r, l}, ly[4] = {t, t, b, b};
+  std::copy(lx, lx + 4, lx_);
+  std::copy(ly, ly + 4, ly_);
+  c_ = dcos(inst.image_angle);
+  s_ = dsin(inst.image_angle);
+  valid_ = true;
+}
+
+Mask MaskShape::at(double at_x, double at_y) const {
+  Mask m;
+  if (!valid_) return m;
   for (int k = 0; k < 4; ++k) {
     // Counter-clockwise on a y-down screen.
-    m.cx[k] = at_x + lx[k] * c + ly[k] * sn;
-    m.cy[k] = at_y - lx[k] * sn + ly[k] * c;
+    m.cx[k] = at_x + lx_[k] * c_ + ly_[k] * s_;
+    m.cy[k] = at_y - lx_[k] * s_ + ly_[k] * c_;
   }
   m.left = *std::min_element(m.cx, m.cx + 4);
   m.right = *std::max_element(m.cx, m.cx + 4);
@@ -33,6 +41,10 @@ Mask instance_mask(const Instance& inst, double at_x, double at_y) {
   m.bottom = *std::max_element(m.cy, m.cy + 4);
   m.valid = true;
   return m;
+}
+
+Mask instance_mask(const Instance& inst, double at_x, double at_y) {
+  return MaskShape(inst).at(at_x, at_y);
 }
 
 namespace {
@@ -83,8 +95,10 @@ bool point_in(const Mask& m, double x, double y) {
     double cross = ex * (y - m.cy[k]) - ey * (x - m.cx[k]);
     int s = (cross > 0) - (cross < 0);
     if (s == 0) continue;
-    if (sign == 0) sign = s;
-    else if (s != sign) return false;
+    if (sign == 0)
+      sign = s;
+    else if (s != sign)
+      return false;
   }
   return true;
 }
@@ -107,15 +121,19 @@ bool segments_cross(double ax, double ay, double bx, double by, double cx, doubl
   return o1 != o2 && o3 != o4;
 }
 
+// The first instance of the family (in creation order) whose mask passes the test, without making a list.
 template <class Test>
 Instance* first_matching(TypeInfo& type, const Instance* exclude, Test test) {
   Instance* found = nullptr;
-  for (Instance* i : World::get().collect(type)) {
-    if (i == exclude) continue;
-    Mask m = instance_mask(*i);
-    if (m.valid && test(m)) {
-      found = i;
-      break;
+  for (TypeInfo* t : type.family()) {
+    for (Instance* i : t->instances) {
+      if (i == exclude || !i->alive() || !i->active()) continue;
+      if (found && i->seq() > found->seq()) break;  // each list is in creation order
+      Mask m = instance_mask(*i);
+      if (m.valid && test(m)) {
+        found = i;
+        break;
+      }
     }
   }
   return found;
@@ -140,7 +158,8 @@ Instance* collision_point(double x, double y, TypeInfo& type, const Instance* ex
   return first_matching(type, exclude, [&](const Mask& m) { return point_in(m, x, y); });
 }
 
-Instance* collision_rectangle(double x1, double y1, double x2, double y2, TypeInfo& type, const Instance* exclude) {
+Instance* collision_rectangle(double x1, double y1, double x2, double y2, TypeInfo& type,
+                              const Instance* exclude) {
   Mask r = rect_mask(x1, y1, x2, y2);
   return first_matching(type, exclude, [&](const Mask& m) { return masks_overlap(r, m); });
 }
@@ -155,7 +174,8 @@ Instance* collision_circle(double x, double y, double rad, TypeInfo& type, const
   });
 }
 
-Instance* collision_line(double x1, double y1, double x2, double y2, TypeInfo& type, const Instance* exclude) {
+Instance* collision_line(double x1, double y1, double x2, double y2, TypeInfo& type,
+                         const Instance* exclude) {
   return first_matching(type, exclude, [&](const Mask& m) {
     if (point_in(m, x1, y1) || point_in(m, x2, y2)) return true;
     for (int k = 0; k < 4; ++k)
@@ -164,9 +184,17 @@ Instance* collision_line(double x1, double y1, double x2, double y2, TypeInfo& t
   });
 }
 
-double bbox_left(const Instance& i) { return instance_mask(i).left; }
-double bbox_right(const Instance& i) { return instance_mask(i).right; }
-double bbox_top(const Instance& i) { return instance_mask(i).top; }
-double bbox_bottom(const Instance& i) { return instance_mask(i).bottom; }
+double bbox_left(const Instance& i) {
+  return instance_mask(i).left;
+}
+double bbox_right(const Instance& i) {
+  return instance_mask(i).right;
+}
+double bbox_top(const Instance& i) {
+  return instance_mask(i).top;
+}
+double bbox_bottom(const Instance& i) {
+  return instance_mask(i).bottom;
+}
 
 }  // namespace rt

@@ -10,12 +10,26 @@ namespace rt {
 // has no sprite.
 struct Mask {
   bool valid = false;
-  double cx[4], cy[4];  // corners in order around the box
+  double cx[4], cy[4];              // corners in order around the box
   double left, top, right, bottom;  // axis-aligned bounds of the corners
 };
 
 Mask instance_mask(const Instance& inst, double at_x, double at_y);
-inline Mask instance_mask(const Instance& inst) { return instance_mask(inst, inst.x, inst.y); }
+inline Mask instance_mask(const Instance& inst) {
+  return instance_mask(inst, inst.x, inst.y);
+}
+
+// An instance's mask kept for tests at many places in one go (a ray march): the very corners
+// instance_mask gives, without looking the sprite up and turning the box each time.
+class MaskShape {
+ public:
+  explicit MaskShape(const Instance& inst);
+  Mask at(double x, double y) const;
+
+ private:
+  bool valid_ = false;
+  double lx_[4] = {}, ly_[4] = {}, c_ = 1, s_ = 0;
+};
 bool masks_overlap(const Mask& a, const Mask& b);
 
 // Would inst, placed at (x, y), overlap an instance of the type (or its children)? Itself excluded.

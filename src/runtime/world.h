@@ -33,7 +33,8 @@ class World {
 
   // Instances.
   Instance* create(TypeInfo& type, double x, double y, double depth, int layer = -1,
-                   const ValueStruct* fields = nullptr, const std::function<void(Instance*)>* pre_create = nullptr);
+                   const ValueStruct* fields = nullptr,
+                   const std::function<void(Instance*)>* pre_create = nullptr);
   void destroy(Instance* inst, bool run_destroy_handler = true);
   void change_type(Instance* inst, TypeInfo& type, bool run_events);
   void set_active(Instance* inst, bool active);
@@ -90,7 +91,12 @@ class World {
 
   size_t instance_count() const;
   std::vector<Instance*> all_instances() const;
-
+  // Calls fn for every live, active instance in creation order, without making a list.
+  template <class F>
+  void for_each_instance(F&& fn) const {
+    for (Instance* i : instances_)
+      if (i->alive() && i->active()) fn(i);
+  }
 
  private:
   World() = default;
