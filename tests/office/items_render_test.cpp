@@ -1,51 +1,13 @@
 // The held-item row rendered over the shop page through a real GL context: three items in their slots,
 // the hovered one outlined (the cupcake with its value), the used share of a timed item, the shop row
 // under the pointer with its texts. With NG_KEEP_SCREENSHOTS=DIR the frames are saved there as PNG files.
-#include <cstdlib>
-
 #include "foundation/compositing.h"
 #include "office/shop_items/golden_cupcake.h"
 #include "office/shop_items/passive_items.h"
-#include "runtime/gfx/frame.h"
-#include "runtime/gfx/surface.h"
-#include "shop_support.h"
+#include "shop_screen.h"
 
 namespace shoptest {
 namespace {
-
-int red(int c) {
-  return c & 255;
-}
-int green(int c) {
-  return (c >> 8) & 255;
-}
-int blue(int c) {
-  return (c >> 16) & 255;
-}
-
-struct Screen {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  int colour(double gx, double gy) const {
-    int x = static_cast<int>(gx * w / 640), y = static_cast<int>(gy * h / 360);
-    return static_cast<int>(px.at(static_cast<size_t>(y) * w + x) & 0xFFFFFF);
-  }
-  template <class F>
-  int count(int x0, int y0, int x1, int y1, F test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += test(colour(x, y));
-    return n;
-  }
-};
-
-Screen grab(const char* keep_as) {
-  Screen s;
-  s.px = rt::gfx::screen_read(s.w, s.h);
-  if (const char* dir = std::getenv("NG_KEEP_SCREENSHOTS"))
-    rt::gfx::save_screenshot(std::string(dir) + "/" + keep_as);
-  return s;
-}
 
 // A timed item switched on, half its hour used.
 class oShopItem_HalfUsed : public game::oShopItem {
@@ -60,29 +22,10 @@ class oShopItem_HalfUsed : public game::oShopItem {
   }
 };
 
-class ItemsRender : public ShopTest {
- protected:
-  void open_fully(const std::string& system) {
-    raise();
-    game::oCamera* c = rt::instance_first<game::oCamera>();
-    c->EntranceAlpha = 0;
-    c->CamAnimation = 1;
-    c->CamAlpha = 0.1;
-    h->run(2);
-    click(monitortest::tab_spot(system));
-  }
-};
-
-bool white(int c) {
-  return c == 0xFFFFFF;
-}
-bool black(int c) {
-  return c == 0;
-}
+using ItemsRender = RenderTest;
 
 TEST_F(ItemsRender, TheShopPageWithARowUnderThePointerAndThreeItemsInTheRowOneHovered) {
-  start([] { global::Night = 3; }, true);
-  ASSERT_TRUE(rt::gfx::using_gl());
+  begin([] { global::Night = 3; });
   rt::register_type<oShopItem_HalfUsed>();
   open_fully(game::monitor_system::kShop);
   rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
