@@ -106,24 +106,32 @@ TEST_F(Items, ClocksTakeNoSlotAndNeverFillTheRow) {
 }
 
 TEST_F(Items, ACupcakeSoldAfter401SecondsPays55AndItsTrophyAfter395Seconds54AndNone) {
-  for (auto [seconds, pays, trophy] : {std::tuple{401, 55, true}, std::tuple{395, 54, false}}) {
-    SCOPED_TRACE(seconds);
-    night();
-    global::Tokens = 0;
-    auto* cake = rt::instance_create_depth<game::oShopItem_GoldenCupcake>(0, 0, 0);
-    cake->Value = cake->OriginalValue = 15;  // bought for 15 tokens
-    h->mouse(600, 300);
-    hold_night(seconds * 60L - 1);
-    EXPECT_EQ(static_cast<int>(std::floor(cake->Value)), pays);
-    clear_sounds();
-    h->click(cake->x + 16, cake->y + 16);
-    hold_night(1);
-    EXPECT_FALSE(rt::instance_exists(cake));
-    EXPECT_EQ(global::Tokens, pays) << "the whole tokens, without multipliers";
-    EXPECT_EQ(global::UnlockedTrophies[18], trophy);
-    EXPECT_EQ(starts("sfxClick"), 1);
-    EXPECT_EQ(starts("sfxBitCollect"), 1);
-  }
+  night();
+  global::Tokens = 0;
+  h->mouse(600, 300);
+  // Two cupcakes bought for 15 tokens each, six seconds apart.
+  auto* first = rt::instance_create_depth<game::oShopItem_GoldenCupcake>(0, 0, 0);
+  hold_night(6 * 60);
+  auto* second = rt::instance_create_depth<game::oShopItem_GoldenCupcake>(0, 0, 0);
+  first->OriginalValue = second->OriginalValue = 15;
+  hold_night(395 * 60 - 1);
+  // The second one after 395 seconds.
+  EXPECT_EQ(static_cast<int>(std::floor(second->Value)), 54);
+  clear_sounds();
+  h->click(second->x + 16, second->y + 16);
+  hold_night(1);
+  EXPECT_FALSE(rt::instance_exists(second));
+  EXPECT_EQ(global::Tokens, 54) << "the whole tokens, without multipliers";
+  EXPECT_FALSE(global::UnlockedTrophies[18]);
+  EXPECT_EQ(starts("sfxClick"), 1);
+  EXPECT_EQ(starts("sfxBitCollect"), 1);
+  // The first one after 401 seconds (the second's frame and the one of its release on top).
+  hold_night(1);
+  h->click(first->x + 16, first->y + 16);
+  hold_night(1);
+  EXPECT_FALSE(rt::instance_exists(first));
+  EXPECT_EQ(global::Tokens, 54 + 55);
+  EXPECT_TRUE(global::UnlockedTrophies[18]);
 }
 
 TEST_F(Items, ACupcakeGrowsWithTheNightsSpeedAndNoTokenMultiplierCountsForItsSale) {
