@@ -110,9 +110,11 @@ TEST_F(Items, ACupcakeSoldAfter401SecondsPays55AndItsTrophyAfter395Seconds54AndN
   global::Tokens = 0;
   h->mouse(600, 300);
   // Two cupcakes bought for 15 tokens each, six seconds apart.
-  auto* first = rt::instance_create_depth<game::oShopItem_GoldenCupcake>(0, 0, 0);
+  rt::Ref<game::oShopItem_GoldenCupcake> first =
+      rt::instance_create_depth<game::oShopItem_GoldenCupcake>(0, 0, 0);
   hold_night(6 * 60);
-  auto* second = rt::instance_create_depth<game::oShopItem_GoldenCupcake>(0, 0, 0);
+  rt::Ref<game::oShopItem_GoldenCupcake> second =
+      rt::instance_create_depth<game::oShopItem_GoldenCupcake>(0, 0, 0);
   first->OriginalValue = second->OriginalValue = 15;
   hold_night(395 * 60 - 1);
   // The second one after 395 seconds.
@@ -120,7 +122,7 @@ TEST_F(Items, ACupcakeSoldAfter401SecondsPays55AndItsTrophyAfter395Seconds54AndN
   clear_sounds();
   h->click(second->x + 16, second->y + 16);
   hold_night(1);
-  EXPECT_FALSE(rt::instance_exists(second));
+  EXPECT_FALSE(static_cast<bool>(second));
   EXPECT_EQ(global::Tokens, 54) << "the whole tokens, without multipliers";
   EXPECT_FALSE(global::UnlockedTrophies[18]);
   EXPECT_EQ(starts("sfxClick"), 1);
@@ -129,7 +131,7 @@ TEST_F(Items, ACupcakeSoldAfter401SecondsPays55AndItsTrophyAfter395Seconds54AndN
   hold_night(1);
   h->click(first->x + 16, first->y + 16);
   hold_night(1);
-  EXPECT_FALSE(rt::instance_exists(first));
+  EXPECT_FALSE(static_cast<bool>(first));
   EXPECT_EQ(global::Tokens, 54 + 55);
   EXPECT_TRUE(global::UnlockedTrophies[18]);
 }
@@ -175,19 +177,19 @@ class oItemsAttacker : public rt::Instance {
 TEST_F(Items, TwoBeartrapsAreSpentByTwoAttacksAndTheThirdKills) {
   night();
   rt::register_type<oItemsAttacker>();
-  auto* first = rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
-  auto* second = rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
+  rt::Ref<game::oShopItem_Beartrap> first = rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
+  rt::Ref<game::oShopItem_Beartrap> second = rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
   auto* attacker = rt::instance_create_depth<oItemsAttacker>(0, 0, 0);
   h->run(30);
   attacker->Strike = true;
   h->run(1);
-  EXPECT_FALSE(rt::instance_exists(first));
+  EXPECT_FALSE(static_cast<bool>(first));
   EXPECT_EQ(second->TargetX, 88) << "the row closed up";
   EXPECT_FALSE(rt::instance_exists<game::oJumpscare>());
   EXPECT_EQ(starts("sfxBlock"), 1);
   attacker->Strike = true;
   h->run(1);
-  EXPECT_FALSE(rt::instance_exists(second));
+  EXPECT_FALSE(static_cast<bool>(second));
   EXPECT_FALSE(rt::instance_exists<game::oJumpscare>());
   attacker->Strike = true;
   h->run(1);

@@ -70,15 +70,15 @@ TEST_F(Row, EachItemTakesTheNextSlotAndDropsIntoIt) {
 
 TEST_F(Row, TheRowClosesUpWhoeverRemovesAnItem) {
   night();
-  auto* a = hold<game::oShopItem_Beartrap>();
-  auto* b = hold<game::oShopItem_GoldenCupcake>();
+  rt::Ref<game::oShopItem_Beartrap> a = hold<game::oShopItem_Beartrap>();
+  rt::Ref<game::oShopItem_GoldenCupcake> b = hold<game::oShopItem_GoldenCupcake>();
   auto* c = hold<game::oShopItem_Beartrap>();
   auto* d = hold<game::oShopItem_GrumwaldHeart>();
   h->run(60);
   ASSERT_EQ(targets(), (std::vector<double>{88, 120, 152, 184}));
   // The attack entry spends the first beartrap.
   game::beartrap_notif(3);
-  EXPECT_FALSE(rt::instance_exists(a));
+  EXPECT_FALSE(static_cast<bool>(a));
   EXPECT_EQ(targets(), (std::vector<double>{88, 120, 152}));
   h->run(60);
   EXPECT_NEAR(b->x, 88, 0.01);
@@ -90,7 +90,7 @@ TEST_F(Row, TheRowClosesUpWhoeverRemovesAnItem) {
   h->run(60);
   h->click(b->x + 16, b->y + 16);
   h->run(2);
-  EXPECT_FALSE(rt::instance_exists(b));
+  EXPECT_FALSE(static_cast<bool>(b));
   EXPECT_EQ(d->TargetX, 88);
   // A new item takes the next free slot.
   EXPECT_EQ(hold<game::oShopItem_Beartrap>()->TargetX, 120);
@@ -112,7 +112,7 @@ TEST_F(Row, TheFirstTimedItemDeathCoinOrCupcakeOfARecordsFileGetsThePointer) {
   EXPECT_FALSE(global::UnlockedAnimatronics[57]);
   auto* cake = hold<game::oShopItem_GoldenCupcake>();
   ASSERT_EQ(rt::instance_number<game::oItemTutorial>(), 1);
-  auto* pointer = rt::instance_first<game::oItemTutorial>();
+  rt::Ref<game::oItemTutorial> pointer = rt::instance_first<game::oItemTutorial>();
   EXPECT_EQ(std::pair(pointer->x, pointer->y), std::pair(cake->x + 16, 66.0));
   EXPECT_TRUE(global::UnlockedAnimatronics[57]) << "once per records file";
   hold<oShopItem_Snowcone>();
@@ -122,12 +122,12 @@ TEST_F(Row, TheFirstTimedItemDeathCoinOrCupcakeOfARecordsFileGetsThePointer) {
   EXPECT_GT(pointer->Size, 0.95);
   EXPECT_EQ(pointer->image_alpha, 1);
   h->run(160);
-  EXPECT_TRUE(rt::instance_exists(pointer));
+  EXPECT_TRUE(static_cast<bool>(pointer));
   EXPECT_LT(pointer->image_alpha, 1);
   h->run(45);
-  EXPECT_TRUE(rt::instance_exists(pointer));
+  EXPECT_TRUE(static_cast<bool>(pointer));
   h->run(10);
-  EXPECT_FALSE(rt::instance_exists(pointer));
+  EXPECT_FALSE(static_cast<bool>(pointer));
 
   // With the flag set from the start, no pointer ever.
   night(true);
