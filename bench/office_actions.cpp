@@ -5,6 +5,7 @@
 #include "foundation/office_actions.h"
 #include "foundation/trophies.h"
 #include "office/night_state.h"
+#include "office/shop_items/passive_items.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
@@ -23,19 +24,11 @@ class oJollockTobbin : public oAnimatronicParent {
   double RandomValue = 1;
   void on_create() override { RandomValue = rt::random_range(0.75, 1.25); }
 };
-class oShopItem : public rt::Instance {
-  NG_OBJECT(oShopItem, rt::Instance)
-};
-class oShopItem_Beartrap : public oShopItem {
-  NG_OBJECT(oShopItem_Beartrap, oShopItem)
-};
 }  // namespace benchstandin
 
 void register_standins() {
   using namespace benchstandin;
   rt::register_type<oJollockTobbin>();
-  rt::register_type<oShopItem>();
-  rt::register_type<oShopItem_Beartrap>();
 }
 
 // 48 roster objects asking who else is active, whether the mask is on, and drawing camera art.
@@ -65,7 +58,7 @@ void BM_BeartrapBlock(benchmark::State& state) {
   h.goto_room("Office");
   rt::instance_create_depth<benchstandin::oJollockTobbin>(0, 0, 0);
   for (auto _ : state) {
-    rt::instance_create_depth<benchstandin::oShopItem_Beartrap>(0, 0, 0);
+    rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
     game::jumpscare(27);
     state.PauseTiming();
     rt::instance_destroy_all<game::oNotificationWindow>();

@@ -9,6 +9,9 @@
 #include "office/monitor.h"
 #include "office/night_state.h"
 #include "office/shop_catalogue.h"
+#include "office/shop_items/golden_cupcake.h"
+#include "office/shop_items/passive_items.h"
+#include "office/shop_purchase.h"
 #include "office/vents.h"
 #include "rooms/game_boot.h"
 #include "runtime/harness.h"
@@ -42,5 +45,43 @@ void BM_OfficeFrameOnMonitorPage(benchmark::State& state) {
   state.SetLabel(page);
 }
 BENCHMARK(BM_OfficeFrameOnMonitorPage)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The shop page with five held items in the row, the pointer on the cupcake (its value tag) and a
+// purchase refused every frame (the checks, the refusal text and its sound).
+void BM_ShopFrameWithAFullRow(benchmark::State& state) {
+  rt::Harness h(game::boot());
+  if (!h.boot()) return state.SkipWithError("boot failed");
+  global::Night = 3;
+  global::UnlockedAnimatronics.assign(70, true);  // the first-item pointer already seen
+  h.goto_room("Office");
+  h.tap(game::input_binding(game::slot::Monitor));
+  h.run(2);
+  game::switch_system(game::monitor_system::kShop);
+  for (int i = 0; i < 4; ++i) rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
+  rt::instance_create_depth<game::oShopItem_GoldenCupcake>(0, 0, 0);
+  h.run(60);
+  h.mouse(88 + 4 * 32 + 16, 18);
+  h.run(1);
+  for (auto _ : state) {
+    global::Timer = 60;
+    global::Power = 100;
+    global::Temperature = 0;
+    h.run(1);
+  }
+  if (rt::instance_number<game::oShopItem>() != 5) return state.SkipWithError("the row changed");
+}
+BENCHMARK(BM_ShopFrameWithAFullRow)->Unit(benchmark::kMicrosecond);
+
+void BM_PurchaseChecks(benchmark::State& state) {
+  rt::Harness h(game::boot());
+  if (!h.boot()) return state.SkipWithError("boot failed");
+  h.goto_room("Office");
+  std::vector<game::oCamButtonShopItem*> rows = game::shop_rows();
+  int refused = 0;
+  for (auto _ : state)
+    for (game::oCamButtonShopItem* r : rows) refused += game::purchase_refusal(*r).has_value();
+  benchmark::DoNotOptimize(refused);
+}
+BENCHMARK(BM_PurchaseChecks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "foundation/trophies.h"
 #include "office/jumpscare.h"
 #include "office/night_state.h"
+#include "office/shop_items/clocks.h"
+#include "office/shop_items/passive_items.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
 #include "runtime/assets.h"
@@ -37,8 +39,8 @@ namespace game {
 namespace {
 
 // ---- Links to the objects and services of other parts of the game ----
-// The shop items and the phone caller are reached by type name and reflected field, so every function
-// here works, and does nothing harmful, while one of them is absent.
+// The shop items of later parts (the King's Prize) and the phone caller are reached by type name and
+// reflected field, so every function here works, and does nothing harmful, while one of them is absent.
 namespace links {
 
 using namespace by_name;
@@ -120,7 +122,7 @@ bool blockable(int id) {
 void announce_block(int id, bool use_trap) {
   links::play("sfxBlock", 100);
   links::play("sfxGnashfall", 100);
-  if (rt::Instance* trap = use_trap ? links::first("oShopItem_Beartrap") : nullptr)
+  if (rt::Instance* trap = use_trap ? rt::instance_first<oShopItem_Beartrap>() : nullptr)
     rt::instance_destroy(trap);
   notification("Blocked " + display_name(id) + "!");
 }
@@ -200,7 +202,7 @@ bool every_killer_seen() {
 }  // namespace
 
 void jumpscare(int id, int side, int head, bool stop_audio, bool count) {
-  if (blockable(id) && (links::exists("oShopItem_Beartrap") || immunity_cheat())) {
+  if (blockable(id) && (rt::instance_exists<oShopItem_Beartrap>() || immunity_cheat())) {
     block_attack(id);
     return;
   }
@@ -274,7 +276,7 @@ void powerdown() {
 
 void end_office_processes(bool stop_audio) {
   links::destroy_all("oAnimatronicParent");
-  links::destroy_all("oShopItem");
+  rt::instance_destroy_all<oShopItem>();
   links::destroy_all("oZeduzAdi");
   if (stop_audio) links::stop_all();
   force_mask_off();
@@ -379,8 +381,9 @@ bool wearing_mask() {
 }
 
 int get_item_amount(bool with_kings_prize, bool with_clocks) {
-  int n = links::count("oShopItem");
-  if (!with_clocks) n -= links::count("oShopItem_DistortionClock") + links::count("oShopItem_RewindClock");
+  int n = rt::instance_number<oShopItem>();
+  if (!with_clocks)
+    n -= rt::instance_number<oShopItem_DistortionClock>() + rt::instance_number<oShopItem_RewindClock>();
   if (!with_kings_prize) n -= links::count("oShopItem_KingsPrize");
   return n;
 }

@@ -20,6 +20,8 @@
 #include "foundation/ui_functions.h"
 #include "office/doors.h"
 #include "office/night_state.h"
+#include "office/shop_items/golden_cupcake.h"
+#include "office/shop_items/passive_items.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
@@ -62,7 +64,7 @@ const rt::SoundRef musNightCustom[6] = {rt::SoundRef{"musNightCustom1"}, rt::Sou
                                         rt::SoundRef{"musNightCustom5"}, rt::SoundRef{"musNightCustom6"}};
 
 // ---- Links to the objects and services of other parts of the game ----
-// Objects of later parts (the jumpscare, shop items, bosses, the pause object, the 6 AM strikers) are
+// Objects of later parts (the death coin, bosses, the pause object, the 6 AM strikers) are
 // reached by type name and reflected field, so the office runs, and does nothing harmful, while they are
 // absent.
 namespace links {
@@ -285,7 +287,7 @@ void oCamera::apply_upgrades() {
 void oCamera::spawn_starter_items() {
   if (owns_upgrade(40)) links::create("oShopItem_DeathCoin", 0, 0, 0);
   if (owns_upgrade(23)) {
-    links::set_field(links::create("oShopItem_GoldenCupcake", 0, 0, 0), "Value", 15);
+    rt::instance_create_depth<oShopItem_GoldenCupcake>(0, 0, 0)->Value = 15;
   } else if (owns_upgrade(22)) {
     global::Tokens += 30;
   } else if (owns_upgrade(21)) {
@@ -425,7 +427,7 @@ void oCamera::check_6AM() {
   if (global::Timer < kSixAM || Block6AMTransition) return;
   if (sfxVevozLose >= 0 && rt::audio_is_playing(sfxVevozLose)) return;
   if (!jumpscare_showing()) {
-    int tanks = links::count("oShopItem_Beartrap") + (cheat(5) ? 999 : 0);
+    int tanks = rt::instance_number<oShopItem_Beartrap>() + (cheat(5) ? 999 : 0);
     if (global::Tokens < 0) {
       // The debt collector: no beartrap stops it.
       if (global::UnlockedAnimatronics.size() > 48) global::UnlockedAnimatronics[48] = true;
@@ -440,7 +442,7 @@ void oCamera::check_6AM() {
     if (tanks < 0) Block6AMTransition = true;
   }
   if (BossMode == boss_mode::kFinalStage) {
-    int score = 21 + links::count("oShopItem_GrumwaldHeart");
+    int score = 21 + rt::instance_number<oShopItem_GrumwaldHeart>();
     if (global::BossHiScores.size() > 2 && global::Difficulty >= 0 &&
         global::Difficulty < static_cast<int>(global::BossHiScores[2].size())) {
       double& best = global::BossHiScores[2][static_cast<size_t>(global::Difficulty)];

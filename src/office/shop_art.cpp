@@ -526,6 +526,40 @@ std::vector<Image> game_rows(const rt::SpriteInfo& s) {
   });
 }
 
+// The cupcake's value tag under the pointer: a small light panel with a dark edge.
+std::vector<Image> wide_button(const rt::SpriteInfo& s) {
+  return frames_of(s, [](Canvas& c, int) {
+    int w = c.img.w, h = c.img.h;
+    c.rect(0, 0, w - 1, h - 1, hex(0xFFF8D8));
+    c.bevel(0, 0, w - 1, h - 1, true);
+  });
+}
+
+// The first-item pointer: an arrow pointing up at the row, with a ring behind it (frame 2 is the one
+// shown; the others are its duller twins).
+std::vector<Image> dangler(const rt::SpriteInfo& s) {
+  return frames_of(s, [](Canvas& c, int f) {
+    double w = c.img.w, h = c.img.h, cx = w / 2;
+    int fill = f == 2 ? hex(0xF8E030) : hex(0xB0A040);
+    c.poly({{cx, 1},
+            {w - 3, h * 0.5},
+            {cx + 5, h * 0.5},
+            {cx + 5, h - 2},
+            {cx - 5, h - 2},
+            {cx - 5, h * 0.5},
+            {3, h * 0.5}},
+           0x000000);
+    c.poly({{cx, 4},
+            {w - 7, h * 0.5 - 1},
+            {cx + 3, h * 0.5 - 1},
+            {cx + 3, h - 4},
+            {cx - 3, h - 4},
+            {cx - 3, h * 0.5 - 1},
+            {7, h * 0.5 - 1}},
+           fill);
+  });
+}
+
 const std::unordered_map<std::string, Maker>& makers() {
   static const std::unordered_map<std::string, Maker> m = {
       {"sVentButton", vent_cells},
@@ -537,6 +571,8 @@ const std::unordered_map<std::string, Maker>& makers() {
       {"sSnerkleShop", snerkle_shop},
       {"sTessalySoftScreen", idle_screen},
       {"sCamButtonMinigame", game_rows},
+      {"sCamButtonWide", wide_button},
+      {"sDanglerTutorial", dangler},
   };
   return m;
 }

@@ -14,6 +14,7 @@
 #include "office/games_page.h"
 #include "office/monitor.h"
 #include "office/shop_art.h"
+#include "office/shop_items/shop_item.h"
 #include "office/shop_links.h"
 #include "office/vents.h"
 #include "roster/animatronic_table.h"
@@ -232,11 +233,16 @@ void oCamButtonShopItem::on_draw() {
   rt::shader_reset();
 }
 
+std::vector<double> icon_pile_offsets(int stock) {
+  int n = std::clamp(stock, 0, kMaxPile);
+  std::vector<double> out;
+  for (int i = 0; i < n; ++i) out.push_back((i - (n - 1) / 2.0) * 2);
+  return out;
+}
+
 void oCamButtonShopItem::draw_icon_pile() const {
-  int n = std::min(Stock, kMaxPile);
   int frame = item_icon_frame(Text);
-  for (int i = 0; i < n; ++i) {
-    double s = (i - (n - 1) / 2.0) * 2;
+  for (double s : icon_pile_offsets(Stock)) {
     double ix = x + 8 + s, iy = y + 8 - s;
     draw_outline(rt::c_white, sShopItemIcons, frame, ix, iy);
     rt::draw_sprite(sShopItemIcons, frame, ix, iy);
@@ -275,6 +281,7 @@ void register_shop() {
   register_vents();
   register_games_page();
   register_shop_art();
+  register_shop_items();
   rt::register_type<oCamButtonShopItem>()
       .field("Text", &oCamButtonShopItem::Text)
       .field("Description", &oCamButtonShopItem::Description)

@@ -45,14 +45,20 @@ class oCamButtonShopItem : public rt::Instance {
   double BaseY = 0;
 
   void on_create() override;
-  void on_step() override;  // the price and the page position
+  void on_step() override;  // the price, a purchase on a click, the page position
   void on_draw() override;
+
+  // The refusal: its text for a second in place of the description, and the error sound.
+  void error_msg(const std::string& message);
+  // The effect of one purchase of the named item (the held item it makes, the battery's power...).
+  void spawn_item(const std::string& name);
 
   bool is_mimic_ball() const;
   bool is_lumber() const;
 
  private:
   void update_price();
+  void try_purchase();
   void draw_icon_pile() const;
   void draw_hover_texts();
   void draw_price_tag() const;
@@ -60,6 +66,10 @@ class oCamButtonShopItem : public rt::Instance {
 
 // The frame of an item's icon on the icon strip (buttons and held items alike).
 int item_icon_frame(const std::string& name);
+
+// The icons a row piles up for its stock, at most five: each one's offset s, drawn at (8 + s, 8 - s)
+// from the window's corner.
+std::vector<double> icon_pile_offsets(int stock);
 
 // "an hour" at normal speed, else the seconds of one game hour at the night's speed ("20 seconds").
 std::string duration_text();

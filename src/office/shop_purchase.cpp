@@ -1,26 +1,104 @@
-// A shop row's step: its price, a purchase on a click, its place on the shop page.
+// A shop row's step: its price, a purchase on a click, its place on the shop page; what each purchase
+// makes.
 #include "office/shop_purchase.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/office_actions.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
+#include "foundation/trophies.h"
+#include "foundation/ui_functions.h"
 #include "office/cam_buttons.h"
 #include "office/monitor.h"
+#include "office/night_controller.h"
+#include "office/night_state.h"
 #include "office/shop_catalogue.h"
+#include "office/shop_items/clocks.h"
+#include "office/shop_items/golden_cupcake.h"
+#include "office/shop_items/passive_items.h"
+#include "office/shop_links.h"
 #include "roster/animatronic_table.h"
+#include "runtime/assets.h"
+#include "runtime/audio/audio.h"
+#include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
+#include "runtime/world.h"
 
 namespace game {
 
 namespace {
 
+const rt::SoundRef sfxRegister{"sfxRegister"};
+const rt::SoundRef sfxChildrenCheering{"sfxChildrenCheering"};
+
 constexpr int kMostTokens = 999;
 constexpr int kSnerkleId = 25;
+constexpr int kMostHeld = 5;
+constexpr int kPicklesTrophy = 19;
+
+// Items of later parts of the game, by the object each purchase makes.
+const char* const kKingsPrize = "oShopItem_KingsPrize";
+const char* const kPickleJar = "oPickles";
 
 bool unlimited_items() {
   return global::Cheats.size() > 3 && global::Cheats[3];
+}
+
+void play(int sound, double priority = 10) {
+  if (sound >= 0) rt::audio_play_sound(sound, priority, false);
+}
+
+// The object of a later part of the game that a purchase of the item makes; none for the items made
+// here (the battery, the clocks, the cupcake, the beartrap), the lumber and any other name.
+const char* item_object(const std::string& name) {
+  struct Item {
+    const std::string& name;
+    const char* object;
+  };
+  static const Item kItems[] = {
+      {shop_item::kDeathcoin, "oShopItem_DeathCoin"},
+      {shop_item::kSnowcone, "oShopItem_Snowcone"},
+      {shop_item::kLaserDoors, "oShopItem_LaserDoors"},
+      {shop_item::kARMask, "oShopItem_ARMask"},
+      {shop_item::kKingsPrize, kKingsPrize},
+      {shop_item::kPickles, kPickleJar},
+  };
+  for (const Item& i : kItems)
+    if (i.name == name) return i.object;
+  return nullptr;
+}
+
+// Items that a full row still sells: they take no slot.
+bool slotless(const std::string& name) {
+  return name == shop_item::kRewindClock || name == shop_item::kDistortionClock ||
+         name == shop_item::kBatteryPack || name == shop_item::kLumber;
+}
+
+double min_tokens() {
+  oCamera* c = rt::instance_first<oCamera>();
+  return c ? c->MinTokens : 0;
+}
+
+void restart_shopkeeper() {
+  if (oCameraUI* m = monitor()) {
+    m->ShopkeepFrame = 0;
+    m->ShopkeepAnim = 1;
+  }
+  if (rt::Instance* keeper = shop_links::first("oCogwell"))
+    shop_links::set(keeper, "HappyFrames", shop_links::number(keeper, "MaxHappyFrames"));
+}
+
+void place_pickle_jar() {
+  rt::TypeInfo* jar = shop_links::type(kPickleJar);
+  if (!jar) return;
+  int placed = rt::World::get().count(*jar);
+  rt::Instance* p = rt::instance_create_layer(1150 + 48.0 * placed, 750, "OnWall", *jar);
+  p->sprite_index = rt::sprite_find("sPickles");  // the jar's art comes with its object
+  shop_links::set(p, "OriginalY", 750);
+  get_trophy(kPicklesTrophy);
+  play(sfxChildrenCheering);
 }
 
 }  // namespace
@@ -38,13 +116,111 @@ int altered_price(oCamButtonShopItem& row) {
   return static_cast<int>(p);
 }
 
+std::string item_sold(const oCamButtonShopItem& row) {
+  return row.is_mimic_ball() ? row.MimicText : row.Text;
+}
+
+bool item_available(const std::string& name) {
+  const char* object = item_object(name);
+  return !object || shop_links::type(object) != nullptr;
+}
+
+std::optional<std::string> purchase_refusal(const oCamButtonShopItem& row) {
+  const std::string name = item_sold(row);
+  if (row.is_mimic_ball() && row.MimicText == "NOTHING") return "No item to mimic!";
+  if (row.Text == shop_item::kPickles && unlimited_items()) return "No cheating!";
+  if ((row.Text == shop_item::kKingsPrize || row.MimicText == shop_item::kKingsPrize) &&
+      shop_links::exists(kKingsPrize))
+    return "Item already active!";
+  if (global::Tokens - min_tokens() < row.AlteredPrice)
+    return global::Tokens < 0 ? "Too much debt!" : "Not enough tokens!";
+  if (get_item_amount() >= kMostHeld && !slotless(name)) return "Inventory full!";
+  return std::nullopt;
+}
+
+// ---- oCamButtonShopItem: the step ----
+
 void oCamButtonShopItem::update_price() {
   AlteredPrice = altered_price(*this);
 }
 
 void oCamButtonShopItem::on_step() {
   update_price();
+  if (clicked_on_monitor(*this)) try_purchase();
+  if (!alive()) return;  // sold out
   place_for_system(*this, BaseY, monitor_system::kShop);
+}
+
+void oCamButtonShopItem::error_msg(const std::string& message) {
+  ErrorTimer = 1;
+  ErrorMessage = message;
+  error();
+}
+
+void oCamButtonShopItem::try_purchase() {
+  if (std::optional<std::string> refusal = purchase_refusal(*this)) {
+    error_msg(*refusal);
+    return;
+  }
+  const std::string name = item_sold(*this);
+  if (!item_available(name)) {
+    error();  // an item this build does not make yet: nothing is paid
+    return;
+  }
+  play(sfxRegister);
+  Stock -= 1;
+  global::Tokens -= AlteredPrice;
+  if (is_mimic_ball()) {
+    spawn_item(MimicText);
+  } else {
+    spawn_item(Text);
+    // The Mimic Ball copies the last item bought, at half as much again as its base price.
+    if (!is_lumber())
+      for (oCamButtonShopItem* mimic : shop_rows())
+        if (mimic->is_mimic_ball()) {
+          mimic->Price = std::ceil(Price * 1.5);
+          mimic->MimicText = Text;
+        }
+  }
+  if (Stock <= 0) rt::instance_destroy(this);  // the other rows keep their places
+  restart_shopkeeper();
+  if (!is_lumber())
+    if (oCamera* c = rt::instance_first<oCamera>()) c->Itemless = std::min(c->Itemless, 1);
+}
+
+void oCamButtonShopItem::spawn_item(const std::string& name) {
+  if (name == shop_item::kBatteryPack) {
+    global::Power += 10;  // no upper cap
+    return;
+  }
+  if (name == shop_item::kGoldenCupcake) {
+    auto* cupcake = rt::instance_create_depth<oShopItem_GoldenCupcake>(0, 0, 0);
+    cupcake->Value = AlteredPrice;
+    cupcake->OriginalValue = AlteredPrice;
+    return;
+  }
+  if (name == shop_item::kPickles) {
+    place_pickle_jar();
+    return;
+  }
+  if (name == shop_item::kBeartrap) {
+    rt::instance_create_depth<oShopItem_Beartrap>(0, 0, 0);
+    return;
+  }
+  if (name == shop_item::kRewindClock) {
+    rt::instance_create_depth<oShopItem_RewindClock>(0, 0, 0);
+    return;
+  }
+  if (name == shop_item::kDistortionClock) {
+    rt::instance_create_depth<oShopItem_DistortionClock>(0, 0, 0);
+    return;
+  }
+  // The items of later parts of the game, by the name of their object.
+  const char* object = item_object(name);
+  rt::TypeInfo* type = object ? shop_links::type(object) : nullptr;
+  if (!type) return;  // the lumber: buying it only uses up the row
+  double x = name == shop_item::kKingsPrize ? 320 : 0, y = name == shop_item::kKingsPrize ? -32 : 0;
+  rt::World::get().create(*type, x, y, 0);
 }
 
 }  // namespace game

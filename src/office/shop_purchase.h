@@ -2,6 +2,7 @@
 // and refusals, and its place on the shop page. The row itself is in shop_catalogue.h.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -11,5 +12,15 @@ class oCamButtonShopItem;
 // The price a row charges now: the Unlimited Items cheat, animatronic 25's surcharge, the night's speed
 // and the row's discount (rounded, halves to even), at most 999; the lumber costs its own price.
 int altered_price(oCamButtonShopItem& row);
+
+// The refusal a click on the row would get now, by the checks in their order (nothing to mimic, the
+// cheat and the pickles, a King's Prize already running, the tokens, a full row); none when it may sell.
+std::optional<std::string> purchase_refusal(const oCamButtonShopItem& row);
+
+// The item a row sells: its name, or for the Mimic Ball the name it mimics.
+std::string item_sold(const oCamButtonShopItem& row);
+// True while the item's object is part of the game (the battery and the lumber need none); rows of
+// items still to come are refused with the error sound and nothing is paid.
+bool item_available(const std::string& name);
 
 }  // namespace game

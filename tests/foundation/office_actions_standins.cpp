@@ -16,11 +16,7 @@ void register_standins() {
   rt::register_type<oJollockTobbin>();
   rt::register_type<oPippit>();
   rt::register_type<oSalvage>();
-  rt::register_type<oShopItem>();
-  rt::register_type<oShopItem_Beartrap>();
   rt::register_type<oShopItem_DeathCoin>();
-  rt::register_type<oShopItem_DistortionClock>();
-  rt::register_type<oShopItem_RewindClock>();
   rt::register_type<oShopItem_KingsPrize>();
   rt::register_type<oZeduzAdi>().field("TonightsCall", &oZeduzAdi::TonightsCall);
   rt::register_type<oMarriMask>();

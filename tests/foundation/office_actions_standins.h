@@ -19,6 +19,8 @@
 #include "office/monitor.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
+#include "office/shop_items/clocks.h"
+#include "office/shop_items/passive_items.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
@@ -68,17 +70,16 @@ OFFICETEST_ROSTER(oJollockTobbin)
 OFFICETEST_ROSTER(oPippit)
 OFFICETEST_ROSTER(oSalvage)
 
-class oShopItem : public rt::Instance {
-  NG_OBJECT(oShopItem, rt::Instance)
-};
+// The game's own held items; the death coin and the King's Prize stand in under the game's parent.
+using game::oShopItem;
+using game::oShopItem_Beartrap;
+using game::oShopItem_DistortionClock;
+using game::oShopItem_RewindClock;
 #define OFFICETEST_ITEM(Name)     \
   class Name : public oShopItem { \
     NG_OBJECT(Name, oShopItem)    \
   };
-OFFICETEST_ITEM(oShopItem_Beartrap)
 OFFICETEST_ITEM(oShopItem_DeathCoin)
-OFFICETEST_ITEM(oShopItem_DistortionClock)
-OFFICETEST_ITEM(oShopItem_RewindClock)
 OFFICETEST_ITEM(oShopItem_KingsPrize)
 
 using game::oJumpscare;

@@ -36,10 +36,15 @@ TEST(ShopArt, EveryPictureFitsItsManifestEntryAndShowsSomething) {
       EXPECT_GT(visible(frames[f]), 0) << "frame " << f << " is blank";
     }
     // The frames in use are different pictures (the lure's cell, each crawler, each item's icon...); the
-    // icon strip leaves frames 0 and 7 to 9 to no item.
+    // icon strip leaves frames 0 and 7 to 9 to no item, and the pointer shows only its frame 2.
+    auto in_use = [&](size_t f) {
+      if (name == "sShopItemIcons") return f != 0 && (f < 7 || f > 9);
+      if (name == "sDanglerTutorial") return f == 2;
+      return true;
+    };
     std::vector<size_t> used;
     for (size_t f = 0; f < frames.size(); ++f)
-      if (name != "sShopItemIcons" || (f != 0 && (f < 7 || f > 9))) used.push_back(f);
+      if (in_use(f)) used.push_back(f);
     for (size_t a = 0; a < used.size(); ++a)
       for (size_t b = a + 1; b < used.size(); ++b)
         EXPECT_NE(frames[used[a]].px, frames[used[b]].px) << "frames " << used[a] << " and " << used[b];

@@ -1,78 +1,18 @@
 // The vent map, the shop page and the games page rendered through a real GL context in the office view's
 // flat view of the raised monitor. With NG_KEEP_SCREENSHOTS=DIR the frames are also saved there as PNG
 // files.
-#include <cstdlib>
-
 #include "foundation/palettes.h"
-#include "office/monitor_art.h"
 #include "roster/animatronic_table.h"
-#include "runtime/gfx/frame.h"
-#include "runtime/gfx/surface.h"
-#include "shop_support.h"
+#include "shop_screen.h"
 
 namespace shoptest {
 namespace {
 
-int red(int c) {
-  return c & 255;
-}
-int green(int c) {
-  return (c >> 8) & 255;
-}
-int blue(int c) {
-  return (c >> 16) & 255;
-}
-bool black(int c) {
-  return c == 0;
-}
 bool yellow(int c) {
   return red(c) > 200 && green(c) > 160 && blue(c) < 120;
 }
 
-struct Screen {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  int colour(double gx, double gy) const {
-    int x = static_cast<int>(gx * w / 640), y = static_cast<int>(gy * h / 360);
-    return static_cast<int>(px.at(static_cast<size_t>(y) * w + x) & 0xFFFFFF);
-  }
-  template <class F>
-  int count(int x0, int y0, int x1, int y1, F test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += test(colour(x, y));
-    return n;
-  }
-};
-
-Screen grab(const char* keep_as) {
-  Screen s;
-  s.px = rt::gfx::screen_read(s.w, s.h);
-  if (const char* dir = std::getenv("NG_KEEP_SCREENSHOTS"))
-    rt::gfx::save_screenshot(std::string(dir) + "/" + keep_as);
-  return s;
-}
-
-class PagesRender : public ShopTest {
- protected:
-  void begin(const std::function<void()>& prepare = {}) {
-    start(prepare, true);
-    ASSERT_TRUE(rt::gfx::using_gl());
-  }
-  // The monitor up on a page, with the office view past its slide and the fade of the office: from
-  // then on the flat view shows the monitor's rectangle.
-  void open_fully(const std::string& system) {
-    raise();
-    game::oCamera* c = rt::instance_first<game::oCamera>();
-    c->EntranceAlpha = 0;
-    c->CamAnimation = 1;
-    c->CamAlpha = 0.1;
-    h->run(2);
-    ASSERT_EQ(c->CamAlpha, 0);
-    click(monitortest::tab_spot(system));
-    ASSERT_EQ(global::MonitorSystem, system);
-  }
-};
+using PagesRender = RenderTest;
 
 TEST_F(PagesRender, TheVentMapShowsTheLureACrawlerAndAWire) {
   begin([] { global::Night = 3; });

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/office_actions.h"
+#include "foundation/run_predicates.h"
 #include "foundation/ui_functions.h"
 #include "monitor_support.h"
 #include "office/games_page.h"

@@ -2,6 +2,7 @@
 // block, the token debt before them; and the one-timers' activation times handed to their objects.
 #include "contract_fixture.h"
 #include "foundation/office_actions.h"
+#include "office/shop_items/passive_items.h"
 
 namespace rostertest {
 namespace {
@@ -19,10 +20,6 @@ class Striker : public game::RosterObject {
  protected:
   void tick() override {}
   bool strikes_at_6AM() override { return Pending; }
-};
-
-class Beartrap : public rt::Instance {
-  ROSTERTEST_ADOPTED(rt::Instance)
 };
 
 // A one-timer: the controller hands it its time.
@@ -50,8 +47,7 @@ class SixAM : public RosterNight {
     boot();
     bool strikers =
         adopt<Striker<0>>("oGnawley") && adopt<Striker<1>>("oBaby") && adopt<Striker<2>>("oToyTobbin");
-    bool trap = adopt<Beartrap>("oShopItem_Beartrap");
-    if (!strikers || !trap) GTEST_SKIP() << "the 6 AM strikers and the beartrap have their own objects now";
+    if (!strikers) GTEST_SKIP() << "the 6 AM strikers have their own objects now";
   }
   // A numbered night one frame before 6 AM, with the strikers at these levels (0: not taking part).
   void night_at_5_59(std::array<int, 3> levels, int beartraps) {
@@ -60,7 +56,7 @@ class SixAM : public RosterNight {
     start(s);
     for (int n = 0; n < 3; ++n)
       global::AILevels[static_cast<size_t>(kStrikerIds[n])] = levels[static_cast<size_t>(n)];
-    for (int i = 0; i < beartraps; ++i) rt::instance_create_depth<Beartrap>(0, 0, 0);
+    for (int i = 0; i < beartraps; ++i) rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
     global::Timer = 359.99;
   }
   std::vector<int> attackers() const {
