@@ -15,6 +15,7 @@
 #include "foundation/trophies.h"
 #include "office/jumpscare.h"
 #include "office/night_state.h"
+#include "office/shop_items/ar_mask.h"
 #include "office/shop_items/clocks.h"
 #include "office/shop_items/passive_items.h"
 #include "roster/animatronic_table.h"
@@ -377,7 +378,7 @@ bool nonlethal_characters_only() {
 }
 
 bool wearing_mask() {
-  return global::MaskDown || links::exists("oMarriMask");
+  return global::MaskDown || rt::instance_exists<oMarriMask>();
 }
 
 int get_item_amount(bool with_kings_prize, bool with_clocks) {

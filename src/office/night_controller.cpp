@@ -20,6 +20,7 @@
 #include "foundation/ui_functions.h"
 #include "office/doors.h"
 #include "office/night_state.h"
+#include "office/shop_items/death_coin.h"
 #include "office/shop_items/golden_cupcake.h"
 #include "office/shop_items/passive_items.h"
 #include "roster/animatronic_table.h"
@@ -64,9 +65,8 @@ const rt::SoundRef musNightCustom[6] = {rt::SoundRef{"musNightCustom1"}, rt::Sou
                                         rt::SoundRef{"musNightCustom5"}, rt::SoundRef{"musNightCustom6"}};
 
 // ---- Links to the objects and services of other parts of the game ----
-// Objects of later parts (the death coin, bosses, the pause object, the 6 AM strikers) are
-// reached by type name and reflected field, so the office runs, and does nothing harmful, while they are
-// absent.
+// Objects of later parts (bosses, the pause object, the 6 AM strikers) are reached by type name and
+// reflected field, so the office runs, and does nothing harmful, while they are absent.
 namespace links {
 
 using namespace by_name;
@@ -285,7 +285,7 @@ void oCamera::apply_upgrades() {
 }
 
 void oCamera::spawn_starter_items() {
-  if (owns_upgrade(40)) links::create("oShopItem_DeathCoin", 0, 0, 0);
+  if (owns_upgrade(40)) rt::instance_create_depth<oShopItem_DeathCoin>(0, 0, 0);
   if (owns_upgrade(23)) {
     rt::instance_create_depth<oShopItem_GoldenCupcake>(0, 0, 0)->Value = 15;
   } else if (owns_upgrade(22)) {

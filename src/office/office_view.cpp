@@ -16,6 +16,7 @@
 #include "office/night_state.h"
 #include "office/office_box.h"
 #include "office/office_pointer.h"
+#include "office/shop_items/ar_mask.h"
 #include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -40,7 +41,7 @@ constexpr int kVexhopId = 37;
 const rt::ShaderRef shGreenToWhite{"shGreenToWhite"};
 
 // ---- objects of other parts of the game, reached by type name and reflected field ----
-// The AR mask, the rabbit mask and the platformer's host and player belong to parts of the game still to
+// The rabbit mask and the platformer's host and player belong to parts of the game still to
 // come; the view draws what their fields say whenever they exist.
 
 rt::Instance* first_of(const char* name) {
@@ -107,11 +108,10 @@ void draw_handheld(oCamera& c) {
 
 void draw_ar_mask(const oCamera& c) {
   if (c.CamAlpha != 1) return;
-  rt::Instance* item = first_of("oMarriMask");
-  if (!item) return;
-  double size = number(item, "OverlaySize", 1);
-  double alpha = (0.6 + rt::dsin(number(item, "Timer") * 2) * 0.2) * number(item, "Alpha", 1);
-  rt::draw_sprite_ext(sMarriOverlay, 0, 320, 180, size, size, 0, rt::c_white, alpha);
+  const oMarriMask* mask = rt::instance_first<oMarriMask>();
+  if (!mask) return;
+  rt::draw_sprite_ext(sMarriOverlay, 0, 320, 180, mask->OverlaySize, mask->OverlaySize, 0, rt::c_white,
+                      marri_overlay_alpha(*mask));
 }
 
 void draw_heat() {

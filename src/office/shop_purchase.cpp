@@ -15,9 +15,13 @@
 #include "office/night_controller.h"
 #include "office/night_state.h"
 #include "office/shop_catalogue.h"
+#include "office/shop_items/ar_mask.h"
 #include "office/shop_items/clocks.h"
+#include "office/shop_items/death_coin.h"
 #include "office/shop_items/golden_cupcake.h"
+#include "office/shop_items/laser_doors.h"
 #include "office/shop_items/passive_items.h"
+#include "office/shop_items/snowcone.h"
 #include "office/shop_links.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
@@ -51,17 +55,14 @@ void play(int sound, double priority = 10) {
 }
 
 // The object of a later part of the game that a purchase of the item makes; none for the items made
-// here (the battery, the clocks, the cupcake, the beartrap), the lumber and any other name.
+// here (the battery, the clocks, the cupcake, the beartrap, the timed items, the death coin), the lumber
+// and any other name.
 const char* item_object(const std::string& name) {
   struct Item {
     const std::string& name;
     const char* object;
   };
   static const Item kItems[] = {
-      {shop_item::kDeathcoin, "oShopItem_DeathCoin"},
-      {shop_item::kSnowcone, "oShopItem_Snowcone"},
-      {shop_item::kLaserDoors, "oShopItem_LaserDoors"},
-      {shop_item::kARMask, "oShopItem_ARMask"},
       {shop_item::kKingsPrize, kKingsPrize},
       {shop_item::kPickles, kPickleJar},
   };
@@ -213,6 +214,22 @@ void oCamButtonShopItem::spawn_item(const std::string& name) {
   }
   if (name == shop_item::kDistortionClock) {
     rt::instance_create_depth<oShopItem_DistortionClock>(0, 0, 0);
+    return;
+  }
+  if (name == shop_item::kDeathcoin) {
+    rt::instance_create_depth<oShopItem_DeathCoin>(0, 0, 0);
+    return;
+  }
+  if (name == shop_item::kSnowcone) {
+    rt::instance_create_depth<oShopItem_Snowcone>(0, 0, 0);
+    return;
+  }
+  if (name == shop_item::kLaserDoors) {
+    rt::instance_create_depth<oShopItem_LaserDoors>(0, 0, 0);
+    return;
+  }
+  if (name == shop_item::kARMask) {
+    rt::instance_create_depth<oShopItem_ARMask>(0, 0, 0);
     return;
   }
   // The items of later parts of the game, by the name of their object.

@@ -22,6 +22,7 @@
 #include "office/office_props.h"
 #include "office/office_view.h"
 #include "office/shop_catalogue.h"
+#include "office/shop_items/item_effects.h"
 #include "rooms/rooms.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
@@ -44,6 +45,7 @@ void register_all() {
   register_monitor();
   register_shop();
   register_office_props();
+  register_item_effects();
   register_office_actions();
   register_block_script();
   register_compositing_types();

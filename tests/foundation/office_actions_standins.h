@@ -19,7 +19,9 @@
 #include "office/monitor.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
+#include "office/shop_items/ar_mask.h"
 #include "office/shop_items/clocks.h"
+#include "office/shop_items/death_coin.h"
 #include "office/shop_items/passive_items.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
@@ -70,16 +72,16 @@ OFFICETEST_ROSTER(oJollockTobbin)
 OFFICETEST_ROSTER(oPippit)
 OFFICETEST_ROSTER(oSalvage)
 
-// The game's own held items; the death coin and the King's Prize stand in under the game's parent.
+// The game's own held items; the King's Prize stands in under the game's parent.
 using game::oShopItem;
 using game::oShopItem_Beartrap;
+using game::oShopItem_DeathCoin;
 using game::oShopItem_DistortionClock;
 using game::oShopItem_RewindClock;
 #define OFFICETEST_ITEM(Name)     \
   class Name : public oShopItem { \
     NG_OBJECT(Name, oShopItem)    \
   };
-OFFICETEST_ITEM(oShopItem_DeathCoin)
 OFFICETEST_ITEM(oShopItem_KingsPrize)
 
 using game::oJumpscare;
@@ -93,9 +95,8 @@ class oZeduzAdi : public rt::Instance {
 // The game's own monitor: the static is raised on it by name.
 using oCameraUI = game::oCameraUI;
 
-class oMarriMask : public rt::Instance {
-  NG_OBJECT(oMarriMask, rt::Instance)
-};
+// The game's own AR-mask marker.
+using game::oMarriMask;
 
 // The game's notices, which the block toast makes.
 using game::oNotificationWindow;

@@ -1,36 +1,24 @@
 // The held-item row: each item's slot, its drop and slide, the row closing up whoever removes an item,
 // the icon frames, the one-time pointer over the first item, and the three-item trophy.
+#include "office/shop_items/ar_mask.h"
 #include "office/shop_items/clocks.h"
 #include "office/shop_items/golden_cupcake.h"
+#include "office/shop_items/laser_doors.h"
 #include "office/shop_items/passive_items.h"
+#include "office/shop_items/snowcone.h"
 #include "shop_support.h"
 
 namespace shoptest {
 namespace {
 
-// Timed items of later parts, under the game's parent: switched on from outside.
-#define ITEMS_TIMED(Name)               \
-  class Name : public game::oShopItem { \
-    NG_OBJECT(Name, game::oShopItem)    \
-  };
-ITEMS_TIMED(oShopItem_ARMask)
-ITEMS_TIMED(oShopItem_LaserDoors)
-ITEMS_TIMED(oShopItem_Snowcone)
-#undef ITEMS_TIMED
-
-void register_items() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  rt::register_type<oShopItem_ARMask>();
-  rt::register_type<oShopItem_LaserDoors>();
-  rt::register_type<oShopItem_Snowcone>();
-}
+// The game's timed items, switched on from outside here.
+using game::oShopItem_ARMask;
+using game::oShopItem_LaserDoors;
+using game::oShopItem_Snowcone;
 
 class Row : public ShopTest {
  protected:
   void night(bool tutorial_seen = true) {
-    register_items();
     start([&] {
       global::Night = 3;
       global::UnlockedAnimatronics[57] = tutorial_seen;

@@ -1,11 +1,15 @@
 // Buying in the shop: the price a row charges, the checks of a click in their order with their texts,
 // the payment and what each purchase makes, the Mimic Ball's rule, sold-out rows, the shopkeeper's
-// restart, the night's purchase grade, the Unlimited Items cheat, and rows of items still to come.
+// restart, the night's purchase grade, the Unlimited Items cheat, and the rows of the items made elsewhere.
 #include "office/shop_purchase.h"
 #include "night_fixture.h"
+#include "office/shop_items/ar_mask.h"
 #include "office/shop_items/clocks.h"
+#include "office/shop_items/death_coin.h"
 #include "office/shop_items/golden_cupcake.h"
+#include "office/shop_items/laser_doors.h"
 #include "office/shop_items/passive_items.h"
+#include "office/shop_items/snowcone.h"
 #include "shop_support.h"
 
 namespace shoptest {
@@ -326,32 +330,29 @@ TEST_F(Purchase, UnderTheUnlimitedItemsCheatEverythingIsFreeButTheLumberAndNoPic
   EXPECT_EQ(game::icon_pile_offsets(2), (std::vector<double>{-1, 1}));
 }
 
-TEST_F(Purchase, RowsOfItemsStillToComeAreRefusedWithTheErrorSoundAndNothingIsPaid) {
+TEST_F(Purchase, TheTimedItemsAndTheDeathCoinSellIntoTheRow) {
   shop();
   global::Tokens = 100;
-  ASSERT_FALSE(game::item_available("Deathcoin")) << "the death coin comes with a later part";
+  buy("Snowcone");
+  buy("AR Mask");
+  buy("Laser Doors");
   buy("Deathcoin");
-  EXPECT_EQ(global::Tokens, 100);
-  EXPECT_EQ(row("Deathcoin")->Stock, 1);
-  EXPECT_EQ(starts("sfxError"), 1);
-  EXPECT_EQ(starts("sfxRegister"), 0);
-  EXPECT_EQ(row("Deathcoin")->ErrorMessage, "Not enough tokens!") << "no refusal text of its own";
-  EXPECT_EQ(controller()->Itemless, 2);
-  EXPECT_EQ(game::get_item_amount(), 0);
-  EXPECT_EQ(row("Mimic Ball")->MimicText, "NOTHING");
-  // The checks still come first.
-  global::Tokens = 0;
-  buy("Deathcoin");
-  EXPECT_EQ(row("Deathcoin")->ErrorMessage, "Not enough tokens!");
-  EXPECT_EQ(row("Deathcoin")->ErrorTimer > 0, true);
+  EXPECT_EQ(global::Tokens, 100 - 10 - 15 - 20 - 30);
+  EXPECT_EQ(starts("sfxRegister"), 4);
+  EXPECT_EQ(rt::instance_number<game::oShopItem_Snowcone>(), 1);
+  EXPECT_EQ(rt::instance_number<game::oShopItem_ARMask>(), 1);
+  EXPECT_EQ(rt::instance_number<game::oShopItem_LaserDoors>(), 1);
+  EXPECT_EQ(rt::instance_number<game::oShopItem_DeathCoin>(), 1);
+  EXPECT_EQ(game::get_item_amount(), 4);
+  EXPECT_EQ(rt::instance_first<game::oShopItem_DeathCoin>()->TargetX, 88 + 3 * 32);
+  EXPECT_EQ(controller()->Itemless, 1);
+  EXPECT_EQ(row("Mimic Ball")->MimicText, "Deathcoin");
   // Each later item sells as soon as its object is part of the game; the items made here always do.
   for (auto [name, object] :
-       {std::pair{"Snowcone", "oShopItem_Snowcone"}, std::pair{"AR Mask", "oShopItem_ARMask"},
-        std::pair{"Laser Doors", "oShopItem_LaserDoors"}, std::pair{"King's Prize", "oShopItem_KingsPrize"},
-        std::pair{"Pickles", "oPickles"}})
+       {std::pair{"King's Prize", "oShopItem_KingsPrize"}, std::pair{"Pickles", "oPickles"}})
     EXPECT_EQ(game::item_available(name), rt::find_type(object) != nullptr) << name;
   for (const char* name : {"Battery Pack", "Rewind Clock", "Distortion Clock", "Golden Cupcake", "Beartrap",
-                           "High-Quality Lumber"})
+                           "High-Quality Lumber", "Snowcone", "AR Mask", "Laser Doors", "Deathcoin"})
     EXPECT_TRUE(game::item_available(name)) << name;
 }
 

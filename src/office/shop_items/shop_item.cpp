@@ -10,10 +10,12 @@
 #include "foundation/save_data.h"
 #include "foundation/trophies.h"
 #include "foundation/ui_functions.h"
+#include "office/shop_items/ar_mask.h"
 #include "office/shop_items/clocks.h"
 #include "office/shop_items/golden_cupcake.h"
+#include "office/shop_items/laser_doors.h"
 #include "office/shop_items/passive_items.h"
-#include "office/shop_links.h"
+#include "office/shop_items/snowcone.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/shader.h"
@@ -37,9 +39,10 @@ bool points_out(std::string_view object) {
   return false;
 }
 
-bool active_one(const char* object) {
-  for (rt::Instance* i : shop_links::all(object))
-    if (shop_links::truthy(i, "Active")) return true;
+template <class T>
+bool active_one() {
+  for (const T* i : rt::instances_of<T>())
+    if (i->Active) return true;
   return false;
 }
 
@@ -118,8 +121,8 @@ void oShopItem::on_post_draw() {
 }
 
 void oShopItem::check_for_trophy() {
-  if (active_one("oShopItem_ARMask") && active_one("oShopItem_LaserDoors") &&
-      active_one("oShopItem_Snowcone"))
+  if (active_one<oShopItem_ARMask>() && active_one<oShopItem_LaserDoors>() &&
+      active_one<oShopItem_Snowcone>())
     get_trophy(17);
 }
 
