@@ -67,9 +67,10 @@ TEST_F(ARMask, TheOverlayEasesInThenBlinksEveryQuarterUnitOverTheLastFive) {
   std::vector<int> runs;
   double last = m->Alpha;
   int run = 0;
-  while (rt::instance_exists(item->id())) {
+  const rt::InstanceId id = item->id();
+  while (rt::instance_exists(id)) {
     h->run(1);
-    if (!rt::instance_exists(item->id())) break;
+    if (!rt::instance_exists(id)) break;
     ASSERT_TRUE(m->Alpha == 0 || m->Alpha == 1) << m->Alpha;
     if (m->Alpha == last) {
       ++run;
