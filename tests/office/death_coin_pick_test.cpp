@@ -15,28 +15,28 @@ namespace {
 class Pick : public DeathCoinTest {};
 
 TEST_F(Pick, RemovesEveryInstanceForTheNightAndSpendsTheCoin) {
-  start_with_levels({{0, 5}, {1, 5}, {2, 5}});
-  rt::instance_create_layer<oZibbet>(0, 0, "Room");  // a second one of the same object
-  ASSERT_EQ(count<oZibbet>(), 2);
+  start_with_levels({{1, 5}, {2, 5}, {3, 5}});
+  rt::instance_create_layer<oVimsy>(0, 0, "Room");  // a second one of the same object
+  ASSERT_EQ(count<oVimsy>(), 2);
   auto* coin = open_coin();
   auto* beside = hold<game::oShopItem_Snowcone>();
-  ASSERT_EQ(coin->Killables, (std::vector<int>{0, 1, 2}));
+  ASSERT_EQ(coin->Killables, (std::vector<int>{1, 2, 3}));
   rt::audio::clear_trace();
   const rt::InstanceId id = coin->id();
   pick(coin, 1);
   EXPECT_FALSE(rt::instance_exists(id));
-  EXPECT_EQ(count<oZibbet>(), 0);
-  EXPECT_EQ(count<oTobbin>() + count<oVimsy>(), 2);
+  EXPECT_EQ(count<oVimsy>(), 0);
+  EXPECT_EQ(count<oZibbet>() + count<oSkarvo>(), 2);
   EXPECT_EQ(started("sfxMetalImpact"), 1);
   EXPECT_EQ(cam()->Itemless, 0);
-  EXPECT_FALSE(game::character_active(1));
-  EXPECT_EQ(global::AILevels[1], 5);  // it keeps its level
+  EXPECT_FALSE(game::character_active(2));
+  EXPECT_EQ(global::AILevels[2], 5);  // it keeps its level
   // The item beside it closes the gap.
   EXPECT_DOUBLE_EQ(beside->TargetX, 88);
   // Nothing brings it back: a new coin no longer offers it.
   h->run(30);
   auto* again = open_coin();
-  EXPECT_EQ(again->Killables, (std::vector<int>{0, 2}));
+  EXPECT_EQ(again->Killables, (std::vector<int>{1, 3}));
 }
 
 TEST_F(Pick, TheVentCrawlerInTheOfficeAnswersAndStays) {
@@ -71,7 +71,7 @@ TEST_F(Pick, TheSalvageBossLosesOnePhaseWhateverItsDamageFactor) {
     EXPECT_EQ(count<oShopItem_DeathCoin>(), 0);
     EXPECT_EQ(count<oSalvage>(), 1);
     EXPECT_DOUBLE_EQ(boss->HP, 80);
-    EXPECT_EQ(boss->Hits, 1);
+    EXPECT_EQ(boss->HPLosses, 1);
     EXPECT_TRUE(boss->SayDeathcoinLine);
     // A second coin takes another phase.
     boss->SayDeathcoinLine = false;
@@ -96,7 +96,7 @@ TEST_F(Pick, ASalvageBossWithoutAUsableDamageFactorTakesNoDamageAndTheCoinIsSpen
     EXPECT_EQ(count<oShopItem_DeathCoin>(), 0);
     EXPECT_EQ(count<oSalvage>(), 1);
     EXPECT_EQ(boss->HP, 100);
-    EXPECT_EQ(boss->Hits, 0);
+    EXPECT_EQ(boss->HPLosses, 0);
     EXPECT_FALSE(boss->SayDeathcoinLine);
     EXPECT_EQ(started("sfxMetalImpact"), 1);
     EXPECT_EQ(cam()->Itemless, 0);
@@ -119,7 +119,7 @@ TEST_F(Pick, APickWhoseObjectVanishedStillSpendsTheCoin) {
 
 TEST_F(Pick, Id47GivesTrophy20AndIsRemoved) {
   constexpr int kTrophy = 20;
-  start_with_levels({{0, 3}, {47, 3}});
+  start_with_levels({{1, 3}, {47, 3}});
   pick(open_coin(), 0);
   EXPECT_FALSE(global::UnlockedTrophies[kTrophy]);
   pick(open_coin(), 0);

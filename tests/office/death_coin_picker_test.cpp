@@ -12,12 +12,12 @@ namespace {
 class Picker : public DeathCoinTest {};
 
 TEST_F(Picker, OffersTheActiveAnimatronicsInIdOrderButNotTheSpecialLevel) {
-  start_with_levels({{47, 20}, {3, 21}, {9, 1}, {0, 20}, {32, 5}, {5, 21}});
+  start_with_levels({{47, 20}, {3, 21}, {8, 1}, {1, 20}, {32, 5}, {5, 21}});
   auto* coin = open_coin();
   ASSERT_TRUE(coin->Active);
-  EXPECT_EQ(coin->Killables, (std::vector<int>{0, 9, 32, 47}));
+  EXPECT_EQ(coin->Killables, (std::vector<int>{1, 8, 32, 47}));
   // The list was made once, at the click: a level raised meanwhile adds no tile.
-  global::AILevels[1] = 10;
+  global::AILevels[2] = 10;
   h->run(10);
   EXPECT_EQ(coin->Killables.size(), 4u);
 }
@@ -28,25 +28,25 @@ TEST_F(Picker, OffersASalvagedAnimatronicAtLevel0WhileItsObjectIsThereOnANumbere
     bool instance_gone;
     std::vector<int> offered;
   };
-  // Night 3's schedule leaves ID 9 idle for its first two hours.
-  for (const Case& c : {Case{false, false, {2, 9}}, Case{false, true, {2}}, Case{true, false, {2}}}) {
+  // Night 3's schedule never raises ID 17.
+  for (const Case& c : {Case{false, false, {2, 17}}, Case{false, true, {2}}, Case{true, false, {2}}}) {
     SCOPED_TRACE(testing::Message() << c.custom_night << c.instance_gone);
     start_with_levels({{2, 3}}, [&] {
-      global::AllTimeSalvages = {9};
+      global::AllTimeSalvages = {17};
       if (c.custom_night) global::Night = game::NightValue::Custom();
     });
-    if (c.instance_gone) rt::instance_destroy_all<oSkrindle>();
+    if (c.instance_gone) rt::instance_destroy_all<oShadowTobbin>();
     auto* coin = open_coin();
-    ASSERT_EQ(global::AILevels[9], 0);
+    ASSERT_EQ(global::AILevels[17], 0);
     EXPECT_EQ(coin->Killables, c.offered);
   }
 }
 
 TEST_F(Picker, OffersTheSalvageBossLastWhileItIsThere) {
-  start_with_levels({{6, 4}, {47, 4}});
+  start_with_levels({{8, 4}, {47, 4}});
   rt::instance_create_depth<oSalvage>(0, 0, 0);
   auto* coin = open_coin();
-  EXPECT_EQ(coin->Killables, (std::vector<int>{6, 47, 49}));
+  EXPECT_EQ(coin->Killables, (std::vector<int>{8, 47, 49}));
 }
 
 TEST_F(Picker, WithNoOneToRemoveTheClickIsRefusedAndTheCoinWaits) {
@@ -93,7 +93,7 @@ TEST_F(Picker, TheWindowIsSizedToItsEntriesAndRestsInTheScreensCentre) {
 }
 
 TEST_F(Picker, DropsFromAboveTheScreenAFifthOfTheWayEachFrame) {
-  start_with_levels({{0, 1}, {1, 1}});
+  start_with_levels({{1, 1}, {2, 1}});
   auto* coin = hold<oShopItem_DeathCoin>();
   click_slot(0);  // the click's frame opens it, the release frame moves it once
   const double rest = (360 - art_height()) / 2;
@@ -112,7 +112,7 @@ TEST_F(Picker, DropsFromAboveTheScreenAFifthOfTheWayEachFrame) {
   }
   h->run(600);
   EXPECT_TRUE(coin->Active);
-  EXPECT_EQ(count<oTobbin>() + count<oZibbet>(), 2);
+  EXPECT_EQ(count<oZibbet>() + count<oVimsy>(), 2);
 }
 
 }  // namespace

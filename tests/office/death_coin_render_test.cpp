@@ -48,7 +48,7 @@ struct Screen {
 };
 
 TEST_F(PickerRender, SixFacesOverTheOfficeOneHoveredWithItsName) {
-  start_with_levels({{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}});
+  start_with_levels({{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {8, 5}});
   auto* coin = open_coin();
   ASSERT_EQ(coin->Killables.size(), 6u);
   constexpr int kHovered = 3;

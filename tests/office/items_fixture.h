@@ -1,8 +1,8 @@
 // Shared rig of the held-item tests: the real game booted on a save folder of its own (with a GL context
 // on the offscreen driver when a test looks at pixels), room Office entered on night 3, and stand-ins of
 // the roster objects and the salvage boss that the items reach. The stand-ins carry the names and the
-// fields of those objects; room Office places one instance of every roster stand-in, as it will of the
-// real ones.
+// fields of those objects; room Office places one instance of every roster stand-in (the monitor's and
+// the shop's tests' among them, all idle here), as it will of the real ones.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +31,7 @@
 #include "runtime/gfx/surface.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
+#include "shop_support.h"
 
 namespace itemstest {
 
@@ -40,61 +41,44 @@ class RosterStandIn : public game::oAnimatronicParent {};
   class Name : public RosterStandIn { \
     NG_OBJECT(Name, RosterStandIn)    \
   };
-ITEMSTEST_ROSTER(oTobbin)        // 0
-ITEMSTEST_ROSTER(oZibbet)        // 1
-ITEMSTEST_ROSTER(oVimsy)         // 2
-ITEMSTEST_ROSTER(oSkarvo)        // 3
-ITEMSTEST_ROSTER(oGoldenTobbin)  // 4
-ITEMSTEST_ROSTER(oEndoskeleton)  // 5
-ITEMSTEST_ROSTER(oToyTobbin)     // 6
-ITEMSTEST_ROSTER(oToyZibbet)     // 7
-ITEMSTEST_ROSTER(oToyVimsy)      // 8
-ITEMSTEST_ROSTER(oSkrindle)      // 9
-ITEMSTEST_ROSTER(oJollockVimsy)  // 47
+ITEMSTEST_ROSTER(oZibbet)          // 1
+ITEMSTEST_ROSTER(oVimsy)           // 2
+ITEMSTEST_ROSTER(oSkarvo)          // 3
+ITEMSTEST_ROSTER(oGoldenTobbin)    // 4
+ITEMSTEST_ROSTER(oEndoskeleton)    // 5
+ITEMSTEST_ROSTER(oToyVimsy)        // 8
+ITEMSTEST_ROSTER(oWitheredTobbin)  // 10
+ITEMSTEST_ROSTER(oWitheredZibbet)  // 11
+ITEMSTEST_ROSTER(oWitheredSkarvo)  // 13
+ITEMSTEST_ROSTER(oShadowTobbin)    // 17
+ITEMSTEST_ROSTER(oJollockVimsy)    // 47
 #undef ITEMSTEST_ROSTER
 
-// The vent crawler of ID 32: where it is, and its answer to the coin.
-class oMrGorrum : public RosterStandIn {
-  NG_OBJECT(oMrGorrum, RosterStandIn)
-  std::string Mode = "Vents";
-  int Funny = 0;
-};
-
-// The salvage boss: its health falls by the amount times its phase's factor; every call is counted.
-class oSalvage : public rt::Instance, public game::SalvageBossCalls {
-  NG_OBJECT(oSalvage, rt::Instance)
-  double HP = 100;
-  double HPDrainRate = 1;
-  bool SayDeathcoinLine = false;
-  int Hits = 0;
-  void lose_hp(double amount, bool /*phase_check*/) override {
-    HP -= amount * HPDrainRate;
-    ++Hits;
-  }
-};
+// The vent crawler of ID 32 and the salvage boss, shared with the monitor's and the shop's tests (one
+// type a name in the test program).
+using oMrGorrum = shoptest::oMrGorrum;
+using oSalvage = monitortest::oSalvage;
 
 // The IDs of the roster stand-ins, in ID order.
 inline const std::vector<int>& standin_ids() {
-  static const std::vector<int> ids = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 32, 47};
+  static const std::vector<int> ids = {1, 2, 3, 4, 5, 8, 10, 11, 13, 17, 32, 47};
   return ids;
 }
 
 inline void register_standins() {
-  rt::register_type<oTobbin>();
   rt::register_type<oZibbet>();
   rt::register_type<oVimsy>();
   rt::register_type<oSkarvo>();
   rt::register_type<oGoldenTobbin>();
   rt::register_type<oEndoskeleton>();
-  rt::register_type<oToyTobbin>();
-  rt::register_type<oToyZibbet>();
   rt::register_type<oToyVimsy>();
-  rt::register_type<oSkrindle>();
+  rt::register_type<oWitheredTobbin>();
+  rt::register_type<oWitheredZibbet>();
+  rt::register_type<oWitheredSkarvo>();
+  rt::register_type<oShadowTobbin>();
   rt::register_type<oJollockVimsy>();
-  rt::register_type<oMrGorrum>().field("Mode", &oMrGorrum::Mode).field("Funny", &oMrGorrum::Funny);
-  rt::register_type<oSalvage>()
-      .field("HPDrainRate", &oSalvage::HPDrainRate)
-      .field("SayDeathcoinLine", &oSalvage::SayDeathcoinLine);
+  monitortest::register_standins();
+  shoptest::register_standins();
 }
 
 class ItemsTest : public ::testing::Test {

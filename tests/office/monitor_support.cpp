@@ -46,7 +46,9 @@ void register_standins() {
   rt::register_type<oJunkabelle>();
   rt::register_type<oRufflin>();
   rt::register_type<oFizzlewick>();
-  rt::register_type<oSalvage>();
+  rt::register_type<oSalvage>()
+      .field("HPDrainRate", &oSalvage::HPDrainRate)
+      .field("SayDeathcoinLine", &oSalvage::SayDeathcoinLine);
 }
 
 Spot tab_spot(const std::string& system) {

@@ -52,8 +52,21 @@ MONITORTEST_STANDIN(oDazuvodezo)
 MONITORTEST_STANDIN(oJunkabelle)
 MONITORTEST_STANDIN(oRufflin)
 MONITORTEST_STANDIN(oFizzlewick)
-MONITORTEST_STANDIN(oSalvage)
 #undef MONITORTEST_STANDIN
+
+// The salvage boss: zapped as the others; its health falls by an amount times its phase's factor.
+class oSalvage : public StandIn, public game::ZapTarget, public game::SalvageBossCalls {
+  NG_OBJECT(oSalvage, StandIn)
+  double HP = 100;
+  double HPDrainRate = 1;
+  bool SayDeathcoinLine = false;
+  int HPLosses = 0;  // calls of lose_hp
+  void when_zapped() override { ++Zapped; }
+  void lose_hp(double amount, bool /*phase_check*/) override {
+    HP -= amount * HPDrainRate;
+    ++HPLosses;
+  }
+};
 
 // Registers the stand-ins (once per process) with their reflected fields.
 void register_standins();

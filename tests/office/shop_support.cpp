@@ -29,7 +29,7 @@ void register_standins() {
   rt::register_type<oToyZibbet>();
   rt::register_type<oWitheredVimsy>();
   rt::register_type<oSinnet>();
-  rt::register_type<oMrGorrum>();
+  rt::register_type<oMrGorrum>().field("Mode", &oMrGorrum::Mode).field("Funny", &oMrGorrum::Funny);
   rt::register_type<oSalvage_VentCrawler>()
       .field("VentX", &oSalvage_VentCrawler::VentX)
       .field("VentY", &oSalvage_VentCrawler::VentY)

@@ -38,8 +38,14 @@ SHOPTEST_CRAWLER(oJJ)
 SHOPTEST_CRAWLER(oToyZibbet)
 SHOPTEST_CRAWLER(oWitheredVimsy)
 SHOPTEST_CRAWLER(oSinnet)
-SHOPTEST_CRAWLER(oMrGorrum)
 #undef SHOPTEST_CRAWLER
+
+// ID 32 also sits in the office at times, and answers the death coin there.
+class oMrGorrum : public CrawlerStandIn {
+  NG_OBJECT(oMrGorrum, CrawlerStandIn)
+  std::string Mode = "Vents";
+  int Funny = 0;
+};
 
 // A salvage-boss wire: its head cell, its path and its vanishing; an ensnaring starts the vanishing.
 class oSalvage_VentCrawler : public rt::Instance, public game::VentWire {
