@@ -23,6 +23,7 @@
 #include "office/office_view.h"
 #include "office/shop_catalogue.h"
 #include "office/shop_items/item_effects.h"
+#include "office/shopkeeper.h"
 #include "rooms/rooms.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
@@ -46,6 +47,7 @@ void register_all() {
   register_shop();
   register_office_props();
   register_item_effects();
+  register_shop_extras();
   register_office_actions();
   register_block_script();
   register_compositing_types();
