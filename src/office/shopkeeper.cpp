@@ -6,14 +6,13 @@
 #include <cstdlib>
 
 #include "foundation/block_script.h"
-#include "foundation/by_name.h"
 #include "foundation/office_actions.h"
 #include "office/monitor.h"
 #include "office/night_state.h"
 #include "office/pickles.h"
+#include "office/shop_catalogue.h"
 #include "office/prize_art.h"
 #include "office/shop_items/kings_prize.h"
-#include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/shader.h"
@@ -65,8 +64,7 @@ void ring(int surf, double radius, int colour) {
 
 bool cogwell_shown() {
   if (!global::CamUp || global::MonitorSystem != monitor_system::kShop) return false;
-  bool taken_over = by_name::exists("oSnerkle") && ai_level(25) > 0;
-  return !taken_over && !kill_cogwell();
+  return !shop_taken_over() && !kill_cogwell();
 }
 
 void oCogwell::on_create() {

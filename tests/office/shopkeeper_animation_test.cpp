@@ -6,6 +6,8 @@
 #include <set>
 
 #include "monitor_support.h"
+#include "roster/animatronic_table.h"
+#include "shop_support.h"
 #include "office/shopkeeper.h"
 #include "runtime/gfx/surface.h"
 
@@ -134,6 +136,12 @@ TEST_F(Shopkeeper, HiddenHeStandsStillAndForgetsThePurchase) {
       {"monitor up on the vents", [](Shopkeeper& t) {
          t.raise();
          t.tab(game::monitor_system::kVents);
+       }},
+      {"animatronic 25 runs the shop", [](Shopkeeper& t) {
+         t.open_shop();
+         rt::register_type<shoptest::oSnerkle>();
+         rt::instance_create_depth<shoptest::oSnerkle>(0, 0, 0);
+         global::AILevels[25] = 5;
        }},
       {"the shopkeeper offline (the final boss's last stage)", [](Shopkeeper& t) {
          t.open_shop();
