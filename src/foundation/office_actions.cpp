@@ -17,6 +17,7 @@
 #include "office/night_state.h"
 #include "office/shop_items/ar_mask.h"
 #include "office/shop_items/clocks.h"
+#include "office/shop_items/kings_prize.h"
 #include "office/shop_items/passive_items.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
@@ -385,7 +386,7 @@ int get_item_amount(bool with_kings_prize, bool with_clocks) {
   int n = rt::instance_number<oShopItem>();
   if (!with_clocks)
     n -= rt::instance_number<oShopItem_DistortionClock>() + rt::instance_number<oShopItem_RewindClock>();
-  if (!with_kings_prize) n -= links::count("oShopItem_KingsPrize");
+  if (!with_kings_prize) n -= rt::instance_number<oShopItem_KingsPrize>();
   return n;
 }
 

@@ -14,19 +14,20 @@
 #include "office/monitor.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
+#include "office/pickles.h"
 #include "office/shop_catalogue.h"
 #include "office/shop_items/ar_mask.h"
 #include "office/shop_items/clocks.h"
 #include "office/shop_items/death_coin.h"
 #include "office/shop_items/golden_cupcake.h"
+#include "office/shop_items/kings_prize.h"
 #include "office/shop_items/laser_doors.h"
 #include "office/shop_items/passive_items.h"
 #include "office/shop_items/snowcone.h"
-#include "office/shop_links.h"
+#include "office/shopkeeper.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
-#include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
 
@@ -41,10 +42,7 @@ constexpr int kMostTokens = 999;
 constexpr int kSnerkleId = 25;
 constexpr int kMostHeld = 5;
 constexpr int kPicklesTrophy = 19;
-
-// Items of later parts of the game, by the object each purchase makes.
-const char* const kKingsPrize = "oShopItem_KingsPrize";
-const char* const kPickleJar = "oPickles";
+constexpr double kKingsPrizeX = 320, kKingsPrizeY = -32;  // the wheel drops in at the top centre
 
 bool unlimited_items() {
   return global::Cheats.size() > 3 && global::Cheats[3];
@@ -52,23 +50,6 @@ bool unlimited_items() {
 
 void play(int sound, double priority = 10) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
-}
-
-// The object of a later part of the game that a purchase of the item makes; none for the items made
-// here (the battery, the clocks, the cupcake, the beartrap, the timed items, the death coin), the lumber
-// and any other name.
-const char* item_object(const std::string& name) {
-  struct Item {
-    const std::string& name;
-    const char* object;
-  };
-  static const Item kItems[] = {
-      {shop_item::kKingsPrize, kKingsPrize},
-      {shop_item::kPickles, kPickleJar},
-  };
-  for (const Item& i : kItems)
-    if (i.name == name) return i.object;
-  return nullptr;
 }
 
 // Items that a full row still sells: they take no slot.
@@ -87,17 +68,11 @@ void restart_shopkeeper() {
     m->ShopkeepFrame = 0;
     m->ShopkeepAnim = 1;
   }
-  if (rt::Instance* keeper = shop_links::first("oCogwell"))
-    shop_links::set(keeper, "HappyFrames", shop_links::number(keeper, "MaxHappyFrames"));
+  if (oCogwell* keeper = rt::instance_first<oCogwell>()) keeper->HappyFrames = keeper->MaxHappyFrames;
 }
 
 void place_pickle_jar() {
-  rt::TypeInfo* jar = shop_links::type(kPickleJar);
-  if (!jar) return;
-  int placed = rt::World::get().count(*jar);
-  rt::Instance* p = rt::instance_create_layer(1150 + 48.0 * placed, 750, "OnWall", *jar);
-  p->sprite_index = rt::sprite_find("sPickles");  // the jar's art comes with its object
-  shop_links::set(p, "OriginalY", 750);
+  place_pickles();
   get_trophy(kPicklesTrophy);
   play(sfxChildrenCheering);
 }
@@ -121,17 +96,12 @@ std::string item_sold(const oCamButtonShopItem& row) {
   return row.is_mimic_ball() ? row.MimicText : row.Text;
 }
 
-bool item_available(const std::string& name) {
-  const char* object = item_object(name);
-  return !object || shop_links::type(object) != nullptr;
-}
-
 std::optional<std::string> purchase_refusal(const oCamButtonShopItem& row) {
   const std::string name = item_sold(row);
   if (row.is_mimic_ball() && row.MimicText == "NOTHING") return "No item to mimic!";
   if (row.Text == shop_item::kPickles && unlimited_items()) return "No cheating!";
   if ((row.Text == shop_item::kKingsPrize || row.MimicText == shop_item::kKingsPrize) &&
-      shop_links::exists(kKingsPrize))
+      rt::instance_exists<oShopItem_KingsPrize>())
     return "Item already active!";
   if (global::Tokens - min_tokens() < row.AlteredPrice)
     return global::Tokens < 0 ? "Too much debt!" : "Not enough tokens!";
@@ -164,10 +134,6 @@ void oCamButtonShopItem::try_purchase() {
     return;
   }
   const std::string name = item_sold(*this);
-  if (!item_available(name)) {
-    error();  // an item this build does not make yet: nothing is paid
-    return;
-  }
   play(sfxRegister);
   Stock -= 1;
   global::Tokens -= AlteredPrice;
@@ -208,6 +174,10 @@ void oCamButtonShopItem::spawn_item(const std::string& name) {
     rt::instance_create_depth<oShopItem_Beartrap>(0, 0, 0);
     return;
   }
+  if (name == shop_item::kKingsPrize) {
+    rt::instance_create_depth<oShopItem_KingsPrize>(kKingsPrizeX, kKingsPrizeY, 0);
+    return;
+  }
   if (name == shop_item::kRewindClock) {
     rt::instance_create_depth<oShopItem_RewindClock>(0, 0, 0);
     return;
@@ -232,12 +202,7 @@ void oCamButtonShopItem::spawn_item(const std::string& name) {
     rt::instance_create_depth<oShopItem_ARMask>(0, 0, 0);
     return;
   }
-  // The items of later parts of the game, by the name of their object.
-  const char* object = item_object(name);
-  rt::TypeInfo* type = object ? shop_links::type(object) : nullptr;
-  if (!type) return;  // the lumber: buying it only uses up the row
-  double x = name == shop_item::kKingsPrize ? 320 : 0, y = name == shop_item::kKingsPrize ? -32 : 0;
-  rt::World::get().create(*type, x, y, 0);
+  // The lumber: buying it only uses up the row.
 }
 
 }  // namespace game

@@ -19,8 +19,5 @@ std::optional<std::string> purchase_refusal(const oCamButtonShopItem& row);
 
 // The item a row sells: its name, or for the Mimic Ball the name it mimics.
 std::string item_sold(const oCamButtonShopItem& row);
-// True while the item's object is part of the game (the battery and the lumber need none); rows of
-// items still to come are refused with the error sound and nothing is paid.
-bool item_available(const std::string& name);
 
 }  // namespace game

@@ -16,7 +16,6 @@ void register_standins() {
   rt::register_type<oJollockTobbin>();
   rt::register_type<oPippit>();
   rt::register_type<oSalvage>();
-  rt::register_type<oShopItem_KingsPrize>();
   rt::register_type<oZeduzAdi>().field("TonightsCall", &oZeduzAdi::TonightsCall);
 
   rt::RoomDef office;

@@ -22,6 +22,7 @@
 #include "office/shop_items/ar_mask.h"
 #include "office/shop_items/clocks.h"
 #include "office/shop_items/death_coin.h"
+#include "office/shop_items/kings_prize.h"
 #include "office/shop_items/passive_items.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
@@ -72,17 +73,13 @@ OFFICETEST_ROSTER(oJollockTobbin)
 OFFICETEST_ROSTER(oPippit)
 OFFICETEST_ROSTER(oSalvage)
 
-// The game's own held items; the King's Prize stands in under the game's parent.
+// The game's own held items.
 using game::oShopItem;
 using game::oShopItem_Beartrap;
 using game::oShopItem_DeathCoin;
 using game::oShopItem_DistortionClock;
+using game::oShopItem_KingsPrize;
 using game::oShopItem_RewindClock;
-#define OFFICETEST_ITEM(Name)     \
-  class Name : public oShopItem { \
-    NG_OBJECT(Name, oShopItem)    \
-  };
-OFFICETEST_ITEM(oShopItem_KingsPrize)
 
 using game::oJumpscare;
 using game::oJumpscareTransition;

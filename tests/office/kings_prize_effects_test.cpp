@@ -25,7 +25,8 @@ class PrizeEffects : public PrizeTest {
     rt::audio::clear_trace();
     h->run(1);
   }
-  static int held_items() { return rt::instance_number<oShopItemStandIn>(); }
+  // Held items in the row (the wheel itself keeps no place there).
+  static int held_items() { return game::get_item_amount(false); }
 };
 
 TEST_F(PrizeEffects, PowerAndTokensAreAddedAsTheyStand) {
@@ -78,6 +79,8 @@ TEST_F(PrizeEffects, FreeItemsComeEvenWithFiveHeld) {
     spin(w, [&] { EXPECT_EQ(held_items(), 5); });
     EXPECT_EQ(held_items(), 6);
     EXPECT_EQ(rt::World::get().count(c.type()), c.prize == KingsPrize::DeathCoin ? 6 : 1);
+    std::vector<game::oShopItem*> row = rt::instances_of<game::oShopItem>();
+    EXPECT_EQ(row.back()->TargetX, 88 + 5 * 32) << "the sixth place of the row";
     EXPECT_EQ(started("sfxBitCollect"), 1);
     if (c.prize == KingsPrize::GoldenCupcake) {
       auto* cake = rt::instance_first<oShopItem_GoldenCupcake>();
@@ -175,11 +178,13 @@ TEST_F(DeathRoll, UnlocksAndSavesOnFrame200AndStrikesOn360) {
   EXPECT_TRUE(vimsy()->WillKill);
   EXPECT_EQ(game::ai_level(47), 20);
   EXPECT_EQ(global::SummonedAnimatronics, std::vector<int>{47});
+  rt::Ref<oShopItem_KingsPrize> ref(w);
   run_to(w, game::kWheelLeaveFrame);
   EXPECT_FALSE(rt::instance_exists<game::oJumpscare>()) << "no strike before frame 360";
   h->run(1);
   EXPECT_TRUE(rt::instance_exists<game::oJumpscare>());
   EXPECT_EQ(global::Jumpscare, 47);
+  EXPECT_FALSE(ref) << "the death ends the held items, the wheel with them";
 }
 
 TEST_F(DeathRoll, AHeldBeartrapBlocksTheStrike) {

@@ -12,13 +12,8 @@ void register_standins() {
   rt::register_type<oGnarlfang>();
   rt::register_type<oGrislow>();
   rt::register_type<oJollockVimsy>().field("WillKill", &oJollockVimsy::WillKill);
-  rt::register_type<oShopItemStandIn>()
-      .field("Value", &oShopItemStandIn::Value)
-      .field("OriginalValue", &oShopItemStandIn::OriginalValue);
   rt::register_type<oShopItem_Snowcone>();
   rt::register_type<oShopItem_LaserDoors>();
-  rt::register_type<oShopItem_GoldenCupcake>();
-  rt::register_type<oShopItem_Beartrap>();
   rt::register_type<oShopItem_DeathCoin>();
 }
 

@@ -14,7 +14,10 @@
 #include "foundation/save_data.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
+#include "office/shop_items/golden_cupcake.h"
 #include "office/shop_items/kings_prize.h"
+#include "office/shop_items/passive_items.h"
+#include "office/shop_items/shop_item.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
@@ -50,21 +53,17 @@ class oJollockVimsy : public game::oAnimatronicParent {
   void on_create() override { WillKill = false; }
 };
 
-// The held items the wheel gives.
-class oShopItemStandIn : public rt::Instance {
-  NG_OBJECT(oShopItemStandIn, rt::Instance)
-  double Value = 0, OriginalValue = 0;
-};
-#define PRIZETEST_ITEM(Name)             \
-  class Name : public oShopItemStandIn { \
-    NG_OBJECT(Name, oShopItemStandIn)    \
+// The held items the wheel gives that are not part of the game yet, under the game's parent of held items.
+#define PRIZETEST_ITEM(Name)            \
+  class Name : public game::oShopItem { \
+    NG_OBJECT(Name, game::oShopItem)    \
   };
 PRIZETEST_ITEM(oShopItem_Snowcone)
 PRIZETEST_ITEM(oShopItem_LaserDoors)
-PRIZETEST_ITEM(oShopItem_GoldenCupcake)
-PRIZETEST_ITEM(oShopItem_Beartrap)
 PRIZETEST_ITEM(oShopItem_DeathCoin)
 #undef PRIZETEST_ITEM
+using game::oShopItem_Beartrap;
+using game::oShopItem_GoldenCupcake;
 
 // Which stand-ins take part: registered before the room starts, they get their instance from the roster.
 void register_standins();

@@ -5,11 +5,14 @@
 #include "night_fixture.h"
 #include "office/shop_items/ar_mask.h"
 #include "office/shop_items/clocks.h"
+#include "office/pickles.h"
 #include "office/shop_items/death_coin.h"
 #include "office/shop_items/golden_cupcake.h"
+#include "office/shop_items/kings_prize.h"
 #include "office/shop_items/laser_doors.h"
 #include "office/shop_items/passive_items.h"
 #include "office/shop_items/snowcone.h"
+#include "office/shopkeeper.h"
 #include "shop_support.h"
 
 namespace shoptest {
@@ -17,42 +20,14 @@ namespace {
 
 using game::monitor_system::kShop;
 
-// A King's Prize while it runs, under the game's parent of held items.
-class oShopItem_KingsPrize : public game::oShopItem {
-  NG_OBJECT(oShopItem_KingsPrize, game::oShopItem)
-  // The prize runs its roulette above the row, in no slot.
-  void on_create() override {}
-  void on_post_draw() override {}
-};
-// A pickle jar on the wall, with its resting height.
-class oPickles : public rt::Instance {
-  NG_OBJECT(oPickles, rt::Instance)
-  double OriginalY = 0;
-};
-
-// The shopkeeper with his happy reaction.
-class oCogwell : public rt::Instance {
-  NG_OBJECT(oCogwell, rt::Instance)
-  double HappyFrames = 0;
-  double MaxHappyFrames = 120;
-};
-
-void register_items() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  rt::register_type<oCogwell>()
-      .field("HappyFrames", &oCogwell::HappyFrames)
-      .field("MaxHappyFrames", &oCogwell::MaxHappyFrames);
-  rt::register_type<oShopItem_KingsPrize>();
-  rt::register_type<oPickles>().field("OriginalY", &oPickles::OriginalY);
-}
+using game::oCogwell;
+using game::oPickles;
+using game::oShopItem_KingsPrize;
 
 class Purchase : public ShopTest {
  protected:
   // A numbered night with the monitor up on the shop.
   void shop(const std::function<void()>& prepare = {}) {
-    register_items();
     start([&] {
       global::Night = 3;
       if (prepare) prepare();
@@ -135,11 +110,12 @@ TEST_F(Purchase, ABatteryPackPaysItsPriceAndGivesTenPercentPower) {
   EXPECT_EQ(starts("sfxRegister"), 1);
   EXPECT_EQ(controller()->Itemless, 1);
   EXPECT_EQ(ui()->ShopkeepAnim, 1) << "the shopkeeper's animation restarted";
-  // The shopkeeper himself, when he is there, is made happy.
-  auto* keeper = rt::instance_create_depth<oCogwell>(0, 0, 0);
+  // The shopkeeper himself is made happy: 90 frames of reaction, two of which he has shown since.
+  auto* keeper = rt::instance_first<oCogwell>();
+  ASSERT_NE(keeper, nullptr);
   keeper->MaxHappyFrames = 90;
   buy("Battery Pack");
-  EXPECT_EQ(keeper->HappyFrames, 90);
+  EXPECT_EQ(keeper->HappyFrames, 88);
   global::Tokens = 0;
   keeper->HappyFrames = 0;
   buy("Battery Pack");  // refused: no reaction
@@ -347,23 +323,17 @@ TEST_F(Purchase, TheTimedItemsAndTheDeathCoinSellIntoTheRow) {
   EXPECT_EQ(rt::instance_first<game::oShopItem_DeathCoin>()->TargetX, 88 + 3 * 32);
   EXPECT_EQ(controller()->Itemless, 1);
   EXPECT_EQ(row("Mimic Ball")->MimicText, "Deathcoin");
-  // Each later item sells as soon as its object is part of the game; the items made here always do.
-  for (auto [name, object] :
-       {std::pair{"King's Prize", "oShopItem_KingsPrize"}, std::pair{"Pickles", "oPickles"}})
-    EXPECT_EQ(game::item_available(name), rt::find_type(object) != nullptr) << name;
-  for (const char* name : {"Battery Pack", "Rewind Clock", "Distortion Clock", "Golden Cupcake", "Beartrap",
-                           "High-Quality Lumber", "Snowcone", "AR Mask", "Laser Doors", "Deathcoin"})
-    EXPECT_TRUE(game::item_available(name)) << name;
 }
 
-TEST_F(Purchase, TheItemsOfLaterPartsSellOnceTheirObjectsExist) {
+TEST_F(Purchase, TheKingsPrizeAndThePicklesSell) {
   shop();
   global::Tokens = 1000;
   // The King's Prize, at its place above the screen.
   buy("King's Prize");
   auto* prize = rt::instance_first<oShopItem_KingsPrize>();
   ASSERT_NE(prize, nullptr);
-  EXPECT_EQ(std::pair(prize->x, prize->y), std::pair(320.0, -32.0));
+  EXPECT_EQ(prize->x, 320);
+  EXPECT_NEAR(prize->y, 32 - 64 * 0.81, 1e-9) << "dropping in from -32 for its first two frames";
   EXPECT_EQ(global::Tokens, 995);
   // Pickles: a jar on the wall, one beside the other, the trophy and the cheering.
   global::Tokens = 1000;
@@ -372,7 +342,8 @@ TEST_F(Purchase, TheItemsOfLaterPartsSellOnceTheirObjectsExist) {
   buy("Pickles");
   std::vector<oPickles*> jars = rt::instances_of<oPickles>();
   ASSERT_EQ(jars.size(), 2u);
-  EXPECT_EQ(std::pair(jars[0]->x, jars[0]->y), std::pair(1150.0, 750.0));
+  EXPECT_EQ(jars[0]->x, 1150);
+  EXPECT_NEAR(jars[0]->y, 750, 0.5);
   EXPECT_EQ(jars[1]->x, 1198);
   EXPECT_EQ(jars[0]->OriginalY, 750);
   EXPECT_EQ(jars[0]->layer, rt::World::get().layer_id("OnWall"));

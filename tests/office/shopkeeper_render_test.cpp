@@ -1,36 +1,15 @@
 // The shop page rendered through a real GL context and the office's own view of the raised monitor: the
 // shopkeeper in his slot, outlined in lime and black, on his green grid between the two brass gears.
 // With NG_KEEP_SCREENSHOTS=DIR the frame is also saved there as a PNG file.
-#include <cstdlib>
-
-#include "monitor_support.h"
 #include "office/shopkeeper.h"
-#include "runtime/gfx/frame.h"
-#include "runtime/gfx/surface.h"
+#include "shop_screen.h"
 
 namespace {
 
-using monitortest::MonitorTest;
+int r(int c) { return shoptest::red(c); }
+int g(int c) { return shoptest::green(c); }
+int b(int c) { return shoptest::blue(c); }
 
-struct Screen {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  int colour(int gx, int gy) const {
-    int x = gx * w / 640, y = gy * h / 360;
-    return static_cast<int>(px.at(static_cast<size_t>(y) * w + x) & 0xFFFFFF);
-  }
-  template <class F>
-  int count(int x0, int y0, int x1, int y1, F test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += test(colour(x, y));
-    return n;
-  }
-};
-
-int r(int c) { return c & 255; }
-int g(int c) { return (c >> 8) & 255; }
-int b(int c) { return (c >> 16) & 255; }
 // The monitor's darkness lies over the whole page at a quarter of the night's brightness, so the colours
 // are told apart by their proportions.
 bool lime(int c) { return g(c) > 150 && r(c) > g(c) * 0.7 && r(c) < g(c) && b(c) < g(c) / 3; }
@@ -38,24 +17,16 @@ bool brass(int c) { return r(c) > 100 && g(c) > r(c) * 0.65 && g(c) < r(c) && b(
 bool grid_line(int c) { return g(c) > 25 && g(c) > r(c) * 1.8 && g(c) > b(c) * 1.3 && g(c) < 130; }
 bool metal(int c) { return r(c) > 100 && r(c) < 200 && std::abs(g(c) - r(c)) < 16 && std::abs(b(c) - r(c)) < 20; }
 
-class ShopkeeperRender : public MonitorTest {};
+class ShopkeeperRender : public shoptest::RenderTest {};
 
 TEST_F(ShopkeeperRender, TheShopPageShowsHimOutlinedBetweenHisGears) {
-  start({}, true);
-  ASSERT_TRUE(rt::gfx::using_gl());
-  auto* cam = rt::instance_first<game::oCamera>();
+  begin();
   h->mouse(150, 250);
-  raise();
-  cam->CamAnimation = 1;  // past the slide and the office's fade
-  cam->CamAlpha = 0.1;
-  tab(game::monitor_system::kShop);
+  open_fully(game::monitor_system::kShop);
   h->run(40);
   ASSERT_TRUE(rt::instance_first<game::oCogwell>()->Shown);
-  Screen s;
-  s.px = rt::gfx::screen_read(s.w, s.h);
+  shoptest::Screen s = shoptest::grab("shopkeeper_shop_page.png");
   ASSERT_GT(s.w, 0);
-  if (const char* dir = std::getenv("NG_KEEP_SCREENSHOTS"))
-    rt::gfx::save_screenshot(std::string(dir) + "/shopkeeper_shop_page.png");
 
   // His slot inside the page's window: (301, 44) to (633, 301).
   const int x0 = 302, y0 = 45, x1 = 632, y1 = 300;
@@ -83,7 +54,7 @@ TEST_F(ShopkeeperRender, TheShopPageShowsHimOutlinedBetweenHisGears) {
   // On the cameras page he is gone, and the feed shows there instead.
   tab(game::monitor_system::kCameras);
   h->run(2);
-  s.px = rt::gfx::screen_read(s.w, s.h);
+  s = shoptest::grab("shopkeeper_cameras_page.png");
   EXPECT_LT(s.count(x0, y0, x1, y1, lime), 40);
 }
 

@@ -11,6 +11,8 @@
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "office/night_state.h"
+#include "office/shop_items/golden_cupcake.h"
+#include "office/shop_items/passive_items.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
 #include "runtime/audio/audio.h"
@@ -57,11 +59,13 @@ constexpr double kTextWidth = 180, kTextLine = 14;
 constexpr int kSummonLevel = 10;
 constexpr int kJollockVimsyLevel = 20;
 constexpr int kListedIds = 47;  // IDs 0 to 46 can be removed or summoned
+constexpr double kFreeCupcakeValue = 15;
 
 // ---- Links to the voice lines, the held items and Jollock Vimsy ----
 // The voice-line tables arrive with the dialogue unit; until then every animatronic says the silent clip,
-// as the unit's tables do for an ID without a line. The free items and Jollock Vimsy are reached by type
-// name and reflected field, so the wheel runs while those types are not part of the game.
+// as the unit's tables do for an ID without a line. The snowcone, the laser doors, the death coin and
+// Jollock Vimsy are reached by type name and reflected field, so the wheel runs while those types are not
+// part of the game.
 namespace links {
 
 int selection_voiceline(int /*id*/) {
@@ -71,12 +75,8 @@ void play_deathcoin_voiceline(int /*id*/) {
   reverb_sound(sfxNOTHING, 0, 0, false, 1);
 }
 
-void give_item(const char* type, double value = -1) {
-  rt::Instance* item = by_name::create(type, 0, 0, 0);
-  if (item && value >= 0) {
-    by_name::set_field(item, "Value", value);
-    by_name::set_field(item, "OriginalValue", value);
-  }
+void give_item(const char* type) {
+  by_name::create(type, 0, 0, 0);
 }
 
 constexpr const char* kJollockVimsy = "oJollockVimsy";
@@ -113,6 +113,10 @@ std::vector<PrizeRecord> kings_prize_table(int to_kill, bool can_kill, bool can_
 }
 
 void oShopItem_KingsPrize::on_create() {
+  const double made_x = x, made_y = y;
+  oShopItem::on_create();
+  x = made_x;
+  y = made_y;
   Frame = 0;
   SlotSpeed = kStartSpeed;
   Killable.clear();
@@ -166,8 +170,13 @@ void oShopItem_KingsPrize::give_prize() {
     case P::Tokens50: global::Tokens += 50; break;
     case P::Snowcone: links::give_item("oShopItem_Snowcone"); break;
     case P::LaserDoors: links::give_item("oShopItem_LaserDoors"); break;
-    case P::GoldenCupcake: links::give_item("oShopItem_GoldenCupcake", 15); break;
-    case P::Beartrap: links::give_item("oShopItem_Beartrap"); break;
+    case P::GoldenCupcake: {
+      auto* cupcake = rt::instance_create_depth<oShopItem_GoldenCupcake>(0, 0, 0);
+      cupcake->Value = kFreeCupcakeValue;
+      cupcake->OriginalValue = kFreeCupcakeValue;
+      break;
+    }
+    case P::Beartrap: rt::instance_create_depth<oShopItem_Beartrap>(0, 0, 0); break;
     case P::DeathCoin: links::give_item("oShopItem_DeathCoin"); break;
     case P::Summon: {
       reverb_sound(links::selection_voiceline(AnimatronicToSummon), 0, 0, false, 1);
@@ -250,7 +259,8 @@ void register_kings_prize() {
       .field("CurrentImage", &oShopItem_KingsPrize::CurrentImage)
       .field("AnimatronicToKill", &oShopItem_KingsPrize::AnimatronicToKill)
       .field("AnimatronicToSummon", &oShopItem_KingsPrize::AnimatronicToSummon)
-      .field("ItemChosen", &oShopItem_KingsPrize::ItemChosen, rt::kRead);
+      .field("ItemChosen", &oShopItem_KingsPrize::ItemChosen, rt::kRead)
+      .field("TextShown", &oShopItem_KingsPrize::TextShown, rt::kRead);
 }
 
 }  // namespace game

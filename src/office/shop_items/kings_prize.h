@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "office/shop_items/shop_item.h"
 #include "runtime/assets.h"
 #include "runtime/instance.h"
 #include "runtime/value.h"
@@ -56,8 +57,8 @@ struct PrizeRecord {
 // someone to summon.
 std::vector<PrizeRecord> kings_prize_table(int to_kill, bool can_kill, bool can_summon);
 
-class oShopItem_KingsPrize : public rt::Instance {
-  NG_OBJECT(oShopItem_KingsPrize, rt::Instance)
+class oShopItem_KingsPrize : public oShopItem {
+  NG_OBJECT(oShopItem_KingsPrize, oShopItem)
 
   int Frame = 0;            // frames since creation
   double SlotSpeed = 60;    // wheel frames per second
@@ -70,7 +71,10 @@ class oShopItem_KingsPrize : public rt::Instance {
   std::vector<PrizeRecord> Prizes;
   bool TextShown = false;  // the prize text was drawn in the last frame
 
+  // The held item's creation, then the draw of the prize; it stays where it was made, in no slot.
   void on_create() override;
+  // It had no slot, so the row does not close up behind it.
+  void on_destroy() override {}
   void on_post_draw() override;
 
  private:
