@@ -73,7 +73,12 @@ void BM_ShopPageFrame(benchmark::State& state) {
   if (!with_him) rt::instance_deactivate(keeper);
   measure(state, *h, gl);
 }
-BENCHMARK(BM_ShopPageFrame)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShopPageFrame)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // Arg 0: headless or GL. A wheel spinning (made anew before it stops) over the office.
 void BM_KingsPrizeFrame(benchmark::State& state) {

@@ -56,11 +56,13 @@ struct Pen {
       }
   }
   void disc(double cx, double cy, double r, int colour) {
-    shape(cx - r, cy - r, cx + r, cy + r, colour, [&](double x, double y) { return std::hypot(x - cx, y - cy) - r; });
+    shape(cx - r, cy - r, cx + r, cy + r, colour,
+          [&](double x, double y) { return std::hypot(x - cx, y - cy) - r; });
   }
   void ring(double cx, double cy, double r, double width, int colour) {
-    shape(cx - r, cy - r, cx + r, cy + r, colour,
-          [&](double x, double y) { return std::abs(std::hypot(x - cx, y - cy) - (r - width / 2)) - width / 2; });
+    shape(cx - r, cy - r, cx + r, cy + r, colour, [&](double x, double y) {
+      return std::abs(std::hypot(x - cx, y - cy) - (r - width / 2)) - width / 2;
+    });
   }
   void ellipse(double cx, double cy, double rx, double ry, int colour) {
     shape(cx - rx, cy - ry, cx + rx, cy + ry, colour, [&](double x, double y) {
@@ -90,7 +92,8 @@ struct Pen {
   void poly(const std::vector<std::array<double, 2>>& p, int colour) {
     double top = 1e9, bottom = -1e9;
     for (const auto& q : p) top = std::min(top, q[1]), bottom = std::max(bottom, q[1]);
-    for (int py = std::max(0, static_cast<int>(std::floor(oy + top))); py <= std::min(img.h - 1, static_cast<int>(oy + bottom)); ++py) {
+    for (int py = std::max(0, static_cast<int>(std::floor(oy + top)));
+         py <= std::min(img.h - 1, static_cast<int>(oy + bottom)); ++py) {
       double cy = py + 0.5 - oy;
       std::vector<double> xs;
       for (size_t i = 0; i < p.size(); ++i) {
@@ -101,7 +104,8 @@ struct Pen {
       }
       std::sort(xs.begin(), xs.end());
       for (size_t i = 0; i + 1 < xs.size(); i += 2)
-        for (int px = static_cast<int>(std::ceil(ox + xs[i] - 0.5)); px <= static_cast<int>(std::floor(ox + xs[i + 1] - 0.5)); ++px)
+        for (int px = static_cast<int>(std::ceil(ox + xs[i] - 0.5));
+             px <= static_cast<int>(std::floor(ox + xs[i + 1] - 0.5)); ++px)
           over(px, py, colour);
     }
   }
@@ -376,7 +380,7 @@ void prize_icon(Pen& p, int frame) {
 }
 
 std::vector<Image> kings_prize_wheel(const rt::SpriteInfo& s) {
-  static const char* const kNames[] = {"NOTHING", "REMOVE", "TOKENS", "SNOW", "LASER", "CAKE",
+  static const char* const kNames[] = {"NOTHING", "REMOVE", "TOKENS", "SNOW",   "LASER",  "CAKE",
                                        "TRAP",    "COIN",   "POWER",  "SUMMON", "JOLLOCK"};
   std::vector<Image> frames;
   for (int f = 0; f < s.frames; ++f) {
@@ -429,10 +433,10 @@ Maker one(Image (*paint)(const rt::SpriteInfo&)) {
 
 const std::unordered_map<std::string, Maker>& makers() {
   static const std::unordered_map<std::string, Maker> m = {
-      {"sCogwellBody", one(cogwell_body)},   {"sCogwellArm", one(cogwell_arm)},
-      {"sCogwellHand", one(cogwell_hand)},   {"sCogwellHead", cogwell_head},
-      {"sCogwellEye", cogwell_eye},          {"sCogwellGrid", one(cogwell_grid)},
-      {"sCogwellGear", one(cogwell_gear)},   {"sKingsPrizeRoulette", kings_prize_wheel},
+      {"sCogwellBody", one(cogwell_body)}, {"sCogwellArm", one(cogwell_arm)},
+      {"sCogwellHand", one(cogwell_hand)}, {"sCogwellHead", cogwell_head},
+      {"sCogwellEye", cogwell_eye},        {"sCogwellGrid", one(cogwell_grid)},
+      {"sCogwellGear", one(cogwell_gear)}, {"sKingsPrizeRoulette", kings_prize_wheel},
       {"sPickles", one(pickles_jar)},
   };
   return m;

@@ -10,8 +10,8 @@
 #include "office/monitor.h"
 #include "office/night_state.h"
 #include "office/pickles.h"
-#include "office/shop_catalogue.h"
 #include "office/prize_art.h"
+#include "office/shop_catalogue.h"
 #include "office/shop_items/kings_prize.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -26,7 +26,7 @@ namespace {
 
 const rt::ShaderRef shFlash{"shFlash"};
 
-constexpr double kPoseFrames = 120;   // a new pose this often while nothing happens
+constexpr double kPoseFrames = 120;  // a new pose this often while nothing happens
 constexpr double kArmRaised = 240, kArmResting = 360;
 constexpr double kHopFrames = 60;
 constexpr double kGridTile = 256;
@@ -123,7 +123,8 @@ void oCogwell::place_parts() {
   set(CogwellPart::Neck, neck);
   set(CogwellPart::Antennae,
       hang(head, 12, -96, head_rot, sCogwellHead, 3, 16 * dsin(t - 75) + 10 + HeadOffset + wiggle));
-  set(CogwellPart::Jaw, hang(head, 0, jaw_extension, head_rot, sCogwellHead, 1, 15 * dsin(t - 60) + 18 + HeadOffset));
+  set(CogwellPart::Jaw,
+      hang(head, 0, jaw_extension, head_rot, sCogwellHead, 1, 15 * dsin(t - 60) + 18 + HeadOffset));
   set(CogwellPart::Head, head);
   set(CogwellPart::LeftEye, left_eye);
   set(CogwellPart::RightEye, right_eye);

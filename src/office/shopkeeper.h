@@ -54,10 +54,10 @@ class oCogwell : public rt::Instance {
 
   double Timer = 0;  // frames shown; every idle motion runs on it (as degrees)
   double BaseX = 248, BaseY = 292;
-  double HeadOffset = 0, TargetOffset = 0, OffsetSpeed = 0;               // head tilt spring
-  double GearDirection = 0, GearDirectionTarget = 0, GearSpeed = 0;       // gear angle spring
-  double ArmDirection = 360, ArmDirectionTarget = 360, ArmSpeed = 0;      // forearm spring (240 raised)
-  int HeadPosition = 4;  // pose 0 to 4
+  double HeadOffset = 0, TargetOffset = 0, OffsetSpeed = 0;           // head tilt spring
+  double GearDirection = 0, GearDirectionTarget = 0, GearSpeed = 0;   // gear angle spring
+  double ArmDirection = 360, ArmDirectionTarget = 360, ArmSpeed = 0;  // forearm spring (240 raised)
+  int HeadPosition = 4;                                               // pose 0 to 4
   double WiggleFrame = 0;
   double HappyFrames = 0;  // a purchase sets MaxHappyFrames
   double MaxHappyFrames = 120;

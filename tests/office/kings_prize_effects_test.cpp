@@ -36,10 +36,10 @@ TEST_F(PrizeEffects, PowerAndTokensAreAddedAsTheyStand) {
   };
   // Tokens start at 7 with the token-doubling upgrade owned; power has no cap.
   const Case cases[] = {
-      {KingsPrize::Power10, 95, 105, 7},    {KingsPrize::Power25, 40, 65, 7},
-      {KingsPrize::PowerFull, 37, 100, 7},  {KingsPrize::PowerFull, 120, 120, 7},
-      {KingsPrize::Tokens1, 50, 50, 8},     {KingsPrize::Tokens5, 50, 50, 12},
-      {KingsPrize::Tokens10, 50, 50, 17},   {KingsPrize::Tokens25, 50, 50, 32},
+      {KingsPrize::Power10, 95, 105, 7},   {KingsPrize::Power25, 40, 65, 7},
+      {KingsPrize::PowerFull, 37, 100, 7}, {KingsPrize::PowerFull, 120, 120, 7},
+      {KingsPrize::Tokens1, 50, 50, 8},    {KingsPrize::Tokens5, 50, 50, 12},
+      {KingsPrize::Tokens10, 50, 50, 17},  {KingsPrize::Tokens25, 50, 50, 32},
       {KingsPrize::Tokens50, 50, 50, 57},
   };
   for (const Case& c : cases) {

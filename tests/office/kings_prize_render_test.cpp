@@ -13,12 +13,24 @@ using prizetest::PrizeTest;
 using shoptest::grab;
 using shoptest::Screen;
 
-int r(int c) { return shoptest::red(c); }
-int g(int c) { return shoptest::green(c); }
-int b(int c) { return shoptest::blue(c); }
-bool gold(int c) { return r(c) > 200 && g(c) > 160 && b(c) < 110; }
-bool ink(int c) { return r(c) < 50 && g(c) < 50 && b(c) < 50; }
-bool box_grey(int c) { return std::abs(r(c) - g(c)) < 12 && std::abs(g(c) - b(c)) < 16 && r(c) > 170; }
+int r(int c) {
+  return shoptest::red(c);
+}
+int g(int c) {
+  return shoptest::green(c);
+}
+int b(int c) {
+  return shoptest::blue(c);
+}
+bool gold(int c) {
+  return r(c) > 200 && g(c) > 160 && b(c) < 110;
+}
+bool ink(int c) {
+  return r(c) < 50 && g(c) < 50 && b(c) < 50;
+}
+bool box_grey(int c) {
+  return std::abs(r(c) - g(c)) < 12 && std::abs(g(c) - b(c)) < 16 && r(c) > 170;
+}
 
 class KingsPrizeRender : public PrizeTest {};
 

@@ -43,7 +43,8 @@ game::oShopItem_KingsPrize* PrizeTest::buy() {
   return rt::instance_create_depth<game::oShopItem_KingsPrize>(320, -32, 0);
 }
 
-game::oShopItem_KingsPrize* PrizeTest::buy_until(const std::function<bool(const game::PrizeRecord&)>& wanted) {
+game::oShopItem_KingsPrize* PrizeTest::buy_until(
+    const std::function<bool(const game::PrizeRecord&)>& wanted) {
   for (int tries = 0; tries < 5000; ++tries) {
     game::oShopItem_KingsPrize* w = buy();
     if (wanted(w->ItemChosen)) {

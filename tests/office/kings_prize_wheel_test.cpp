@@ -74,14 +74,21 @@ TEST_F(PrizeTest, TheListsFollowWhoIsActiveAndWhoIsOnlyPresent) {
   };
   // Every stand-in has an instance; the level decides. Jollock Vimsy (47) never takes part.
   const Case cases[] = {
-      {"nobody has a level", {}, {}, {prizetest::kMossby, prizetest::kVespereen, prizetest::kGnarlfang, prizetest::kGrislow}, 95},
+      {"nobody has a level",
+       {},
+       {},
+       {prizetest::kMossby, prizetest::kVespereen, prizetest::kGnarlfang, prizetest::kGrislow},
+       95},
       {"two active",
        {{prizetest::kMossby, 5}, {prizetest::kGrislow, 20}, {47, 20}},
        {prizetest::kMossby, prizetest::kGrislow},
        {prizetest::kVespereen, prizetest::kGnarlfang},
        100},
       {"all active",
-       {{prizetest::kMossby, 1}, {prizetest::kVespereen, 1}, {prizetest::kGnarlfang, 1}, {prizetest::kGrislow, 1}},
+       {{prizetest::kMossby, 1},
+        {prizetest::kVespereen, 1},
+        {prizetest::kGnarlfang, 1},
+        {prizetest::kGrislow, 1}},
        {prizetest::kMossby, prizetest::kVespereen, prizetest::kGnarlfang, prizetest::kGrislow},
        {},
        85},

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "monitor_support.h"
-#include "roster/animatronic_table.h"
-#include "shop_support.h"
 #include "office/shopkeeper.h"
+#include "roster/animatronic_table.h"
 #include "runtime/gfx/surface.h"
+#include "shop_support.h"
 
 namespace {
 
@@ -39,8 +39,12 @@ class Shopkeeper : public MonitorTest {
     clear_sounds();
     h->run(1);
     const oCogwell* c = cogwell();
-    return {c->part(CogwellPart::LeftEye).frame, c->ArmDirectionTarget, c->TargetOffset, c->BounceFrames,
-            c->part(CogwellPart::Body).y, servos()};
+    return {c->part(CogwellPart::LeftEye).frame,
+            c->ArmDirectionTarget,
+            c->TargetOffset,
+            c->BounceFrames,
+            c->part(CogwellPart::Body).y,
+            servos()};
   }
   // A purchase as the shop makes it: the reaction starts from the top.
   void purchase() { cogwell()->HappyFrames = cogwell()->MaxHappyFrames; }
@@ -133,17 +137,20 @@ TEST_F(Shopkeeper, HiddenHeStandsStillAndForgetsThePurchase) {
   const Case cases[] = {
       {"monitor down", [](Shopkeeper&) {}},
       {"monitor up on the cameras", [](Shopkeeper& t) { t.raise(); }},
-      {"monitor up on the vents", [](Shopkeeper& t) {
+      {"monitor up on the vents",
+       [](Shopkeeper& t) {
          t.raise();
          t.tab(game::monitor_system::kVents);
        }},
-      {"animatronic 25 runs the shop", [](Shopkeeper& t) {
+      {"animatronic 25 runs the shop",
+       [](Shopkeeper& t) {
          t.open_shop();
          rt::register_type<shoptest::oSnerkle>();
          rt::instance_create_depth<shoptest::oSnerkle>(0, 0, 0);
          global::AILevels[25] = 5;
        }},
-      {"the shopkeeper offline (the final boss's last stage)", [](Shopkeeper& t) {
+      {"the shopkeeper offline (the final boss's last stage)",
+       [](Shopkeeper& t) {
          t.open_shop();
          rt::instance_first<game::oCamera>()->BossMode = game::boss_mode::kFinalStage;
        }},
@@ -182,8 +189,8 @@ TEST_F(Shopkeeper, ThePuppetHangsTogetherInsideHisPicture) {
   for (int k = 0; k < 360; ++k) {
     h->run(1);
     ASSERT_TRUE(inside(c->part(CogwellPart::Body), 16)) << "at frame " << k;
-    for (CogwellPart p : {CogwellPart::Head, CogwellPart::LeftEye, CogwellPart::RightEye, CogwellPart::Antennae,
-                          CogwellPart::Neck})
+    for (CogwellPart p : {CogwellPart::Head, CogwellPart::LeftEye, CogwellPart::RightEye,
+                          CogwellPart::Antennae, CogwellPart::Neck})
       ASSERT_TRUE(inside(c->part(p), 0)) << "part " << static_cast<int>(p) << " at frame " << k;
     ASSERT_LT(c->part(CogwellPart::LeftEye).x, c->part(CogwellPart::Head).x);
     ASSERT_GT(c->part(CogwellPart::RightEye).x, c->part(CogwellPart::Head).x);

@@ -6,16 +6,30 @@
 
 namespace {
 
-int r(int c) { return shoptest::red(c); }
-int g(int c) { return shoptest::green(c); }
-int b(int c) { return shoptest::blue(c); }
+int r(int c) {
+  return shoptest::red(c);
+}
+int g(int c) {
+  return shoptest::green(c);
+}
+int b(int c) {
+  return shoptest::blue(c);
+}
 
 // The monitor's darkness lies over the whole page at a quarter of the night's brightness, so the colours
 // are told apart by their proportions.
-bool lime(int c) { return g(c) > 150 && r(c) > g(c) * 0.7 && r(c) < g(c) && b(c) < g(c) / 3; }
-bool brass(int c) { return r(c) > 100 && g(c) > r(c) * 0.65 && g(c) < r(c) && b(c) < r(c) / 2; }
-bool grid_line(int c) { return g(c) > 25 && g(c) > r(c) * 1.8 && g(c) > b(c) * 1.3 && g(c) < 130; }
-bool metal(int c) { return r(c) > 100 && r(c) < 200 && std::abs(g(c) - r(c)) < 16 && std::abs(b(c) - r(c)) < 20; }
+bool lime(int c) {
+  return g(c) > 150 && r(c) > g(c) * 0.7 && r(c) < g(c) && b(c) < g(c) / 3;
+}
+bool brass(int c) {
+  return r(c) > 100 && g(c) > r(c) * 0.65 && g(c) < r(c) && b(c) < r(c) / 2;
+}
+bool grid_line(int c) {
+  return g(c) > 25 && g(c) > r(c) * 1.8 && g(c) > b(c) * 1.3 && g(c) < 130;
+}
+bool metal(int c) {
+  return r(c) > 100 && r(c) < 200 && std::abs(g(c) - r(c)) < 16 && std::abs(b(c) - r(c)) < 20;
+}
 
 class ShopkeeperRender : public shoptest::RenderTest {};
 

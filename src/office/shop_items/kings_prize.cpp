@@ -160,24 +160,48 @@ void oShopItem_KingsPrize::give_prize() {
       rt::instance_destroy(get_animatronic_object(AnimatronicToKill));
       links::play_deathcoin_voiceline(AnimatronicToKill);
       break;
-    case P::Power10: global::Power += 10; break;
-    case P::Power25: global::Power += 25; break;
-    case P::PowerFull: global::Power += std::max(0.0, 100 - global::Power); break;
-    case P::Tokens1: global::Tokens += 1; break;
-    case P::Tokens5: global::Tokens += 5; break;
-    case P::Tokens10: global::Tokens += 10; break;
-    case P::Tokens25: global::Tokens += 25; break;
-    case P::Tokens50: global::Tokens += 50; break;
-    case P::Snowcone: links::give_item("oShopItem_Snowcone"); break;
-    case P::LaserDoors: links::give_item("oShopItem_LaserDoors"); break;
+    case P::Power10:
+      global::Power += 10;
+      break;
+    case P::Power25:
+      global::Power += 25;
+      break;
+    case P::PowerFull:
+      global::Power += std::max(0.0, 100 - global::Power);
+      break;
+    case P::Tokens1:
+      global::Tokens += 1;
+      break;
+    case P::Tokens5:
+      global::Tokens += 5;
+      break;
+    case P::Tokens10:
+      global::Tokens += 10;
+      break;
+    case P::Tokens25:
+      global::Tokens += 25;
+      break;
+    case P::Tokens50:
+      global::Tokens += 50;
+      break;
+    case P::Snowcone:
+      links::give_item("oShopItem_Snowcone");
+      break;
+    case P::LaserDoors:
+      links::give_item("oShopItem_LaserDoors");
+      break;
     case P::GoldenCupcake: {
       auto* cupcake = rt::instance_create_depth<oShopItem_GoldenCupcake>(0, 0, 0);
       cupcake->Value = kFreeCupcakeValue;
       cupcake->OriginalValue = kFreeCupcakeValue;
       break;
     }
-    case P::Beartrap: rt::instance_create_depth<oShopItem_Beartrap>(0, 0, 0); break;
-    case P::DeathCoin: links::give_item("oShopItem_DeathCoin"); break;
+    case P::Beartrap:
+      rt::instance_create_depth<oShopItem_Beartrap>(0, 0, 0);
+      break;
+    case P::DeathCoin:
+      links::give_item("oShopItem_DeathCoin");
+      break;
     case P::Summon: {
       reverb_sound(links::selection_voiceline(AnimatronicToSummon), 0, 0, false, 1);
       if (AnimatronicToSummon >= 0 && AnimatronicToSummon < static_cast<int>(global::AILevels.size()))
@@ -185,7 +209,8 @@ void oShopItem_KingsPrize::give_prize() {
       global::SummonedAnimatronics.push_back(AnimatronicToSummon);
       break;
     }
-    case P::Nothing: break;
+    case P::Nothing:
+      break;
     case P::JollockVimsy: {
       if (global::UnlockedAnimatronics.size() > static_cast<size_t>(kJollockVimsyId))
         global::UnlockedAnimatronics[kJollockVimsyId] = true;
