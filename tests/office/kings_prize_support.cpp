@@ -31,10 +31,12 @@ void PrizeTest::start(const std::function<void()>& prepare, bool gl, uint64_t se
   h->goto_room("Office");
   ASSERT_NE(cam(), nullptr);
   // Only these stand-ins take part: other tests' roster stand-ins may be registered in this process.
-  for (rt::Instance* a : rt::World::get().collect(game::oAnimatronicParent::static_type()))
-    if (!a->is<oMossby>() && !a->is<oVespereen>() && !a->is<oGnarlfang>() && !a->is<oGrislow>() &&
-        !a->is<oJollockVimsy>())
-      rt::instance_destroy(a);
+  for (int id = 0; id < game::kRosterIdCount; ++id) {
+    rt::TypeInfo& t = game::get_animatronic_object(id);
+    if (&t != &oMossby::static_type() && &t != &oVespereen::static_type() && &t != &oGnarlfang::static_type() &&
+        &t != &oGrislow::static_type() && &t != &oJollockVimsy::static_type())
+      rt::instance_destroy(t);
+  }
   h->run(1);
   rt::audio::clear_trace();
 }
