@@ -33,8 +33,9 @@ void PrizeTest::start(const std::function<void()>& prepare, bool gl, uint64_t se
   // Only these stand-ins take part: other tests' roster stand-ins may be registered in this process.
   for (int id = 0; id < game::kRosterIdCount; ++id) {
     rt::TypeInfo& t = game::get_animatronic_object(id);
-    if (&t != &oMossby::static_type() && &t != &oVespereen::static_type() && &t != &oGnarlfang::static_type() &&
-        &t != &oGrislow::static_type() && &t != &oJollockVimsy::static_type())
+    if (&t != &oMossby::static_type() && &t != &oVespereen::static_type() &&
+        &t != &oGnarlfang::static_type() && &t != &oGrislow::static_type() &&
+        &t != &oJollockVimsy::static_type())
       rt::instance_destroy(t);
   }
   h->run(1);

@@ -15,9 +15,7 @@ namespace {
 
 using game::CogwellPart;
 using game::oCogwell;
-using monitortest::MonitorTest;
-
-class Shopkeeper : public MonitorTest {
+class Shopkeeper : public shoptest::ShopTest {
  public:
   oCogwell* cogwell() { return rt::instance_first<oCogwell>(); }
   void open_shop() {
@@ -48,6 +46,12 @@ class Shopkeeper : public MonitorTest {
   }
   // A purchase as the shop makes it: the reaction starts from the top.
   void purchase() { cogwell()->HappyFrames = cogwell()->MaxHappyFrames; }
+  // A battery bought on the shop page: the click's press reaches the row in the next frame.
+  void buy_battery() {
+    global::Tokens = 100;
+    monitortest::Spot s = row_spot(*row("Battery Pack"));
+    h->click(s.x, s.y);
+  }
 };
 
 TEST_F(Shopkeeper, APurchaseGivesTheWholeHappyReaction) {
@@ -59,9 +63,10 @@ TEST_F(Shopkeeper, APurchaseGivesTheWholeHappyReaction) {
   ASSERT_NE(c->TargetOffset, -45) << "not yet in the purchase pose";
   const double timer_before = c->Timer;
 
-  purchase();
+  buy_battery();
   std::vector<Step> steps;
   for (int k = 0; k < 130; ++k) steps.push_back(frame());
+  ASSERT_EQ(row("Battery Pack")->Stock, 2) << "bought in the first of those frames";
 
   // The head goes to pose 0, -45 degrees, with one servo on the purchase frame.
   EXPECT_EQ(c->HeadPosition, 0);
@@ -90,11 +95,11 @@ TEST_F(Shopkeeper, NoServoWhenThePurchasePoseIsAlreadyThere) {
   start();
   open_shop();
   h->run(5);
-  purchase();
+  buy_battery();
   h->run(30);
   ASSERT_EQ(cogwell()->TargetOffset, -45);
   ASSERT_EQ(cogwell()->AnimationFrame < 120, true);
-  purchase();
+  buy_battery();
   Step s = frame();
   EXPECT_EQ(s.servos, 0);
   EXPECT_EQ(s.target_offset, -45);
@@ -145,8 +150,7 @@ TEST_F(Shopkeeper, HiddenHeStandsStillAndForgetsThePurchase) {
       {"animatronic 25 runs the shop",
        [](Shopkeeper& t) {
          t.open_shop();
-         rt::register_type<shoptest::oSnerkle>();
-         rt::instance_create_depth<shoptest::oSnerkle>(0, 0, 0);
+         ASSERT_TRUE(rt::instance_exists<shoptest::oSnerkle>()) << "placed with the roster";
          global::AILevels[25] = 5;
        }},
       {"the shopkeeper offline (the final boss's last stage)",
