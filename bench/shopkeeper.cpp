@@ -1,6 +1,7 @@
 // The shop page's cost with the shopkeeper shown: one office frame with the monitor up on the shop, with
 // him and without him (his instance deactivated), headless and through the GL back end on the offscreen
-// driver; the difference is what he costs. Also a King's Prize wheel spinning over the office.
+// driver; the difference is what he costs. depth1_cpu_ms is the CPU time of the draw handlers at his depth
+// (the shop's rows, and him when he is there). Also a King's Prize wheel spinning over the office.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +18,18 @@
 #include "runtime/world.h"
 
 namespace {
+
+// Two probes drawn just before and just after the monitor's controls and the shopkeeper, who all draw at
+// depth -1: the CPU time between them is that of those draw handlers (the shop's rows and him).
+double g_before = 0, g_depth1_cpu = 0;
+class oKeeperTimerBefore : public rt::Instance {
+  NG_OBJECT(oKeeperTimerBefore, rt::Instance)
+  void on_draw() override { g_before = rt::gfx::thread_cpu_ms(); }
+};
+class oKeeperTimerAfter : public rt::Instance {
+  NG_OBJECT(oKeeperTimerAfter, rt::Instance)
+  void on_draw() override { g_depth1_cpu += rt::gfx::thread_cpu_ms() - g_before; }
+};
 
 std::unique_ptr<rt::Harness> office(bool gl) {
   rt::Harness::Options o;
@@ -71,7 +84,12 @@ void BM_ShopPageFrame(benchmark::State& state) {
   game::oCogwell* keeper = rt::instance_first<game::oCogwell>();
   if (!keeper || !keeper->Shown) return state.SkipWithError("the shopkeeper is not shown");
   if (!with_him) rt::instance_deactivate(keeper);
+  rt::instance_create_depth<oKeeperTimerBefore>(0, 0, -0.5);
+  rt::instance_create_depth<oKeeperTimerAfter>(0, 0, -1.5);
+  h->run(1);
+  g_depth1_cpu = 0;
   measure(state, *h, gl);
+  if (gl) state.counters["depth1_cpu_ms"] = g_depth1_cpu / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ShopPageFrame)
     ->Args({0, 0})
