@@ -96,7 +96,10 @@ BENCHMARK(BM_RadarMarks)->Unit(benchmark::kMicrosecond);
 void BM_MonitorArt(benchmark::State& state) {
   rt::Harness h(game::boot());
   if (!h.boot()) return state.SkipWithError("boot failed");
-  const std::string& name = game::monitor_art_names().at(static_cast<size_t>(state.range(0)));
+  const auto& names = game::monitor_art_names();
+  const auto k = static_cast<size_t>(state.range(0));
+  if (k >= names.size()) return state.SkipWithError("no such picture");
+  const std::string& name = names[k];
   state.SetLabel(name);
   int sprite = rt::sprite_find(name);
   for (auto _ : state) {
@@ -104,6 +107,6 @@ void BM_MonitorArt(benchmark::State& state) {
     benchmark::DoNotOptimize(rt::sprite_frame_pixels(sprite, 0));
   }
 }
-BENCHMARK(BM_MonitorArt)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonitorArt)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,12 +12,6 @@
 
 namespace {
 
-namespace soundbench {
-class oCamera : public rt::Instance {
-  NG_OBJECT(oCamera, rt::Instance)
-};
-}  // namespace soundbench
-
 // The three queries of all 26 slots, as the office, the monitor and the menus ask them in one frame.
 void BM_AllSlotQueriesOfOneFrame(benchmark::State& state) {
   rt::Harness h(game::boot());
@@ -34,13 +28,12 @@ void BM_AllSlotQueriesOfOneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AllSlotQueriesOfOneFrame);
 
-// A whole headless frame with range(0) effect sounds started in it, each holder living its 360 frames
-// after the sound: the steady state of that many effect sounds a frame.
+// A whole headless office frame with range(0) effect sounds started in it, each holder living its 360
+// frames after the sound: the steady state of that many effect sounds a frame (Arg 0 is the office alone).
 void BM_FrameWithEffectSounds(benchmark::State& state) {
-  rt::register_type<soundbench::oCamera>();
   rt::Harness h(game::boot());
   if (!h.boot()) return state.SkipWithError("boot failed");
-  rt::instance_create_depth<soundbench::oCamera>(1344, 704, 0);
+  h.goto_room("Office");  // the sounds are placed around the night's camera
   const rt::SoundId blip = rt::audio_get_index("sndTestClick");
   const int per_frame = static_cast<int>(state.range(0));
   auto frame = [&] {

@@ -10,19 +10,22 @@
 
 namespace game::by_name {
 
-// The type registered under a name, or null. Found types are kept: roster objects ask every frame.
+// The type registered under a name, or null. Found types are kept by the address of the name, as roster
+// objects ask every frame; a kept entry counts only while the text there is still that type's name.
 inline rt::TypeInfo* type(const char* name) {
   static std::unordered_map<const char*, rt::TypeInfo*> found;
-  if (auto it = found.find(name); it != found.end()) return it->second;
+  if (auto it = found.find(name); it != found.end() && it->second->name == name) return it->second;
   rt::TypeInfo* t = rt::find_type(name);
-  if (t) found.emplace(name, t);
+  if (t) found.insert_or_assign(name, t);
   return t;
 }
 inline rt::Instance* first(const char* name) {
   rt::TypeInfo* t = type(name);
   return t ? rt::World::get().first(*t) : nullptr;
 }
-inline bool exists(const char* name) { return first(name) != nullptr; }
+inline bool exists(const char* name) {
+  return first(name) != nullptr;
+}
 inline int count(const char* name) {
   rt::TypeInfo* t = type(name);
   return t ? rt::World::get().count(*t) : 0;

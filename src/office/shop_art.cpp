@@ -11,6 +11,7 @@
 #include "foundation/palettes.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/builtin_font.h"
+#include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
 
@@ -23,114 +24,10 @@ namespace bf = rt::gfx::builtin_font;
 
 constexpr double kPi = 3.14159265358979323846;
 
-uint32_t px(int colour, double alpha = 1) {
-  return rt::gfx::rgba(colour, static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-}
-
-int channel(int colour, int shift) {
-  return (colour >> shift) & 255;
-}
-
+using rt::gfx::paint::Canvas;
 int mix(int a, int b, double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  auto m = [&](int s) {
-    return static_cast<int>(std::lround(channel(a, s) + (channel(b, s) - channel(a, s)) * t));
-  };
-  return m(0) | (m(8) << 8) | (m(16) << 16);
+  return rt::gfx::paint::mix_colour(a, b, t);
 }
-
-struct Canvas {
-  Image& img;
-
-  void over(int x, int y, int colour, double a = 1) {
-    if (x < 0 || y < 0 || x >= img.w || y >= img.h || a <= 0) return;
-    uint32_t& d = img.at(x, y);
-    double da = rt::gfx::pixel_alpha(d) / 255.0;
-    if (a >= 1 || da == 0) {
-      d = px(colour, std::min(a, 1.0));
-      return;
-    }
-    double oa = a + da * (1 - a);
-    d = px(mix(rt::gfx::pixel_colour(d), colour, a / oa), oa);
-  }
-  void rect(int x0, int y0, int x1, int y1, int colour, double a = 1) {
-    for (int y = std::max(0, y0); y <= std::min(img.h - 1, y1); ++y)
-      for (int x = std::max(0, x0); x <= std::min(img.w - 1, x1); ++x) over(x, y, colour, a);
-  }
-  void outline(int x0, int y0, int x1, int y1, int colour) {
-    rect(x0, y0, x1, y0, colour);
-    rect(x0, y1, x1, y1, colour);
-    rect(x0, y0, x0, y1, colour);
-    rect(x1, y0, x1, y1, colour);
-  }
-  void bevel(int x0, int y0, int x1, int y1, bool raised) {
-    int hi = raised ? 0xFFFFFF : 0x000000, lo = raised ? 0x000000 : 0xFFFFFF;
-    int hi2 = raised ? 0xDFDFDF : 0x808080, lo2 = raised ? 0x808080 : 0xDFDFDF;
-    rect(x0, y0, x1, y0, hi);
-    rect(x0, y0, x0, y1, hi);
-    rect(x0, y1, x1, y1, lo);
-    rect(x1, y0, x1, y1, lo);
-    rect(x0 + 1, y0 + 1, x1 - 1, y0 + 1, hi2);
-    rect(x0 + 1, y0 + 1, x0 + 1, y1 - 1, hi2);
-    rect(x0 + 1, y1 - 1, x1 - 1, y1 - 1, lo2);
-    rect(x1 - 1, y0 + 1, x1 - 1, y1 - 1, lo2);
-  }
-  void ellipse(double cx, double cy, double rx, double ry, int colour, double a = 1) {
-    if (rx <= 0 || ry <= 0) return;
-    for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y)
-      for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx)); ++x) {
-        double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-        if (dx * dx + dy * dy <= 1) over(x, y, colour, a);
-      }
-  }
-  void disc(double cx, double cy, double r, int colour, double a = 1) { ellipse(cx, cy, r, r, colour, a); }
-  void ring(double cx, double cy, double r, double width, int colour) {
-    for (int y = static_cast<int>(std::floor(cy - r)); y <= static_cast<int>(std::ceil(cy + r)); ++y)
-      for (int x = static_cast<int>(std::floor(cx - r)); x <= static_cast<int>(std::ceil(cx + r)); ++x) {
-        double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-        if (d <= r && d >= r - width) over(x, y, colour);
-      }
-  }
-  void poly(const std::vector<std::array<double, 2>>& p, int colour, double a = 1) {
-    if (p.size() < 3) return;
-    double top = p[0][1], bottom = p[0][1];
-    for (const auto& q : p) top = std::min(top, q[1]), bottom = std::max(bottom, q[1]);
-    for (int y = std::max(0, static_cast<int>(std::floor(top)));
-         y <= std::min(img.h - 1, static_cast<int>(bottom)); ++y) {
-      double cy = y + 0.5;
-      std::vector<double> xs;
-      for (size_t i = 0; i < p.size(); ++i) {
-        const auto& a0 = p[i];
-        const auto& b0 = p[(i + 1) % p.size()];
-        if ((a0[1] <= cy) == (b0[1] <= cy)) continue;
-        xs.push_back(a0[0] + (cy - a0[1]) / (b0[1] - a0[1]) * (b0[0] - a0[0]));
-      }
-      std::sort(xs.begin(), xs.end());
-      for (size_t i = 0; i + 1 < xs.size(); i += 2)
-        for (int x = static_cast<int>(std::ceil(xs[i] - 0.5));
-             x <= static_cast<int>(std::floor(xs[i + 1] - 0.5)); ++x)
-          over(x, y, colour, a);
-    }
-  }
-  void line(double x0, double y0, double x1, double y1, int colour, double width = 1, double a = 1) {
-    double len = std::hypot(x1 - x0, y1 - y0);
-    if (len < 1e-6) {
-      disc(x0, y0, width / 2, colour, a);
-      return;
-    }
-    double nx = -(y1 - y0) / len * width / 2, ny = (x1 - x0) / len * width / 2;
-    poly({{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}}, colour, a);
-  }
-  void text(int x, int y, const std::string& s, int colour, int scale = 1) {
-    bf::draw_text(img, x, y, s, px(colour), scale);
-  }
-  void text_centred(int cx, int y, const std::string& s, int colour, int scale = 1) {
-    text(cx - bf::text_width(s, scale) / 2, y, s, colour, scale);
-  }
-  void text_outlined_centred(int cx, int y, const std::string& s, int colour, int scale = 1) {
-    bf::draw_text_outlined(img, cx - bf::text_width(s, scale) / 2, y, s, px(colour), px(0x000000), scale);
-  }
-};
 
 constexpr int hex(int rrggbb) {
   return rgb(rrggbb);

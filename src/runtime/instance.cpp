@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <unordered_map>
 
@@ -39,6 +41,11 @@ TypeInfo& root_type() {
 TypeInfo& add_type(const std::string& name, TypeInfo* parent, uint32_t events, Instance* (*factory)()) {
   root_type();
   TypeTable& tt = table();
+  if (tt.by_name.count(name)) {
+    // Two classes under one name would make every lookup by name reach only one of them.
+    std::fprintf(stderr, "object type \"%s\" is registered twice\n", name.c_str());
+    std::abort();
+  }
   TypeInfo& t = tt.types.emplace_back();
   t.name = name;
   t.parent = parent;
@@ -125,12 +132,18 @@ const Builtin kBuiltinNumbers[] = {
 
 }  // namespace
 
-Instance::Instance() { alarm.fill(-1); }
+Instance::Instance() {
+  alarm.fill(-1);
+}
 Instance::~Instance() = default;
 
-int Instance::sprite_frame_count() const { return sprite_get_number(sprite_index); }
+int Instance::sprite_frame_count() const {
+  return sprite_get_number(sprite_index);
+}
 
-double Instance::speed() const { return std::sqrt(hspeed * hspeed + vspeed * vspeed); }
+double Instance::speed() const {
+  return std::sqrt(hspeed * hspeed + vspeed * vspeed);
+}
 
 double Instance::direction() const {
   if (hspeed == 0 && vspeed == 0) return 0;
@@ -144,9 +157,13 @@ void Instance::set_motion(double dir, double spd) {
   vspeed = -std::sin(r) * spd;
 }
 
-void Instance::on_draw() { draw_self(); }
+void Instance::on_draw() {
+  draw_self();
+}
 
-void Instance::draw_self() const { gfx::draw_instance_default(*this); }
+void Instance::draw_self() const {
+  gfx::draw_instance_default(*this);
+}
 
 std::optional<Value> Instance::get_field(const std::string& name, std::string* err) const {
   if (const FieldEntry* f = type_->find_field(name)) {

@@ -16,6 +16,7 @@
 #include "foundation/office_actions.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
+#include "kings_prize_support.h"
 #include "office/doors.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
@@ -51,13 +52,13 @@ ITEMSTEST_ROSTER(oWitheredTobbin)  // 10
 ITEMSTEST_ROSTER(oWitheredZibbet)  // 11
 ITEMSTEST_ROSTER(oWitheredSkarvo)  // 13
 ITEMSTEST_ROSTER(oShadowTobbin)    // 17
-ITEMSTEST_ROSTER(oJollockVimsy)    // 47
 #undef ITEMSTEST_ROSTER
 
 // The vent crawler of ID 32 and the salvage boss, shared with the monitor's and the shop's tests (one
 // type a name in the test program).
 using oMrGorrum = shoptest::oMrGorrum;
 using oSalvage = monitortest::oSalvage;
+using oJollockVimsy = prizetest::oJollockVimsy;  // 47
 
 // The IDs of the roster stand-ins, in ID order.
 inline const std::vector<int>& standin_ids() {
@@ -76,7 +77,7 @@ inline void register_standins() {
   rt::register_type<oWitheredZibbet>();
   rt::register_type<oWitheredSkarvo>();
   rt::register_type<oShadowTobbin>();
-  rt::register_type<oJollockVimsy>();
+  prizetest::register_jollock_vimsy();
   monitortest::register_standins();
   shoptest::register_standins();
 }

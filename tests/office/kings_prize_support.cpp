@@ -11,10 +11,11 @@ void register_standins() {
   rt::register_type<oVespereen>();
   rt::register_type<oGnarlfang>();
   rt::register_type<oGrislow>();
+  register_jollock_vimsy();
+}
+
+void register_jollock_vimsy() {
   rt::register_type<oJollockVimsy>().field("WillKill", &oJollockVimsy::WillKill);
-  rt::register_type<oShopItem_Snowcone>();
-  rt::register_type<oShopItem_LaserDoors>();
-  rt::register_type<oShopItem_DeathCoin>();
 }
 
 void PrizeTest::start(const std::function<void()>& prepare, bool gl, uint64_t seed) {

@@ -14,10 +14,13 @@
 #include "foundation/save_data.h"
 #include "office/night_controller.h"
 #include "office/night_state.h"
+#include "office/shop_items/death_coin.h"
 #include "office/shop_items/golden_cupcake.h"
 #include "office/shop_items/kings_prize.h"
+#include "office/shop_items/laser_doors.h"
 #include "office/shop_items/passive_items.h"
 #include "office/shop_items/shop_item.h"
+#include "office/shop_items/snowcone.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
@@ -53,20 +56,16 @@ class oJollockVimsy : public game::oAnimatronicParent {
   void on_create() override { WillKill = false; }
 };
 
-// The held items the wheel gives that are not part of the game yet, under the game's parent of held items.
-#define PRIZETEST_ITEM(Name)            \
-  class Name : public game::oShopItem { \
-    NG_OBJECT(Name, game::oShopItem)    \
-  };
-PRIZETEST_ITEM(oShopItem_Snowcone)
-PRIZETEST_ITEM(oShopItem_LaserDoors)
-PRIZETEST_ITEM(oShopItem_DeathCoin)
-#undef PRIZETEST_ITEM
 using game::oShopItem_Beartrap;
+using game::oShopItem_DeathCoin;
 using game::oShopItem_GoldenCupcake;
+using game::oShopItem_LaserDoors;
+using game::oShopItem_Snowcone;
 
 // Which stand-ins take part: registered before the room starts, they get their instance from the roster.
 void register_standins();
+// Only the ID 47 stand-in, for the other held-item tests (one type a name in the test program).
+void register_jollock_vimsy();
 
 // ---- the rig ----
 

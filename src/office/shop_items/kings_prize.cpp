@@ -11,8 +11,11 @@
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "office/night_state.h"
+#include "office/shop_items/death_coin.h"
 #include "office/shop_items/golden_cupcake.h"
+#include "office/shop_items/laser_doors.h"
 #include "office/shop_items/passive_items.h"
+#include "office/shop_items/snowcone.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
 #include "runtime/audio/audio.h"
@@ -73,10 +76,6 @@ int selection_voiceline(int /*id*/) {
 }
 void play_deathcoin_voiceline(int /*id*/) {
   reverb_sound(sfxNOTHING, 0, 0, false, 1);
-}
-
-void give_item(const char* type) {
-  by_name::create(type, 0, 0, 0);
 }
 
 constexpr const char* kJollockVimsy = "oJollockVimsy";
@@ -185,10 +184,10 @@ void oShopItem_KingsPrize::give_prize() {
       global::Tokens += 50;
       break;
     case P::Snowcone:
-      links::give_item("oShopItem_Snowcone");
+      rt::instance_create_depth<oShopItem_Snowcone>(0, 0, 0);
       break;
     case P::LaserDoors:
-      links::give_item("oShopItem_LaserDoors");
+      rt::instance_create_depth<oShopItem_LaserDoors>(0, 0, 0);
       break;
     case P::GoldenCupcake: {
       auto* cupcake = rt::instance_create_depth<oShopItem_GoldenCupcake>(0, 0, 0);
@@ -200,7 +199,7 @@ void oShopItem_KingsPrize::give_prize() {
       rt::instance_create_depth<oShopItem_Beartrap>(0, 0, 0);
       break;
     case P::DeathCoin:
-      links::give_item("oShopItem_DeathCoin");
+      rt::instance_create_depth<oShopItem_DeathCoin>(0, 0, 0);
       break;
     case P::Summon: {
       reverb_sound(links::selection_voiceline(AnimatronicToSummon), 0, 0, false, 1);
