@@ -5,66 +5,30 @@
 
 #include "monitor_support.h"
 #include "office/monitor_art.h"
+#include "office/shop_catalogue.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/draw.h"
-#include "office/shop_catalogue.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/math.h"
 #include "runtime/room.h"
+#include "screen_reader.h"
 
 namespace monitortest {
 namespace {
 
-int red(int c) {
-  return c & 255;
-}
-int green(int c) {
-  return (c >> 8) & 255;
-}
-int blue(int c) {
-  return (c >> 16) & 255;
-}
+using testkit::blue;
+using testkit::grab;
+using testkit::green;
+using testkit::red;
+using testkit::Screen;
+
 bool dark(int c) {
   return red(c) + green(c) + blue(c) < 120;
 }
 bool near(int c, int want, int tolerance = 12) {
   return std::abs(red(c) - red(want)) <= tolerance && std::abs(green(c) - green(want)) <= tolerance &&
          std::abs(blue(c) - blue(want)) <= tolerance;
-}
-
-struct Screen {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  int colour(double gx, double gy) const {
-    int x = static_cast<int>(gx * w / 640), y = static_cast<int>(gy * h / 360);
-    return static_cast<int>(px.at(static_cast<size_t>(y) * w + x) & 0xFFFFFF);
-  }
-  template <class F>
-  int count(int x0, int y0, int x1, int y1, F test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += test(colour(x, y));
-    return n;
-  }
-  // Distinct colours in a rectangle (a picture has many, a flat fill one).
-  int colours(int x0, int y0, int x1, int y1) const {
-    std::vector<int> seen;
-    for (int y = y0; y < y1; y += 2)
-      for (int x = x0; x < x1; x += 2) {
-        int c = colour(x, y) & 0xF0F0F0;
-        if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
-      }
-    return static_cast<int>(seen.size());
-  }
-};
-
-Screen grab(const char* keep_as) {
-  Screen s;
-  s.px = rt::gfx::screen_read(s.w, s.h);
-  if (const char* dir = std::getenv("NG_KEEP_SCREENSHOTS"))
-    rt::gfx::save_screenshot(std::string(dir) + "/" + keep_as);
-  return s;
 }
 
 class MonitorRender : public MonitorTest {

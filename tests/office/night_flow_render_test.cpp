@@ -13,6 +13,7 @@
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/gfx/surface.h"
+#include "screen_reader.h"
 
 namespace nightflow {
 namespace {
@@ -42,48 +43,18 @@ void results_at(game::oNightClear* r, double seconds) {
   rt::instance_destroy_all<game::oScorePopup>();
 }
 
-// The screen read back, in GUI coordinates whatever the window's scale.
-struct Screen {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  double scale() const { return w / 640.0; }
-  int colour(double gx, double gy) const {
-    int x = static_cast<int>(gx * scale()), y = static_cast<int>(gy * scale());
-    return static_cast<int>(px.at(static_cast<size_t>(y) * w + x) & 0xFFFFFF);
-  }
-  // GUI pixels in the rectangle whose colour passes the test.
-  template <class F>
-  int count(int x0, int y0, int x1, int y1, F test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += test(colour(x, y));
-    return n;
-  }
-};
+using testkit::blue;
+using testkit::grab;
+using testkit::green;
+using testkit::red;
+using testkit::Screen;
 
-int red(int c) {
-  return c & 255;
-}
-int green(int c) {
-  return (c >> 8) & 255;
-}
-int blue(int c) {
-  return (c >> 16) & 255;
-}
 bool whitish(int c) {
   return red(c) > 225 && green(c) > 225 && blue(c) > 200;
 }
 bool near(int c, int want, int tolerance = 6) {
   return std::abs(red(c) - red(want)) <= tolerance && std::abs(green(c) - green(want)) <= tolerance &&
          std::abs(blue(c) - blue(want)) <= tolerance;
-}
-
-Screen grab(const char* keep_as) {
-  Screen s;
-  s.px = rt::gfx::screen_read(s.w, s.h);
-  if (const char* dir = std::getenv("NG_KEEP_SCREENSHOTS"))
-    rt::gfx::save_screenshot(std::string(dir) + "/" + keep_as);
-  return s;
 }
 
 TEST(NightFlowRender, TheCardAtFrame250ShowsTheSettledTitleTheSubtitleAndTheTip) {

@@ -1,56 +1,24 @@
-// The rendered screen as the shop's render tests read it: channels of a colour, counts of pixels that
-// pass a test in a rectangle of GUI space, and the monitor raised past the office view's slide.
-// With NG_KEEP_SCREENSHOTS=DIR every grabbed frame is also saved there as a PNG file.
+// The shop's render tests: the shared screen reader, and the monitor raised past the office view's slide.
 #pragma once
 
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "runtime/gfx/frame.h"
-#include "runtime/gfx/surface.h"
+#include "screen_reader.h"
 #include "shop_support.h"
 
 namespace shoptest {
 
-inline int red(int c) {
-  return c & 255;
-}
-inline int green(int c) {
-  return (c >> 8) & 255;
-}
-inline int blue(int c) {
-  return (c >> 16) & 255;
-}
+using testkit::blue;
+using testkit::grab;
+using testkit::green;
+using testkit::red;
+using testkit::Screen;
 inline bool black(int c) {
   return c == 0;
 }
 inline bool white(int c) {
   return c == 0xFFFFFF;
-}
-
-struct Screen {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  int colour(double gx, double gy) const {
-    int x = static_cast<int>(gx * w / 640), y = static_cast<int>(gy * h / 360);
-    return static_cast<int>(px.at(static_cast<size_t>(y) * w + x) & 0xFFFFFF);
-  }
-  template <class F>
-  int count(int x0, int y0, int x1, int y1, F test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += test(colour(x, y));
-    return n;
-  }
-};
-
-inline Screen grab(const char* keep_as) {
-  Screen s;
-  s.px = rt::gfx::screen_read(s.w, s.h);
-  if (const char* dir = std::getenv("NG_KEEP_SCREENSHOTS"))
-    rt::gfx::save_screenshot(std::string(dir) + "/" + keep_as);
-  return s;
 }
 
 class RenderTest : public ShopTest {
