@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "dialogue/voice_lines.h"
 #include "foundation/compositing.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
@@ -41,7 +42,7 @@ namespace game {
 namespace {
 
 // ---- Links to the objects and services of other parts of the game ----
-// The shop items of later parts (the King's Prize) and the phone caller are reached by type name and
+// The night controller, the monitor and the phone caller are reached by type name and
 // reflected field, so every function here works, and does nothing harmful, while one of them is absent.
 namespace links {
 
@@ -51,9 +52,9 @@ rt::Instance* controller() {
   return first("oCamera");
 }
 
-// The voice lines arrive with the dialogue unit: the death-coin line of an animatronic.
-void deathcoin_voiceline(int /*id*/) {}
-void load_texture_group(const char* name) { rt::texturegroup_load(name); }
+void load_texture_group(const char* name) {
+  rt::texturegroup_load(name);
+}
 // A sprite of the whole UI surface (overlays included), or of the world image when there is none.
 int copy_of_screen() {
   int surf = rt::surface_exists(global::UISurface) ? global::UISurface : rt::application_surface();
@@ -138,7 +139,7 @@ void block_attack(int id) {
     rt::instance_destroy(attacker);
     rt::instance_create_layer(0, 0, "Room", attacker);
   }
-  if (links::controller()) links::deathcoin_voiceline(id);
+  if (links::controller()) play_deathcoin_voiceline(id);
   announce_block(id, !immunity_cheat());
 }
 

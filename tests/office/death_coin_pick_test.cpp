@@ -28,6 +28,7 @@ TEST_F(Pick, RemovesEveryInstanceForTheNightAndSpendsTheCoin) {
   EXPECT_EQ(count<oVimsy>(), 0);
   EXPECT_EQ(count<oZibbet>() + count<oSkarvo>(), 2);
   EXPECT_EQ(started("sfxMetalImpact"), 1);
+  EXPECT_EQ(started("voc_Vimsy_Deathcoin"), 1) << "the removed one complains";
   EXPECT_EQ(cam()->Itemless, 0);
   EXPECT_FALSE(game::character_active(2));
   EXPECT_EQ(global::AILevels[2], 5);  // it keeps its level
@@ -56,6 +57,7 @@ TEST_F(Pick, TheVentCrawlerInTheOfficeAnswersAndStays) {
     if (in_office) {
       EXPECT_EQ(rt::instance_first<oMrGorrum>()->Funny, 1);
     }
+    EXPECT_EQ(started("voc_MrGorrum_Deathcoin"), in_office ? 0 : 1) << "in the office it answers itself";
   }
 }
 

@@ -4,6 +4,7 @@
 // the strike on frame 360 that a held beartrap blocks.
 #include <nlohmann/json.hpp>
 
+#include "dialogue/voice_lines.h"
 #include "foundation/save_data.h"
 #include "kings_prize_support.h"
 #include "office/jumpscare.h"
@@ -111,10 +112,11 @@ TEST_F(PrizeEffects, TheRemovalHitsTheOneDrawnAtPurchaseEvenAfterItLeft) {
   EXPECT_EQ(started("sfxMetalImpact"), 1);
   EXPECT_EQ(started("sfxBitCollect"), 0);
   // The removed one's line goes through the reverb player: a sound on an effect bus with a reverb.
-  bool reverbed = false;
+  const std::string line = rt::audio_get_name(game::get_deathcoin_voiceline(drawn));
+  int reverbed = 0;
   for (const auto& r : rt::audio::trace())
-    if (r.start && r.name != "sfxMetalImpact" && !r.effects.empty()) reverbed = true;
-  EXPECT_TRUE(reverbed);
+    if (r.start && r.name == line && !r.effects.empty()) ++reverbed;
+  EXPECT_EQ(reverbed, 1) << line;
 }
 
 TEST_F(PrizeEffects, TheSummonRaisesThePresentOneToTen) {

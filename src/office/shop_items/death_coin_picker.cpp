@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogue/voice_lines.h"
 #include "foundation/by_name.h"
 #include "foundation/compositing.h"
 #include "foundation/office_actions.h"
@@ -26,14 +27,10 @@ constexpr double kPhaseHealth = 20;
 constexpr int kCoinTrophy = 20;
 
 // ---- Links to objects and services of other parts of the game ----
-// The vent crawler 32 and the salvage boss are reached through the ID table and their reflected fields;
-// the voice lines arrive with the dialogue unit.
+// The vent crawler 32 and the salvage boss are reached through the ID table and their reflected fields.
 namespace links {
 
 using namespace by_name;
-
-// The night controller speaks the death-coin line of an ID.
-void deathcoin_voiceline(int /*id*/) {}
 
 std::string text_field(const rt::Instance* inst, const char* field) {
   std::optional<rt::Value> v = inst ? inst->get_field(field) : std::nullopt;
@@ -48,7 +45,7 @@ rt::Instance* first_of_id(int id) {
 }
 
 void speak_line(int id) {
-  if (rt::instance_exists<oCamera>()) links::deathcoin_voiceline(id);
+  if (rt::instance_exists<oCamera>()) play_deathcoin_voiceline(id);
 }
 
 // Takes one phase of health: the damage is scaled by the phase's factor, so the amount is divided by

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "dialogue/voice_lines.h"
 #include "foundation/by_name.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
@@ -64,19 +65,9 @@ constexpr int kJollockVimsyLevel = 20;
 constexpr int kListedIds = 47;  // IDs 0 to 46 can be removed or summoned
 constexpr double kFreeCupcakeValue = 15;
 
-// ---- Links to the voice lines, the held items and Jollock Vimsy ----
-// The voice-line tables arrive with the dialogue unit; until then every animatronic says the silent clip,
-// as the unit's tables do for an ID without a line. The snowcone, the laser doors, the death coin and
-// Jollock Vimsy are reached by type name and reflected field, so the wheel runs while those types are not
-// part of the game.
+// ---- Link to Jollock Vimsy ----
+// Reached by type name and reflected field, so the wheel runs while that type is not part of the game.
 namespace links {
-
-int selection_voiceline(int /*id*/) {
-  return sfxNOTHING;
-}
-void play_deathcoin_voiceline(int /*id*/) {
-  reverb_sound(sfxNOTHING, 0, 0, false, 1);
-}
 
 constexpr const char* kJollockVimsy = "oJollockVimsy";
 
@@ -157,7 +148,7 @@ void oShopItem_KingsPrize::give_prize() {
     case P::Removal:
       play(sfxMetalImpact, 25);
       rt::instance_destroy(get_animatronic_object(AnimatronicToKill));
-      links::play_deathcoin_voiceline(AnimatronicToKill);
+      play_deathcoin_voiceline(AnimatronicToKill);
       break;
     case P::Power10:
       global::Power += 10;
@@ -202,7 +193,7 @@ void oShopItem_KingsPrize::give_prize() {
       rt::instance_create_depth<oShopItem_DeathCoin>(0, 0, 0);
       break;
     case P::Summon: {
-      reverb_sound(links::selection_voiceline(AnimatronicToSummon), 0, 0, false, 1);
+      reverb_sound(get_selection_voiceline(AnimatronicToSummon), 0, 0, false, 1);
       if (AnimatronicToSummon >= 0 && AnimatronicToSummon < static_cast<int>(global::AILevels.size()))
         global::AILevels[static_cast<size_t>(AnimatronicToSummon)] = kSummonLevel;
       global::SummonedAnimatronics.push_back(AnimatronicToSummon);
