@@ -116,6 +116,7 @@ TEST_F(Pick, APickWhoseObjectVanishedStillSpendsTheCoin) {
   EXPECT_EQ(count<oShopItem_DeathCoin>(), 0);
   EXPECT_EQ(count<oGoldenTobbin>(), 1);
   EXPECT_EQ(started("sfxMetalImpact"), 1);
+  EXPECT_EQ(started("voc_Skarvo_Deathcoin"), 1) << "its line is still said";
   EXPECT_EQ(cam()->Itemless, 0);
 }
 

@@ -3,9 +3,9 @@
 // restart, the night's purchase grade, the Unlimited Items cheat, and the rows of the items made elsewhere.
 #include "office/shop_purchase.h"
 #include "night_fixture.h"
+#include "office/pickles.h"
 #include "office/shop_items/ar_mask.h"
 #include "office/shop_items/clocks.h"
-#include "office/pickles.h"
 #include "office/shop_items/death_coin.h"
 #include "office/shop_items/golden_cupcake.h"
 #include "office/shop_items/kings_prize.h"
@@ -213,6 +213,9 @@ TEST_F(Purchase, WithALoanThePlayerBuysIntoDebtUntilTheDebtIsTooDeep) {
   global::Tokens = 0;
   buy("Distortion Clock");  // 15 does not cover 35, and nothing is owed
   EXPECT_EQ(row("Distortion Clock")->ErrorMessage, "Not enough tokens!");
+  EXPECT_GT(row("Distortion Clock")->ErrorTimer, 0);
+  EXPECT_EQ(global::Tokens, 0);
+  EXPECT_EQ(rt::instance_number<game::oShopItem_DistortionClock>(), 0);
 }
 
 TEST_F(Purchase, AFullRowRefusesAllButTheClocksTheBatteryAndTheLumber) {
@@ -363,18 +366,21 @@ TEST(PurchaseBinary, StarterTokensBuyABatteryAndTheMimicBallAfterABeartrapIsTooD
     return nighttest::run_binary(
         dir, "--frames 20 --room Office --set Night=3 --set 'Upgrades=[22]' --input " + script,
         "Tokens,Power,oCamera.Itemless,oCamButtonShopItem.Text,oCamButtonShopItem.AlteredPrice,"
-        "oCamButtonShopItem.ErrorMessage,oCamButtonShopItem.MimicText,instances");
+        "oCamButtonShopItem.ErrorMessage,oCamButtonShopItem.ErrorTimer,oCamButtonShopItem.MimicText,"
+        "instances");
   };
   nlohmann::json battery = run("6 click left 174 74\n");
   EXPECT_EQ(battery["Tokens"], 20) << battery.dump();
   EXPECT_GT(battery["Power"].get<double>(), 109.5);
   EXPECT_EQ(battery["oCamera.Itemless"], 1);
+  EXPECT_EQ(battery["oCamButtonShopItem.ErrorTimer"], 0) << "the Mimic Ball's row was not clicked";
   nlohmann::json trap = run("6 click left 126 138\n10 click left 30 74\n");
   EXPECT_EQ(trap["Tokens"], 5) << trap.dump();
   EXPECT_EQ(trap["oCamButtonShopItem.Text"], "Mimic Ball");
   EXPECT_EQ(trap["oCamButtonShopItem.MimicText"], "Beartrap");
   EXPECT_EQ(trap["oCamButtonShopItem.AlteredPrice"], 38);
   EXPECT_EQ(trap["oCamButtonShopItem.ErrorMessage"], "Not enough tokens!");
+  EXPECT_GT(trap["oCamButtonShopItem.ErrorTimer"], 0) << "the refusal is showing";
   EXPECT_EQ(trap["instances"]["oShopItem_Beartrap"], 1);
   EXPECT_EQ(trap["oCamera.Itemless"], 1);
   rt::remove_tree(dir);
