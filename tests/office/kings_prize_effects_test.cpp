@@ -113,6 +113,7 @@ TEST_F(PrizeEffects, TheRemovalHitsTheOneDrawnAtPurchaseEvenAfterItLeft) {
   EXPECT_EQ(started("sfxBitCollect"), 0);
   // The removed one's line goes through the reverb player: a sound on an effect bus with a reverb.
   const std::string line = rt::audio_get_name(game::get_deathcoin_voiceline(drawn));
+  EXPECT_NE(line, "sfxNOTHING") << "each of IDs 0 to 47 has a death-coin line";
   int reverbed = 0;
   for (const auto& r : rt::audio::trace())
     if (r.start && r.name == line && !r.effects.empty()) ++reverbed;
@@ -131,9 +132,11 @@ TEST_F(PrizeEffects, TheSummonRaisesThePresentOneToTen) {
   EXPECT_EQ(game::ai_level(summoned), 10);
   EXPECT_EQ(global::SummonedAnimatronics, std::vector<int>{summoned});
   EXPECT_TRUE(game::character_active(summoned));
-  bool reverbed = false;
-  for (const auto& r : rt::audio::trace()) reverbed = reverbed || (r.start && !r.effects.empty());
-  EXPECT_TRUE(reverbed) << "the greeting through the reverb player";
+  const std::string greeting = rt::audio_get_name(game::get_selection_voiceline(summoned));
+  EXPECT_NE(greeting, "sfxNOTHING") << "each of IDs 0 to 46 has a greeting";
+  int reverbed = 0;
+  for (const auto& r : rt::audio::trace()) reverbed += r.start && r.name == greeting && !r.effects.empty();
+  EXPECT_EQ(reverbed, 1) << "the greeting " << greeting << " through the reverb player";
   // The night's summons are taken back by the retry.
   game::clear_summons();
   EXPECT_EQ(game::ai_level(summoned), 0);

@@ -158,6 +158,12 @@ TEST_F(Shopkeeper, HiddenHeStandsStillAndForgetsThePurchase) {
          t.open_shop();
          rt::instance_first<game::oCamera>()->BossMode = game::boss_mode::kFinalStage;
        }},
+      {"the shopkeeper offline (the salvage boss's last phase)",
+       [](Shopkeeper& t) {
+         t.open_shop();
+         rt::instance_first<game::oCamera>()->BossMode = game::boss_mode::kSalvage;
+         global::BossPhase = 5;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
