@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "runtime/gfx/builtin_font.h"
+#include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/math.h"
@@ -20,102 +20,12 @@ namespace game {
 namespace {
 
 using rt::gfx::Image;
-namespace bf = rt::gfx::builtin_font;
 
 constexpr int hex(int rrggbb) {
   return rt::hex_colour(rrggbb);
 }
 
-// Painting with coverage; coordinates are relative to an origin (the sprite's), in pixels.
-struct Pen {
-  Image& img;
-  double ox = 0, oy = 0;
-
-  void over(int px, int py, int colour, double a = 1) {
-    if (px < 0 || py < 0 || px >= img.w || py >= img.h || a <= 0) return;
-    uint32_t& d = img.at(px, py);
-    double da = rt::gfx::pixel_alpha(d) / 255.0;
-    double oa = std::min(1.0, a + da * (1 - a));
-    int dc = rt::gfx::pixel_colour(d);
-    double t = oa > 0 ? a / oa : 1;
-    auto ch = [&](int shift) {
-      double v = ((dc >> shift) & 255) * (1 - t) + ((colour >> shift) & 255) * t;
-      return std::clamp(static_cast<int>(std::lround(v)), 0, 255) << shift;
-    };
-    d = rt::gfx::rgba(ch(0) | ch(8) | ch(16), static_cast<int>(std::lround(oa * 255)));
-  }
-  // Every pixel whose centre lies inside (an inside test with a soft edge of one pixel).
-  template <class F>
-  void shape(double x0, double y0, double x1, double y1, int colour, F dist) {
-    for (int py = std::max(0, static_cast<int>(std::floor(oy + y0 - 1)));
-         py <= std::min(img.h - 1, static_cast<int>(std::ceil(oy + y1 + 1))); ++py)
-      for (int px = std::max(0, static_cast<int>(std::floor(ox + x0 - 1)));
-           px <= std::min(img.w - 1, static_cast<int>(std::ceil(ox + x1 + 1))); ++px) {
-        double d = dist(px + 0.5 - ox, py + 0.5 - oy);  // negative inside
-        over(px, py, colour, std::clamp(0.5 - d, 0.0, 1.0));
-      }
-  }
-  void disc(double cx, double cy, double r, int colour) {
-    shape(cx - r, cy - r, cx + r, cy + r, colour,
-          [&](double x, double y) { return std::hypot(x - cx, y - cy) - r; });
-  }
-  void ring(double cx, double cy, double r, double width, int colour) {
-    shape(cx - r, cy - r, cx + r, cy + r, colour, [&](double x, double y) {
-      return std::abs(std::hypot(x - cx, y - cy) - (r - width / 2)) - width / 2;
-    });
-  }
-  void ellipse(double cx, double cy, double rx, double ry, int colour) {
-    shape(cx - rx, cy - ry, cx + rx, cy + ry, colour, [&](double x, double y) {
-      double k = std::hypot((x - cx) / rx, (y - cy) / ry);
-      return (k - 1) * std::min(rx, ry);
-    });
-  }
-  // A rectangle with rounded corners of radius r.
-  void box(double x0, double y0, double x1, double y1, double r, int colour) {
-    shape(x0, y0, x1, y1, colour, [&](double x, double y) {
-      double qx = std::abs(x - (x0 + x1) / 2) - ((x1 - x0) / 2 - r);
-      double qy = std::abs(y - (y0 + y1) / 2) - ((y1 - y0) / 2 - r);
-      return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
-    });
-  }
-  // A bar with round ends from (x0, y0) to (x1, y1).
-  void rod(double x0, double y0, double x1, double y1, double width, int colour) {
-    double r = width / 2;
-    shape(std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r, colour,
-          [&](double x, double y) {
-            double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
-            double t = len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0, 1.0) : 0;
-            return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy)) - r;
-          });
-  }
-  // A convex or concave polygon (even-odd), hard edged.
-  void poly(const std::vector<std::array<double, 2>>& p, int colour) {
-    double top = 1e9, bottom = -1e9;
-    for (const auto& q : p) top = std::min(top, q[1]), bottom = std::max(bottom, q[1]);
-    for (int py = std::max(0, static_cast<int>(std::floor(oy + top)));
-         py <= std::min(img.h - 1, static_cast<int>(oy + bottom)); ++py) {
-      double cy = py + 0.5 - oy;
-      std::vector<double> xs;
-      for (size_t i = 0; i < p.size(); ++i) {
-        const auto& a = p[i];
-        const auto& b = p[(i + 1) % p.size()];
-        if ((a[1] <= cy) == (b[1] <= cy)) continue;
-        xs.push_back(a[0] + (cy - a[1]) / (b[1] - a[1]) * (b[0] - a[0]));
-      }
-      std::sort(xs.begin(), xs.end());
-      for (size_t i = 0; i + 1 < xs.size(); i += 2)
-        for (int px = static_cast<int>(std::ceil(ox + xs[i] - 0.5));
-             px <= static_cast<int>(std::floor(ox + xs[i + 1] - 0.5)); ++px)
-          over(px, py, colour);
-    }
-  }
-  void text(double x, double y, const std::string& s, int colour, int scale = 1) {
-    bf::draw_text(img, static_cast<int>(ox + x), static_cast<int>(oy + y), s, rt::gfx::rgba(colour), scale);
-  }
-  void text_centred(double cx, double y, const std::string& s, int colour, int scale = 1) {
-    text(cx - bf::text_width(s, scale) / 2.0, y, s, colour, scale);
-  }
-};
+using rt::gfx::paint::Pen;
 
 // ---- the shopkeeper ----
 

@@ -11,6 +11,7 @@
 
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/builtin_font.h"
+#include "runtime/gfx/canvas.h"
 #include "runtime/gfx/placeholder.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
@@ -38,15 +39,7 @@ uint32_t opaque(int c) {
 
 // Pixels whose centres lie inside the ellipse, with a soft one-pixel rim, painted over what is there.
 void disc(Image& img, double cx, double cy, double rx, double ry, int colour) {
-  for (int y = static_cast<int>(cy - ry) - 1; y <= static_cast<int>(cy + ry) + 1; ++y)
-    for (int x = static_cast<int>(cx - rx) - 1; x <= static_cast<int>(cx + rx) + 1; ++x) {
-      const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-      const double d = (std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry);
-      const double a = std::clamp(0.5 - d, 0.0, 1.0);
-      if (a <= 0 || x < 0 || y < 0 || x >= img.w || y >= img.h) continue;
-      Image dot(1, 1, rt::gfx::rgba(colour, static_cast<int>(std::lround(a * 255))));
-      img.blend(dot, x, y);
-    }
+  rt::gfx::paint::Pen{img}.ellipse(cx, cy, rx, ry, colour);
 }
 
 // A bevelled panel: light upper-left edges, dark lower-right edges.

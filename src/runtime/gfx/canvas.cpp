@@ -14,7 +14,9 @@ uint32_t px(int colour, double alpha) {
   return rgba(colour, static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
 }
 
-int channel(int colour, int shift) { return (colour >> shift) & 255; }
+int channel(int colour, int shift) {
+  return (colour >> shift) & 255;
+}
 
 int mix_colour(int a, int b, double t) {
   t = std::clamp(t, 0.0, 1.0);
@@ -25,7 +27,9 @@ int mix_colour(int a, int b, double t) {
 }
 
 int scale_colour(int c, double f) {
-  auto s = [&](int shift) { return std::clamp(static_cast<int>(std::lround(channel(c, shift) * f)), 0, 255); };
+  auto s = [&](int shift) {
+    return std::clamp(static_cast<int>(std::lround(channel(c, shift) * f)), 0, 255);
+  };
   return s(0) | (s(8) << 8) | (s(16) << 16);
 }
 
@@ -85,8 +89,8 @@ void Canvas::poly(const std::vector<std::array<double, 2>>& p, int colour, doubl
   double top = p[0][1], bottom = p[0][1];
   for (const auto& q : p) top = std::min(top, q[1]), bottom = std::max(bottom, q[1]);
   std::vector<double> xs;
-  for (int y = std::max(0, static_cast<int>(std::floor(top))); y <= std::min(img.h - 1, static_cast<int>(bottom));
-       ++y) {
+  for (int y = std::max(0, static_cast<int>(std::floor(top)));
+       y <= std::min(img.h - 1, static_cast<int>(bottom)); ++y) {
     double cy = y + 0.5;
     xs.clear();
     for (size_t i = 0; i < p.size(); ++i) {
@@ -97,7 +101,8 @@ void Canvas::poly(const std::vector<std::array<double, 2>>& p, int colour, doubl
     }
     std::sort(xs.begin(), xs.end());
     for (size_t i = 0; i + 1 < xs.size(); i += 2)
-      for (int x = static_cast<int>(std::ceil(xs[i] - 0.5)); x <= static_cast<int>(std::floor(xs[i + 1] - 0.5)); ++x)
+      for (int x = static_cast<int>(std::ceil(xs[i] - 0.5));
+           x <= static_cast<int>(std::floor(xs[i + 1] - 0.5)); ++x)
         over(x, y, colour, a);
   }
 }
@@ -112,7 +117,9 @@ void Canvas::line(double x0, double y0, double x1, double y1, int colour, double
   poly({{{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}}}, colour, a);
 }
 
-void Canvas::disc(double cx, double cy, double r, int colour, double a) { ellipse(cx, cy, r, r, colour, a); }
+void Canvas::disc(double cx, double cy, double r, int colour, double a) {
+  ellipse(cx, cy, r, r, colour, a);
+}
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry, int colour, double a) {
   if (rx <= 0 || ry <= 0) return;
@@ -146,6 +153,71 @@ void Canvas::text_outlined_centred(int cx, int y, const std::string& s, int colo
 void Canvas::each(int x0, int y0, int x1, int y1, const std::function<void(int, int, uint32_t&)>& f) {
   for (int y = std::max(0, y0); y <= std::min(img.h - 1, y1); ++y)
     for (int x = std::max(0, x0); x <= std::min(img.w - 1, x1); ++x) f(x, y, img.at(x, y));
+}
+
+void Pen::disc(double cx, double cy, double r, int colour) {
+  shape(cx - r, cy - r, cx + r, cy + r, colour,
+        [&](double x, double y) { return std::hypot(x - cx, y - cy) - r; });
+}
+
+void Pen::ring(double cx, double cy, double r, double width, int colour) {
+  shape(cx - r, cy - r, cx + r, cy + r, colour, [&](double x, double y) {
+    return std::abs(std::hypot(x - cx, y - cy) - (r - width / 2)) - width / 2;
+  });
+}
+
+void Pen::ellipse(double cx, double cy, double rx, double ry, int colour) {
+  shape(cx - rx, cy - ry, cx + rx, cy + ry, colour, [&](double x, double y) {
+    double k = std::hypot((x - cx) / rx, (y - cy) / ry);
+    return (k - 1) * std::min(rx, ry);
+  });
+}
+
+void Pen::box(double x0, double y0, double x1, double y1, double r, int colour) {
+  shape(x0, y0, x1, y1, colour, [&](double x, double y) {
+    double qx = std::abs(x - (x0 + x1) / 2) - ((x1 - x0) / 2 - r);
+    double qy = std::abs(y - (y0 + y1) / 2) - ((y1 - y0) / 2 - r);
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+  });
+}
+
+void Pen::rod(double x0, double y0, double x1, double y1, double width, int colour) {
+  double r = width / 2;
+  shape(std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r, colour,
+        [&](double x, double y) {
+          double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
+          double t = len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0, 1.0) : 0;
+          return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy)) - r;
+        });
+}
+
+void Pen::poly(const std::vector<std::array<double, 2>>& p, int colour) {
+  double top = 1e9, bottom = -1e9;
+  for (const auto& q : p) top = std::min(top, q[1]), bottom = std::max(bottom, q[1]);
+  for (int py = std::max(0, static_cast<int>(std::floor(oy + top)));
+       py <= std::min(img.h - 1, static_cast<int>(oy + bottom)); ++py) {
+    double cy = py + 0.5 - oy;
+    std::vector<double> xs;
+    for (size_t i = 0; i < p.size(); ++i) {
+      const auto& a = p[i];
+      const auto& b = p[(i + 1) % p.size()];
+      if ((a[1] <= cy) == (b[1] <= cy)) continue;
+      xs.push_back(a[0] + (cy - a[1]) / (b[1] - a[1]) * (b[0] - a[0]));
+    }
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 0; i + 1 < xs.size(); i += 2)
+      for (int px = static_cast<int>(std::ceil(ox + xs[i] - 0.5));
+           px <= static_cast<int>(std::floor(ox + xs[i + 1] - 0.5)); ++px)
+        over(px, py, colour);
+  }
+}
+
+void Pen::text(double x, double y, const std::string& s, int colour, int scale) {
+  bf::draw_text(img, static_cast<int>(ox + x), static_cast<int>(oy + y), s, rgba(colour), scale);
+}
+
+void Pen::text_centred(double cx, double y, const std::string& s, int colour, int scale) {
+  text(cx - bf::text_width(s, scale) / 2.0, y, s, colour, scale);
 }
 
 }  // namespace rt::gfx::paint
