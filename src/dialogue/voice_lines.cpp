@@ -16,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr int kIds = 70;
 constexpr int kShopKeeperId = 58;
 constexpr int kSalvageId = 49, kFinalBossId = 55;
 
@@ -35,7 +34,7 @@ std::string speaker(int id) {
 class Table {
  public:
   Table(const char* line, int last_own_id, std::initializer_list<std::pair<int, std::string>> others) {
-    for (int id = 0; id < kIds; ++id)
+    for (int id = 0; id < kAnimatronicIdCount; ++id)
       names_[static_cast<size_t>(id)] = id <= last_own_id ? "voc_" + speaker(id) + "_" + line : "sfxNOTHING";
     for (const auto& [id, clip] : others) names_[static_cast<size_t>(id)] = clip;
     // A reference is made once: the start-up check keeps the address of each.
@@ -46,13 +45,13 @@ class Table {
 
   rt::SoundId at(int id) const {
     static const rt::SoundRef silent{"sfxNOTHING"};
-    if (id < 0 || id >= kIds) return silent;
+    if (id < 0 || id >= kAnimatronicIdCount) return silent;
     return *refs_[static_cast<size_t>(id)];
   }
 
  private:
-  std::array<std::string, kIds> names_;
-  std::array<std::unique_ptr<rt::SoundRef>, kIds> refs_;
+  std::array<std::string, kAnimatronicIdCount> names_;
+  std::array<std::unique_ptr<rt::SoundRef>, kAnimatronicIdCount> refs_;
 };
 
 // Made with the program, so that the start-up check of asset names sees every clip, and kept to its end.

@@ -639,10 +639,10 @@ std::vector<Image> hitbox(const rt::SpriteInfo& s) {
   return std::vector<Image>(static_cast<size_t>(s.frames), Image(s.width, s.height, px(0xFFFFFF)));
 }
 
-using Maker = std::function<std::vector<Image>(const rt::SpriteInfo&)>;
+using Maker = rt::gfx::paint::ArtMaker;
 
-const std::unordered_map<std::string, Maker>& makers() {
-  static const std::unordered_map<std::string, Maker> m = {
+const rt::gfx::paint::ArtBook& makers() {
+  static const rt::gfx::paint::ArtBook m = {
       {"sCameraUI", monitor_frames},
       {"sCameraViews", camera_views},
       {"sStatic", static_sheet},
@@ -658,22 +658,16 @@ const std::unordered_map<std::string, Maker>& makers() {
 }  // namespace
 
 const std::vector<std::string>& monitor_art_names() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> out;
-    for (const auto& [name, maker] : makers()) out.push_back(name);
-    std::sort(out.begin(), out.end());
-    return out;
-  }();
+  static const std::vector<std::string> names = rt::gfx::paint::names_of(makers());
   return names;
 }
 
 std::vector<Image> make_monitor_art(const rt::SpriteInfo& sprite) {
-  auto it = makers().find(sprite.name);
-  return it == makers().end() ? std::vector<Image>{} : it->second(sprite);
+  return rt::gfx::paint::paint_from(makers(), sprite);
 }
 
 void register_monitor_art() {
-  for (const std::string& name : monitor_art_names()) rt::sprite_set_generated_art(name, make_monitor_art);
+  rt::gfx::paint::use_as_generated_art(makers());
 }
 
 }  // namespace game

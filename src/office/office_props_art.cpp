@@ -15,6 +15,7 @@
 #include "office/office_tv.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/builtin_font.h"
+#include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/math.h"
@@ -714,15 +715,15 @@ std::vector<Image> tv_candy(const rt::SpriteInfo& s) {
   return frames;
 }
 
-using Maker = std::function<std::vector<Image>(const rt::SpriteInfo&)>;
+using Maker = rt::gfx::paint::ArtMaker;
 
 template <class F>
 Maker one(F f) {
   return [f](const rt::SpriteInfo& s) { return std::vector<Image>{f(s)}; };
 }
 
-const std::unordered_map<std::string, Maker>& makers() {
-  static const std::unordered_map<std::string, Maker> m = {
+const rt::gfx::paint::ArtBook& makers() {
+  static const rt::gfx::paint::ArtBook m = {
       {"sOfficeDoor", door},
       {"sLaserDoor", laser_door},
       {"sSearchesUpTobbinClockForgetsTheL", clock},
@@ -741,16 +742,14 @@ const std::unordered_map<std::string, Maker>& makers() {
 }  // namespace
 
 std::vector<Image> make_office_props_art(const rt::SpriteInfo& sprite) {
-  auto it = makers().find(sprite.name);
-  if (it == makers().end()) return {};
-  return it->second(sprite);
+  return rt::gfx::paint::paint_from(makers(), sprite);
 }
 
 void register_office_props_art() {
   static bool done = false;
   if (done) return;
   done = true;
-  for (const auto& entry : makers()) rt::sprite_set_generated_art(entry.first, make_office_props_art);
+  rt::gfx::paint::use_as_generated_art(makers());
 }
 
 }  // namespace game

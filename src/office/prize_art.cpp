@@ -335,14 +335,14 @@ Image pickles_jar(const rt::SpriteInfo& s) {
   return img;
 }
 
-using Maker = std::function<std::vector<Image>(const rt::SpriteInfo&)>;
+using Maker = rt::gfx::paint::ArtMaker;
 
 Maker one(Image (*paint)(const rt::SpriteInfo&)) {
   return [paint](const rt::SpriteInfo& s) { return std::vector<Image>{paint(s)}; };
 }
 
-const std::unordered_map<std::string, Maker>& makers() {
-  static const std::unordered_map<std::string, Maker> m = {
+const rt::gfx::paint::ArtBook& makers() {
+  static const rt::gfx::paint::ArtBook m = {
       {"sCogwellBody", one(cogwell_body)}, {"sCogwellArm", one(cogwell_arm)},
       {"sCogwellHand", one(cogwell_hand)}, {"sCogwellHead", cogwell_head},
       {"sCogwellEye", cogwell_eye},        {"sCogwellGrid", one(cogwell_grid)},
@@ -355,12 +355,11 @@ const std::unordered_map<std::string, Maker>& makers() {
 }  // namespace
 
 std::vector<Image> make_prize_art(const rt::SpriteInfo& sprite) {
-  auto it = makers().find(sprite.name);
-  return it == makers().end() ? std::vector<Image>{} : it->second(sprite);
+  return rt::gfx::paint::paint_from(makers(), sprite);
 }
 
 void register_prize_art() {
-  for (const auto& [name, maker] : makers()) rt::sprite_set_generated_art(name, make_prize_art);
+  rt::gfx::paint::use_as_generated_art(makers());
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ constexpr int hex(int rrggbb) {
   return rgb(rrggbb);
 }
 
-using Maker = std::function<std::vector<Image>(const rt::SpriteInfo&)>;
+using Maker = rt::gfx::paint::ArtMaker;
 
 std::vector<Image> frames_of(const rt::SpriteInfo& s, const std::function<void(Canvas&, int)>& paint) {
   std::vector<Image> out;
@@ -457,8 +457,8 @@ std::vector<Image> dangler(const rt::SpriteInfo& s) {
   });
 }
 
-const std::unordered_map<std::string, Maker>& makers() {
-  static const std::unordered_map<std::string, Maker> m = {
+const rt::gfx::paint::ArtBook& makers() {
+  static const rt::gfx::paint::ArtBook m = {
       {"sVentButton", vent_cells},
       {"sVentAnimatronic", crawler_marks},
       {"sBossSalvage_Wires", wire_pieces_art},
@@ -477,25 +477,19 @@ const std::unordered_map<std::string, Maker>& makers() {
 }  // namespace
 
 const std::vector<std::string>& shop_art_names() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> out;
-    for (const auto& [name, maker] : makers()) out.push_back(name);
-    std::sort(out.begin(), out.end());
-    return out;
-  }();
+  static const std::vector<std::string> names = rt::gfx::paint::names_of(makers());
   return names;
 }
 
 std::vector<Image> make_shop_art(const rt::SpriteInfo& sprite) {
-  auto it = makers().find(sprite.name);
-  return it == makers().end() ? std::vector<Image>{} : it->second(sprite);
+  return rt::gfx::paint::paint_from(makers(), sprite);
 }
 
 void register_shop_art() {
   static bool done = false;
   if (done) return;
   done = true;
-  for (const std::string& name : shop_art_names()) rt::sprite_set_generated_art(name, make_shop_art);
+  rt::gfx::paint::use_as_generated_art(makers());
 }
 
 }  // namespace game

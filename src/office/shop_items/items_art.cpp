@@ -128,10 +128,10 @@ Image window(const rt::SpriteInfo& s) {
   return img;
 }
 
-using Maker = std::function<std::vector<Image>(const rt::SpriteInfo&)>;
+using Maker = rt::gfx::paint::ArtMaker;
 
-const std::unordered_map<std::string, Maker>& makers() {
-  static const std::unordered_map<std::string, Maker> m = {
+const rt::gfx::paint::ArtBook& makers() {
+  static const rt::gfx::paint::ArtBook m = {
       {"sCustomNightFaces", [](const rt::SpriteInfo& s) { return faces(s, true); }},
       {"sCustomNightFacesInactive", [](const rt::SpriteInfo& s) { return faces(s, false); }},
       {"sTileBase", tiles},
@@ -143,15 +143,14 @@ const std::unordered_map<std::string, Maker>& makers() {
 }  // namespace
 
 std::vector<Image> make_items_art(const rt::SpriteInfo& sprite) {
-  auto it = makers().find(sprite.name);
-  return it == makers().end() ? std::vector<Image>{} : it->second(sprite);
+  return rt::gfx::paint::paint_from(makers(), sprite);
 }
 
 void register_items_art() {
   static bool done = false;
   if (done) return;
   done = true;
-  for (const auto& [name, maker] : makers()) rt::sprite_set_generated_art(name, make_items_art);
+  rt::gfx::paint::use_as_generated_art(makers());
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "runtime/gfx/builtin_font.h"
+#include "runtime/gfx/sprite_registry.h"
+#include "runtime/gfx/sprites.h"
 
 namespace rt::gfx::paint {
 
@@ -192,24 +194,9 @@ void Pen::rod(double x0, double y0, double x1, double y1, double width, int colo
 }
 
 void Pen::poly(const std::vector<std::array<double, 2>>& p, int colour) {
-  double top = 1e9, bottom = -1e9;
-  for (const auto& q : p) top = std::min(top, q[1]), bottom = std::max(bottom, q[1]);
-  for (int py = std::max(0, static_cast<int>(std::floor(oy + top)));
-       py <= std::min(img.h - 1, static_cast<int>(oy + bottom)); ++py) {
-    double cy = py + 0.5 - oy;
-    std::vector<double> xs;
-    for (size_t i = 0; i < p.size(); ++i) {
-      const auto& a = p[i];
-      const auto& b = p[(i + 1) % p.size()];
-      if ((a[1] <= cy) == (b[1] <= cy)) continue;
-      xs.push_back(a[0] + (cy - a[1]) / (b[1] - a[1]) * (b[0] - a[0]));
-    }
-    std::sort(xs.begin(), xs.end());
-    for (size_t i = 0; i + 1 < xs.size(); i += 2)
-      for (int px = static_cast<int>(std::ceil(ox + xs[i] - 0.5));
-           px <= static_cast<int>(std::floor(ox + xs[i + 1] - 0.5)); ++px)
-        over(px, py, colour);
-  }
+  std::vector<std::array<double, 2>> at = p;
+  for (auto& q : at) q = {q[0] + ox, q[1] + oy};
+  Canvas{img}.poly(at, colour);
 }
 
 void Pen::text(double x, double y, const std::string& s, int colour, int scale) {
@@ -218,6 +205,22 @@ void Pen::text(double x, double y, const std::string& s, int colour, int scale) 
 
 void Pen::text_centred(double cx, double y, const std::string& s, int colour, int scale) {
   text(cx - bf::text_width(s, scale) / 2.0, y, s, colour, scale);
+}
+
+std::vector<Image> paint_from(const ArtBook& book, const SpriteInfo& sprite) {
+  auto it = book.find(sprite.name);
+  return it == book.end() ? std::vector<Image>{} : it->second(sprite);
+}
+
+std::vector<std::string> names_of(const ArtBook& book) {
+  std::vector<std::string> out;
+  for (const auto& [name, maker] : book) out.push_back(name);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void use_as_generated_art(const ArtBook& book) {
+  for (const auto& [name, maker] : book) sprite_set_generated_art(name, maker);
 }
 
 }  // namespace rt::gfx::paint

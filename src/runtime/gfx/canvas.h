@@ -8,9 +8,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/gfx/image.h"
+
+namespace rt {
+struct SpriteInfo;
+}
 
 namespace rt::gfx::paint {
 
@@ -77,5 +82,15 @@ struct Pen {
   void text(double x, double y, const std::string& s, int colour, int scale = 1);
   void text_centred(double cx, double y, const std::string& s, int colour, int scale = 1);
 };
+
+// The pictures made in code for a set of manifest sprites: a maker a sprite name.
+using ArtMaker = std::function<std::vector<Image>(const SpriteInfo&)>;
+using ArtBook = std::unordered_map<std::string, ArtMaker>;
+// What the book's maker for the sprite paints; none when the book has no maker of that name.
+std::vector<Image> paint_from(const ArtBook& book, const SpriteInfo& sprite);
+// The names of the book's sprites, sorted.
+std::vector<std::string> names_of(const ArtBook& book);
+// Makes each maker of the book the generated art of its sprite.
+void use_as_generated_art(const ArtBook& book);
 
 }  // namespace rt::gfx::paint
