@@ -1,6 +1,7 @@
 // The session and the command line.
 #include "runtime/game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -467,6 +468,34 @@ std::string Session::dump(const std::vector<std::string>& names) const {
       std::map<std::string, int> counts;
       for (Instance* i : w.all_instances()) counts[i->object_name()]++;
       out[n] = counts;
+    } else if (n == "globals") {
+      // Every registered global, for comparing whole runs.
+      nlohmann::ordered_json all = nlohmann::ordered_json::object();
+      for (const std::string& g : reflect::global_names()) {
+        auto v = reflect::get_global(g);
+        all[g] = v ? v->to_json() : nlohmann::json(nullptr);
+      }
+      out[n] = all;
+    } else if (n == "fields") {
+      // Every instance in creation order with its position and registered fields.
+      nlohmann::ordered_json all = nlohmann::ordered_json::array();
+      for (Instance* i : w.all_instances()) {
+        nlohmann::ordered_json e = nlohmann::ordered_json::object();
+        e["type"] = i->object_name();
+        e["id"] = i->id();
+        e["x"] = i->x;
+        e["y"] = i->y;
+        e["depth"] = i->depth;
+        e["visible"] = i->visible;
+        std::vector<std::string> fields = i->type().field_names();
+        std::sort(fields.begin(), fields.end());
+        for (const std::string& f : fields) {
+          std::optional<Value> v = i->get_field(f);
+          e[f] = v ? v->to_json() : nlohmann::json(nullptr);
+        }
+        all.push_back(std::move(e));
+      }
+      out[n] = all;
     } else if (size_t dot = n.find('.'); dot != std::string::npos) {
       TypeInfo* t = find_type(n.substr(0, dot));
       Instance* inst = t ? w.first(*t) : nullptr;
@@ -512,7 +541,7 @@ int run_main(int argc, char** argv, const GameBoot& boot) {
     return code;
   }
   for (const std::string& n : opts.dump) {
-    static const char* special[] = {"room", "frame", "messages", "debug", "instances"};
+    static const char* special[] = {"room", "frame", "messages", "debug", "instances", "globals", "fields"};
     bool ok = n.find('.') != std::string::npos;
     for (const char* sp : special) ok = ok || n == sp;
     if (!ok && !reflect::has_global(n)) {
