@@ -2,9 +2,9 @@
 // at their first use), and a headless frame of the jumpscare in the office and of the game-over room.
 #include <benchmark/benchmark.h>
 
-#include "foundation/office_actions.h"
-#include "office/game_over.h"
-#include "office/jumpscare.h"
+#include "office/night/office_actions.h"
+#include "office/screens/game_over.h"
+#include "office/screens/jumpscare.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"

@@ -9,11 +9,11 @@
 #include <chrono>
 #include <memory>
 
-#include "office/night_state.h"
-#include "office/shop_items/ar_mask.h"
-#include "office/shop_items/death_coin.h"
-#include "office/shop_items/laser_doors.h"
-#include "office/shop_items/snowcone.h"
+#include "office/night/night_state.h"
+#include "office/shop/items/ar_mask.h"
+#include "office/shop/items/death_coin.h"
+#include "office/shop/items/laser_doors.h"
+#include "office/shop/items/snowcone.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/frame.h"

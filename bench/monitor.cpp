@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "foundation/input_slots.h"
-#include "office/cam_buttons.h"
-#include "office/monitor.h"
-#include "office/monitor_art.h"
-#include "office/night_state.h"
+#include "office/monitor/cam_buttons.h"
+#include "office/monitor/monitor.h"
+#include "office/monitor/art/monitor_art.h"
+#include "office/night/night_state.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/sprite_registry.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
-#include "office/night_state.h"
+#include "office/night/night_state.h"
 #include "rooms/game_boot.h"
 #include "runtime/harness.h"
 

@@ -2,8 +2,8 @@
 // through the GL back end on the offscreen driver), and the art they draw in code on first use.
 #include <benchmark/benchmark.h>
 
-#include "office/night_clear.h"
-#include "office/night_opening.h"
+#include "office/screens/night_clear.h"
+#include "office/screens/night_opening.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"

@@ -2,10 +2,10 @@
 // beartrap block (the attacker destroyed and made again, a toast), and building the description table.
 #include <benchmark/benchmark.h>
 
-#include "foundation/office_actions.h"
+#include "office/night/office_actions.h"
 #include "foundation/trophies.h"
-#include "office/night_state.h"
-#include "office/shop_items/passive_items.h"
+#include "office/night/night_state.h"
+#include "office/shop/items/passive_items.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <memory>
 
-#include "office/office_box.h"
+#include "office/view/office_box.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/sprite_registry.h"

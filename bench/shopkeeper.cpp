@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "foundation/input_slots.h"
-#include "office/night_state.h"
-#include "office/shop_items/kings_prize.h"
-#include "office/shopkeeper.h"
+#include "office/night/night_state.h"
+#include "office/shop/items/kings_prize.h"
+#include "office/shop/shopkeeper.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/stats.h"

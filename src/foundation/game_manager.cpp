@@ -1,7 +1,7 @@
 // oSuperGameManager: the clocks, the GUI mouse, the developer keys and the records save at game end.
 #include "foundation/game_manager.h"
 
-#include "dialogue/guards.h"
+#include "foundation/guard_folders.h"
 #include "foundation/fonts.h"
 #include "foundation/music.h"
 #include "foundation/save_data.h"

@@ -3,6 +3,7 @@
 
 #include "foundation/fonts.h"
 #include "foundation/game_manager.h"
+#include "foundation/guard_folders.h"
 #include "foundation/input_slots.h"
 #include "foundation/music.h"
 #include "foundation/run_predicates.h"
@@ -22,6 +23,7 @@ void register_foundation() {
   register_fonts();
   register_ui_functions();
   register_run_predicates();
+  register_guard_folders();
 
   rt::register_type<oSoundPlayer>()
       .field("emitter", &oSoundPlayer::emitter)

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "dialogue/guards.h"
+#include "foundation/guard_folders.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "runtime/audio/audio.h"

@@ -5,25 +5,25 @@
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
-#include "foundation/office_actions.h"
+#include "office/night/office_actions.h"
 #include "foundation/registration.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/ui_functions.h"
 #include "foundation/warning_screen.h"
-#include "office/game_over.h"
-#include "office/jumpscare.h"
-#include "office/monitor.h"
-#include "office/night_clear.h"
-#include "office/night_controller.h"
-#include "office/night_opening.h"
-#include "office/night_state.h"
-#include "office/office_props.h"
-#include "office/office_view.h"
-#include "office/shop_catalogue.h"
-#include "office/shop_items/item_effects.h"
-#include "office/shopkeeper.h"
+#include "office/screens/game_over.h"
+#include "office/screens/jumpscare.h"
+#include "office/monitor/monitor.h"
+#include "office/screens/night_clear.h"
+#include "office/night/night_controller.h"
+#include "office/screens/night_opening.h"
+#include "office/night/night_state.h"
+#include "office/props/office_props.h"
+#include "office/view/office_view.h"
+#include "office/shop/shop_catalogue.h"
+#include "office/shop/items/item_effects.h"
+#include "office/shop/shopkeeper.h"
 #include "rooms/rooms.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
@@ -36,7 +36,6 @@ namespace {
 void register_all() {
   register_room_code();
   register_foundation();
-  register_guards();
   register_animatronic_data();
   register_roster_contract();
   register_descriptions();

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/office_actions.h"
-#include "office/garlands.h"
-#include "office/night_state.h"
+#include "office/night/office_actions.h"
+#include "office/screens/jumpscare.h"
+#include "office/props/garlands.h"
+#include "office/night/night_state.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/math.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "office/night_controller.h"
+#include "office/night/night_calls.h"
 #include "runtime/audio/audio.h"
 #include "runtime/instance.h"
 

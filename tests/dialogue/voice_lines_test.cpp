@@ -5,9 +5,9 @@
 #include <set>
 
 #include "dialogue/voice_lines.h"
-#include "foundation/office_actions.h"
-#include "office/night_controller.h"
-#include "office/shop_items/passive_items.h"
+#include "office/night/office_actions.h"
+#include "office/night/night_controller.h"
+#include "office/shop/items/passive_items.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"

@@ -33,7 +33,7 @@ TEST_F(Sound, SimpleSoundsArePlacedAroundTheListener) {
     }
   }
   // The controller moves: the sound goes with it, relative to where it stands.
-  rt::instance_first<officetest::oCamera>()->x = 0;
+  rt::instance_first<game::oCamera>()->x = 0;
   rt::audio_listener_position(1344, 704, 40);
   rt::audio_stop_all();
   simple_sound(sound("sndTestTone"), 400, 0, false);  // at x 400, left of the listener
@@ -46,7 +46,7 @@ TEST_F(Sound, SimpleSoundsFallOffFromTheirReferenceToTheirMaximumDistance) {
   rt::audio_falloff_set_model(rt::audio_falloff_linear_distance_clamped);
   auto level = [&](double dx, double depth) {
     rt::audio_stop_all();
-    rt::instance_first<officetest::oCamera>()->depth = depth;
+    rt::instance_first<game::oCamera>()->depth = depth;
     simple_sound(sound("sndTestTone"), dx, 0, false);
     return rms(rt::audio::render_offline(kRenderFrames), 1);
   };

@@ -9,7 +9,7 @@
 
 #include "foundation/music.h"
 #include "foundation/sound_helpers.h"
-#include "office_actions_standins.h"
+#include "office/night/night_controller.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
@@ -24,7 +24,6 @@ class oCamera3DMaze : public rt::Instance {
 class Sound : public ::testing::Test {
  protected:
   void SetUp() override {
-    officetest::register_standins();
     rt::register_type<oCamera3DMaze>();
     ASSERT_TRUE(h.boot()) << h.error();
     rt::audio::clear_trace();
@@ -32,8 +31,8 @@ class Sound : public ::testing::Test {
 
   // The night controller at a plan position; the listener stands there facing ahead as in the office
   // (right is +x).
-  officetest::oCamera* add_controller(double x, double y, double depth = 0) {
-    auto* c = rt::instance_create_depth<officetest::oCamera>(x, y, depth);
+  game::oCamera* add_controller(double x, double y, double depth = 0) {
+    auto* c = rt::instance_create_depth<game::oCamera>(x, y, depth);
     rt::audio_listener_position(x, y, depth);
     rt::audio_listener_orientation(0, -1, 0, 0, 0, -1);
     return c;

@@ -1,8 +1,8 @@
 // 6 AM and the roster: the three strikers asked in order, the beartraps they use up, the win or its
 // block, the token debt before them; and the one-timers' activation times handed to their objects.
 #include "contract_fixture.h"
-#include "foundation/office_actions.h"
-#include "office/shop_items/passive_items.h"
+#include "office/night/office_actions.h"
+#include "office/shop/items/passive_items.h"
 
 namespace rostertest {
 namespace {

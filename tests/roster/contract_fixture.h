@@ -16,8 +16,8 @@
 
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
-#include "office/night_controller.h"
-#include "office/night_state.h"
+#include "office/night/night_controller.h"
+#include "office/night/night_state.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"

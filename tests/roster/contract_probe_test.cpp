@@ -6,7 +6,7 @@
 #include <set>
 
 #include "contract_fixture.h"
-#include "foundation/office_actions.h"
+#include "office/night/office_actions.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"

@@ -1,0 +1,543 @@
+// The monitor's controls: the mouse hitbox, the camera background, the camera buttons with their radar
+// and warnings, and the special buttons.
+#include "office/monitor/cam_buttons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "foundation/block_script.h"
+#include "foundation/by_name.h"
+#include "foundation/fonts.h"
+#include "foundation/input_slots.h"
+#include "office/night/office_actions.h"
+#include "foundation/pie_autotile.h"
+#include "foundation/save_data.h"
+#include "foundation/ui_functions.h"
+#include "office/monitor/monitor.h"
+#include "office/monitor/art/monitor_art.h"
+#include "office/night/night_state.h"
+#include "roster/animatronic_table.h"
+#include "runtime/assets.h"
+#include "runtime/audio/audio.h"
+#include "runtime/collision.h"
+#include "runtime/gfx/draw.h"
+#include "runtime/gfx/shader.h"
+#include "runtime/gfx/text.h"
+#include "runtime/input.h"
+#include "runtime/math.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+const rt::SpriteRef sMouseHitbox{"sMouseHitbox"};
+const rt::SpriteRef sCameraViews{"sCameraViews"};
+const rt::SpriteRef sCamButton{"sCamButton"};
+const rt::SpriteRef sCamButtonSpecial{"sCamButtonSpecial"};
+const rt::SpriteRef sCamRadarIcons{"sCamRadarIcons"};
+const rt::SpriteRef sDazuvodezoWarning{"sDazuvodezoWarning"};
+const rt::SoundRef sfxClick{"sfxClick"};
+const rt::SoundRef sfxZap{"sfxZap"};
+const rt::SoundRef sfxHeater{"sfxHeater"};
+
+constexpr double kFrame = 1.0 / 60;
+// The shock button moves beside "Reset Music" when both are shown: the button's width and a gap.
+constexpr double kShockShift = kSpecialButtonWidth + 4;
+constexpr int kPieGrey = 0x808080;
+
+// ---- Links to the objects of other parts of the game ----
+// The animatronics, the bosses and the microgames the controls look at are reached by type name and
+// reflected field, so the monitor works, and shows nothing of them, while they are not part of the game.
+namespace links {
+
+using by_name::exists;
+using by_name::first;
+
+std::vector<rt::Instance*> all(const char* name) {
+  rt::TypeInfo* t = by_name::type(name);
+  return t ? rt::World::get().collect(*t) : std::vector<rt::Instance*>{};
+}
+double number(const rt::Instance* inst, const char* name, double fallback = 0) {
+  return by_name::number_field(inst, name, fallback);
+}
+int integer(const rt::Instance* inst, const char* name, int fallback = 0) {
+  return static_cast<int>(std::floor(number(inst, name, fallback)));
+}
+bool truthy(const rt::Instance* inst, const char* name) {
+  return by_name::bool_field(inst, name);
+}
+std::string text(const rt::Instance* inst, const char* name) {
+  std::optional<rt::Value> v = inst ? inst->get_field(name) : std::nullopt;
+  return v && v->is_string() ? v->str() : std::string();
+}
+rt::ValueArray array(const rt::Instance* inst, const char* name) {
+  std::optional<rt::Value> v = inst ? inst->get_field(name) : std::nullopt;
+  return v && v->is_array() ? v->array() : rt::ValueArray{};
+}
+void set(rt::Instance* inst, const char* name, const rt::Value& v) {
+  by_name::set_field(inst, name, v);
+}
+
+}  // namespace links
+
+void play(int sound, double priority = 10) {
+  if (sound >= 0) rt::audio_play_sound(sound, priority, false);
+}
+
+bool owns_upgrade(int id) {
+  return std::find(global::Upgrades.begin(), global::Upgrades.end(), id) != global::Upgrades.end();
+}
+
+bool camera_shown(int cam) {
+  return global::Cam == cam;
+}
+
+bool camera_in(std::initializer_list<int> cams) {
+  return std::find(cams.begin(), cams.end(), global::Cam) != cams.end();
+}
+
+// The monitor origin (the monitor's position, world (640, 0) in room Office).
+double origin_x() {
+  oCameraUI* m = monitor();
+  return m ? m->x : global::CamX - kFeedLeft;
+}
+double origin_y() {
+  oCameraUI* m = monitor();
+  return m ? m->y : global::CamY - kFeedTop;
+}
+
+void draw_label(double x, double y, const std::string& label) {
+  rt::draw_set_font(global::FontW97Black);
+  rt::draw_set_halign(rt::fa_left);
+  rt::draw_set_valign(rt::fa_top);
+  rt::draw_set_colour(rt::c_black);  // black glyphs stay black; the built-in font takes the colour
+  rt::draw_set_alpha(1);
+  rt::draw_text(x + 5, y + 1, label);
+  rt::draw_set_colour(rt::c_white);
+}
+
+// The music box's warning of the Dazuvodezo.
+rt::Instance* music_box() {
+  return links::first("oDazuvodezo");
+}
+bool music_box_warning() {
+  return links::truthy(music_box(), "ShowWarning");
+}
+
+// ---- The radar ----
+
+// One row of the radar table: the icon and the cameras the animatronic marks this frame.
+using RadarCams = std::vector<int>;
+
+// Tracked: the object exists and its animatronic's level is above 0.
+std::vector<rt::Instance*> tracked(const char* object, int id) {
+  if (ai_level(id) <= 0) return {};
+  return links::all(object);
+}
+
+int hall_camera(int side) {
+  return 4 + (1 + side) / 2;
+}
+
+void add(std::vector<std::pair<int, int>>& out, int icon, int cam) {
+  if (cam >= 1 && cam <= kCameraCount) out.emplace_back(icon, cam);
+}
+
+void radar_rows(std::vector<std::pair<int, int>>& out) {
+  for (rt::Instance* a : tracked("oTobbin", 0)) {
+    std::string stage = links::text(a, "Stage");
+    if (stage == "ShowStage")
+      add(out, 1, 1);
+    else if (stage == "DiningArea")
+      add(out, 1, 2);
+    else if (stage == "Hallway" || stage == "Doorway" || stage == "Blocked") {
+      int side = links::integer(a, "Side");
+      if (side == -1) add(out, 1, 4);
+      if (side == 1) add(out, 1, 5);
+    }
+  }
+  for (rt::Instance* a : tracked("oZibbet", 1)) {
+    std::string stage = links::text(a, "Stage");
+    add(out, 2, stage == "ShowStage" ? 1 : stage == "DiningArea" ? 2 : stage == "Hallway" ? 4 : 0);
+  }
+  for (rt::Instance* a : tracked("oVimsy", 2)) {
+    std::string stage = links::text(a, "Stage");
+    add(out, 3, stage == "ShowStage" ? 1 : stage == "DiningArea" ? 2 : stage == "Hallway" ? 5 : 0);
+  }
+  for (rt::Instance* a : tracked("oSkarvo", 3))
+    if (links::text(a, "Mode") == "Wait") add(out, 4, 3);
+  for (rt::Instance* a : tracked("oSkrindle", 9)) add(out, 5, links::integer(a, "CurrentCam"));
+  for (rt::Instance* a : tracked("oPhantoms", 19)) {
+    rt::ValueArray cams = links::array(a, "CurrentCams");
+    int phantoms = links::integer(a, "AmountOfPhantoms");
+    for (int p = 1; p < static_cast<int>(cams.size()); ++p) {
+      const rt::Value& v = cams[static_cast<size_t>(p)];
+      if (!v.is_number()) continue;
+      int k = static_cast<int>(v.number());
+      if (k >= 1 && k <= phantoms) add(out, 7 + k, p);
+    }
+  }
+  for (rt::Instance* a : tracked("oCoilwick", 20)) {
+    int stage = links::integer(a, "Stage", -1);
+    add(out, 14, stage == 0 ? 8 : stage == 1 ? 1 : stage == 2 ? 2 : stage == 3 || stage == 4 ? 4 : 0);
+  }
+  for (rt::Instance* a : tracked("oNightmareBB", 23))
+    if (links::number(a, "HitsLeft") > 0) add(out, 15, links::integer(a, "Camera"));
+  for (rt::Instance* a : tracked("oBaby", 26))
+    if (links::number(a, "WumbitsLeft") > 0) add(out, 16, 7);
+  for (rt::Instance* a : tracked("oWumbit", 26)) add(out, 17, links::integer(a, "Camera"));
+  for (rt::Instance* a : tracked("oJollockTobbin", 27)) {
+    if (links::text(a, "Mode") == "Waiting") continue;
+    add(out, 18, hall_camera(links::integer(a, "Side")));
+    add(out, 19, hall_camera(links::integer(a, "ActualSide")));
+  }
+  for (rt::Instance* a : tracked("oDoravel", 29)) {
+    rt::ValueArray slices = links::array(a, "SliceLocations");
+    for (int p = 1; p < static_cast<int>(slices.size()); ++p)
+      if (slices[static_cast<size_t>(p)].truthy()) add(out, 20, p);
+  }
+  for (rt::Instance* a : tracked("oJunkabelle", 35))
+    if (links::truthy(a, "Active")) add(out, 21, 8);
+  if (character_active(43))
+    for (rt::Instance* a : links::all("oRufflin"))
+      if (links::truthy(a, "Active")) add(out, 22, links::integer(a, "CurrentCam"));
+  if (character_active(45))
+    for (rt::Instance* a : links::all("oFizzlewick")) add(out, 23, links::integer(a, "CurrentCam"));
+  for (rt::Instance* a : links::all("oSalvage")) add(out, 24, links::integer(a, "CurrentCam"));
+}
+
+// The marks for the buttons' draws: the roster moves in step and in its own draws (all deeper than the
+// buttons), so one reading serves the eight buttons of a frame.
+const std::vector<std::pair<int, int>>& marks_of_this_frame() {
+  static long frame = -1;
+  static rt::InstanceId reader = rt::noone;  // the monitor of that frame (ids are never reused)
+  static std::vector<std::pair<int, int>> marks;
+  oCameraUI* m = monitor();
+  rt::InstanceId id = m ? m->id() : rt::noone;
+  if (id == rt::noone || frame != rt::World::get().frame() || reader != id) {
+    frame = rt::World::get().frame();
+    reader = id;
+    marks.clear();
+    radar_rows(marks);
+  }
+  return marks;
+}
+
+// ---- The shock button's targets ----
+
+struct ShockTarget {
+  rt::Instance* who;
+  enum Kind { Junkabelle, Rufflin, Fizzlewick, Salvage, PowerOut } kind;
+};
+
+std::vector<ShockTarget> shock_targets() {
+  std::vector<ShockTarget> out;
+  for (rt::Instance* j : links::all("oJunkabelle"))
+    if (links::truthy(j, "Active") && camera_shown(8) && links::number(j, "ShockTimer") <= 0)
+      out.push_back({j, ShockTarget::Junkabelle});
+  // The shock microgame behaves as the dog; an instance that is both counts once.
+  std::vector<rt::Instance*> dogs = links::all("oRufflin");
+  for (rt::Instance* m : links::all("oMicrogame_Rufflin"))
+    if (std::find(dogs.begin(), dogs.end(), m) == dogs.end()) dogs.push_back(m);
+  for (rt::Instance* d : dogs)
+    if (camera_shown(links::integer(d, "CurrentCam")) && links::truthy(d, "Active"))
+      out.push_back({d, ShockTarget::Rufflin});
+  for (rt::Instance* f : links::all("oFizzlewick"))
+    if (camera_shown(links::integer(f, "CurrentCam")) && links::truthy(f, "Active"))
+      out.push_back({f, ShockTarget::Fizzlewick});
+  for (rt::Instance* s : links::all("oSalvage")) {
+    int current = links::integer(s, "CurrentCam");
+    bool siphon = camera_shown(links::integer(s, "SiphonCam", -1));
+    bool on_current = camera_shown(current) && (current == 3 || current == 6 || current == 7 || current == 8);
+    if (siphon || on_current) out.push_back({s, ShockTarget::Salvage});
+  }
+  for (rt::Instance* p : links::all("oGrumwaldAttack_PowerOut"))
+    if (camera_shown(links::integer(p, "CurrentCam")) && links::truthy(p, "Active"))
+      out.push_back({p, ShockTarget::PowerOut});
+  return out;
+}
+
+void shock(const ShockTarget& t) {
+  play(sfxClick);
+  switch (t.kind) {
+    case ShockTarget::Junkabelle:
+      links::set(t.who, "ShockTimer", 3);
+      links::set(t.who, "Timer", 0);
+      links::set(t.who, "RandomValue", rt::random_range(0.8, 1.2));
+      block_tokens();
+      break;
+    case ShockTarget::Rufflin:
+      play(rt::audio_get_index("sfxRufflinDie"));  // the dog's own sound, from its manifest
+      links::set(t.who, "ShockTimer", 3);
+      links::set(t.who, "ShakeSpeed", 180);
+      links::set(t.who, "KillTimer", 999);
+      block_tokens();
+      break;
+    case ShockTarget::Fizzlewick:
+      links::set(t.who, "ShockTimer", 3);
+      links::set(t.who, "PreviousTargetCam", links::number(t.who, "TargetCam"));
+      block_tokens();
+      break;
+    case ShockTarget::Salvage:
+      if (auto* boss = dynamic_cast<ZapTarget*>(t.who)) boss->when_zapped();
+      break;
+    case ShockTarget::PowerOut:
+      links::set(t.who, "ShockTimer", 3);
+      links::set(t.who, "Active", false);
+      links::set(t.who, "PoweroutTimer", 0);
+      break;
+  }
+  play(sfxZap, 50);
+}
+
+bool shock_button_shown() {
+  if (!system_shown(monitor_system::kCameras)) return false;
+  return (camera_shown(8) && character_active(35)) || character_active(43) ||
+         links::exists("oMicrogame_Rufflin") || links::exists("oGrumwaldAttack_PowerOut") ||
+         (character_active(45) && camera_in({2, 3, 7, 8})) ||
+         (links::exists("oSalvage") && camera_in({3, 6, 7, 8}));
+}
+
+bool music_box_on_its_camera() {
+  return camera_shown(6) && character_active(16);
+}
+
+}  // namespace
+
+// ---- Conventions of every control ----
+
+void place_for_system(rt::Instance& control, double base_y, const std::string& system) {
+  control.y = system_shown(system) ? base_y : base_y + kHiddenDrop;
+}
+
+bool hitbox_over(const rt::Instance& control) {
+  oMouseHitbox* h = rt::instance_first<oMouseHitbox>();
+  if (!h) return false;
+  return rt::masks_overlap(rt::instance_mask(*h), rt::instance_mask(control));
+}
+
+bool clicked_on_monitor(const rt::Instance& control) {
+  return rt::mouse_check_button_pressed(rt::mb::left) && hitbox_over(control);
+}
+
+std::vector<std::pair<int, int>> radar_marks() {
+  std::vector<std::pair<int, int>> out;
+  radar_rows(out);
+  return out;
+}
+
+// ---- oMouseHitbox ----
+
+void oMouseHitbox::on_create() {
+  sprite_index = sMouseHitbox;
+  follow_pointer();
+}
+
+void oMouseHitbox::follow_pointer() {
+  if (global::CamUp) {
+    x = rt::mouse_gui_x() + origin_x();
+    y = rt::mouse_gui_y() + origin_y();
+  } else {
+    x = 0;
+    y = 0;
+  }
+}
+
+// Both steps: the controls that test it in begin step see this frame's pointer, and those that test it
+// in step see the monitor lowered in this frame's step of the night controller.
+void oMouseHitbox::on_begin_step() {
+  follow_pointer();
+}
+
+void oMouseHitbox::on_step() {
+  follow_pointer();
+}
+
+// ---- oCamBackground ----
+
+void oCamBackground::on_draw() {
+  depth = 100;
+  // The bare panel behind every page; the camera's empty room over it (camera 0, on the other systems,
+  // wraps to the sheet's last picture, the blank screen behind their pages).
+  double ox = origin_x(), oy = origin_y();
+  rt::draw_set_alpha(1);
+  rt::draw_set_colour(kPanelColour);
+  rt::draw_rectangle(ox, oy, ox + kMonitorWidth - 1, oy + kMonitorHeight - 1, false);
+  rt::draw_set_colour(rt::c_white);
+  rt::draw_sprite(sCameraViews, global::Cam - 1, global::CamX, global::CamY);
+}
+
+// ---- oCamButton ----
+
+void oCamButton::on_create() {
+  sprite_index = sCamButton;
+  image_speed = 0;
+  BaseY = y;
+  RadarMode = owns_upgrade(12) ? 2 : owns_upgrade(11) ? 1 : 0;
+}
+
+void oCamButton::on_step() {
+  place_for_system(*this, BaseY, monitor_system::kCameras);
+  if (!global::CamUp || !system_shown(monitor_system::kCameras) || CamNumber < 1 || CamNumber > kCameraCount)
+    return;
+  if (clicked_on_monitor(*this) || input_check_pressed(slot::Cam1 + CamNumber - 1)) switch_camera(CamNumber);
+}
+
+void oCamButton::radar_draw(int icon, int cam) {
+  if (cam != CamNumber) return;
+  if (RadarMode == 2) {
+    if (std::find(CharsOnCam.begin(), CharsOnCam.end(), icon) == CharsOnCam.end()) CharsOnCam.push_back(icon);
+  } else if (RadarMode == 1) {
+    CharsOnCam.assign(1, 0);
+  }
+}
+
+void oCamButton::on_draw() {
+  rt::shader_set(TransparencyShader);
+  const double w = kCamButtonWidth, h = kCamButtonHeight;
+  rt::draw_sprite(sCamButton, camera_shown(CamNumber) ? 1 : 0, x, y);
+  draw_label(x, y, "CAM " + std::to_string(CamNumber));
+
+  if (CamNumber == 6 && music_box() && music_box_warning() && !camera_shown(6))
+    rt::draw_sprite(sDazuvodezoWarning, 1, x + w, y + h);
+  if (rt::Instance* boss = links::first("oSalvage")) {
+    rt::ValueArray warnings = links::array(boss, "BreakerWarnings");
+    bool listed = std::any_of(warnings.begin(), warnings.end(), [&](const rt::Value& v) {
+      return v.is_number() && static_cast<int>(v.number()) == CamNumber;
+    });
+    if (listed &&
+        rt::imod_floor(static_cast<long long>(std::floor(links::number(boss, "VentWarningTimer") / 15)), 2) ==
+            1)
+      rt::draw_sprite(sDazuvodezoWarning, 1, x + w, y);
+  }
+
+  if (RadarMode > 0) {
+    CharsOnCam.clear();
+    for (const auto& [icon, cam] : marks_of_this_frame()) radar_draw(icon, cam);
+    double sep = CharsOnCam.size() > 4 ? 4 : 8;
+    for (int a = static_cast<int>(CharsOnCam.size()) - 1; a >= 0; --a)
+      rt::draw_sprite(sCamRadarIcons, CharsOnCam[static_cast<size_t>(a)], x + 3 + sep * a, y + 3);
+  }
+  rt::shader_reset();
+}
+
+// ---- oCamButtonSpecial ----
+
+void oCamButtonSpecial::on_create() {
+  sprite_index = sCamButtonSpecial;
+  image_speed = 0;
+  BaseX = x;
+  BaseY = y;
+  global::SavedCam = 1;
+}
+
+bool oCamButtonSpecial::is_tab() const {
+  return Text == monitor_system::kCameras || Text == monitor_system::kVents ||
+         Text == monitor_system::kShop || Text == monitor_system::kGames;
+}
+
+void oCamButtonSpecial::on_begin_step() {
+  if (!is_tab()) return;
+  int hotkey = Text == monitor_system::kCameras ? slot::CameraSystem
+               : Text == monitor_system::kVents ? slot::VentsSystem
+               : Text == monitor_system::kShop  ? slot::ShopSystem
+                                                : slot::GamesSystem;
+  if (!global::CamUp) return;
+  if (clicked_on_monitor(*this) || input_check_pressed(hotkey)) switch_system(Text);
+}
+
+void oCamButtonSpecial::on_step() {
+  if (Text == special_button::kHeater) {
+    step_heater();
+    return;
+  }
+  if (!global::CamUp) return;
+  bool pressed = clicked_on_monitor(*this);
+  image_index = pressed ? 1 : 0;
+  if (Text == special_button::kResetMusic) step_reset_music(pressed);
+  if (Text == special_button::kControlledShock) step_controlled_shock(pressed);
+}
+
+void oCamButtonSpecial::step_reset_music(bool pressed) {
+  bool shown = system_shown(monitor_system::kCameras) && music_box_on_its_camera();
+  y = shown ? BaseY : BaseY + kHiddenDrop;
+  if (!pressed || !shown) return;
+  rt::Instance* box = music_box();
+  if (links::number(box, "MusicTimer") <= 10) fuzz_up(6);
+  links::set(box, "MusicTimer", links::number(box, "MusicMax"));
+  play(sfxClick);
+}
+
+void oCamButtonSpecial::step_heater() {
+  place_for_system(*this, BaseY, monitor_system::kVents);
+  if (global::CamUp && clicked_on_monitor(*this)) {
+    play(sfxClick);
+    if (sfxHeater >= 0) rt::audio_play_sound(sfxHeater, 3, true);
+    global::Heater = true;
+  }
+  if (!hitbox_over(*this) || !rt::mouse_check_button(rt::mb::left) || !global::CamUp) {
+    if (sfxHeater >= 0 && rt::audio_is_playing(sfxHeater)) rt::audio_stop_sound(sfxHeater);
+    global::Heater = false;
+  }
+  image_index = global::Heater ? 1 : 0;
+  // The heater warms the office on top of the night controller's own change; never past the heat death.
+  if (global::Heater) global::Temperature = std::min(global::Temperature + 2 * kFrame, 40.0);
+}
+
+void oCamButtonSpecial::step_controlled_shock(bool pressed) {
+  x = music_box_on_its_camera() ? BaseX + kShockShift : BaseX;
+  bool shown = shock_button_shown();
+  y = shown ? BaseY : BaseY + kHiddenDrop;
+  std::vector<ShockTarget> targets = shock_targets();
+  if (targets.empty()) image_index = 1;  // dimmed: nothing to shock here
+  if (!pressed || !shown) return;
+  if (targets.empty()) {
+    error();
+    return;
+  }
+  for (const ShockTarget& t : targets) shock(t);
+}
+
+void oCamButtonSpecial::on_draw() {
+  rt::shader_set(TransparencyShader);
+  double frame = is_tab() ? (system_shown(Text) ? 1 : 0) : image_index;
+  rt::draw_sprite_ext(sCamButtonSpecial, frame, x, y, image_xscale, 1, 0, rt::c_white, 1);
+  draw_label(x, y, Text);
+  const double right = x + kSpecialButtonWidth * image_xscale, bottom = y + kSpecialButtonHeight;
+
+  if (Text == special_button::kResetMusic) {
+    if (rt::Instance* box = music_box(); box && camera_shown(6)) {
+      if (music_box_warning()) rt::draw_sprite(sDazuvodezoWarning, 1, right, bottom);
+      draw_pie(x + 104, y + 11, std::ceil(links::number(box, "MusicTimer")), links::number(box, "MusicMax"),
+               kPieGrey, 8, 1);
+    }
+  } else if (Text == monitor_system::kCameras) {
+    if (!system_shown(monitor_system::kCameras) && music_box_warning())
+      rt::draw_sprite(sDazuvodezoWarning, 1, right, bottom);
+  } else if (Text == monitor_system::kVents) {
+    rt::Instance* boss = links::first("oSalvage");
+    bool even = rt::imod_floor(
+                    static_cast<long long>(std::floor(links::number(boss, "VentWarningTimer") / 15)), 2) == 0;
+    if (links::exists("oSalvage_VentCrawler") && !system_shown(monitor_system::kVents) && even)
+      rt::draw_sprite(sDazuvodezoWarning, 1, right - 10, bottom - 11);
+  }
+  rt::shader_reset();
+}
+
+void register_cam_buttons() {
+  rt::register_type<oMouseHitbox>();
+  rt::register_type<oCamBackground>();
+  rt::register_type<oCamButton>()
+      .field("CamNumber", &oCamButton::CamNumber)
+      .field("BaseY", &oCamButton::BaseY)
+      .field("CharsOnCam", &oCamButton::CharsOnCam, rt::kRead)
+      .field("RadarMode", &oCamButton::RadarMode);
+  rt::register_type<oCamButtonSpecial>()
+      .field("Text", &oCamButtonSpecial::Text)
+      .field("BaseX", &oCamButtonSpecial::BaseX)
+      .field("BaseY", &oCamButtonSpecial::BaseY);
+}
+
+}  // namespace game

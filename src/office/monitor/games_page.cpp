@@ -1,0 +1,300 @@
+// The games page: the offers, the list, the window and the page's texts.
+#include "office/monitor/games_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/block_script.h"
+#include "foundation/compositing.h"
+#include "foundation/fonts.h"
+#include "foundation/run_predicates.h"
+#include "foundation/save_data.h"
+#include "foundation/ui_functions.h"
+#include "office/monitor/cam_buttons.h"
+#include "office/monitor/monitor.h"
+#include "office/night/night_state.h"
+#include "office/shop/shop_links.h"
+#include "roster/animatronic_table.h"
+#include "runtime/assets.h"
+#include "runtime/audio/audio.h"
+#include "runtime/gfx/draw.h"
+#include "runtime/gfx/shader.h"
+#include "runtime/gfx/surface.h"
+#include "runtime/gfx/text.h"
+#include "runtime/math.h"
+#include "runtime/world.h"
+
+namespace game {
+
+const char* const kNoGameDescription = "Select a game from the menu above!";
+
+namespace {
+
+const rt::SpriteRef sCamButtonMinigame{"sCamButtonMinigame"};
+const rt::SpriteRef sTessalySoftScreen{"sTessalySoftScreen"};
+const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
+
+// The parent of every game object: a game runs while an instance of it exists.
+const char* const kGameParent = "oMinigameParent";
+// The rival who posts scores to beat.
+const char* const kRival = "oToyTobbin";
+constexpr int kRivalId = 6;
+
+constexpr double kListLeft = 6, kListTop = 50, kRowHeight = 13, kRowWidth = 282;
+constexpr double kWindowX = 313, kWindowY = 37, kWindowScale = 2;
+constexpr double kScreenW = 160, kScreenH = 144;
+constexpr double kTextLeft = 9, kDescriptionTop = 198, kDescriptionWrap = 294, kLineHeight = 14;
+constexpr double kScoresTop = 283, kRivalLeft = 161;
+// The cartridges of the upgrade table and the games they unlock.
+constexpr int kFirstCartridge = 27, kFirstCartridgeGame = 8, kCartridges = 3;
+
+const std::array<ArcadeGame, kGameCount> kGames = {{
+    {"oMinigame_TobbinPollisweep", "Zuravuvazed",
+     "Clear out all the blank tiles, but watch out for Nubbets! The numbers on each tile will let you know "
+     "how "
+     "many Nubbets are in the tiles adjacent to it. Left click to clear a tile and right click to mark it.",
+     true, true},
+    {"oMinigame_AirAdventure", "Air Adventure",
+     "Help BB navigate through the clouds! Left click to rise and space to pause. Passing ten clouds in a "
+     "row "
+     "will increase your multiplier!",
+     false, false},
+    {"oMinigame_VimsysFeedingFrenzy", "Chomping With Vimsy",
+     "Hold the left mouse button to eat the pizzas coming your way, but watch out for bombs! Rack up combos "
+     "to "
+     "earn tokens! Press space to pause / unpause.",
+     false, false},
+    {"oMinigame_PuppetPatrol", "Puppet Patrol",
+     "Help the Dazuvodezo find its assigned child! Click on the kid it requests to earn a point. If you spot "
+     "a "
+     "crying child, you can click on it for bonus points! Hold right click to turn on your flashlight, but "
+     "be "
+     "sure not to run out of battery.",
+     false, false},
+    {"oMinigame_HarePairs", "Hare Pairs",
+     "Clear out the deck by matching pairs of cards adjacent to one another! Left click to select a card and "
+     "then left click a matching card next to it vertically, horizontally, or diagonally. If you clear out "
+     "the "
+     "entire board, you win!",
+     true, false},
+    {"oMinigame_PiratePlunder", "Diziru Zirediv",
+     "Plunder the sea monster's treasure and make it back to your pirate ship! If its tentacles grab you, "
+     "it's "
+     "game over. Use the left and right mouse buttons to move. Hold the right mouse button at the treasure "
+     "chest to collect its treasure!",
+     false, false},
+    {"oMinigame_CircusSorter", "Circus Sorter",
+     "Drag the Wumbits to Vudu and the Teenels to Doravel! Left click to pick up either. Taking too long to "
+     "sort "
+     "a bot or sorting one to the wrong side will result in a jumpscare.",
+     false, false},
+    {"oMinigame_GoldenPollisweep", "Golden Zuravuvazed",
+     "A harder version of Zuravuvazed, with four times the tiles! Beat this game to earn a huge token bonus!",
+     true, true},
+    {"oMinigame_SkrindleTangleMania", "Skrindle Tangle Mania",
+     "Collect gears to put Skrindle back together! The more you grab, the more tokens you'll earn. Watch "
+     "out, "
+     "though - if you run into yourself or a wall, it's game over! Left click to turn counter-clockwise and "
+     "right click to turn clockwise.",
+     false, false},
+    {"oMinigame_CupcakeClicker", "Cupcake Clicker",
+     "Click the cupcake! Every 5 clicks grants 1 token. Be sure to not fill the meter!", false, false},
+    {"oMinigame_GumbertsSlots", "Gumbert's Slots",
+     "Who doesn't love a good old-fashioned slot machine? Bet your tokens for the chance to win big! The "
+     "more "
+     "tokens you bet, the more lines you can score across. Each animatronic has a different token value!",
+     false, false},
+}};
+
+bool owns_upgrade(int id) {
+  return std::find(global::Upgrades.begin(), global::Upgrades.end(), id) != global::Upgrades.end();
+}
+
+bool flag(const std::vector<bool>& flags, int i) {
+  return i >= 0 && i < static_cast<int>(flags.size()) && flags[static_cast<size_t>(i)];
+}
+
+void set_flag(std::vector<bool>& flags, int i) {
+  if (i < 0) return;
+  if (i >= static_cast<int>(flags.size())) flags.resize(static_cast<size_t>(i) + 1, false);
+  flags[static_cast<size_t>(i)] = true;
+}
+
+bool game_running(int index) {
+  return shop_links::exists(kGames[static_cast<size_t>(index)].object);
+}
+
+void set_text_style(int font) {
+  rt::draw_set_font(font);
+  rt::draw_set_halign(rt::fa_left);
+  rt::draw_set_valign(rt::fa_top);
+  rt::draw_set_alpha(1);
+}
+
+// The rival's score for a game while it plays tonight, none otherwise.
+std::optional<double> rival_score(int game) {
+  rt::Instance* rival = shop_links::first(kRival);
+  if (!rival || ai_level(kRivalId) <= 0 || !shop_links::truthy(rival, "Active")) return std::nullopt;
+  rt::ValueArray scores = shop_links::array(rival, "TyboScores");
+  if (game < 0 || game >= static_cast<int>(scores.size()) || !scores[static_cast<size_t>(game)].is_number())
+    return std::nullopt;
+  return scores[static_cast<size_t>(game)].number();
+}
+
+}  // namespace
+
+const std::array<ArcadeGame, kGameCount>& arcade_games() {
+  return kGames;
+}
+
+std::array<bool, kGameCount> offered_games() {
+  std::array<bool, kGameCount> offers{};
+  if (numbered_night()) {
+    // The boards found on earlier runs count in this one.
+    for (int m = 0; m < 5; ++m)
+      if (flag(global::UnlockedMinigames, 2 + m)) set_flag(global::SalvagedMinigames, m);
+    for (int m = 0; m < 5; ++m) offers[static_cast<size_t>(2 + m)] = flag(global::SalvagedMinigames, m);
+    offers[7] = flag(global::UnlockedMinigames, 7);
+    for (int c = 0; c < kCartridges; ++c)
+      offers[static_cast<size_t>(kFirstCartridgeGame + c)] = owns_upgrade(kFirstCartridge + c);
+  } else {
+    for (int g = 0; g < kGameCount; ++g) offers[static_cast<size_t>(g)] = flag(global::UnlockedMinigames, g);
+  }
+  offers[0] = offers[1] = true;
+  // A cartridge unlocks its game for good (the records file keeps it from its next write).
+  for (int c = 0; c < kCartridges; ++c)
+    if (owns_upgrade(kFirstCartridge + c)) set_flag(global::UnlockedMinigames, kFirstCartridgeGame + c);
+  return offers;
+}
+
+void build_games_list(const oCameraUI& monitor) {
+  std::array<bool, kGameCount> offers = offered_games();
+  int n = 0;
+  for (int g = 0; g < kGameCount; ++g) {
+    if (!offers[static_cast<size_t>(g)]) continue;
+    auto* row = rt::instance_create_depth<oCamButtonMinigame>(monitor.x + kListLeft,
+                                                              monitor.y + kListTop + kRowHeight * n, -1);
+    row->MinigameID = kGames[static_cast<size_t>(g)].object;
+    row->Text = kGames[static_cast<size_t>(g)].text;
+    ++n;
+  }
+}
+
+void reset_games_window() {
+  global::MinigameWindowX = kWindowX;
+  global::MinigameWindowY = kWindowY;
+  global::MinigameWindowScale = kWindowScale;
+  global::HiScores.assign(kGameCount, 0);
+  for (int g = 0; g < kGameCount; ++g)
+    if (kGames[static_cast<size_t>(g)].timed) global::HiScores[static_cast<size_t>(g)] = 360;
+}
+
+int running_game() {
+  int found = -1;
+  for (int g = 0; g < kGameCount; ++g)
+    if (game_running(g)) found = g;
+  return found;
+}
+
+std::string format_score(int game, double score) {
+  if (game >= 0 && game < kGameCount && kGames[static_cast<size_t>(game)].shown_as_time)
+    return format_as_timer(score);
+  if (score == std::floor(score) && std::abs(score) < 1e15)
+    return std::to_string(static_cast<long long>(score));
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", score);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  return s;
+}
+
+void draw_games_window(const oCameraUI& m) {
+  if (rt::surface_exists(global::MinigameSurface)) {
+    // The backdrop: one pixel outside the window all round.
+    rt::draw_set_colour(rt::c_black);
+    rt::draw_set_alpha(1);
+    rt::draw_rectangle(m.x + kWindowX - 1, m.y + kWindowY - 1, m.x + kWindowX + kScreenW * kWindowScale,
+                       m.y + kWindowY + kScreenH * kWindowScale, false);
+    rt::draw_set_colour(rt::c_white);
+    rt::draw_surface_ext(global::MinigameSurface, m.x + kWindowX, m.y + kWindowY, kWindowScale, kWindowScale,
+                         0, rt::c_white, 1);
+  }
+  if (!shop_links::exists(kGameParent))
+    rt::draw_sprite_ext(sTessalySoftScreen, 0, m.x + kWindowX, m.y + kWindowY, kWindowScale, kWindowScale, 0,
+                        rt::c_white, 1);
+}
+
+GamesPageTexts games_page_texts() {
+  int game = running_game();
+  GamesPageTexts t;
+  t.description = game >= 0 ? kGames[static_cast<size_t>(game)].description : kNoGameDescription;
+  std::string best = "-", to_beat = "-";
+  if (game >= 0) {
+    if (game < static_cast<int>(global::HiScores.size()))
+      best = format_score(game, global::HiScores[static_cast<size_t>(game)]);
+    if (std::optional<double> rival = rival_score(game)) to_beat = format_score(game, *rival);
+  }
+  t.high_score = "HIGH SCORE: " + best;
+  t.score_to_beat = "SCORE TO BEAT: " + to_beat;
+  return t;
+}
+
+void draw_games_texts(const oCameraUI& m) {
+  GamesPageTexts t = games_page_texts();
+  set_text_style(global::FontW97Black);
+  rt::draw_set_colour(rt::c_black);
+  rt::draw_text_ext(m.x + kTextLeft, m.y + kDescriptionTop, t.description, kLineHeight, kDescriptionWrap);
+  rt::draw_text(m.x + kTextLeft, m.y + kScoresTop, t.high_score);
+  rt::draw_text(m.x + kRivalLeft, m.y + kScoresTop, t.score_to_beat);
+  rt::draw_set_colour(rt::c_white);
+}
+
+// ---- oCamButtonMinigame ----
+
+void oCamButtonMinigame::on_create() {
+  sprite_index = sCamButtonMinigame;
+  image_speed = 0;
+  BaseY = y;
+}
+
+bool oCamButtonMinigame::running() const {
+  return !MinigameID.empty() && shop_links::exists(MinigameID);
+}
+
+void oCamButtonMinigame::on_step() {
+  place_for_system(*this, BaseY, monitor_system::kGames);
+  if (!global::CamUp || !system_shown(monitor_system::kGames) || !clicked_on_monitor(*this) || running())
+    return;
+  rt::TypeInfo* game = shop_links::type(MinigameID);
+  if (!game) return;  // a game that is not part of this build
+  if (sfxCamSwitch >= 0) rt::audio_play_sound(sfxCamSwitch, 10, false);
+  shop_links::destroy_all(kGameParent);
+  rt::instance_create_layer(-256, -256, "CameraView", *game);
+}
+
+void oCamButtonMinigame::on_draw() {
+  rt::shader_set(TransparencyShader);
+  bool on = running();
+  if (on) {
+    rt::draw_set_colour(rt::c_black);
+    rt::draw_set_alpha(1);
+    rt::draw_rectangle(x, y, x + kRowWidth - 1, y + kRowHeight - 1, false);
+  } else {
+    rt::draw_sprite(sCamButtonMinigame, hitbox_over(*this) ? 1 : 0, x, y);
+  }
+  set_text_style(on ? global::FontW97White : global::FontW97Black);
+  rt::draw_set_colour(on ? rt::c_white : rt::c_black);
+  rt::draw_text(x + 3, y - 3, Text);
+  rt::draw_set_colour(rt::c_white);
+  rt::shader_reset();
+}
+
+void register_games_page() {
+  rt::register_type<oCamButtonMinigame>()
+      .field("MinigameID", &oCamButtonMinigame::MinigameID)
+      .field("Text", &oCamButtonMinigame::Text)
+      .field("BaseY", &oCamButtonMinigame::BaseY);
+}
+
+}  // namespace game

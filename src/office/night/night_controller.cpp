@@ -1,0 +1,526 @@
+// The night controller: night start (create), the night step and 6 AM.
+#include "office/night/night_controller.h"
+
+#include "foundation/by_name.h"
+#include "office/screens/jumpscare.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <unordered_map>
+
+#include "foundation/input_slots.h"
+#include "foundation/music.h"
+#include "office/night/office_actions.h"
+#include "foundation/run_predicates.h"
+#include "foundation/save_data.h"
+#include "foundation/sound_helpers.h"
+#include "foundation/trophies.h"
+#include "foundation/ui_functions.h"
+#include "office/props/doors.h"
+#include "office/night/night_state.h"
+#include "office/shop/items/death_coin.h"
+#include "office/shop/items/golden_cupcake.h"
+#include "office/shop/items/passive_items.h"
+#include "roster/animatronic_table.h"
+#include "runtime/assets.h"
+#include "runtime/gfx/draw.h"
+#include "runtime/gfx/sprite_registry.h"
+#include "runtime/input.h"
+#include "runtime/reflect.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kSixAM = 360;
+constexpr double kHottest = 40;
+constexpr double kPowerOut = -999;
+
+// Fixed keys of the developer skip.
+constexpr int kKeyF = 70, kKeyB = 66;
+
+const rt::SoundRef sfxDoor{"sfxDoor"};
+const rt::SoundRef sfxMonitor{"sfxMonitor"};
+const rt::SoundRef sfxBump{"sfxBump"};
+const rt::SoundRef sfxFan{"sfxFan"};
+const rt::SoundRef sfxMaskOn{"sfxMaskOn"};
+const rt::SoundRef sfxMaskOff{"sfxMaskOff"};
+const rt::SoundRef sfxFlashlightOn{"sfxFlashlightOn"};
+const rt::SoundRef sfxFlashlightOff{"sfxFlashlightOff"};
+const rt::SoundRef sfxError{"sfxError"};
+const rt::SoundRef sfxClockTicking{"sfxClockTicking"};
+const rt::SoundRef sfxAmbience{"sfxAmbience"};
+const rt::SoundRef sfxVevozLose{"sfxVevozLose"};
+const rt::SoundRef sfxNOTHING{"sfxNOTHING"};
+const rt::SoundRef mus_BossSalvage{"mus_BossSalvage"};
+const rt::SoundRef musNight[6] = {rt::SoundRef{"musNight1"}, rt::SoundRef{"musNight2"},
+                                  rt::SoundRef{"musNight3"}, rt::SoundRef{"musNight4"},
+                                  rt::SoundRef{"musNight5"}, rt::SoundRef{"musNight6"}};
+const rt::SoundRef musNightCustom[6] = {rt::SoundRef{"musNightCustom1"}, rt::SoundRef{"musNightCustom2"},
+                                        rt::SoundRef{"musNightCustom3"}, rt::SoundRef{"musNightCustom4"},
+                                        rt::SoundRef{"musNightCustom5"}, rt::SoundRef{"musNightCustom6"}};
+
+// ---- Links to the objects and services of other parts of the game ----
+// Objects of later parts (bosses, the pause object, the 6 AM strikers) are reached by type name and
+// reflected field, so the office runs, and does nothing harmful, while they are absent.
+namespace links {
+
+using namespace by_name;
+
+void play(int sound, double priority = 10) {
+  if (sound >= 0) rt::audio_play_sound(sound, priority, false);
+}
+
+}  // namespace links
+
+bool owns_upgrade(int id) {
+  return std::find(global::Upgrades.begin(), global::Upgrades.end(), id) != global::Upgrades.end();
+}
+
+bool cheat(size_t index) {
+  return global::Cheats.size() > index && global::Cheats[index];
+}
+
+// The sound a custom-night menu choice names: a sound, or a sound's name.
+int sound_of(const rt::Value& v) {
+  if (v.is_number()) return static_cast<int>(v.number());
+  if (v.is_string()) return rt::audio_get_index(v.str());
+  return -1;
+}
+
+bool named(int sound, const char* name) {
+  return sound >= 0 && rt::audio_get_name(sound) == name;
+}
+
+// The office tools' lock timers, one frame further down.
+void count_locks_down() {
+  auto down = [](double v) { return std::max(v - 1, 0.0); };
+  game::ToolsRecord t = global::Tools;
+  t.Camera = down(t.Camera);
+  t.Doors = {down(t.Doors[0]), down(t.Doors[1])};
+  t.Fan = down(t.Fan);
+  t.Mask = down(t.Mask);
+  t.Flashlight = down(t.Flashlight);
+  global::Tools = t;
+}
+
+}  // namespace
+
+// ---- Night start ----
+
+void oCamera::on_create() {
+  rt::World::get().app_surface_auto_draw = false;  // the controller presents the composed screen
+  rt::gpu_set_ztestenable(true);
+  rt::gpu_set_zwriteenable(true);
+  rt::gpu_set_texrepeat(true);
+  decide_boss_mode();
+  CameraX = x;
+  CameraY = y;
+  CameraZ = 256;
+  CameraXTo = x;
+  CameraYTo = y - 32;
+  CameraZTo = 512;
+  FOV = 64;
+  if (!global::Night.is_custom() && BossMode != boss_mode::kFinalStage) set_night_speedup(1);
+  reset_night_values();
+  if (BossMode != boss_mode::kFinalStage) {
+    rt::audio_resume_all();
+    rt::audio_stop_all();  // the final stage keeps the boss's music
+  }
+  start_music();
+
+  global::Power = 100;
+  global::Tokens = 0;
+  global::Temperature = 0;
+  global::CupcakeMeter = 0;
+  MinTokens = 0;
+  MinTemperature = 0;
+  FanSpeed = 1;
+  FlashlightPower = 1;
+  InfinitePowerCutoffTime = cheat(2) ? std::numeric_limits<double>::infinity() : 0;
+  Freeze = false;
+  global::Tools = ToolsRecord{};
+  JawLevel = 0;
+  StareFrames = -180;
+  Itemless = 2;
+  OnetimersScheduled = false;
+  OnetimerTimes.clear();
+  EntranceAlpha = 1;
+  TokenBoxSpeed = 0;
+  TokenBoxOffset = 0;
+  TokenBoxValue = global::Tokens;
+  HandheldUp = false;
+  HandheldOffset = 740;
+
+  start_boss_night();
+  if (numbered_night()) global::AILevels.assign(kRosterIdCount, 0);  // the schedule raises them
+  TimeOffset = owns_upgrade(16) ? -30 : owns_upgrade(15) ? -15 : 0;
+  if (owns_upgrade(17)) global::Timer += 30 / night_speedup();  // Late Start: 12:30 AM
+  apply_upgrades();
+  if (BossMode == boss_mode::kNone || BossMode == boss_mode::kFinalStage) spawn_starter_items();
+
+  MaskImage = owns_upgrade(37) ? 1 : 0;
+  bool unmuffled = owns_upgrade(36) || owns_upgrade(37);
+  Muffler = rt::AudioEffect::lowpass(unmuffled ? 9999 : 600, 0.7071);
+  // The guard's reflection and mask art; the addon guards' own pictures join them with the addon loader.
+  FaceSprites = rt::sprite_find("sGuardReflection");
+  MaskSprite = rt::sprite_find("sMask");
+  TintColor = rt::c_white;
+  Block6AMTransition = false;
+  BossTimer = global::SavedBossTime;
+  if (sfxClockTicking >= 0) rt::audio_sound_gain(sfxClockTicking, 1, 0);
+}
+
+void oCamera::decide_boss_mode() {
+  BossMode = boss_mode::kNone;
+  if (global::Night.is_custom() || global::Night == 6) {
+    if (global::Route == 2) BossMode = boss_mode::kPlatformer;
+    if (global::Route == 3) BossMode = boss_mode::kSalvage;
+    if (global::Route == 4) BossMode = boss_mode::kFinalStage;
+  }
+  if (BossMode == boss_mode::kFinalStage) links::destroy_all("oPauser");  // the last stage cannot be paused
+}
+
+void oCamera::reset_night_values() {
+  global::BaseBrightness = 0.5;
+  global::Brightness = 0.5;
+  global::Doors = {0, 0};
+  global::Flashlight = false;
+  global::Timer = kSixAM - kSixAM / night_speedup();
+  global::CamUp = 0;
+  global::Cam = 1;
+  global::SavedCam = 1;
+  global::MaskDown = 0;
+  global::Fan = 0;
+  global::MonitorSystem = "Cameras";
+  global::Heater = false;
+  global::Jumpscare = 0;
+  DrainRate = BossMode == boss_mode::kFinalStage ? 2 : rt::lerp(night_speedup(), 1, 0.25);
+  global::TimeOfDeath = 0;
+  CamAnimation = 0;
+  MaskAnimation = 0;
+  CamAlpha = 1;
+}
+
+void oCamera::start_music() {
+  int track = sfxNOTHING;
+  double gain = 1;
+  if (global::Night.is_custom() && !boss_fight_night()) {
+    // An ordinary custom night plays without the run's upgrades and salvages (in memory only).
+    global::Upgrades.clear();
+    global::AllTimeSalvages.clear();
+    int twenties = get_total_ai_levels() / 20;
+    int tier = twenties < 5    ? 0
+               : twenties < 10 ? 1
+               : twenties < 20 ? 2
+               : twenties < 30 ? 3
+               : twenties < 40 ? 4
+                               : 5;
+    track = musNightCustom[tier];
+    rt::Value chosen = custom_night_music();
+    if (!chosen.is_undefined()) {
+      track = sound_of(chosen);
+      if (named(track, "mus_BossGrumwald") || named(track, "mus_BossNightmare_Main")) gain = 0.3;
+    }
+    if (cheat(6)) global::Upgrades.push_back(12);  // Cam Radar+
+  } else if (numbered_night() && BossMode == boss_mode::kNone) {
+    track = musNight[std::clamp(global::Night.number, 1, 6) - 1];
+  }
+  global::Music = track >= 0 && track != sfxNOTHING ? play_music(track, gain) : -1;
+  if (!named(track, "mus_BossSalvage") && sfxAmbience >= 0) rt::audio_play_sound(sfxAmbience, 10, true, 0.3);
+}
+
+void oCamera::start_boss_night() {
+  if (BossMode == boss_mode::kPlatformer) {
+    global::Brightness = 0.8;
+    rt::Instance* drawer = links::create("oMerrytideDrawer", x, y, depth - 1);
+    if (drawer) rt::instance_deactivate(drawer);  // woken when the handheld is first raised
+    if (global::BossPhase > 1 || global::Night.is_custom()) {
+      global::BossPhase = std::max(global::BossPhase, 1);
+      if (global::BossPhase > 1) global::Brightness = 0.5;
+      if (drawer) {
+        rt::instance_activate(drawer->id());
+        links::set_field(drawer, "Level", global::BossPhase);
+        links::set_field(drawer, "Screen", "LevelOpen");
+        links::set_field(drawer, "Timer", 180);
+        if (global::Difficulty > 3) links::set_field(drawer, "PeacefulMode", true);
+      }
+      links::with("oNightmareSkarvo", [](rt::Instance* s) { links::set_field(s, "AI", 10); });
+    }
+  }
+  if (BossMode == boss_mode::kSalvage) links::create("oSalvageOpener_Manager", 0, 0, 0);
+}
+
+void oCamera::apply_upgrades() {
+  if (owns_upgrade(1))
+    global::Power += 25;
+  else if (owns_upgrade(0))
+    global::Power += 10;
+  // Power Hour; the infinite-power cheat, when on, already gives more.
+  if (owns_upgrade(2)) InfinitePowerCutoffTime = std::max(InfinitePowerCutoffTime, 60 / night_speedup());
+  if (owns_upgrade(14))
+    FanSpeed = 5;
+  else if (owns_upgrade(13))
+    FanSpeed = 2;
+  if (owns_upgrade(26))
+    MinTokens = -std::numeric_limits<double>::infinity();
+  else if (owns_upgrade(25))
+    MinTokens = -30;
+  else if (owns_upgrade(24))
+    MinTokens = -15;
+  if (owns_upgrade(33))
+    MinTemperature = -40;
+  else if (owns_upgrade(32))
+    MinTemperature = -20;
+  if (owns_upgrade(39))
+    FlashlightPower = 2;
+  else if (owns_upgrade(38))
+    FlashlightPower = 1.5;
+}
+
+void oCamera::spawn_starter_items() {
+  if (owns_upgrade(40)) rt::instance_create_depth<oShopItem_DeathCoin>(0, 0, 0);
+  if (owns_upgrade(23)) {
+    rt::instance_create_depth<oShopItem_GoldenCupcake>(0, 0, 0)->Value = 15;
+  } else if (owns_upgrade(22)) {
+    global::Tokens += 30;
+  } else if (owns_upgrade(21)) {
+    global::Tokens += 15;
+  } else if (owns_upgrade(20)) {
+    global::Tokens += 5;
+  }
+}
+
+void oCamera::start_salvage_fight() {
+  links::create("oSalvage", 0, 0, 0);
+  global::Music = play_music(mus_BossSalvage, 1);
+}
+
+// ---- The night step ----
+
+void oCamera::on_step() {
+  if (!Freeze) read_tools();
+  bool laser_doors = rt::instance_exists<oLaserDoor>();
+  global::Usage = global::CamUp + (laser_doors ? 0 : global::Doors[0] + global::Doors[1]) +
+                  (global::Flashlight ? 1 : 0) + global::Fan;
+  move_power();
+  move_temperature();
+  if (global::Temperature == kHottest && !jumpscare_showing())
+    jumpscare(BossMode == boss_mode::kPlatformer ? 50 : kHeatDeathId, 0);
+  if (BossMode != boss_mode::kPlatformer && BossMode != boss_mode::kSalvage) global::Timer += kFrame;
+  if (global::Power <= 0 && global::Power > kPowerOut) powerdown();
+  count_locks_down();
+  if (global::Power <= 0)
+    global::Brightness = std::min(global::Brightness + 0.01, 1.0);  // darkness closes in
+  check_6AM();
+  if (StareFrames > -180) StareFrames -= 1;
+  developer_skip();
+  if (global::CupcakeMeter < 1) global::CupcakeMeter = std::max(global::CupcakeMeter - 0.002, 0.0);
+}
+
+void oCamera::read_tools() {
+  const bool platformer = BossMode == boss_mode::kPlatformer;
+  const bool laser_doors = rt::instance_exists<oLaserDoor>();
+  for (int side = 0; side < 2; ++side) {
+    if (platformer || !input_check_pressed(side == 0 ? slot::LeftDoor : slot::RightDoor)) continue;
+    size_t s = static_cast<size_t>(side);
+    if (global::Tools.Doors[s] == 0 && !laser_doors) {
+      global::Doors[s] = !global::Doors[s];
+      simple_sound(sfxDoor, side == 0 ? -400 : 400, 0, false);
+    } else {
+      error();
+    }
+  }
+
+  if (input_check_pressed(slot::Monitor) && !global::MaskDown) {
+    if (global::Tools.Camera != 0) {
+      error();
+    } else if (platformer) {
+      HandheldUp = !HandheldUp;
+      links::play(sfxMonitor);
+      if (HandheldUp)
+        if (rt::TypeInfo* t = links::type("oMerrytideDrawer")) rt::World::get().activate_type(*t);
+    } else {
+      global::CamUp = !global::CamUp;
+      CamAlpha = 1;
+      links::play(sfxMonitor);
+    }
+  }
+  if (!global::CamUp) {
+    // The monitor always opens on the cameras and the last camera.
+    global::MonitorSystem = "Cameras";
+    global::Cam = global::SavedCam;
+  }
+
+  if (!platformer && input_check_pressed(slot::Fan)) {
+    if (global::Tools.Fan == 0) {
+      links::play(sfxBump);
+      global::Fan = !global::Fan;
+      if (global::Fan) simple_sound(sfxFan, 64, -128, true, 1);
+    } else {
+      error();
+    }
+  }
+  if (!global::Fan && sfxFan >= 0 && rt::audio_is_playing(sfxFan)) rt::audio_stop_sound(sfxFan);
+
+  if (input_check_pressed(slot::Mask) && !global::CamUp && !HandheldUp) {
+    if (global::Tools.Mask != 0) {
+      error();
+    } else if (!global::MaskDown) {
+      global::MaskDown = 1;
+      links::play(sfxMaskOn);
+      rt::audio_bus_set_effect(rt::audio_bus_main, 0, Muffler);
+    } else {
+      global::MaskDown = 0;
+      rt::audio_bus_clear_effect(rt::audio_bus_main, 0);
+      links::play(sfxMaskOff);
+    }
+  }
+  // A pause empties the muffler's slot; a worn mask gets it back once the office runs again.
+  if (global::MaskDown && !(rt::audio_bus_get_effect(rt::audio_bus_main, 0) == Muffler)) {
+    rt::Instance* pauser = links::first("oPauser");
+    if (pauser && !links::bool_field(pauser, "Paused"))
+      rt::audio_bus_set_effect(rt::audio_bus_main, 0, Muffler);
+  }
+
+  const bool flashlight_free = global::Tools.Flashlight == 0;
+  global::Flashlight = input_check(slot::Flashlight) && flashlight_free && !HandheldUp;
+  if (input_check_pressed(slot::Flashlight))
+    links::play(flashlight_free ? sfxFlashlightOn : sfxError);
+  else if (input_check_released(slot::Flashlight) && flashlight_free)
+    links::play(sfxFlashlightOff);
+
+  // Once per game minute the clock on the wall ticks.
+  if (rt::imod_floor(static_cast<long long>(rt::round_even(global::Timer * 60)), 60) == 1)
+    simple_sound(sfxClockTicking, 500, 0, false, 0.5, 1, rt::random_range(0.9, 1.1));
+}
+
+void oCamera::move_power() {
+  if (InfinitePowerCutoffTime > 0) {
+    InfinitePowerCutoffTime -= kFrame;
+    return;
+  }
+  global::Power -= DrainRate * global::Usage / 180;
+  if (global::Difficulty >= 3) return;  // no refund at Lunatic
+  if (global::Night == 1)
+    global::Power += global::Usage / 180.0 * 0.2;
+  else if (global::Night == 2)
+    global::Power += global::Usage / 180.0 * 0.1;
+}
+
+void oCamera::move_temperature() {
+  if (global::Fan)
+    global::Temperature -= FanSpeed * 2 / 60;
+  else if (BossMode != boss_mode::kPlatformer)
+    global::Temperature += 1.0 / 120;
+  global::Temperature = std::clamp(global::Temperature, MinTemperature, kHottest);
+  if (cheat(4)) global::Temperature = std::min(global::Temperature, 0.0);
+}
+
+void oCamera::check_6AM() {
+  if (global::Timer < kSixAM || Block6AMTransition) return;
+  if (sfxVevozLose >= 0 && rt::audio_is_playing(sfxVevozLose)) return;
+  if (!jumpscare_showing()) {
+    int tanks = rt::instance_number<oShopItem_Beartrap>() + (cheat(5) ? 999 : 0);
+    if (global::Tokens < 0) {
+      // The debt collector: no beartrap stops it.
+      if (global::UnlockedAnimatronics.size() > 48) global::UnlockedAnimatronics[48] = true;
+      jumpscare(48, 0);
+      Block6AMTransition = true;
+    }
+    for (const char* striker : {"oGnawley", "oBaby", "oToyTobbin"}) {
+      links::with(striker, [&](rt::Instance* i) {
+        if (auto* s = dynamic_cast<SixAMStriker*>(i); s && s->jumpscare_at_6AM()) --tanks;
+      });
+    }
+    if (tanks < 0) Block6AMTransition = true;
+  }
+  if (BossMode == boss_mode::kFinalStage) {
+    int score = 21 + rt::instance_number<oShopItem_GrumwaldHeart>();
+    if (global::BossHiScores.size() > 2 && global::Difficulty >= 0 &&
+        global::Difficulty < static_cast<int>(global::BossHiScores[2].size())) {
+      double& best = global::BossHiScores[2][static_cast<size_t>(global::Difficulty)];
+      if (score > best || best == 0) best = score;
+    }
+    global::ThisBossHiScore = score;
+    end_final_stage();
+  }
+  if (Block6AMTransition) return;
+  if (jumpscare_showing()) get_trophy(12);  // caught in the last moments, and still the night is won
+  win_night();
+}
+
+void oCamera::end_final_stage() {
+  links::destroy_all("oGrumwaldManager");
+  end_office_processes(true);
+  links::create("oGrumwald_EndingScare", 0, 0, 0);
+  Block6AMTransition = true;
+}
+
+void oCamera::developer_skip() {
+  if (!dev_mode() || !rt::keyboard_check(kKeyF) || !rt::keyboard_check_pressed(kKeyB)) return;
+  if (rt::World::get().room_change_pending()) return;  // the night is already over
+  if (BossMode == boss_mode::kSalvage) {
+    if (auto* boss = dynamic_cast<SalvageBossCalls*>(links::first("oSalvage"))) boss->lose_hp(20, true);
+  } else if (BossMode == boss_mode::kFinalStage) {
+    end_final_stage();
+  } else {
+    win_night();
+  }
+}
+
+void oCamera::on_clean_up() {
+  clean_up_view();  // the view's surfaces and pictures, and the mask's muffler (office_view.cpp)
+}
+
+void register_night_controller() {
+  rt::register_type<oCamera>()
+      .field("BossMode", &oCamera::BossMode)
+      .field("CameraRotation", &oCamera::CameraRotation)
+      .field("CameraX", &oCamera::CameraX)
+      .field("CameraY", &oCamera::CameraY)
+      .field("CameraZ", &oCamera::CameraZ)
+      .field("CameraXTo", &oCamera::CameraXTo)
+      .field("CameraYTo", &oCamera::CameraYTo)
+      .field("CameraZTo", &oCamera::CameraZTo)
+      .field("ShakeX", &oCamera::ShakeX)
+      .field("ShakeY", &oCamera::ShakeY)
+      .field("FOV", &oCamera::FOV)
+      .field("ViewMat", &oCamera::ViewMat, rt::kRead)
+      .field("ProjMat", &oCamera::ProjMat, rt::kRead)
+      .field("DrainRate", &oCamera::DrainRate)
+      .field("CamAnimation", &oCamera::CamAnimation)
+      .field("MaskAnimation", &oCamera::MaskAnimation)
+      .field("CamAlpha", &oCamera::CamAlpha)
+      .field("MinTokens", &oCamera::MinTokens)
+      .field("MinTemperature", &oCamera::MinTemperature)
+      .field("FanSpeed", &oCamera::FanSpeed)
+      .field("FlashlightPower", &oCamera::FlashlightPower)
+      .field("InfinitePowerCutoffTime", &oCamera::InfinitePowerCutoffTime)
+      .field("Freeze", &oCamera::Freeze)
+      .field("JawLevel", &oCamera::JawLevel)
+      .field("ShowVexhop", &oCamera::ShowVexhop)
+      .field("StareFrames", &oCamera::StareFrames)
+      .field("Itemless", &oCamera::Itemless)
+      .field("OnetimersScheduled", &oCamera::OnetimersScheduled)
+      .field("EntranceAlpha", &oCamera::EntranceAlpha)
+      .field("TokenBoxSpeed", &oCamera::TokenBoxSpeed)
+      .field("TokenBoxOffset", &oCamera::TokenBoxOffset)
+      .field("TokenBoxValue", &oCamera::TokenBoxValue)
+      .field("HandheldUp", &oCamera::HandheldUp)
+      .field("HandheldOffset", &oCamera::HandheldOffset)
+      .field("TimeOffset", &oCamera::TimeOffset)
+      .field("MaskImage", &oCamera::MaskImage)
+      .field("FaceSprites", &oCamera::FaceSprites, rt::kRead)
+      .field("MaskSprite", &oCamera::MaskSprite, rt::kRead)
+      .field("TintColor", &oCamera::TintColor)
+      .field("Block6AMTransition", &oCamera::Block6AMTransition)
+      .field("BossTimer", &oCamera::BossTimer)
+      .field("OnetimerTimes", &oCamera::OnetimerTimes, rt::kRead);
+}
+
+}  // namespace game

@@ -1,0 +1,425 @@
+// The office actions of the shared library.
+#include "office/night/office_actions.h"
+
+#include "foundation/by_name.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "dialogue/voice_lines.h"
+#include "foundation/compositing.h"
+#include "foundation/run_predicates.h"
+#include "foundation/save_data.h"
+#include "foundation/sound_helpers.h"
+#include "foundation/trophies.h"
+#include "office/screens/jumpscare.h"
+#include "office/night/night_state.h"
+#include "office/shop/items/ar_mask.h"
+#include "office/shop/items/clocks.h"
+#include "office/shop/items/kings_prize.h"
+#include "office/shop/items/passive_items.h"
+#include "roster/animatronic_table.h"
+#include "roster/descriptions.h"
+#include "runtime/assets.h"
+#include "runtime/gfx/sprites.h"
+#include "runtime/gfx/surface.h"
+#include "runtime/instance.h"
+#include "runtime/math.h"
+#include "runtime/reflect.h"
+#include "runtime/room.h"
+#include "runtime/world.h"
+
+#include "runtime/audio/audio.h"
+
+namespace global {
+std::vector<int> SummonedAnimatronics;
+}
+
+namespace game {
+
+namespace {
+
+// ---- Links to the objects and services of other parts of the game ----
+// The night controller, the monitor and the phone caller are reached by type name and
+// reflected field, so every function here works, and does nothing harmful, while one of them is absent.
+namespace links {
+
+using namespace by_name;
+
+rt::Instance* controller() {
+  return first("oCamera");
+}
+
+void load_texture_group(const char* name) {
+  rt::texturegroup_load(name);
+}
+// A sprite of the whole UI surface (overlays included), or of the world image when there is none.
+int copy_of_screen() {
+  int surf = rt::surface_exists(global::UISurface) ? global::UISurface : rt::application_surface();
+  if (!rt::surface_exists(surf)) return -1;
+  return rt::sprite_create_from_surface(surf, 0, 0, rt::surface_get_width(surf), rt::surface_get_height(surf),
+                                        false, false, 0, 0);
+}
+void draw_camera_frame(double /*frame*/, double /*x*/, double /*y*/) {}
+
+int sound(const char* name) {
+  return rt::audio_get_index(name);
+}
+void play(const char* name, double priority) {
+  if (int s = sound(name); s >= 0) rt::audio_play_sound(s, priority, false);
+}
+void stop(const char* name) {
+  if (int s = sound(name); s >= 0) rt::audio_stop_sound(s);
+}
+void stop_sound(int sound_or_handle) {
+  if (sound_or_handle >= 0) rt::audio_stop_sound(sound_or_handle);
+}
+void stop_all() {
+  rt::audio_stop_all();
+}
+void fade(const char* name, double gain, double ms) {
+  if (int s = sound(name); s >= 0) rt::audio_sound_gain(s, gain, ms);
+}
+// Placed relative to the listener at the night controller, as every office sound is.
+void positional(const char* name, double dx, double dy, double gain) {
+  int s = sound(name);
+  if (!controller() || s < 0) return;
+  simple_sound(s, dx, dy, false, gain);
+}
+void clear_mask_muffler() {
+  rt::audio_bus_clear_effect(rt::audio_bus_main, 0);
+}
+
+}  // namespace links
+
+constexpr double kFramesPerSecond = 60;
+
+const rt::SpriteRef sJumpscare{"sJumpscare"};
+const rt::SpriteRef sJumpscareSalvage{"sJumpscareSalvage"};
+
+bool in_office() {
+  return rt::room_name() == "Office";
+}
+
+bool owns_upgrade(int id) {
+  return std::find(global::Upgrades.begin(), global::Upgrades.end(), id) != global::Upgrades.end();
+}
+
+bool salvaged(int id) {
+  return std::find(global::AllTimeSalvages.begin(), global::AllTimeSalvages.end(), id) !=
+         global::AllTimeSalvages.end();
+}
+
+bool immunity_cheat() {
+  return global::Cheats.size() > 5 && global::Cheats[5];
+}
+
+// The heat death, the token debt and ID 60 can never be blocked.
+bool blockable(int id) {
+  return id != kHeatDeathId && id != 48 && id != 60;
+}
+
+// The block's sounds and toast; the beartrap is used up unless the immunity cheat made the block.
+void announce_block(int id, bool use_trap) {
+  links::play("sfxBlock", 100);
+  links::play("sfxGnashfall", 100);
+  if (rt::Instance* trap = use_trap ? rt::instance_first<oShopItem_Beartrap>() : nullptr)
+    rt::instance_destroy(trap);
+  notification("Blocked " + display_name(id) + "!");
+}
+
+void block_attack(int id) {
+  if (id == 30) id = 27;  // both are attacks of the same animatronic
+  rt::TypeInfo& attacker = get_animatronic_object(id);
+  // An ID without an object of its own has nothing to start over; making an instance of the fallback
+  // type would put one into the night.
+  if (!is_fallback_type(attacker)) {
+    rt::instance_destroy(attacker);
+    rt::instance_create_layer(0, 0, "Room", attacker);
+  }
+  if (links::controller()) play_deathcoin_voiceline(id);
+  announce_block(id, !immunity_cheat());
+}
+
+// Tonight's call, read before the caller is removed with the rest of the office.
+int tonights_call() {
+  rt::Instance* caller = links::first("oZeduzAdi");
+  return caller ? static_cast<int>(links::number_field(caller, "TonightsCall", -1)) : -1;
+}
+
+void show_jumpscare(int id, int side, int head) {
+  auto* j = rt::instance_create_layer<oJumpscare>(0, 0, "Camera");
+  bool salvage_boss = id == 49;
+  j->Side = side;
+  j->Sprite = salvage_boss ? sJumpscareSalvage : sJumpscare;
+  j->BodyImage = salvage_boss ? 0 : 2 * id;
+  j->HeadImage = salvage_boss ? head : 2 * id + 1;
+  if (id == kHeatDeathId) j->alarm[0] = 1;  // the transition starts on the next frame
+}
+
+void lower_monitor() {
+  if (!global::CamUp) return;
+  global::CamUp = 0;
+  links::play("sfxMonitor", 10);
+}
+
+double lock_frames(double seconds) {
+  return seconds * kFramesPerSecond;
+}
+
+int grade_count(int above) {
+  int n = 0;
+  for (int c = 0; c < 20 && c < static_cast<int>(global::ClearedChallenges.size()); ++c)
+    n += global::ClearedChallenges[static_cast<size_t>(c)] > above;
+  return n;
+}
+
+void grade_challenge(int challenge) {
+  if (challenge < 0 || challenge >= static_cast<int>(global::ClearedChallenges.size())) return;
+  // Without a controller nothing was bought: the grade of a clean night.
+  int itemless = static_cast<int>(links::number_field(links::controller(), "Itemless", 2));
+  int& grade = global::ClearedChallenges[static_cast<size_t>(challenge)];
+  grade = std::max(1 + itemless, grade);
+  int cleared = grade_count(0), without_coin = grade_count(1), without_purchase = grade_count(2);
+  if (cleared >= 20) get_trophy(37);
+  if (without_coin >= 20) get_trophy(38);
+  if (without_purchase >= 20) get_trophy(44);
+  if (without_coin >= 10) get_trophy(32);
+  if (without_purchase >= 5) get_trophy(16);
+  if (global::ClearedChallenges.size() > 21 && global::ClearedChallenges[21] > 0) get_trophy(43);
+}
+
+// Every killer that must have a death for the jumpscare collection; the others never kill by themselves.
+bool every_killer_seen() {
+  static const std::vector<int> not_needed = {15, 17, 19, 25, 31, 32, 37, 39, 40, 46};
+  if (global::DeathRecord.size() < 56) return false;
+  for (int id = 0; id <= 55; ++id) {
+    if (std::find(not_needed.begin(), not_needed.end(), id) != not_needed.end()) continue;
+    if (global::DeathRecord[static_cast<size_t>(id)] <= 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void jumpscare(int id, int side, int head, bool stop_audio, bool count) {
+  if (blockable(id) && (rt::instance_exists<oShopItem_Beartrap>() || immunity_cheat())) {
+    block_attack(id);
+    return;
+  }
+  // One death at a time: a second deadly attack while the jumpscare shows would count and save a second
+  // death and start a second transition.
+  if (rt::instance_exists<oJumpscare>()) return;
+  if (id == 55) links::load_texture_group("FinalBossJumpscare");
+  int call = tonights_call();
+  end_office_processes(stop_audio);
+  links::stop_sound(call);
+  global::Jumpscare = id;
+  show_jumpscare(id, side, head);
+  if (count) count_jumpscare(id);
+  save_permanent_data();
+}
+
+void count_jumpscare(int id) {
+  int slot = id == kHeatDeathId ? kHeatDeathRecordId : id;
+  if (slot >= 0 && slot < static_cast<int>(global::DeathRecord.size())) {
+    int& deaths = global::DeathRecord[static_cast<size_t>(slot)];
+    deaths += 1;
+    if (deaths >= 10) get_trophy(26);
+  }
+  if (numbered_night()) {
+    int night = global::Night.number - 1;
+    if (night >= 0 && night < static_cast<int>(global::Deaths.size()))
+      global::Deaths[static_cast<size_t>(night)] += 1;
+    create_save();
+  }
+  if (every_killer_seen()) get_trophy(34);
+}
+
+double night_earnings(double power, double tokens) {
+  double from_power = std::max(rt::round_even(power * 0.1 * 100) / 100, 0.0);
+  double from_tokens = rt::round_even(tokens * 0.1 * 10) / 10;
+  return from_power + from_tokens;
+}
+
+void win_night() {
+  if (links::controller()) global::Freezeframe = links::copy_of_screen();
+  for (int id = 0; id < kRosterIdCount && id < static_cast<int>(global::UnlockedAnimatronics.size()); ++id)
+    if (salvaged(id) || ai_level(id) > 0) global::UnlockedAnimatronics[static_cast<size_t>(id)] = true;
+  if (numbered_night()) {
+    double earnings = night_earnings(global::Power, global::Tokens);
+    global::RunEarnings += earnings;
+    global::RunEarningsTotal += earnings;
+    global::StartRoom = rt::rooms::index_of("MidnightCutscnes");
+    global::SavedTime = global::RunTime;
+    create_save();
+  } else if (std::optional<int> challenge = global::Challenge) {
+    grade_challenge(*challenge);
+  }
+  save_permanent_data();
+  links::destroy_all("oAnimatronicParent");
+  links::stop_all();
+  links::fade("sfx6AM", 1, 0);
+  links::play("sfx6AM", 999);
+  rt::room_goto("NightClear");
+}
+
+void powerdown() {
+  global::Power = -999;
+  links::play("sfxPowerDown", 99);
+  disable_camera(9999);
+  disable_flashlight(9999);
+  disable_fan(9999);
+  disable_doors(9999);
+  links::fade("sfxAmbience", 1, 100);
+  links::stop_sound(global::Music);
+}
+
+void end_office_processes(bool stop_audio) {
+  links::destroy_all("oAnimatronicParent");
+  rt::instance_destroy_all<oShopItem>();
+  links::destroy_all("oZeduzAdi");
+  if (stop_audio) links::stop_all();
+  force_mask_off();
+  lower_monitor();
+  links::set_field(links::controller(), "Freeze", true);
+}
+
+void force_mask_off() {
+  if (!global::MaskDown) return;
+  global::MaskDown = 0;
+  links::clear_mask_muffler();
+  links::play("sfxMaskOff", 10);
+}
+
+void disable_camera(double seconds) {
+  global::Tools.Camera = std::max(global::Tools.Camera, lock_frames(seconds));
+  lower_monitor();
+}
+
+void disable_mask(double seconds) {
+  global::Tools.Mask = std::max(global::Tools.Mask, lock_frames(seconds));
+}
+
+void disable_flashlight(double seconds) {
+  global::Tools.Flashlight = std::max(global::Tools.Flashlight, lock_frames(seconds));
+}
+
+void disable_fan(double seconds) {
+  global::Tools.Fan = std::max(global::Tools.Fan, lock_frames(seconds));
+  if (!global::Fan) return;
+  global::Fan = 0;
+  links::stop("sfxFan");
+}
+
+void disable_doors(double seconds) {
+  for (int side = 0; side < 2; ++side) {
+    global::Tools.Doors[static_cast<size_t>(side)] = lock_frames(seconds);
+    int& door = global::Doors[static_cast<size_t>(side)];
+    if (!door) continue;
+    door = 0;
+    links::positional("sfxDoor", side == 0 ? -400 : 400, 0, 1);
+  }
+}
+
+void add_tokens_silently(double n) {
+  if (!in_office()) return;
+  double factor = owns_upgrade(5) ? 2 : owns_upgrade(4) ? 1.5 : owns_upgrade(3) ? 1.25 : 1;
+  global::Tokens += n * factor;
+}
+
+void add_tokens(double n) {
+  add_tokens_silently(n);
+  links::play("sfxBitCollect", 1);
+}
+
+void block_tokens(double n) {
+  if (!in_office()) return;
+  double factor = owns_upgrade(35) ? 2 : owns_upgrade(34) ? 1.5 : 1;
+  global::Tokens += n * factor;
+}
+
+void beartrap_notif(int id) {
+  announce_block(id, true);
+}
+
+void fuzz_up(int cam_a, int cam_b) {
+  if (global::Cam != cam_a && global::Cam != cam_b && cam_a != 0) return;
+  links::set_field(links::first("oCameraUI"), "FuzzDegree", 1);
+}
+
+void draw_on_cam(double frame, int cam) {
+  if (global::Cam != cam) return;
+  links::draw_camera_frame(frame, global::CamX, global::CamY);
+}
+
+bool character_active(int id) {
+  bool takes_part = ai_level(id) > 0 || (numbered_night() && salvaged(id));
+  return takes_part && rt::World::get().first(get_animatronic_object(id)) != nullptr;
+}
+
+void clear_summons() {
+  for (int id : global::SummonedAnimatronics)
+    if (id >= 0 && id < static_cast<int>(global::AILevels.size()))
+      global::AILevels[static_cast<size_t>(id)] = 0;
+  global::SummonedAnimatronics.clear();
+}
+
+bool is_nonlethal(int id, bool with_fourteen) {
+  static const std::vector<int> nonlethal = {15, 17, 19, 30, 31, 32, 37, 25, 39, 40, 46};
+  if (with_fourteen && id == 14) return true;
+  return std::find(nonlethal.begin(), nonlethal.end(), id) != nonlethal.end();
+}
+
+bool nonlethal_characters_only() {
+  for (int id = 0; id < kRosterIdCount; ++id)
+    if (!is_nonlethal(id, true) && ai_level(id) > 0) return false;
+  return true;
+}
+
+bool wearing_mask() {
+  return global::MaskDown || rt::instance_exists<oMarriMask>();
+}
+
+int get_item_amount(bool with_kings_prize, bool with_clocks) {
+  int n = rt::instance_number<oShopItem>();
+  if (!with_clocks)
+    n -= rt::instance_number<oShopItem_DistortionClock>() + rt::instance_number<oShopItem_RewindClock>();
+  if (!with_kings_prize) n -= rt::instance_number<oShopItem_KingsPrize>();
+  return n;
+}
+
+void update_boss_scores() {
+  if (!boss_fight_night()) return;
+  rt::Instance* c = links::controller();
+  if (!c) return;
+  double time = links::number_field(c, "BossTimer", 0);
+  global::ThisBossHiScore = time;
+  if (global::Route == 4) return;
+  size_t boss = global::Route == 3 ? 0 : global::Route == 2 ? 1 : 2;
+  if (boss >= global::BossHiScores.size() || global::Difficulty < 0 ||
+      global::Difficulty >= static_cast<int>(global::BossHiScores[boss].size()))
+    return;
+  double& best = global::BossHiScores[boss][static_cast<size_t>(global::Difficulty)];
+  if (time < best || best == 0) best = time;  // the shortest time is the best
+}
+
+bool kill_cogwell() {
+  rt::Instance* c = links::controller();
+  if (!c) return false;
+  double mode = links::number_field(c, "BossMode", 0);
+  return (global::BossPhase == 5 && mode == 2) || mode == 3;
+}
+
+void office_actions_init() {
+  global::Jumpscare = 0;
+  global::SummonedAnimatronics.clear();
+}
+
+void register_office_actions() {
+  rt::reflect::global("SummonedAnimatronics", global::SummonedAnimatronics, rt::kReadWrite | rt::kList);
+}
+
+}  // namespace game

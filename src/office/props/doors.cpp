@@ -1,0 +1,155 @@
+// The office doors and the laser doors' overlay.
+#include "office/props/doors.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "foundation/by_name.h"
+#include "office/night/night_state.h"
+#include "runtime/gfx/sprite_registry.h"
+#include "runtime/math.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+// ---- the bosses that reach into the doorways ----
+// The final boss's door claw and the salvage boss's head belong to the boss fights; the doors find them
+// by type name and read the claw's registered fields, so a door works the same whether or not they are
+// part of the game yet.
+
+double number_field(const rt::Instance& inst, const char* field) {
+  std::optional<rt::Value> v = inst.get_field(field);
+  return v && (v->is_number() || v->is_bool()) ? v->number() : 0;
+}
+
+// The claw at this door's side (-1 the left door, 1 the right), or null.
+rt::Instance* claw_at(int door) {
+  rt::TypeInfo* t = by_name::type("oGrumwaldAttack_Claw");
+  if (!t) return nullptr;
+  rt::Instance* found = nullptr;
+  rt::World::get().for_each(*t, [&](rt::Instance* c) {
+    if (!found && number_field(*c, "Side") == (door == 0 ? -1 : 1)) found = c;
+  });
+  return found;
+}
+
+void slam_heads() {
+  rt::TypeInfo* t = by_name::type("oSalvageHead");
+  if (!t) return;
+  rt::World::get().for_each(*t, [](rt::Instance* head) {
+    if (auto* target = dynamic_cast<DoorSlamTarget*>(head)) target->slam();
+  });
+}
+
+}  // namespace
+
+// ---- doors ----
+
+void oDoor::on_create() {
+  Parent::on_create();
+  DrawDepth = 999;
+  if (sprite_index < 0) sprite_index = sOfficeDoor;
+  image_speed = 0;
+  image_index = 0;
+  BaseY = y;
+  DoorNum = x > 1000 ? 1 : 0;
+  Bounce = false;
+  BounceFrames = 0;
+  BounceFloor = 128;
+  if (layer >= 0) {
+    const rt::RoomLayer* l = rt::World::get().layer(layer);
+    if (l) {
+      auto* leaf =
+          static_cast<oOfficeSprite*>(rt::instance_create_layer(x, y, l->name, oOfficeSprite::static_type()));
+      leaf->sprite_index = sprite_index;
+      leaf->image_index = 1;
+      leaf->image_speed = 0;
+      leaf->DrawDepth = DrawDepth;
+      LowerLeaf = leaf;
+    }
+  }
+  place_lower_leaf();
+}
+
+double oDoor::open_y() const {
+  return BaseY - rt::sprite_get_height(sprite_index);
+}
+
+void oDoor::on_step() {
+  int& state = global::Doors[static_cast<size_t>(DoorNum)];
+  const double open = open_y();
+  if (rt::Instance* claw = claw_at(DoorNum)) {
+    if (number_field(*claw, "Active") != 0) {
+      // Held up by the claw; the guard's mashing pushes claw and door down.
+      state = 1;
+      y = open + number_field(*claw, "YOffset");
+    } else {
+      y += (BaseY - y) / 5;
+    }
+  } else if (state && !rt::instance_exists<oLaserDoor>()) {
+    y = std::min(y + kDoorSpeed, BaseY);
+    if (Bounce && y - open > BounceFloor) {
+      state = 0;
+      BounceFrames = kBounceFrames;
+      slam_heads();
+    }
+  } else if (BounceFrames > 0) {
+    y += (open - y) / 10;
+    --BounceFrames;
+  } else {
+    y = std::max(y - kDoorSpeed, open);
+  }
+  place_lower_leaf();
+}
+
+void oDoor::place_lower_leaf() {
+  oOfficeSprite* leaf = LowerLeaf.get();
+  if (!leaf) return;
+  // The leaves meet at the closed door's lower edge and part by the same distance.
+  const double h = rt::sprite_get_height(sprite_index);
+  leaf->x = x;
+  leaf->y = 2 * BaseY + h - y;
+  leaf->image_xscale = image_xscale;
+  leaf->image_blend = image_blend;
+  leaf->image_alpha = image_alpha;
+}
+
+void oDoor::on_destroy() {
+  if (oOfficeSprite* leaf = LowerLeaf.get()) rt::instance_destroy(leaf);
+}
+
+// ---- laser doors ----
+
+double laser_door_shimmer(double timer) {
+  return 0.95 + 0.05 * rt::dsin(2 * timer);
+}
+
+void oLaserDoor::on_create() {
+  if (sprite_index < 0) sprite_index = sLaserDoor;
+  image_speed = 0;
+  image_alpha = 0;
+  Timer = 0;
+}
+
+void oLaserDoor::on_step() {
+  const double target = laser_door_shimmer(Timer);
+  if (Timer < 30)
+    image_alpha += (target - image_alpha) / 5;
+  else
+    image_alpha = target;
+  ++Timer;
+}
+
+void register_doors() {
+  rt::register_type<oDoor>()
+      .field("BaseY", &oDoor::BaseY)
+      .field("DoorNum", &oDoor::DoorNum)
+      .field("Bounce", &oDoor::Bounce)
+      .field("BounceFrames", &oDoor::BounceFrames)
+      .field("BounceFloor", &oDoor::BounceFloor);
+  rt::register_type<oLaserDoor>().field("Timer", &oLaserDoor::Timer);
+}
+
+}  // namespace game

@@ -1,0 +1,120 @@
+// The Death Coin's offers and the picker's layout.
+#include "office/shop/items/death_coin_picker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "dialogue/voice_lines.h"
+#include "foundation/by_name.h"
+#include "foundation/compositing.h"
+#include "office/night/office_actions.h"
+#include "foundation/trophies.h"
+#include "office/night/night_controller.h"
+#include "roster/animatronic_table.h"
+#include "runtime/world.h"
+
+namespace game::death_coin {
+
+namespace {
+
+// Level 21 is a challenge's special level: such an animatronic is never offered.
+constexpr int kHighestOffered = 20;
+// One of the salvage boss's five phases.
+constexpr double kPhaseHealth = 20;
+constexpr int kCoinTrophy = 20;
+
+// ---- Links to objects and services of other parts of the game ----
+// The vent crawler 32 and the salvage boss are reached through the ID table and their reflected fields.
+namespace links {
+
+using namespace by_name;
+
+std::string text_field(const rt::Instance* inst, const char* field) {
+  std::optional<rt::Value> v = inst ? inst->get_field(field) : std::nullopt;
+  return v && v->is_string() ? v->str() : std::string();
+}
+
+}  // namespace links
+
+rt::Instance* first_of_id(int id) {
+  rt::TypeInfo& t = get_animatronic_object(id);
+  return is_fallback_type(t) ? nullptr : rt::World::get().first(t);
+}
+
+void speak_line(int id) {
+  if (rt::instance_exists<oCamera>()) play_deathcoin_voiceline(id);
+}
+
+// Takes one phase of health: the damage is scaled by the phase's factor, so the amount is divided by
+// it. A factor of 0, or one that is no number, would make the boss's health no number: no damage then,
+// and the line is spoken as for any pick that finds nothing to remove.
+void hit_salvage_boss(rt::Instance& boss) {
+  const double rate = links::number_field(&boss, "HPDrainRate", std::numeric_limits<double>::quiet_NaN());
+  const double amount = kPhaseHealth / rate;
+  auto* calls = dynamic_cast<SalvageBossCalls*>(&boss);
+  if (!calls || !std::isfinite(rate) || rate == 0 || !std::isfinite(amount)) {
+    speak_line(kSalvageBossId);
+    return;
+  }
+  links::set_field(&boss, "SayDeathcoinLine", true);
+  calls->lose_hp(amount, true);
+}
+
+}  // namespace
+
+std::vector<int> kill_list() {
+  std::vector<int> ids;
+  for (int id = 0; id < kRosterIdCount; ++id)
+    if (ai_level(id) <= kHighestOffered && character_active(id)) ids.push_back(id);
+  rt::TypeInfo& boss = get_animatronic_object(kSalvageBossId);
+  if (!is_fallback_type(boss) && rt::World::get().first(boss)) ids.push_back(kSalvageBossId);
+  return ids;
+}
+
+Layout layout(int n, double art_width, double art_height) {
+  Layout l;
+  l.columns = std::min(n, kMaxWidth);
+  l.rows = (n + kMaxWidth - 1) / kMaxWidth;
+  l.width = art_width + std::max(l.columns - kArtTiles, 0) * kTile;
+  l.height = art_height + std::max(l.rows - 1, 0) * kTile;
+  return l;
+}
+
+double tile_x(int k) {
+  return kTileLeft + kTile * (k % kMaxWidth);
+}
+double tile_y(int k) {
+  return kTileTop + kTile * (k / kMaxWidth);
+}
+
+void eliminate(int id) {
+  if (id == kVentCrawlerId) {
+    rt::Instance* crawler = first_of_id(id);
+    if (crawler && links::text_field(crawler, "Mode") == "InOffice") {
+      links::set_field(crawler, "Funny", 1);
+      return;
+    }
+  }
+  if (id == kSalvageBossId) {
+    if (rt::Instance* boss = first_of_id(id)) {
+      hit_salvage_boss(*boss);
+      return;
+    }
+  }
+  if (id == kTrophyId) get_trophy(kCoinTrophy);
+  rt::TypeInfo& t = get_animatronic_object(id);
+  if (!is_fallback_type(t)) rt::instance_destroy(t);
+  speak_line(id);
+}
+
+double window_x(const Layout& l) {
+  return (kUiWidth - l.width) / 2;
+}
+double window_rest_y(const Layout& l) {
+  return (kUiHeight - l.height) / 2;
+}
+
+}  // namespace game::death_coin

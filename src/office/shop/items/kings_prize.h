@@ -1,0 +1,89 @@
+// The King's Prize: a slot-machine wheel that drops into the top centre of the screen, spins down for 200
+// frames onto a prize drawn when it was bought (power, tokens, free items, the removal of an active
+// animatronic, or bad luck: nothing, a summoned animatronic, or Jollock Vimsy's death roll), shows the
+// prize's text, then rises away. It counts as a held item while it runs but keeps no place in the row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "office/shop/items/shop_item.h"
+#include "runtime/assets.h"
+#include "runtime/instance.h"
+#include "runtime/value.h"
+
+namespace game {
+
+inline const rt::SpriteRef sKingsPrizeRoulette{"sKingsPrizeRoulette"};
+inline const rt::SoundRef sfxRoulette{"sfxRoulette"};
+inline const rt::SoundRef sfxMetalImpact{"sfxMetalImpact"};
+
+constexpr int kWheelFrames = 11;       // pictures on the wheel, 0 to 10
+constexpr int kWheelStopFrame = 200;   // the wheel stands on the prize and the prize is given
+constexpr int kWheelLeaveFrame = 360;  // the text goes and the wheel rises away
+constexpr int kJollockVimsyId = 47;
+
+// The prizes, by their row of the prize table.
+enum class KingsPrize {
+  Removal = 1,
+  Power10,
+  Power25,
+  PowerFull,
+  Tokens1,
+  Tokens5,
+  Tokens10,
+  Tokens25,
+  Tokens50,
+  Snowcone,
+  LaserDoors,
+  GoldenCupcake,
+  Beartrap,
+  DeathCoin,
+  Summon,
+  Nothing,
+  JollockVimsy,
+};
+
+// One row of the prize table: the text shown when the wheel stops, the wheel frame it stops on, its
+// weight in the draw and which prize it gives.
+struct PrizeRecord {
+  std::string Description;
+  int Image = 0;
+  int Likelihood = 0;
+  KingsPrize Function = KingsPrize::Nothing;
+};
+
+// The prize table in its order; the removal row only with someone to remove, the summon row only with
+// someone to summon.
+std::vector<PrizeRecord> kings_prize_table(int to_kill, bool can_kill, bool can_summon);
+
+class oShopItem_KingsPrize : public oShopItem {
+  NG_OBJECT(oShopItem_KingsPrize, oShopItem)
+
+  int Frame = 0;            // frames since creation
+  double SlotSpeed = 60;    // wheel frames per second
+  double CurrentImage = 0;  // wheel position, 0 up to 11
+  int AnimatronicToKill = 0;
+  int AnimatronicToSummon = 0;
+  PrizeRecord ItemChosen;
+  // The animatronics that could be removed or summoned when it was bought, and the whole table drawn from.
+  std::vector<int> Killable, Summonable;
+  std::vector<PrizeRecord> Prizes;
+  bool TextShown = false;  // the prize text was drawn in the last frame
+
+  // The held item's creation, then the draw of the prize; it stays where it was made, in no slot.
+  void on_create() override;
+  // It had no slot, so the row does not close up behind it.
+  void on_destroy() override {}
+  void on_post_draw() override;
+
+ private:
+  void give_prize();
+  void draw_prize_text() const;
+  void strike();
+};
+
+// Registers the wheel with its fields (once per process).
+void register_kings_prize();
+
+}  // namespace game

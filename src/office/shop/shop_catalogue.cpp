@@ -1,0 +1,298 @@
+// The shop's catalogue, its rows' drawing and the shopkeeper's slot.
+#include "office/shop/shop_catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/block_script.h"
+#include "foundation/fonts.h"
+#include "office/night/office_actions.h"
+#include "foundation/run_predicates.h"
+#include "foundation/save_data.h"
+#include "foundation/ui_functions.h"
+#include "office/monitor/cam_buttons.h"
+#include "office/monitor/games_page.h"
+#include "office/monitor/monitor.h"
+#include "office/shop/art/shop_art.h"
+#include "office/shop/items/shop_item.h"
+#include "office/shop/shop_links.h"
+#include "office/monitor/vents.h"
+#include "roster/animatronic_table.h"
+#include "runtime/assets.h"
+#include "runtime/audio/audio.h"
+#include "runtime/gfx/draw.h"
+#include "runtime/gfx/shader.h"
+#include "runtime/gfx/sprite_registry.h"
+#include "runtime/gfx/text.h"
+#include "runtime/math.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+const rt::SpriteRef sWindowBase{"sWindowBase"};
+const rt::SpriteRef sShopItemIcons{"sShopItemIcons"};
+const rt::SpriteRef sCounterNumbers{"sCounterNumbers"};
+const rt::SpriteRef sCogwellOffline{"sCogwellOffline"};
+const rt::SpriteRef sSnerkleShop{"sSnerkleShop"};
+const rt::SoundRef snerkle_lines[6] = {
+    rt::SoundRef{"voc_Snerkle_Giggle"},  rt::SoundRef{"voc_Snerkle_Giggle2"},
+    rt::SoundRef{"voc_Snerkle_Giggle3"}, rt::SoundRef{"voc_Snerkle_ItsYours"},
+    rt::SoundRef{"voc_Snerkle_Lmao"},    rt::SoundRef{"voc_Snerkle_ThanksForBuyin"}};
+
+constexpr double kRowWindow = 48;
+constexpr int kMaxPile = 5;
+constexpr int kRowsPerLine = 6;
+constexpr double kRowLeft = 6, kRowTop = 50, kRowStepX = 48, kRowStepY = 64;
+// Where the page writes a hovered row's texts, from the monitor origin.
+constexpr double kTextLeft = 9, kNameTop = 183, kDescriptionTop = 206, kFootTop = 283, kRemainingLeft = 156;
+constexpr double kNameWrap = 294, kDescriptionWrap = 286, kLineHeight = 14;
+// The shopkeeper's slot, from the monitor origin.
+constexpr double kKeeperX = 301, kKeeperY = 28;
+constexpr int kSnerkleId = 25;
+
+struct CatalogueRow {
+  const std::string& text;
+  const char* description;
+  double price;
+  int stock;
+};
+
+const std::vector<CatalogueRow>& catalogue() {
+  static const std::vector<CatalogueRow> rows = {
+      {shop_item::kMimicBall, "Gives you a duplicate of the last purchased item.", 0, 1},
+      {shop_item::kKingsPrize, "Does...something.", 5, 5},
+      {shop_item::kRewindClock, "Winds the clock back {0}.", 5, 2},
+      {shop_item::kBatteryPack, "Restores 10% of your power.", 10, 3},
+      {shop_item::kSnowcone, "Keeps the office at its lowest possible temperature for {0}.", 10, 2},
+      {shop_item::kGoldenCupcake, "Increases in value over time. Click it to sell it back for tokens.", 15,
+       2},
+      {shop_item::kARMask, "Will make all animatronics behave as if you have the mask on for {0}.", 15, 2},
+      {shop_item::kLaserDoors, "Blocks off both doors for {0}.", 20, 2},
+      {shop_item::kBeartrap, "Blocks and resets the next animatronic who tries to jumpscare you.", 25, 1},
+      {shop_item::kDeathcoin,
+       "Completely deactivate an animatronic of your choice for the rest of the night.", 30, 1},
+      {shop_item::kDistortionClock, "Skip {0} of the night.", 35, 2},
+      {shop_item::kPickles, "Happiness +1.", 300, 1},
+  };
+  return rows;
+}
+
+bool owns_upgrade(int id) {
+  return std::find(global::Upgrades.begin(), global::Upgrades.end(), id) != global::Upgrades.end();
+}
+
+std::string with_duration(std::string text, const std::string& duration) {
+  const std::string key = "{0}";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + duration.size()))
+    text.replace(at, key.size(), duration);
+  return text;
+}
+
+void remove_row(const std::string& text) {
+  for (oCamButtonShopItem* r : shop_rows())
+    if (r->Text == text) rt::instance_destroy(r);
+}
+
+void set_text_style() {
+  rt::draw_set_font(global::FontW97Black);
+  rt::draw_set_halign(rt::fa_left);
+  rt::draw_set_valign(rt::fa_top);
+  rt::draw_set_colour(rt::c_black);  // black glyphs stay black; the built-in font takes the colour
+  rt::draw_set_alpha(1);
+}
+
+// Animatronic 25's purchase animation: idle, then three states of 15, 60 and 15 frames after a purchase.
+void draw_snerkle(oCameraUI& m) {
+  if (m.ShopkeepAnim == 1 && m.ShopkeepFrame == 0) {
+    int line = snerkle_lines[rt::irandom(5)];
+    if (line >= 0) rt::audio_play_sound(line, 10, false);
+  }
+  struct Passage {
+    int from;
+    double after;
+    int to;
+  };
+  static constexpr Passage kPassages[] = {{1, 15, 2}, {2, 60, 3}, {3, 15, 0}};
+  for (const Passage& p : kPassages) {
+    if (m.ShopkeepAnim != p.from || m.ShopkeepFrame < p.after) continue;
+    m.ShopkeepAnim = p.to;
+    m.ShopkeepFrame = 0;
+    break;
+  }
+  double frame =
+      rt::imod_floor(static_cast<long long>(std::floor(m.ShopkeepFrame / 5)), 3) + 3 * m.ShopkeepAnim;
+  rt::draw_sprite(sSnerkleShop, frame, m.x + kKeeperX, m.y + kKeeperY);
+}
+
+}  // namespace
+
+int item_icon_frame(const std::string& name) {
+  struct Icon {
+    const std::string& name;
+    int frame;
+  };
+  static const Icon kIcons[] = {
+      {shop_item::kSnowcone, 1},        {shop_item::kDeathcoin, 2},  {shop_item::kLaserDoors, 3},
+      {shop_item::kDistortionClock, 4}, {shop_item::kKingsPrize, 5}, {shop_item::kBatteryPack, 6},
+      {shop_item::kGoldenCupcake, 10},  {shop_item::kBeartrap, 11},  {shop_item::kMimicBall, 12},
+      {shop_item::kPickles, 13},        {shop_item::kLumber, 14},    {shop_item::kARMask, 15},
+      {shop_item::kRewindClock, 16}};
+  for (const Icon& i : kIcons)
+    if (i.name == name) return i.frame;
+  return 1;
+}
+
+std::string duration_text() {
+  double speedup = global::NightSpeedup;
+  if (speedup == 1) return "an hour";
+  return std::to_string(rt::iround(60 / speedup)) + " seconds";
+}
+
+void build_shop_catalogue(const oCameraUI& monitor) {
+  const std::string duration = duration_text();
+  for (const CatalogueRow& c : catalogue()) {
+    int i = rt::instance_number<oCamButtonShopItem>();
+    double mx = kRowLeft + kRowStepX * (i % kRowsPerLine), my = kRowTop + kRowStepY * (i / kRowsPerLine);
+    auto* row = rt::instance_create_depth<oCamButtonShopItem>(monitor.x + mx, monitor.y + my, -1);
+    row->Text = c.text;
+    row->Description = with_duration(c.description, duration);
+    row->Price = c.price;
+    row->Stock = c.stock;
+  }
+  // Two challenges take a clock away; the other rows keep their places.
+  if (global::ChallengeTitle == "The Hexlark Shuffle") remove_row(shop_item::kDistortionClock);
+  if (global::ChallengeTitle == "Minute 2 Win It") remove_row(shop_item::kRewindClock);
+}
+
+void apply_overstock() {
+  int bonus = owns_upgrade(19) ? 2 : owns_upgrade(18) ? 1 : 0;
+  if (bonus == 0) return;
+  for (oCamButtonShopItem* r : shop_rows()) r->Stock += bonus;
+}
+
+std::vector<oCamButtonShopItem*> shop_rows() {
+  return rt::instances_of<oCamButtonShopItem>();
+}
+
+oCamButtonShopItem* shop_row(const std::string& text) {
+  for (oCamButtonShopItem* r : shop_rows())
+    if (r->Text == text) return r;
+  return nullptr;
+}
+
+bool shop_taken_over() {
+  return ai_level(kSnerkleId) > 0 && shop_links::exists("oSnerkle");
+}
+
+void draw_shop_page(oCameraUI& m) {
+  if (kill_cogwell()) {
+    double frame = rt::imod_floor(static_cast<long long>(std::floor(m.ShopkeepFrame / 30)), 2);
+    rt::draw_sprite(sCogwellOffline, frame, m.x + kKeeperX, m.y + kKeeperY);
+  } else if (shop_taken_over()) {
+    draw_snerkle(m);
+  }
+  // Otherwise the slot is the shopkeeper's, who draws himself there.
+}
+
+// ---- oCamButtonShopItem ----
+
+void oCamButtonShopItem::on_create() {
+  sprite_index = sWindowBase;
+  image_speed = 0;
+  // The window is the row's hit box, whatever the size of the window's art.
+  image_xscale = kRowWindow / std::max(1, rt::sprite_get_width(sWindowBase));
+  image_yscale = kRowWindow / std::max(1, rt::sprite_get_height(sWindowBase));
+  Discount = owns_upgrade(7) ? 0.75 : owns_upgrade(6) ? 0.9 : 1;
+  MimicText = "NOTHING";
+  ErrorTimer = 0;
+  ErrorMessage = "Not enough tokens!";
+  BaseY = y;
+}
+
+bool oCamButtonShopItem::is_mimic_ball() const {
+  return Text == shop_item::kMimicBall;
+}
+
+bool oCamButtonShopItem::is_lumber() const {
+  return Text == shop_item::kLumber;
+}
+
+void oCamButtonShopItem::on_draw() {
+  rt::shader_set(TransparencyShader);
+  rt::draw_set_alpha(1);
+  rt::draw_sprite_stretched(sWindowBase, 0, x, y, kRowWindow, kRowWindow);
+  draw_icon_pile();
+  rt::shader_set(TransparencyShader);
+  if (hitbox_over(*this))
+    draw_hover_texts();
+  else
+    ErrorTimer = 0;
+  draw_price_tag();
+  rt::shader_reset();
+}
+
+std::vector<double> icon_pile_offsets(int stock) {
+  int n = std::clamp(stock, 0, kMaxPile);
+  std::vector<double> out;
+  for (int i = 0; i < n; ++i) out.push_back((i - (n - 1) / 2.0) * 2);
+  return out;
+}
+
+void oCamButtonShopItem::draw_icon_pile() const {
+  int frame = item_icon_frame(Text);
+  for (double s : icon_pile_offsets(Stock)) {
+    double ix = x + 8 + s, iy = y + 8 - s;
+    draw_outline(rt::c_white, sShopItemIcons, frame, ix, iy);
+    rt::draw_sprite(sShopItemIcons, frame, ix, iy);
+  }
+}
+
+void oCamButtonShopItem::draw_hover_texts() {
+  oCameraUI* m = monitor();
+  double ox = m ? m->x : x, oy = m ? m->y : y;
+  set_text_style();
+  rt::draw_text_ext(ox + kTextLeft, oy + kNameTop, Text, kLineHeight, kNameWrap);
+  std::string description = Description;
+  if (is_mimic_ball()) description += " (DUPLICATED ITEM: " + MimicText + ")";
+  if (ErrorTimer > 0) {
+    description = ErrorMessage;
+    ErrorTimer -= 1.0 / 60;
+  }
+  rt::draw_text_ext(ox + kTextLeft, oy + kDescriptionTop, description, kLineHeight, kDescriptionWrap);
+  rt::draw_text(ox + kTextLeft, oy + kFootTop, "Price: " + std::to_string(AlteredPrice) + " Tokens");
+  rt::draw_text(ox + kRemainingLeft, oy + kFootTop, "Remaining: " + std::to_string(Stock));
+  rt::draw_set_colour(rt::c_white);
+}
+
+void oCamButtonShopItem::draw_price_tag() const {
+  rt::draw_set_colour(rt::c_black);
+  rt::draw_set_alpha(1);
+  rt::draw_rectangle(x, y + kRowWindow, x + kRowWindow - 1, y + 64, false);
+  rt::draw_set_colour(rt::c_white);
+  int p = std::max(AlteredPrice, 0);
+  if (p >= 100) rt::draw_sprite(sCounterNumbers, (p / 100) % 10, x + 26, y + 50);
+  if (p >= 10) rt::draw_sprite(sCounterNumbers, (p / 10) % 10, x + 33, y + 50);
+  rt::draw_sprite(sCounterNumbers, p % 10, x + 40, y + 50);
+}
+
+void register_shop() {
+  register_vents();
+  register_games_page();
+  register_shop_art();
+  register_shop_items();
+  rt::register_type<oCamButtonShopItem>()
+      .field("Text", &oCamButtonShopItem::Text)
+      .field("Description", &oCamButtonShopItem::Description)
+      .field("Price", &oCamButtonShopItem::Price)
+      .field("Stock", &oCamButtonShopItem::Stock)
+      .field("AlteredPrice", &oCamButtonShopItem::AlteredPrice)
+      .field("Discount", &oCamButtonShopItem::Discount)
+      .field("MimicText", &oCamButtonShopItem::MimicText)
+      .field("ErrorTimer", &oCamButtonShopItem::ErrorTimer)
+      .field("ErrorMessage", &oCamButtonShopItem::ErrorMessage)
+      .field("BaseY", &oCamButtonShopItem::BaseY);
+}
+
+}  // namespace game

@@ -1,0 +1,245 @@
+// The shopkeeper: each shown frame places his eleven parts from the idle clocks and the three springs,
+// paints the puppet and his picture (grid, gears, outline), then moves his animation one frame on.
+#include "office/shop/shopkeeper.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "foundation/block_script.h"
+#include "office/night/office_actions.h"
+#include "office/monitor/monitor.h"
+#include "office/night/night_state.h"
+#include "office/props/pickles.h"
+#include "office/shop/art/prize_art.h"
+#include "office/shop/shop_catalogue.h"
+#include "office/shop/items/kings_prize.h"
+#include "runtime/audio/audio.h"
+#include "runtime/gfx/draw.h"
+#include "runtime/gfx/shader.h"
+#include "runtime/gfx/surface.h"
+#include "runtime/math.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+const rt::ShaderRef shFlash{"shFlash"};
+
+constexpr double kPoseFrames = 120;  // a new pose this often while nothing happens
+constexpr double kArmRaised = 240, kArmResting = 360;
+constexpr double kHopFrames = 60;
+constexpr double kGridTile = 256;
+constexpr double kServoGain = 0.25;
+constexpr int kServoPriority = 2;
+constexpr double kOuterRing = 4, kInnerRing = 2;
+constexpr double kMonitorOriginX = 640, kMonitorOriginY = 0;  // where room Office puts the monitor
+
+using rt::dcos;
+using rt::dsin;
+
+// A spring: its speed eases a fifth of the way to 0.3 of the distance, then the value moves by it.
+void spring(double& value, double target, double& speed) {
+  speed = rt::lerp(speed, (target - value) * 0.3, 0.2);
+  value += speed;
+}
+
+// A surface of the picture's size, kept while it lasts and made anew when it was lost.
+void keep_surface(int& surf) {
+  if (!rt::surface_exists(surf)) surf = rt::surface_create(kCogwellWidth, kCogwellHeight);
+}
+
+void free_surface(int& surf) {
+  if (rt::surface_exists(surf)) rt::surface_free(surf);
+  surf = -1;
+}
+
+// The surface drawn flat in one colour at points around a circle: an outline of that thickness.
+void ring(int surf, double radius, int colour) {
+  for (double a = -45; a <= 345; a += 15)
+    rt::draw_surface_ext(surf, rt::lengthdir_x(radius, a), rt::lengthdir_y(radius, a), 1, 1, 0, colour, 1);
+}
+
+}  // namespace
+
+bool cogwell_shown() {
+  if (!global::CamUp || global::MonitorSystem != monitor_system::kShop) return false;
+  return !shop_taken_over() && !kill_cogwell();
+}
+
+void oCogwell::on_create() {
+  depth = -1;
+  CogwellSurf = -1;
+  MainSurf = -1;
+  Shown = false;
+}
+
+int oCogwell::eye_frame() const {
+  if (BounceFrames > 55) return 2;
+  return HappyFrames > 0 ? 1 : 0;
+}
+
+void oCogwell::place_parts() {
+  const double t = Timer, w = WiggleFrame, b = BounceFrames;
+  const double body_rot = 5 * dsin(t);
+  const double wiggle = dsin(30 * w) * w * w / 500;
+  const double happy_bounce = dsin(15 * b) * std::pow(b / kHopFrames, 8) * 48;
+  const double body_x = BaseX + 12 * dcos(t), body_y = BaseY - 16 * dsin(t) + happy_bounce;
+
+  // A part hanging at an offset from its anchor, the offset turned by the anchor's angle.
+  auto hang = [](const CogwellPlacement& anchor, double ox, double oy, double anchor_angle, int sprite,
+                 int frame, double angle) {
+    CogwellPlacement p;
+    p.sprite = sprite;
+    p.frame = frame;
+    p.x = anchor.x + rot_x(ox, oy, anchor_angle);
+    p.y = anchor.y + rot_y(ox, oy, anchor_angle);
+    p.angle = angle;
+    return p;
+  };
+  auto set = [&](CogwellPart which, const CogwellPlacement& p) { Parts[static_cast<size_t>(which)] = p; };
+
+  CogwellPlacement body{sCogwellBody, 0, body_x, body_y, body_rot, 1};
+  const double idle_arm = 8 * dsin(t - 30);
+  const double upper_arm_rot = rt::lerp(idle_arm, 30, std::abs(ArmDirection - kArmResting) / 120);
+  const double neck_rot = 10 * dsin(t - 15) + 15;
+  CogwellPlacement neck = hang(body, -40, -94, body_rot, sCogwellHead, 2, neck_rot);
+  const double head_rot = 15 * dsin(t - 45) + 15 + HeadOffset;
+  CogwellPlacement head = hang(neck, -64, -64, neck_rot, sCogwellHead, 0, head_rot);
+  const double jaw_extension = rt::lerp(16 + 16 * dsin(t), 32, std::abs(HeadOffset / 60));
+  CogwellPlacement upper_arm = hang(body, 44, -72, body_rot, sCogwellArm, 0, upper_arm_rot);
+  CogwellPlacement forearm = hang(upper_arm, 0, 128, upper_arm_rot, sCogwellArm, 0, ArmDirection);
+
+  const int e = eye_frame();
+  const bool idle = e == 0;
+  CogwellPlacement left_eye = hang(head, -48, -36, head_rot, sCogwellEye, e, head_rot + (idle ? 3 * t : 0));
+  left_eye.xscale = -1;
+  CogwellPlacement right_eye =
+      hang(head, 50, -32, head_rot, sCogwellEye, e, head_rot + (idle ? 45 - 3 * t : 0));
+
+  set(CogwellPart::BackArm, hang(body, -86, -82, body_rot, sCogwellArm, 0, idle_arm));
+  set(CogwellPart::Body, body);
+  set(CogwellPart::UpperArm, upper_arm);
+  set(CogwellPart::Neck, neck);
+  set(CogwellPart::Antennae,
+      hang(head, 12, -96, head_rot, sCogwellHead, 3, 16 * dsin(t - 75) + 10 + HeadOffset + wiggle));
+  set(CogwellPart::Jaw,
+      hang(head, 0, jaw_extension, head_rot, sCogwellHead, 1, 15 * dsin(t - 60) + 18 + HeadOffset));
+  set(CogwellPart::Head, head);
+  set(CogwellPart::LeftEye, left_eye);
+  set(CogwellPart::RightEye, right_eye);
+  set(CogwellPart::Forearm, forearm);
+  set(CogwellPart::Hand, hang(forearm, 0, 112, ArmDirection, sCogwellHand, 0, ArmDirection - 255));
+}
+
+void oCogwell::paint_puppet() {
+  if (!rt::surface_set_target(CogwellSurf)) return;
+  rt::draw_clear_alpha(rt::c_black, 0);
+  for (const CogwellPlacement& p : Parts)
+    rt::draw_sprite_ext(p.sprite, p.frame, p.x, p.y, p.xscale, 1, p.angle, rt::c_white, 1);
+  rt::surface_reset_target();
+}
+
+void oCogwell::paint_picture() {
+  if (!rt::surface_set_target(MainSurf)) return;
+  rt::draw_clear_alpha(rt::c_black, 0);
+  const double scroll = -rt::fmod_floor(std::floor(Timer / 2), kGridTile);
+  rt::draw_sprite_tiled(sCogwellGrid, 0, scroll, scroll);
+  rt::draw_sprite_ext(sCogwellGear, 0, 320, 0, 1, 1, GearDirection, rt::c_white, 1);
+  rt::draw_sprite_ext(sCogwellGear, 0, 0, kCogwellHeight, 1, 1, GearDirection, rt::c_white, 1);
+  if (rt::surface_exists(CogwellSurf)) {
+    rt::shader_set(shFlash);
+    ring(CogwellSurf, kOuterRing, kCogwellLime);
+    ring(CogwellSurf, kInnerRing, rt::c_black);
+    rt::shader_reset();
+    rt::draw_surface_ext(CogwellSurf, 0, 0, 1, 1, 0, rt::c_white, 1);
+  }
+  rt::surface_reset_target();
+}
+
+void oCogwell::animate() {
+  if (AnimationFrame >= kPoseFrames || HappyFrames == MaxHappyFrames) {
+    const bool purchase = HappyFrames == MaxHappyFrames;
+    AnimationFrame = 0;
+    if (purchase) {
+      HeadPosition = 0;
+      AnimationFrame -= 60 - rt::fmod_floor(Timer, 60);
+    } else {
+      HeadPosition = static_cast<int>((HeadPosition + rt::irandom_range(1, 4)) % 5);
+    }
+    const double tilt = (HeadPosition - 3) * 15.0;
+    if (tilt != TargetOffset) {
+      if (sfxServo >= 0) rt::audio_play_sound(sfxServo, kServoPriority, false, kServoGain);
+      WiggleFrame = std::abs(tilt - TargetOffset) * 2;
+    }
+    TargetOffset = tilt;
+  }
+  if (rt::fmod_floor(Timer, 60) == 0) GearDirectionTarget += 45;  // the gears tick once a second
+  WiggleFrame = std::max(WiggleFrame - 1, 0.0);
+  spring(HeadOffset, TargetOffset, OffsetSpeed);
+  spring(GearDirection, GearDirectionTarget, GearSpeed);
+  spring(ArmDirection, ArmDirectionTarget, ArmSpeed);
+  if (HappyFrames == 120 || HappyFrames == 5) BounceFrames = kHopFrames;  // two hops per reaction
+  if (HappyFrames > 0) {
+    ArmDirectionTarget = kArmRaised;
+    HappyFrames -= 1;
+  } else {
+    ArmDirectionTarget = kArmResting;
+  }
+  BounceFrames = std::max(BounceFrames - 1, 0.0);
+  Timer += 1;
+  AnimationFrame += 1;
+}
+
+void oCogwell::on_draw() {
+  Shown = cogwell_shown();
+  if (!Shown) {
+    HappyFrames = 0;
+    return;
+  }
+  depth = -1;
+  keep_surface(CogwellSurf);
+  keep_surface(MainSurf);
+  place_parts();
+  paint_puppet();
+  paint_picture();
+  animate();
+  const oCameraUI* ui = monitor();
+  const double mx = ui ? ui->x : kMonitorOriginX, my = ui ? ui->y : kMonitorOriginY;
+  if (rt::surface_exists(MainSurf))
+    rt::draw_surface_ext(MainSurf, mx + kCogwellSlotX, my + kCogwellSlotY, 1, 1, 0, rt::c_white, 1);
+}
+
+void oCogwell::on_clean_up() {
+  free_surface(CogwellSurf);
+  free_surface(MainSurf);
+}
+
+void register_shop_extras() {
+  rt::register_type<oCogwell>()
+      .field("Timer", &oCogwell::Timer)
+      .field("BaseX", &oCogwell::BaseX)
+      .field("BaseY", &oCogwell::BaseY)
+      .field("HeadOffset", &oCogwell::HeadOffset)
+      .field("TargetOffset", &oCogwell::TargetOffset)
+      .field("OffsetSpeed", &oCogwell::OffsetSpeed)
+      .field("GearDirection", &oCogwell::GearDirection)
+      .field("GearDirectionTarget", &oCogwell::GearDirectionTarget)
+      .field("GearSpeed", &oCogwell::GearSpeed)
+      .field("ArmDirection", &oCogwell::ArmDirection)
+      .field("ArmDirectionTarget", &oCogwell::ArmDirectionTarget)
+      .field("ArmSpeed", &oCogwell::ArmSpeed)
+      .field("HeadPosition", &oCogwell::HeadPosition)
+      .field("WiggleFrame", &oCogwell::WiggleFrame)
+      .field("HappyFrames", &oCogwell::HappyFrames)
+      .field("MaxHappyFrames", &oCogwell::MaxHappyFrames)
+      .field("BounceFrames", &oCogwell::BounceFrames)
+      .field("AnimationFrame", &oCogwell::AnimationFrame)
+      .field("CogwellSurf", &oCogwell::CogwellSurf, rt::kRead)
+      .field("MainSurf", &oCogwell::MainSurf, rt::kRead);
+  register_pickles();
+  register_kings_prize();
+  register_prize_art();
+}
+
+}  // namespace game

@@ -1,0 +1,249 @@
+// The office box: the wall painter, the box itself, office sprites and the flickering backdrop.
+#include "office/view/office_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/block_script.h"
+#include "foundation/save_data.h"
+#include "office/view/art/office_art.h"
+#include "runtime/gfx/shader.h"
+#include "runtime/gfx/sprite_registry.h"
+#include "runtime/gfx/surface.h"
+#include "runtime/math.h"
+#include "runtime/reflect.h"
+#include "runtime/world.h"
+
+namespace global {
+
+int SurfaceF = -1, SurfaceL = -1, SurfaceB = -1, SurfaceR = -1;
+
+}  // namespace global
+
+namespace game {
+
+namespace {
+
+struct Wall {
+  int* surface;
+  const rt::SpriteRef* sprite;
+  double x, y;  // flat origin
+};
+
+// Painting order of the walls.
+const Wall kWalls[4] = {
+    {&global::SurfaceF, &sOfficeWallFront, kWallFrontX, kWallTopY},
+    {&global::SurfaceL, &sOfficeWallLeft, kWallLeftX, kWallTopY},
+    {&global::SurfaceB, &sOfficeWallBack, kWallBackX, kWallBackY},
+    {&global::SurfaceR, &sOfficeWallRight, kWallRightX, kWallTopY},
+};
+
+bool wall_surface_ok(int surface, int sprite) {
+  return surface >= 0 && rt::surface_exists(surface) &&
+         rt::surface_get_width(surface) == rt::sprite_get_width(sprite) &&
+         rt::surface_get_height(surface) == rt::sprite_get_height(sprite);
+}
+
+void make_wall_surface(int& surface, int sprite) {
+  if (wall_surface_ok(surface, sprite)) return;
+  bool no_depth = rt::surface_get_depth_disable();
+  rt::surface_depth_disable(true);
+  surface = rt::surface_create(rt::sprite_get_width(sprite), rt::sprite_get_height(sprite));
+  rt::surface_depth_disable(no_depth);
+}
+
+void free_wall_surface(int& surface) {
+  if (surface >= 0 && rt::surface_exists(surface)) rt::surface_free(surface);
+  surface = -1;
+}
+
+// The flat rectangle a wall shows (left, top, right, bottom).
+struct Rect {
+  double l, t, r, b;
+};
+
+// The extent of a sprite frame as the painter draws it: scaled, then turned by -angle about its origin.
+bool painted_extent(const rt::Instance& i, Rect& out) {
+  const rt::SpriteInfo* s = rt::sprite_info(i.sprite_index);
+  if (!s) return false;
+  double l = -s->xorigin * i.image_xscale, r = (s->width - s->xorigin) * i.image_xscale;
+  double t = -s->yorigin * i.image_yscale, b = (s->height - s->yorigin) * i.image_yscale;
+  if (i.image_angle == 0) {
+    out = {i.x + std::min(l, r), i.y + std::min(t, b), i.x + std::max(l, r), i.y + std::max(t, b)};
+    return true;
+  }
+  double c = rt::dcos(-i.image_angle), sn = rt::dsin(-i.image_angle);
+  double xs[4] = {l, r, r, l}, ys[4] = {t, t, b, b};
+  out = {1e300, 1e300, -1e300, -1e300};
+  for (int k = 0; k < 4; ++k) {
+    double px = i.x + xs[k] * c + ys[k] * sn, py = i.y - xs[k] * sn + ys[k] * c;
+    out.l = std::min(out.l, px);
+    out.r = std::max(out.r, px);
+    out.t = std::min(out.t, py);
+    out.b = std::max(out.b, py);
+  }
+  return true;
+}
+
+// Paints an instance at its flat position into the wall surface whose top-left is flat (left, top).
+void paint(const rt::Instance& i, const Rect& wall) {
+  Rect e;
+  if (!painted_extent(i, e)) return;
+  if (e.r < wall.l || e.l > wall.r || e.b < wall.t || e.t > wall.b) return;
+  // The wall surface is put on the box unflipped, so a turn keeps its visible sense when drawn the other way.
+  rt::draw_sprite_ext(i.sprite_index, i.image_index, i.x - wall.l, i.y - wall.t, i.image_xscale,
+                      i.image_yscale, -i.image_angle, i.image_blend, i.image_alpha);
+}
+
+void paint_all(const std::vector<rt::Instance*>& layer, const Rect& wall) {
+  for (rt::Instance* i : layer) paint(*i, wall);
+}
+
+// The four painted layers, gathered once for all four walls of a frame.
+struct Layers {
+  std::vector<rt::Instance*> background, behind, on, in_front;
+  static Layers gather() {
+    return {layer_instances(kLayerBackground, false), layer_instances(kLayerBehindWall, true),
+            layer_instances(kLayerOnWall, true), layer_instances(kLayerInFrontOfWall, true)};
+  }
+};
+
+rt::Texture paint_wall(const Layers& layers, int surface, int wall_sprite, double frame, double wall_x,
+                       double wall_y);
+
+}  // namespace
+
+double draw_depth_of(rt::Instance& inst) {
+  if (auto* s = dynamic_cast<oOfficeSprite*>(&inst)) return s->DrawDepth;
+  if (const rt::FieldEntry* f = inst.type().find_field("DrawDepth")) {
+    rt::Value v = f->get(&inst);
+    if (v.is_number()) return v.number();
+    std::string err;
+    if (f->set && (f->access & rt::kWrite)) f->set(&inst, rt::Value(0.0), err);
+  }
+  return 0;
+}
+
+std::vector<rt::Instance*> layer_instances(const std::string& layer, bool sorted) {
+  rt::World& w = rt::World::get();
+  std::vector<rt::Instance*> out;
+  int id = w.layer_id(layer);
+  if (id < 0) return out;
+  w.for_each_instance([&](rt::Instance* i) {
+    if (i->layer == id) out.push_back(i);
+  });
+  if (sorted) {
+    std::vector<std::pair<double, rt::Instance*>> keyed;
+    keyed.reserve(out.size());
+    for (rt::Instance* i : out) keyed.emplace_back(draw_depth_of(*i), i);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < keyed.size(); ++k) out[k] = keyed[k].second;
+  }
+  return out;
+}
+
+rt::Texture surfaceHandling(int surface, int wall_sprite, double frame, double wall_x, double wall_y) {
+  return paint_wall(Layers::gather(), surface, wall_sprite, frame, wall_x, wall_y);
+}
+
+namespace {
+
+rt::Texture paint_wall(const Layers& layers, int surface, int wall_sprite, double frame, double wall_x,
+                       double wall_y) {
+  if (!rt::surface_set_target(surface)) return rt::kNoTexture;
+  rt::draw_clear_alpha(rt::c_black, 0);
+  const Rect wall{wall_x - kWallMargin, wall_y, wall_x - kWallMargin + rt::sprite_get_width(wall_sprite),
+                  wall_y + rt::sprite_get_height(wall_sprite)};
+  paint_all(layers.background, wall);
+  paint_all(layers.behind, wall);
+  rt::draw_sprite_ext(wall_sprite, frame, wall_x - wall.l, wall_y - wall.t, 1, 1, 0, rt::c_white, 1);
+  if (wall_x == kWallLeftX) {
+    const std::vector<int>& cleared = global::ClearedChallenges;
+    for (int s = 0; s < kChallengeCount && s < static_cast<int>(cleared.size()); ++s)
+      if (cleared[static_cast<size_t>(s)] >= 1)
+        rt::draw_sprite_ext(sCabinetStickers, s, kStickersX - wall.l, kStickersY - wall.t, 1, 1, 0,
+                            rt::c_white, 1);
+  }
+  paint_all(layers.on, wall);
+  paint_all(layers.in_front, wall);
+  rt::surface_reset_target();
+  return rt::surface_get_texture(surface);
+}
+
+}  // namespace
+
+// ---- office sprites and the backdrop ----
+
+void oOfficeSprite::on_create() {
+  DrawDepth = 0;
+}
+
+void oOfficeBackground::on_create() {
+  LightsOut = 0;
+  DrawDepth = 0;
+  image_speed = 0;
+  if (sprite_index < 0) sprite_index = sOfficeBackground;
+}
+
+void oOfficeBackground::on_step() {
+  if (rt::irandom(100) == 10) LightsOut = static_cast<int>(rt::irandom_range(5, 15));
+  if (LightsOut > 0) {
+    --LightsOut;
+    image_index = 1;
+  } else {
+    image_index = 0;
+  }
+}
+
+// ---- the box ----
+
+void oWall::on_create() {
+  depth = 512;  // the box's top height
+  if (mask_index < 0) mask_index = sOfficeBox;
+  w = 32 * image_xscale;
+  h = 32 * image_yscale;
+  p1x = x - w, p1y = y - h;
+  p2x = x + w, p2y = y - h;
+  p3x = x - w, p3y = y + h;
+  p4x = x + w, p4y = y + h;
+  for (const Wall& wall : kWalls) make_wall_surface(*wall.surface, *wall.sprite);
+}
+
+void oWall::on_pre_draw() {
+  rt::shader_reset();
+  for (const Wall& wall : kWalls) make_wall_surface(*wall.surface, *wall.sprite);
+}
+
+void oWall::on_draw() {
+  rt::Texture tex[4];
+  const Layers layers = Layers::gather();
+  for (int k = 0; k < 4; ++k)
+    tex[k] = paint_wall(layers, *kWalls[k].surface, *kWalls[k].sprite, 0, kWalls[k].x, kWalls[k].y);
+  // Painted in the order front, left, back, right; the box takes them as sides -y, +x, +y, -x.
+  bool filter = rt::gpu_get_texfilter();
+  rt::gpu_set_texfilter(true);
+  rt::shader_set(TransparencyShader);
+  draw_3d_square(p1x, p1y, p2x, p2y, p3x, p3y, p4x, p4y, depth, 0, 1, 1, tex[0], tex[1], tex[2], tex[3]);
+  rt::shader_reset();
+  rt::gpu_set_texfilter(filter);
+}
+
+void oWall::on_clean_up() {
+  for (const Wall& wall : kWalls) free_wall_surface(*wall.surface);
+}
+
+void register_office_box() {
+  rt::reflect::global("SurfaceF", global::SurfaceF, rt::kRead);
+  rt::reflect::global("SurfaceL", global::SurfaceL, rt::kRead);
+  rt::reflect::global("SurfaceB", global::SurfaceB, rt::kRead);
+  rt::reflect::global("SurfaceR", global::SurfaceR, rt::kRead);
+  rt::register_type<oOfficeSprite>().field("DrawDepth", &oOfficeSprite::DrawDepth);
+  rt::register_type<oOfficeBackground>()
+      .field("LightsOut", &oOfficeBackground::LightsOut)
+      .field("DrawDepth", &oOfficeBackground::DrawDepth);
+  rt::register_type<oWall>();
+  register_office_art();
+}
+
+}  // namespace game

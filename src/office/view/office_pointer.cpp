@@ -1,0 +1,99 @@
+// The office pointer and the nose honk.
+#include "office/view/office_pointer.h"
+
+#include <cmath>
+#include <vector>
+
+#include "foundation/block_script.h"
+#include "office/night/night_controller.h"
+#include "office/night/night_state.h"
+#include "office/view/office_box.h"
+#include "runtime/audio/audio.h"
+#include "runtime/collision.h"
+#include "runtime/input.h"
+#include "runtime/math.h"
+#include "runtime/world.h"
+
+namespace game {
+
+bool ApproximateEqual(double a, double b, double tolerance) {
+  return std::abs(a - b) <= tolerance;
+}
+
+std::array<double, 2> wall_point(double x, double y, double h, double ex, double ey) {
+  std::array<double, 2> p{kFrontCentreX, kWallCentreY};
+  // Height above the eye moves the point up the wall; across a wall the flat x grows to the guard's right.
+  const double up = h - kEyeHeight;
+  if (ApproximateEqual(x, kPlaneLeft, kPlaneTolerance)) p = {kLeftCentreX - (y - ey), kWallCentreY - up};
+  if (ApproximateEqual(y, kPlaneFront, kPlaneTolerance)) p = {kFrontCentreX - (x - ex), kWallCentreY - up};
+  if (ApproximateEqual(x, kPlaneRight, kPlaneTolerance)) p = {kRightCentreX + (y - ey), kWallCentreY - up};
+  if (ApproximateEqual(y, kPlaneBack, kPlaneTolerance)) p = {kFrontCentreX - (x - ex), kBackCentreY - up};
+  return p;
+}
+
+void o3DMouse::on_create() {
+  if (mask_index < 0) mask_index = s3DMouse;
+}
+
+void o3DMouseCalculator::on_create() {
+  if (mask_index < 0) mask_index = s3DMouseRay;
+}
+
+void o3DMouseCalculator::on_step() {
+  oCamera* cam = rt::instance_first<oCamera>();
+  if (cam && cam->ViewStored) {
+    // The matrices of the office view of the last draw, kept also while the monitor shows its flat view.
+    std::array<double, 6> ray =
+        screen_to_world(rt::window_mouse_x(), rt::window_mouse_y(), cam->ViewMat, cam->ProjMat);
+    x = ray[3];
+    y = ray[4];
+    depth = ray[5];
+    // The march runs in the plan only, so it always ends at a side wall. The ray's height runs the other
+    // way round from its vertical component.
+    // The walls stand still during the march: their masks, and this pointer's box, are taken once.
+    const rt::MaskShape me(*this);
+    std::vector<rt::Mask> walls;
+    rt::with<oWall>([&](oWall* w) {
+      if (static_cast<rt::Instance*>(w) != this) walls.push_back(rt::instance_mask(*w));
+    });
+    auto meets_wall = [&](double px, double py) {
+      const rt::Mask m = me.at(px, py);
+      for (const rt::Mask& w : walls)
+        if (rt::masks_overlap(m, w)) return true;
+      return false;
+    };
+    for (int k = 0; k < kMaxMarchSteps && meets_wall(x, y); ++k) {
+      x += ray[0];
+      y += ray[1];
+      depth -= ray[2];
+    }
+    x = rt::round_even(x);
+    y = rt::round_even(y);
+    depth = rt::round_even(depth);
+  }
+  std::array<double, 2> p{kFrontCentreX, kWallCentreY};
+  if (cam) p = wall_point(x, y, depth, cam->x, cam->y);
+  PointX = p[0];
+  PointY = p[1];
+  rt::with<o3DMouse>([&](o3DMouse* m) {
+    m->x = PointX;
+    m->y = PointY;
+  });
+}
+
+void oNoseHonkHitbox::on_step() {
+  o3DMouse* m = rt::instance_first<o3DMouse>();
+  if (!m || global::CamUp || !rt::mouse_check_button_pressed(rt::mb::left)) return;
+  if (m->x >= 1216 && m->x <= 1226 && m->y >= 750 && m->y <= 756 && sfxNoseHonk >= 0)
+    rt::audio_play_sound(sfxNoseHonk, 15, false);
+}
+
+void register_office_pointer() {
+  rt::register_type<o3DMouse>();
+  rt::register_type<o3DMouseCalculator>()
+      .field("PointX", &o3DMouseCalculator::PointX)
+      .field("PointY", &o3DMouseCalculator::PointY);
+  rt::register_type<oNoseHonkHitbox>();
+}
+
+}  // namespace game

@@ -1,0 +1,169 @@
+// Deadly attacks: the office stops, the jumpscare shows, the death is counted in the records and, on a
+// numbered night, in the run, and both files reach the disk.
+#include "office/night/office_actions_standins.h"
+
+#include "runtime/gfx/sprite_registry.h"
+
+namespace officetest {
+namespace {
+
+class DeadlyAttack : public Office {
+ protected:
+  void SetUp() override {
+    Office::SetUp();
+    enter();
+  }
+};
+
+TEST_F(DeadlyAttack, StopsTheOfficeAndShowsTheJumpscare) {
+  global::MaskDown = 1;
+  global::CamUp = 1;
+  add<oShopItem_DeathCoin>();
+  first<oJollockTobbin>()->Strike = 27;
+  first<oJollockTobbin>()->Side = 1;
+  h->run(1);
+
+  EXPECT_EQ(count<oAnimatronicParent>(), 0) << "every roster object goes";
+  EXPECT_EQ(count<oShopItem>(), 0);
+  EXPECT_EQ(count<oZeduzAdi>(), 0);
+  EXPECT_EQ(global::MaskDown, 0);
+  EXPECT_EQ(global::CamUp, 0);
+  EXPECT_TRUE(first<oCamera>()->Freeze);
+  EXPECT_EQ(global::Jumpscare, 27);
+  ASSERT_EQ(count<oJumpscare>(), 1);
+  oJumpscare* j = first<oJumpscare>();
+  EXPECT_EQ(j->Side, 1);
+  EXPECT_EQ(j->Sprite, rt::sprite_find("sJumpscare"));
+  EXPECT_EQ(j->BodyImage, 54);
+  EXPECT_EQ(j->HeadImage, 55);
+  EXPECT_EQ(j->layer, rt::World::get().layer_id("Camera"));
+}
+
+TEST_F(DeadlyAttack, CountsInTheRecordsAndInTheRunOnANumberedNight) {
+  global::Night = game::NightValue(3);
+  global::DeathRecord[27] = 4;
+  global::Deaths = {1, 0, 2, 0, 0, 0};
+  game::jumpscare(27, -1);
+  EXPECT_EQ(global::DeathRecord[27], 5);
+  EXPECT_EQ(global::Deaths, (std::vector<int>{1, 0, 3, 0, 0, 0}));
+  EXPECT_EQ(saves_since_mark(), 2) << "the run file and the records file";
+  EXPECT_EQ(records_file()["_DeathRecord"][27], 5);
+  EXPECT_EQ(run_file()["_Deaths"], nlohmann::json({1, 0, 3, 0, 0, 0}));
+}
+
+TEST_F(DeadlyAttack, OnACustomNightOnlyTheRecordsCount) {
+  global::Night = game::NightValue::Custom();
+  nlohmann::json run_before = run_file();
+  game::jumpscare(3);
+  EXPECT_EQ(global::DeathRecord[3], 1);
+  EXPECT_EQ(global::Deaths, std::vector<int>(6, 0));
+  EXPECT_EQ(saves_since_mark(), 1);
+  EXPECT_EQ(records_file()["_DeathRecord"][3], 1);
+  EXPECT_EQ(run_file(), run_before);
+}
+
+TEST_F(DeadlyAttack, TheHeatDeathCountsUnderNineteenAndStartsItsTransitionNextFrame) {
+  global::Night = game::NightValue(2);
+  std::vector<int> record = global::DeathRecord;
+  first<oTobbin>()->Strike = -1;
+  h->run(1);
+  EXPECT_EQ(global::Jumpscare, -1);
+  record[19] += 1;
+  EXPECT_EQ(global::DeathRecord, record) << "slot 19 and nothing else";
+  EXPECT_EQ(global::Deaths[1], 1);
+  ASSERT_NE(first<oJumpscare>(), nullptr);
+  EXPECT_EQ(first<oJumpscare>()->BodyImage, -2);
+  EXPECT_EQ(count<oJumpscareTransition>(), 0);
+  h->run(1);
+  EXPECT_EQ(count<oJumpscareTransition>(), 1) << "the white transition starts the frame after";
+}
+
+TEST_F(DeadlyAttack, AnUncountedDeathStillWritesTheRecords) {
+  global::Night = game::NightValue(4);
+  std::vector<int> record = global::DeathRecord;
+  game::jumpscare(55, 0, 0, true, false);
+  EXPECT_EQ(global::Jumpscare, 55);
+  EXPECT_EQ(global::DeathRecord, record);
+  EXPECT_EQ(global::Deaths, std::vector<int>(6, 0));
+  EXPECT_EQ(saves_since_mark(), 1) << "the records file only";
+}
+
+TEST_F(DeadlyAttack, TheSalvageBossHasAJumpscareSheetOfItsOwn) {
+  game::jumpscare(49, 1, 3);
+  oJumpscare* j = first<oJumpscare>();
+  ASSERT_NE(j, nullptr);
+  EXPECT_EQ(j->Sprite, rt::sprite_find("sJumpscareSalvage"));
+  EXPECT_EQ(j->BodyImage, 0);
+  EXPECT_EQ(j->HeadImage, 3);
+}
+
+TEST_F(DeadlyAttack, GrantsTheDeathTrophies) {
+  global::Night = game::NightValue::Custom();
+  global::DeathRecord[5] = 8;
+  game::count_jumpscare(5);
+  EXPECT_FALSE(global::UnlockedTrophies[26]);
+  game::count_jumpscare(5);
+  EXPECT_TRUE(global::UnlockedTrophies[26]) << "ten deaths to one animatronic";
+
+  // Every killer from 0 to 55 but one; the animatronics that never kill are not needed.
+  const std::vector<int> never_kill = {15, 17, 19, 25, 31, 32, 37, 39, 40, 46};
+  for (int id = 0; id <= 55; ++id) global::DeathRecord[id] = id == 54 ? 0 : 1;
+  for (int id : never_kill) global::DeathRecord[id] = 0;
+  game::count_jumpscare(-1);
+  EXPECT_FALSE(global::UnlockedTrophies[34]);
+  game::count_jumpscare(54);
+  EXPECT_TRUE(global::UnlockedTrophies[34]);
+}
+
+TEST_F(DeadlyAttack, OutsideTheOfficeAndWithoutAnyOfItsObjectsNothingBreaks) {
+  enter("TitleScreenMap");
+  global::MaskDown = 1;
+  global::CamUp = 1;
+  global::Night = game::NightValue(1);
+  game::jumpscare(0);
+  EXPECT_EQ(global::Jumpscare, 0);
+  EXPECT_EQ(global::DeathRecord[0], 1);
+  EXPECT_EQ(global::Deaths[0], 1);
+  EXPECT_EQ(global::MaskDown, 0);
+  EXPECT_EQ(global::CamUp, 0);
+  EXPECT_EQ(count<oJumpscare>(), 1) << "the jumpscare object is made wherever the attack happens";
+  for (int id : {-1, 48, 60, 69, 70, -7, 1000}) {
+    rt::instance_destroy_all<oJumpscare>();  // one death at a time
+    game::jumpscare(id);
+  }
+  EXPECT_EQ(global::DeathRecord[19], 1);
+}
+
+TEST_F(DeadlyAttack, ASecondDeadlyAttackWhileTheJumpscareShowsChangesNothing) {
+  global::Night = game::NightValue(2);
+  game::jumpscare(0);
+  game::jumpscare(30);  // the same frame, a moment later
+  EXPECT_EQ(global::Jumpscare, 0);
+  EXPECT_EQ(global::DeathRecord[0], 1);
+  EXPECT_EQ(global::DeathRecord[30], 0);
+  EXPECT_EQ(global::Deaths[1], 1) << "one death counted";
+  EXPECT_EQ(count<oJumpscare>(), 1);
+  EXPECT_EQ(saves_since_mark(), 2) << "the run file and the records file, once";
+
+  game::jumpscare(-1);
+  EXPECT_EQ(global::Jumpscare, 0);
+  EXPECT_EQ(global::DeathRecord[19], 0);
+  EXPECT_EQ(count<oJumpscare>(), 1);
+  EXPECT_EQ(saves_since_mark(), 0);
+  h->run(89);
+  EXPECT_EQ(count<oJumpscareTransition>(), 0);
+  h->run(1);
+  EXPECT_EQ(count<oJumpscareTransition>(), 1) << "one transition, 90 frames after the first death";
+}
+
+TEST_F(DeadlyAttack, ABeartrapStillBlocksWhileTheJumpscareShows) {
+  game::jumpscare(3);
+  add<oShopItem_Beartrap>();
+  game::jumpscare(27);
+  EXPECT_EQ(count<oShopItem_Beartrap>(), 0) << "the block is unaffected";
+  EXPECT_EQ(global::Jumpscare, 3);
+  EXPECT_EQ(global::DeathRecord[27], 0);
+}
+
+}  // namespace
+}  // namespace officetest

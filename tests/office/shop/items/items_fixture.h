@@ -1,0 +1,175 @@
+// Shared rig of the held-item tests: the real game booted on a save folder of its own (with a GL context
+// on the offscreen driver when a test looks at pixels), room Office entered on night 3, and stand-ins of
+// the roster objects and the salvage boss that the items reach. The stand-ins carry the names and the
+// fields of those objects; room Office places one instance of every roster stand-in (the monitor's and
+// the shop's tests' among them, all idle here), as it will of the real ones.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "office/night/office_actions.h"
+#include "foundation/save_data.h"
+#include "foundation/settings.h"
+#include "office/shop/items/kings_prize_support.h"
+#include "office/props/doors.h"
+#include "office/night/night_controller.h"
+#include "office/night/night_state.h"
+#include "office/shop/items/ar_mask.h"
+#include "office/shop/items/death_coin.h"
+#include "office/shop/items/laser_doors.h"
+#include "office/shop/items/snowcone.h"
+#include "rooms/game_boot.h"
+#include "roster/animatronic_table.h"
+#include "roster/contract.h"
+#include "runtime/audio/audio.h"
+#include "runtime/gfx/frame.h"
+#include "runtime/gfx/surface.h"
+#include "runtime/harness.h"
+#include "runtime/world.h"
+#include "office/shop/shop_support.h"
+
+namespace itemstest {
+
+// A roster object as the items see it: present or not.
+class RosterStandIn : public game::oAnimatronicParent {};
+#define ITEMSTEST_ROSTER(Name)        \
+  class Name : public RosterStandIn { \
+    NG_OBJECT(Name, RosterStandIn)    \
+  };
+ITEMSTEST_ROSTER(oZibbet)          // 1
+ITEMSTEST_ROSTER(oVimsy)           // 2
+ITEMSTEST_ROSTER(oSkarvo)          // 3
+ITEMSTEST_ROSTER(oGoldenTobbin)    // 4
+ITEMSTEST_ROSTER(oEndoskeleton)    // 5
+ITEMSTEST_ROSTER(oToyVimsy)        // 8
+ITEMSTEST_ROSTER(oWitheredTobbin)  // 10
+ITEMSTEST_ROSTER(oWitheredZibbet)  // 11
+ITEMSTEST_ROSTER(oWitheredSkarvo)  // 13
+ITEMSTEST_ROSTER(oShadowTobbin)    // 17
+#undef ITEMSTEST_ROSTER
+
+// The vent crawler of ID 32 and the salvage boss, shared with the monitor's and the shop's tests (one
+// type a name in the test program).
+using oMrGorrum = shoptest::oMrGorrum;
+using oSalvage = monitortest::oSalvage;
+using oJollockVimsy = prizetest::oJollockVimsy;  // 47
+
+// The IDs of the roster stand-ins, in ID order.
+inline const std::vector<int>& standin_ids() {
+  static const std::vector<int> ids = {1, 2, 3, 4, 5, 8, 10, 11, 13, 17, 32, 47};
+  return ids;
+}
+
+inline void register_standins() {
+  rt::register_type<oZibbet>();
+  rt::register_type<oVimsy>();
+  rt::register_type<oSkarvo>();
+  rt::register_type<oGoldenTobbin>();
+  rt::register_type<oEndoskeleton>();
+  rt::register_type<oToyVimsy>();
+  rt::register_type<oWitheredTobbin>();
+  rt::register_type<oWitheredZibbet>();
+  rt::register_type<oWitheredSkarvo>();
+  rt::register_type<oShadowTobbin>();
+  prizetest::register_jollock_vimsy();
+  monitortest::register_standins();
+  shoptest::register_standins();
+}
+
+class ItemsTest : public ::testing::Test {
+ protected:
+  virtual bool gl() const { return false; }
+  void SetUp() override {
+    register_standins();
+    dir = rt::make_temp_dir("ng-items-");
+  }
+  void TearDown() override {
+    h.reset();
+    rt::remove_tree(dir);
+  }
+
+  // Boots, lets prepare set up the run (before room Office starts: night, levels, upgrades), enters
+  // Office on night 3 unless prepare chose otherwise, with the pointer in a corner of the screen.
+  void start(const std::function<void()>& prepare = {}) {
+    h.reset();
+    rt::Harness::Options o;
+    o.save_dir = dir;
+    o.gl = gl();
+    h = std::make_unique<rt::Harness>(game::boot(), o);
+    ASSERT_TRUE(h->boot()) << h->error();
+    if (gl()) {
+      ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
+    }
+    global::Difficulty = 1;
+    global::Night = game::NightValue(3);
+    if (prepare) prepare();
+    h->mouse(630, 350);
+    h->goto_room("Office");
+    ASSERT_NE(cam(), nullptr);
+  }
+
+  // As start, then the night's speed-up (a numbered night starts at 1).
+  void start_at_speed(double speedup, const std::function<void()>& prepare = {}) {
+    start(prepare);
+    game::set_night_speedup(speedup);
+  }
+
+  game::oCamera* cam() { return rt::instance_first<game::oCamera>(); }
+  template <class T>
+  static int count() {
+    return rt::instance_number<T>();
+  }
+
+  // A held item as a purchase makes it, given time to drop into its slot.
+  template <class T>
+  T* hold() {
+    T* item = rt::instance_create_depth<T>(0, 0, 0);
+    h->run(20);
+    return item;
+  }
+  // The centre of slot n of the item row (slot 0 at (104, 18)).
+  static double slot_x(int n) { return 104 + 32 * n; }
+  static constexpr double kSlotY = 18;
+  // A left click on slot n: the frame that sees the press, and the frame of the release.
+  void click_slot(int n) {
+    h->click(slot_x(n), kSlotY);
+    h->run(2);
+  }
+  // Frames run until the instance is gone (at most max); -1 when it stays.
+  long frames_until_gone(rt::InstanceId id, long max) {
+    for (long n = 1; n <= max; ++n) {
+      h->run(1);
+      if (!rt::instance_exists(id)) return n;
+    }
+    return -1;
+  }
+
+  // Names of the sounds started since the last clear of the audio trace, but for the wall clock's tick.
+  static std::vector<std::string> started_sounds() {
+    std::vector<std::string> out;
+    for (const auto& r : rt::audio::trace())
+      if (r.start && r.name != "sfxClockTicking") out.push_back(r.name);
+    return out;
+  }
+  static int started(const std::string& name) {
+    int n = 0;
+    for (const std::string& s : started_sounds()) n += s == name;
+    return n;
+  }
+
+  std::string dir;
+  std::unique_ptr<rt::Harness> h;
+};
+
+class ItemsGlTest : public ItemsTest {
+ protected:
+  bool gl() const override { return true; }
+};
+
+}  // namespace itemstest

@@ -1,0 +1,101 @@
+// Shared rig of the King's Prize tests: the real game in room Office, stand-ins for the animatronics the
+// wheel removes or summons, for Jollock Vimsy and for the held items it gives, and wheels made until one
+// holds the prize a test wants.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "office/night/office_actions.h"
+#include "foundation/save_data.h"
+#include "office/night/night_controller.h"
+#include "office/night/night_state.h"
+#include "office/shop/items/death_coin.h"
+#include "office/shop/items/golden_cupcake.h"
+#include "office/shop/items/kings_prize.h"
+#include "office/shop/items/laser_doors.h"
+#include "office/shop/items/passive_items.h"
+#include "office/shop/items/shop_item.h"
+#include "office/shop/items/snowcone.h"
+#include "rooms/game_boot.h"
+#include "roster/animatronic_table.h"
+#include "roster/contract.h"
+#include "roster/descriptions.h"
+#include "runtime/audio/audio.h"
+#include "runtime/harness.h"
+#include "runtime/world.h"
+
+namespace prizetest {
+
+// ---- stand-ins, with the names and fields of their own units ----
+
+// Animatronics the wheel can remove (active) or summon (present, level 0). None of them is salvaged in a
+// fresh run, so only a level makes one active.
+class oMossby : public game::oAnimatronicParent {
+  NG_OBJECT(oMossby, game::oAnimatronicParent)
+};
+class oVespereen : public game::oAnimatronicParent {
+  NG_OBJECT(oVespereen, game::oAnimatronicParent)
+};
+class oGnarlfang : public game::oAnimatronicParent {
+  NG_OBJECT(oGnarlfang, game::oAnimatronicParent)
+};
+class oGrislow : public game::oAnimatronicParent {
+  NG_OBJECT(oGrislow, game::oAnimatronicParent)
+};
+constexpr int kMossby = 21, kVespereen = 24, kGnarlfang = 36, kGrislow = 38;
+
+// Jollock Vimsy has no behaviour of its own: the wheel arms it and makes it strike.
+class oJollockVimsy : public game::oAnimatronicParent {
+  NG_OBJECT(oJollockVimsy, game::oAnimatronicParent)
+  bool WillKill = false;
+  void on_create() override { WillKill = false; }
+};
+
+using game::oShopItem_Beartrap;
+using game::oShopItem_DeathCoin;
+using game::oShopItem_GoldenCupcake;
+using game::oShopItem_LaserDoors;
+using game::oShopItem_Snowcone;
+
+// Which stand-ins take part: registered before the room starts, they get their instance from the roster.
+void register_standins();
+// Only the ID 47 stand-in, for the other held-item tests (one type a name in the test program).
+void register_jollock_vimsy();
+
+// ---- the rig ----
+
+class PrizeTest : public ::testing::Test {
+ public:
+  void SetUp() override { dir = rt::make_temp_dir("ng-prize-"); }
+  void TearDown() override {
+    h.reset();
+    rt::remove_tree(dir);
+  }
+
+  // Boots, lets prepare set up the run, enters Office and runs its first frame.
+  void start(const std::function<void()>& prepare = {}, bool gl = false, uint64_t seed = 1);
+
+  game::oCamera* cam() { return rt::instance_first<game::oCamera>(); }
+  // A wheel as a purchase makes it.
+  game::oShopItem_KingsPrize* buy();
+  // Wheels bought (and taken back) until one holds the prize; fails the test after many tries.
+  game::oShopItem_KingsPrize* buy_until(const std::function<bool(const game::PrizeRecord&)>& wanted);
+  game::oShopItem_KingsPrize* buy_prize(game::KingsPrize prize) {
+    return buy_until([prize](const game::PrizeRecord& p) { return p.Function == prize; });
+  }
+  // Runs the wheel's frames until it reaches frame n (the frame about to run next).
+  void run_to(game::oShopItem_KingsPrize* wheel, int n);
+
+  static std::vector<std::string> started_sounds();
+  static int started(const std::string& name);
+
+  std::string dir;
+  std::unique_ptr<rt::Harness> h;
+};
+
+}  // namespace prizetest

@@ -1,0 +1,124 @@
+// Shared rig of the vent map, shop, games page and held-item tests: the monitor rig, stand-ins for the
+// objects those pages read by name (the vent crawlers, the salvage boss's wires, animatronic 25, the
+// rival with its scores, a few games under their parent), and small readings of the pages.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "office/night/office_actions.h"
+#include "foundation/run_predicates.h"
+#include "foundation/ui_functions.h"
+#include "office/monitor/monitor_support.h"
+#include "office/monitor/games_page.h"
+#include "office/shop/shop_catalogue.h"
+#include "office/monitor/vents.h"
+#include "runtime/collision.h"
+#include "runtime/world.h"
+
+namespace shoptest {
+
+// ---- stand-ins, with the fields their own units give them ----
+
+// A vent crawler as the map reads it.
+class CrawlerStandIn : public rt::Instance {
+  NG_OBJECT(CrawlerStandIn, rt::Instance)
+  int VentX = 0, VentY = -1;
+};
+#define SHOPTEST_CRAWLER(Name)         \
+  class Name : public CrawlerStandIn { \
+    NG_OBJECT(Name, CrawlerStandIn)    \
+  };
+SHOPTEST_CRAWLER(oBB)
+SHOPTEST_CRAWLER(oJJ)
+SHOPTEST_CRAWLER(oToyZibbet)
+SHOPTEST_CRAWLER(oWitheredVimsy)
+SHOPTEST_CRAWLER(oSinnet)
+#undef SHOPTEST_CRAWLER
+
+// ID 32 also sits in the office at times, and answers the death coin there.
+class oMrGorrum : public CrawlerStandIn {
+  NG_OBJECT(oMrGorrum, CrawlerStandIn)
+  std::string Mode = "Vents";
+  int Funny = 0;
+};
+
+// A salvage-boss wire: its head cell, its path and its vanishing; an ensnaring starts the vanishing.
+class oSalvage_VentCrawler : public rt::Instance, public game::VentWire {
+  NG_OBJECT(oSalvage_VentCrawler, rt::Instance)
+  int VentX = 0, VentY = -1;
+  std::vector<std::vector<int>> Path;
+  bool Vanishing = false;
+  double VanishFrame = 0;
+  int Ensnared = 0;  // calls of destroy_crawler
+  void destroy_crawler() override {
+    ++Ensnared;
+    Vanishing = true;
+  }
+};
+
+// Animatronic 25, which takes the shop over while its instance exists and its level is above 0.
+class oSnerkle : public rt::Instance {
+  NG_OBJECT(oSnerkle, rt::Instance)
+};
+
+// The rival of the games page.
+class oToyTobbin : public rt::Instance {
+  NG_OBJECT(oToyTobbin, rt::Instance)
+  bool Active = false;
+  std::vector<double> TyboScores = std::vector<double>(11, 0);
+};
+
+// The games' parent and three games; a game fills the handheld screen with one colour.
+class oMinigameParent : public rt::Instance {
+  NG_OBJECT(oMinigameParent, rt::Instance)
+  void on_draw() override;
+  int Colour = 0x2F6834;
+};
+#define SHOPTEST_GAME(Name)             \
+  class Name : public oMinigameParent { \
+    NG_OBJECT(Name, oMinigameParent)    \
+  };
+SHOPTEST_GAME(oMinigame_TobbinPollisweep)
+SHOPTEST_GAME(oMinigame_AirAdventure)
+SHOPTEST_GAME(oMinigame_HarePairs)
+#undef SHOPTEST_GAME
+
+// Registers the stand-ins (once per process) with their reflected fields.
+void register_standins();
+
+// ---- the rig ----
+
+class ShopTest : public monitortest::MonitorTest {
+ protected:
+  // The monitor rig's start with the stand-ins registered first: the room places the roster's among them
+  // (the crawlers, animatronic 25, the rival) as it places every roster object.
+  void start(const std::function<void()>& prepare = {}, bool gl = false);
+  // The monitor up on a system (the monitor must be down).
+  void open(const std::string& system);
+  // A left click at a monitor position: the frame that sees the press and the one of the release, so
+  // that clicks follow each other.
+  void click(monitortest::Spot s);
+  // A cell's centre, a shop row's centre, a game row's centre (monitor positions).
+  static monitortest::Spot cell_spot(int vx, int vy);
+  static monitortest::Spot row_spot(const game::oCamButtonShopItem& row);
+  static monitortest::Spot game_spot(const game::oCamButtonMinigame& row);
+  // The monitor position of a control (its place on the page, whatever the page shown).
+  static double mx(const rt::Instance& i);
+  static double my_base(double base_y);
+
+  game::oVentButton* cell(int vx, int vy);
+  game::oCamButtonShopItem* row(const std::string& text) { return game::shop_row(text); }
+  std::vector<game::oCamButtonMinigame*> game_rows() { return rt::instances_of<game::oCamButtonMinigame>(); }
+
+  // How many times a sound started since the trace was last cleared.
+  static int starts(const std::string& name);
+  // The records file as written now (null when missing).
+  nlohmann::json records_file() const;
+};
+
+}  // namespace shoptest
