@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "foundation/game_manager.h"  // the toast queue
+#include "foundation/trophy_ids.h"
 #include "runtime/instance.h"
 
 namespace game {
-
-constexpr int kTrophyCount = 47;
 
 // The title of a trophy ("No Trophy Title Found :(" for any other ID).
 std::string get_trophy_name(int id);
