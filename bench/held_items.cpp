@@ -31,7 +31,7 @@ std::unique_ptr<rt::Harness> office(bool gl, bool items) {
   auto h = std::make_unique<rt::Harness>(game::boot(), o);
   if (!h->boot() || (gl && !rt::gfx::using_gl())) return nullptr;
   h->goto_room("Office");
-  global::AILevels.assign(game::kRosterIdCount, 10);
+  global::AILevels.assign(game::anim::kRosterCount, 10);
   game::set_night_speedup(1);  // an hour of work outlasts the run
   if (!items) return h;
   rt::instance_create_depth<game::oShopItem_LaserDoors>(0, 0, 0);

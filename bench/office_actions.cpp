@@ -41,8 +41,8 @@ void BM_RosterQueriesOfOneFrame(benchmark::State& state) {
   global::AILevels.assign(48, 10);
   int active = 0;
   for (auto _ : state) {
-    for (int id = 0; id < game::kRosterIdCount; ++id) {
-      active += game::character_active((id + 27) % game::kRosterIdCount);
+    for (int id = 0; id < game::anim::kRosterCount; ++id) {
+      active += game::character_active((id + 27) % game::anim::kRosterCount);
       active += game::wearing_mask();
       game::draw_on_cam(id, 3);
     }

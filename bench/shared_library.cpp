@@ -33,7 +33,9 @@ void BM_ToastsAndNoticesOfOneFrame(benchmark::State& state) {
   auto refill = [] {
     global::UnlockedTrophies.assign(48, false);
     global::TrophyQueue.clear();
-    for (int id : {21, 40, 33, 25}) game::get_trophy(id);
+    for (game::Trophy t : {game::Trophy::UnlockEveryMinigame, game::Trophy::CompleteGallery,
+                           game::Trophy::UnlockAllAnimatronics, game::Trophy::SalvageAllRegulars})
+      game::get_trophy(t);
     rt::instance_destroy_all<game::oNotificationWindow>();
     for (int i = 0; i < 5; ++i) game::notification("Blocked Jollock Tobbin!", 30);
   };

@@ -9,15 +9,13 @@
 #include <utility>
 
 #include "foundation/sound_helpers.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kShopKeeperId = 58;
-constexpr int kSalvageId = 49, kFinalBossId = 55;
 
 // The speaker's part of a clip's name: the object's name without its leading "o", or for an ID without
 // an object of its own the table name without blanks and marks.
@@ -34,7 +32,7 @@ std::string speaker(int id) {
 class Table {
  public:
   Table(const char* line, int last_own_id, std::initializer_list<std::pair<int, std::string>> others) {
-    for (int id = 0; id < kAnimatronicIdCount; ++id)
+    for (int id = 0; id < anim::kCount; ++id)
       names_[static_cast<size_t>(id)] = id <= last_own_id ? "voc_" + speaker(id) + "_" + line : "sfxNOTHING";
     for (const auto& [id, clip] : others) names_[static_cast<size_t>(id)] = clip;
     // A reference is made once: the start-up check keeps the address of each.
@@ -45,20 +43,22 @@ class Table {
 
   rt::SoundId at(int id) const {
     static const rt::SoundRef silent{"sfxNOTHING"};
-    if (id < 0 || id >= kAnimatronicIdCount) return silent;
+    if (id < 0 || id >= anim::kCount) return silent;
     return *refs_[static_cast<size_t>(id)];
   }
 
  private:
-  std::array<std::string, kAnimatronicIdCount> names_;
-  std::array<std::unique_ptr<rt::SoundRef>, kAnimatronicIdCount> refs_;
+  std::array<std::string, anim::kCount> names_;
+  std::array<std::unique_ptr<rt::SoundRef>, anim::kCount> refs_;
 };
 
 // Made with the program, so that the start-up check of asset names sees every clip, and kept to its end.
 const Table& kSelectionLines =
-    *new Table("Selection", 46, {{kShopKeeperId, "voc_" + speaker(kShopKeeperId) + "_Selection"}});
+    *new Table("Selection", anim::Quillon,
+               {{anim::VeridezAvovo, "voc_" + speaker(anim::VeridezAvovo) + "_Selection"}});
 const Table& kDeathcoinLines = *new Table(
-    "Deathcoin", 47, {{kSalvageId, "voc_Salvage_Beartrapped"}, {kFinalBossId, "sfxGrumwaldGrowl_Pain"}});
+    "Deathcoin", anim::JollockVimsy,
+    {{anim::Salvage, "voc_Salvage_Beartrapped"}, {anim::PsychoFoeGrumwald, "sfxGrumwaldGrowl_Pain"}});
 
 }  // namespace
 

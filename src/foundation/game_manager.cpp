@@ -4,6 +4,7 @@
 #include "foundation/guard_folders.h"
 #include "foundation/fonts.h"
 #include "foundation/music.h"
+#include "foundation/run_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "foundation/trophies.h"
@@ -63,7 +64,7 @@ void oSuperGameManager::on_create() {
   global::MouseY = rt::mouse_gui_y();
   global::PrevMouseX = global::PrevMouseY = 0;
   // The display needs no reset: the window is made without anti-aliasing and with vertical sync.
-  global::GrumwaldMode = global::Night == 6 && global::Route == 4 && global::CanContinue;
+  global::GrumwaldMode = global::Night == kLastNight && global::Route == route::kUltimate && global::CanContinue;
   global::DevMode = false;
   global::GuardAmount = kBuiltInGuardCount + static_cast<int>(get_folders("addons", "*").size());
   // The office puts its mask muffler in this slot; a new start never keeps it.

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "foundation/guard_folders.h"
+#include "foundation/run_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
+#include "foundation/trophy_ids.h"
 #include "runtime/audio/audio.h"
 #include "runtime/instance.h"
 #include "runtime/reflect.h"
@@ -47,8 +49,8 @@ bool latest(const std::vector<bool>& flags) {
   return flag(flags, std::clamp(global::Night.number - 2, 0, kLocations - 1));
 }
 
-bool trophy(int id) {
-  return flag(global::UnlockedTrophies, id);
+bool trophy(Trophy t) {
+  return flag(global::UnlockedTrophies, static_cast<int>(t));
 }
 
 // The custom night's track crosses the registry by its name (a number is taken as the sound itself);
@@ -84,7 +86,8 @@ bool numbered_night() {
 }
 
 bool boss_fight_night() {
-  return (global::Night.is_custom() || global::Night == 6) && global::Route != 0 && global::Route != 1;
+  return (global::Night.is_custom() || global::Night == kLastNight) && global::Route != route::kSlacker &&
+         global::Route != route::kMoney;
 }
 
 bool has_been_good() {
@@ -107,7 +110,8 @@ bool currently_ultimate() {
 }
 
 bool ultimate_route_unlocked() {
-  return trophy(30) && trophy(29) && trophy(31) && trophy(15);
+  return trophy(Trophy::GoodEnding) && trophy(Trophy::EvilEnding) && trophy(Trophy::MoneyEnding) &&
+         trophy(Trophy::SlackerEnding);
 }
 
 bool in_salvage_location() {

@@ -131,7 +131,8 @@ std::string get_trophy_name(int id) {
   return kTrophyTitles[id];
 }
 
-void get_trophy(int id) {
+void get_trophy(Trophy trophy) {
+  const int id = static_cast<int>(trophy);
   if (id < 0 || id >= kTrophyCount || id >= static_cast<int>(global::UnlockedTrophies.size())) return;
   if (global::UnlockedTrophies[static_cast<size_t>(id)]) return;
   global::UnlockedTrophies[static_cast<size_t>(id)] = true;
@@ -146,13 +147,14 @@ void get_trophy(int id) {
 
 void check_for_unlock_trophies() {
   const std::vector<bool>& a = global::UnlockedAnimatronics;
-  if (all_set(global::UnlockedMinigames, 0, kMinigameCount - 1, {7})) {
-    get_trophy(21);
-    if (global::UnlockedMinigames.size() > 7) global::UnlockedMinigames[7] = true;
+  if (all_set(global::UnlockedMinigames, 0, kMinigameCount - 1, {minigame::GoldenZuravuvazed})) {
+    get_trophy(Trophy::UnlockEveryMinigame);
+    if (global::UnlockedMinigames.size() > minigame::GoldenZuravuvazed)
+      global::UnlockedMinigames[minigame::GoldenZuravuvazed] = true;
   }
-  if (all_set(a, 0, 69)) get_trophy(40);
-  if (all_set(a, 0, 46)) get_trophy(33);
-  if (all_set(a, 0, 39, {20, 25, 26, 27, 28, 29, 33, 34, 35, 39})) get_trophy(25);
+  if (all_set(a, 0, 69)) get_trophy(Trophy::CompleteGallery);
+  if (all_set(a, 0, 46)) get_trophy(Trophy::UnlockAllAnimatronics);
+  if (all_set(a, 0, 39, {20, 25, 26, 27, 28, 29, 33, 34, 35, 39})) get_trophy(Trophy::SalvageAllRegulars);
 }
 
 void draw_trophy_toasts() {

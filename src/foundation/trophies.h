@@ -14,9 +14,9 @@ namespace game {
 
 // The title of a trophy ("No Trophy Title Found :(" for any other ID).
 std::string get_trophy_name(int id);
-// Grants a trophy: nothing when it is already unlocked (or the ID is not a trophy); otherwise its flag
+// Grants a trophy: nothing when it is already unlocked (or the value is not a trophy); otherwise its flag
 // is set and its toast queued below the toasts already waiting.
-void get_trophy(int id);
+void get_trophy(Trophy trophy);
 // The collection trophies, tested when the title room starts: every minigame (which also unlocks the
 // seventh), every gallery page, every roster animatronic, the regular animatronics.
 void check_for_unlock_trophies();

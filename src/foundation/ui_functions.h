@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/minigame_ids.h"
 #include "runtime/clock.h"
 
 namespace rt {
@@ -111,9 +112,6 @@ void set_relative_depth(double n);
 void ui_functions_init();
 // Registers the library's globals and its flat-colour shader (once per process).
 void register_ui_functions();
-
-// The number of minigames (and of entries of the night's high scores).
-constexpr int kMinigameCount = 11;
 
 }  // namespace game
 

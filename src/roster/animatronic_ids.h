@@ -20,6 +20,7 @@ namespace game::anim {
   X(Skrindle, 9)               \
   X(WitheredTobbin, 10)        \
   X(WitheredZibbet, 11)        \
+  X(WitheredVimsy, 12)         \
   X(WitheredSkarvo, 13)        \
   X(BB, 14)                    \
   X(JJ, 15)                    \

@@ -14,14 +14,14 @@
 #include "runtime/audio/audio.h"
 
 namespace global {
-std::vector<int> AILevels(game::kRosterIdCount, 0);
+std::vector<int> AILevels(game::anim::kRosterCount, 0);
 }
 
 namespace game {
 
 namespace {
 
-constexpr std::array<AnimatronicRow, kAnimatronicIdCount> kTable = {{
+constexpr std::array<AnimatronicRow, anim::kCount> kTable = {{
     {"oTobbin", "Tobbin"},                              // 0
     {"oZibbet", "Zibbet"},                              // 1
     {"oVimsy", "Vimsy"},                                // 2
@@ -95,12 +95,12 @@ constexpr std::array<AnimatronicRow, kAnimatronicIdCount> kTable = {{
 }};
 
 // Found types are kept; a name not yet registered is asked again next time (types register lazily).
-std::array<rt::TypeInfo*, kAnimatronicIdCount> g_found{};
+std::array<rt::TypeInfo*, anim::kCount> g_found{};
 
 }  // namespace
 
 const AnimatronicRow* animatronic_row(int id) {
-  if (id < 0 || id >= kAnimatronicIdCount) return nullptr;
+  if (id < 0 || id >= anim::kCount) return nullptr;
   return &kTable[static_cast<size_t>(id)];
 }
 
@@ -135,7 +135,7 @@ int ai_level(int id) {
 }
 
 int animatronic_colour(int id) {
-  if (id < 0 || id >= kAnimatronicIdCount) return rt::c_gray;
+  if (id < 0 || id >= anim::kCount) return rt::c_gray;
   // Golden-ratio steps around the hue circle keep neighbouring IDs far apart; three brightness bands
   // separate IDs whose hues come close.
   double hue = rt::fmod_floor(id * 0.6180339887 * 256.0, 256.0);
@@ -151,7 +151,7 @@ void register_animatronic_data() {
 }
 
 void animatronic_data_init() {
-  global::AILevels.assign(kRosterIdCount, 0);
+  global::AILevels.assign(anim::kRosterCount, 0);
   // In the roster unit's own order.
   for (int group : {rt::agEffects, rt::agMusic, rt::agScreams, rt::agDeathQuips, rt::agOtherLinesA,
                     rt::agEssentialLines, rt::agOtherLinesB})

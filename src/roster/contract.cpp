@@ -197,7 +197,7 @@ template class RosterBase<oVentParent>;
 void place_roster() {
   attack_record().clear();
   std::vector<const rt::TypeInfo*> placed;
-  for (int id = 0; id < kRosterIdCount; ++id) {
+  for (int id = 0; id < anim::kRosterCount; ++id) {
     rt::TypeInfo& t = get_animatronic_object(id);
     if (is_fallback_type(t) || std::find(placed.begin(), placed.end(), &t) != placed.end()) continue;
     placed.push_back(&t);

@@ -285,13 +285,13 @@ std::array<std::string, 2> description_extras(int id) {
 }
 
 void reset_descriptions() {
-  global::Descriptions.assign(kAnimatronicIdCount, {"UNKNOWN", "No info available."});
+  global::Descriptions.assign(anim::kCount, {"UNKNOWN", "No info available."});
   for (int id = 0; id < kTemplatedIds; ++id) {
     const Template& t = kTemplates[static_cast<size_t>(id)];
     global::Descriptions[static_cast<size_t>(id)] = {animatronic_table_name(id),
                                                      update_description(id, *t.pronouns, t.extra1, t.extra2)};
   }
-  for (int id = kTemplatedIds; id < kAnimatronicIdCount; ++id)
+  for (int id = kTemplatedIds; id < anim::kCount; ++id)
     global::Descriptions[static_cast<size_t>(id)] = {animatronic_table_name(id), ""};
   for (const FixedText& f : kFixedTexts) global::Descriptions[static_cast<size_t>(f.id)][1] = f.text;
 }

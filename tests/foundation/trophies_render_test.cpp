@@ -49,7 +49,7 @@ class Rendered : public Game {
 
 TEST_F(Rendered, AToastRestsAtTheBottomRightAndANoticeAtTheTopCentre) {
   rt::instance_create_depth<game::oScreenDrawer>(0, 0, 0);  // the room's compositor
-  game::get_trophy(30);
+  game::get_trophy(game::Trophy::GoodEnding);
   game::notification("Blocked Tobbin!", 3);
   h->run(60);
   keep("toast_and_notice.png");
@@ -134,8 +134,8 @@ TEST_F(Timer, ShowsTheChosenClockOutlinedInTheBottomLeftCorner) {
 TEST_F(Timer, AToastAndTheTimerTogether) {
   global::Settings[game::settings_page::kGameplay][game::kGameTimer] = 1;
   global::RunTime = 754.25;
-  game::get_trophy(27);
-  game::get_trophy(41);
+  game::get_trophy(game::Trophy::AllOfAvovosStories);
+  game::get_trophy(game::Trophy::EveryEndingOnLunatic);
   h->run(60);
   keep("toasts_and_timer.png");
   Screen s = screen();

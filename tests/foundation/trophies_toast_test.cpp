@@ -11,6 +11,7 @@
 namespace sharedtest {
 namespace {
 
+using game::Trophy;
 using game::TrophyQueueEntry;
 
 // The toasts are drawn and moved by the game manager's GUI draw, which runs in every room.
@@ -39,7 +40,7 @@ TEST(TrophyNames, TitlesAsWritten) {
 
 TEST_F(Trophies, AGrantQueuesOneToastAndTheNextRecordsSaveKeepsIt) {
   ASSERT_FALSE(records_file()["_UnlockedTrophies"][19].get<bool>());
-  game::get_trophy(19);
+  game::get_trophy(Trophy::BuyThePickles);
   EXPECT_TRUE(global::UnlockedTrophies[19]);
   ASSERT_EQ(queue().size(), 1u);
   EXPECT_EQ(queue()[0]._x, 640);
@@ -49,9 +50,9 @@ TEST_F(Trophies, AGrantQueuesOneToastAndTheNextRecordsSaveKeepsIt) {
   EXPECT_EQ(queue()[0].Timer, 0);
   EXPECT_FALSE(records_file()["_UnlockedTrophies"][19].get<bool>()) << "granting saves nothing";
 
-  game::get_trophy(19);
+  game::get_trophy(Trophy::BuyThePickles);
   EXPECT_EQ(queue().size(), 1u) << "an unlocked trophy queues no second toast";
-  for (int bad : {-1, 47, 1000}) game::get_trophy(bad);
+  for (int bad : {-1, 47, 1000}) game::get_trophy(static_cast<Trophy>(bad));
   EXPECT_EQ(queue().size(), 1u);
 
   ASSERT_TRUE(game::save_permanent_data());
@@ -60,7 +61,7 @@ TEST_F(Trophies, AGrantQueuesOneToastAndTheNextRecordsSaveKeepsIt) {
 }
 
 TEST_F(Trophies, AToastSlidesInHoldsAndLeaves) {
-  game::get_trophy(3);
+  game::get_trophy(Trophy::ChompingCombo);
   std::vector<double> xs;
   while (!queue().empty() && xs.size() < 400) {
     h->run(1);
@@ -83,7 +84,7 @@ TEST_F(Trophies, AToastSlidesInHoldsAndLeaves) {
 }
 
 TEST_F(Trophies, ABurstStacksUpwardAndEachLeaves120FramesAfterItsFirstDrawing) {
-  for (int id : {5, 6, 7}) game::get_trophy(id);
+  for (int id : {5, 6, 7}) game::get_trophy(static_cast<Trophy>(id));
   ASSERT_EQ(queue().size(), 3u);
   EXPECT_EQ(queue()[0]._y, 304);
   EXPECT_EQ(queue()[1]._y, 248);
@@ -105,14 +106,14 @@ TEST_F(Trophies, ABurstStacksUpwardAndEachLeaves120FramesAfterItsFirstDrawing) {
   EXPECT_EQ(left[0], left[1]) << "all three were first drawn in the same frame";
   EXPECT_EQ(left[1], left[2]);
 
-  game::get_trophy(8);
+  game::get_trophy(Trophy::SkrindleTangleScore);
   EXPECT_EQ(queue()[0]._y, 304) << "once the queue is empty a toast starts at the bottom again";
 }
 
 TEST_F(Trophies, ALateToastSitsAboveTheOnesStillShowing) {
-  game::get_trophy(1);
+  game::get_trophy(Trophy::QuickZuravuvazed);
   h->run(50);
-  game::get_trophy(2);
+  game::get_trophy(Trophy::AirAdventureScore);
   ASSERT_EQ(queue().size(), 2u);
   EXPECT_EQ(queue()[1]._y, 248);
   long f = 0;
@@ -124,7 +125,7 @@ TEST_F(Trophies, ALateToastSitsAboveTheOnesStillShowing) {
 }
 
 TEST_F(Trophies, ToastsShowInEveryRoom) {
-  game::get_trophy(9);
+  game::get_trophy(Trophy::DestroyTheCupcake);
   h->run(10);
   h->goto_room("Office");
   h->run(10);

@@ -60,7 +60,7 @@ TEST(AnimatronicTable, LooksUpTheTypeOfEachIdAndFallsBackForTheRest) {
 TEST(AnimatronicTable, HoldsSeventyNamedRowsWithDistinctObjectTypes) {
   std::set<std::string> objects;
   int with_object = 0;
-  for (int id = 0; id < game::kAnimatronicIdCount; ++id) {
+  for (int id = 0; id < game::anim::kCount; ++id) {
     const game::AnimatronicRow* row = game::animatronic_row(id);
     ASSERT_NE(row, nullptr) << id;
     EXPECT_FALSE(std::string(row->name).empty()) << id;
@@ -79,8 +79,8 @@ TEST(AnimatronicTable, HoldsSeventyNamedRowsWithDistinctObjectTypes) {
 
 TEST(AnimatronicTable, EveryIdHasItsOwnPlaceholderColour) {
   std::set<int> colours;
-  for (int id = 0; id < game::kAnimatronicIdCount; ++id) colours.insert(game::animatronic_colour(id));
-  EXPECT_EQ(colours.size(), static_cast<size_t>(game::kAnimatronicIdCount));
+  for (int id = 0; id < game::anim::kCount; ++id) colours.insert(game::animatronic_colour(id));
+  EXPECT_EQ(colours.size(), static_cast<size_t>(game::anim::kCount));
 }
 
 class RosterBoot : public ::testing::Test {

@@ -218,7 +218,7 @@ TEST_F(Contract, TheOfficePlacesOneInstanceOfEveryRosterType) {
   NEED_WALKER();
   start(NightSetup{});
   int types = 0;
-  for (int id = 0; id < game::kRosterIdCount; ++id) {
+  for (int id = 0; id < game::anim::kRosterCount; ++id) {
     rt::TypeInfo& t = game::get_animatronic_object(id);
     if (game::is_fallback_type(t)) continue;
     ++types;
@@ -375,7 +375,7 @@ TEST_F(Contract, DrawAndPostDrawTicksRunOnceAFrameAfterEveryStepWithTheMonitorUp
 
 TEST_F(Contract, TheTickEventOfEveryId) {
   std::set<int> draw = {13, 18, 23, 26, 27, 28, 36, 43, 45}, post = {39, 40, 46};
-  for (int id = 0; id < game::kRosterIdCount; ++id) {
+  for (int id = 0; id < game::anim::kRosterCount; ++id) {
     game::TickEvent want = draw.count(id)   ? game::TickEvent::Draw
                            : post.count(id) ? game::TickEvent::PostDraw
                                             : game::TickEvent::Step;

@@ -17,7 +17,9 @@
 #include "office/monitor/monitor.h"
 #include "office/monitor/art/monitor_art.h"
 #include "office/night/night_state.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
+#include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/collision.h"
@@ -86,10 +88,6 @@ void play(int sound, double priority = 10) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
 }
 
-bool owns_upgrade(int id) {
-  return std::find(global::Upgrades.begin(), global::Upgrades.end(), id) != global::Upgrades.end();
-}
-
 bool camera_shown(int cam) {
   return global::Cam == cam;
 }
@@ -146,7 +144,7 @@ void add(std::vector<std::pair<int, int>>& out, int icon, int cam) {
 }
 
 void radar_rows(std::vector<std::pair<int, int>>& out) {
-  for (rt::Instance* a : tracked("oTobbin", 0)) {
+  for (rt::Instance* a : tracked("oTobbin", anim::Tobbin)) {
     std::string stage = links::text(a, "Stage");
     if (stage == "ShowStage")
       add(out, 1, 1);
@@ -158,18 +156,18 @@ void radar_rows(std::vector<std::pair<int, int>>& out) {
       if (side == 1) add(out, 1, 5);
     }
   }
-  for (rt::Instance* a : tracked("oZibbet", 1)) {
+  for (rt::Instance* a : tracked("oZibbet", anim::Zibbet)) {
     std::string stage = links::text(a, "Stage");
     add(out, 2, stage == "ShowStage" ? 1 : stage == "DiningArea" ? 2 : stage == "Hallway" ? 4 : 0);
   }
-  for (rt::Instance* a : tracked("oVimsy", 2)) {
+  for (rt::Instance* a : tracked("oVimsy", anim::Vimsy)) {
     std::string stage = links::text(a, "Stage");
     add(out, 3, stage == "ShowStage" ? 1 : stage == "DiningArea" ? 2 : stage == "Hallway" ? 5 : 0);
   }
-  for (rt::Instance* a : tracked("oSkarvo", 3))
+  for (rt::Instance* a : tracked("oSkarvo", anim::Skarvo))
     if (links::text(a, "Mode") == "Wait") add(out, 4, 3);
-  for (rt::Instance* a : tracked("oSkrindle", 9)) add(out, 5, links::integer(a, "CurrentCam"));
-  for (rt::Instance* a : tracked("oPhantoms", 19)) {
+  for (rt::Instance* a : tracked("oSkrindle", anim::Skrindle)) add(out, 5, links::integer(a, "CurrentCam"));
+  for (rt::Instance* a : tracked("oPhantoms", anim::Phantoms)) {
     rt::ValueArray cams = links::array(a, "CurrentCams");
     int phantoms = links::integer(a, "AmountOfPhantoms");
     for (int p = 1; p < static_cast<int>(cams.size()); ++p) {
@@ -179,31 +177,31 @@ void radar_rows(std::vector<std::pair<int, int>>& out) {
       if (k >= 1 && k <= phantoms) add(out, 7 + k, p);
     }
   }
-  for (rt::Instance* a : tracked("oCoilwick", 20)) {
+  for (rt::Instance* a : tracked("oCoilwick", anim::Coilwick)) {
     int stage = links::integer(a, "Stage", -1);
     add(out, 14, stage == 0 ? 8 : stage == 1 ? 1 : stage == 2 ? 2 : stage == 3 || stage == 4 ? 4 : 0);
   }
-  for (rt::Instance* a : tracked("oNightmareBB", 23))
+  for (rt::Instance* a : tracked("oNightmareBB", anim::NightmareBB))
     if (links::number(a, "HitsLeft") > 0) add(out, 15, links::integer(a, "Camera"));
-  for (rt::Instance* a : tracked("oBaby", 26))
+  for (rt::Instance* a : tracked("oBaby", anim::Carnivelle))
     if (links::number(a, "WumbitsLeft") > 0) add(out, 16, 7);
-  for (rt::Instance* a : tracked("oWumbit", 26)) add(out, 17, links::integer(a, "Camera"));
-  for (rt::Instance* a : tracked("oJollockTobbin", 27)) {
+  for (rt::Instance* a : tracked("oWumbit", anim::Carnivelle)) add(out, 17, links::integer(a, "Camera"));
+  for (rt::Instance* a : tracked("oJollockTobbin", anim::JollockTobbin)) {
     if (links::text(a, "Mode") == "Waiting") continue;
     add(out, 18, hall_camera(links::integer(a, "Side")));
     add(out, 19, hall_camera(links::integer(a, "ActualSide")));
   }
-  for (rt::Instance* a : tracked("oDoravel", 29)) {
+  for (rt::Instance* a : tracked("oDoravel", anim::Doravel)) {
     rt::ValueArray slices = links::array(a, "SliceLocations");
     for (int p = 1; p < static_cast<int>(slices.size()); ++p)
       if (slices[static_cast<size_t>(p)].truthy()) add(out, 20, p);
   }
-  for (rt::Instance* a : tracked("oJunkabelle", 35))
+  for (rt::Instance* a : tracked("oJunkabelle", anim::Junkabelle))
     if (links::truthy(a, "Active")) add(out, 21, 8);
-  if (character_active(43))
+  if (character_active(anim::Rufflin))
     for (rt::Instance* a : links::all("oRufflin"))
       if (links::truthy(a, "Active")) add(out, 22, links::integer(a, "CurrentCam"));
-  if (character_active(45))
+  if (character_active(anim::Fizzlewick))
     for (rt::Instance* a : links::all("oFizzlewick")) add(out, 23, links::integer(a, "CurrentCam"));
   for (rt::Instance* a : links::all("oSalvage")) add(out, 24, links::integer(a, "CurrentCam"));
 }
@@ -294,14 +292,14 @@ void shock(const ShockTarget& t) {
 
 bool shock_button_shown() {
   if (!system_shown(monitor_system::kCameras)) return false;
-  return (camera_shown(8) && character_active(35)) || character_active(43) ||
+  return (camera_shown(8) && character_active(anim::Junkabelle)) || character_active(anim::Rufflin) ||
          links::exists("oMicrogame_Rufflin") || links::exists("oGrumwaldAttack_PowerOut") ||
-         (character_active(45) && camera_in({2, 3, 7, 8})) ||
+         (character_active(anim::Fizzlewick) && camera_in({2, 3, 7, 8})) ||
          (links::exists("oSalvage") && camera_in({3, 6, 7, 8}));
 }
 
 bool music_box_on_its_camera() {
-  return camera_shown(6) && character_active(16);
+  return camera_shown(6) && character_active(anim::Dazuvodezo);
 }
 
 }  // namespace
@@ -375,7 +373,7 @@ void oCamButton::on_create() {
   sprite_index = sCamButton;
   image_speed = 0;
   BaseY = y;
-  RadarMode = owns_upgrade(12) ? 2 : owns_upgrade(11) ? 1 : 0;
+  RadarMode = owns_upgrade(Upgrade::CamRadarPlus) ? 2 : owns_upgrade(Upgrade::CamRadar) ? 1 : 0;
 }
 
 void oCamButton::on_step() {

@@ -15,6 +15,7 @@
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
 #include "office/shop/shop_links.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -23,6 +24,7 @@
 #include "runtime/gfx/surface.h"
 #include "runtime/gfx/text.h"
 #include "runtime/math.h"
+#include "run/upgrade_ids.h"
 #include "runtime/world.h"
 
 namespace game {
@@ -39,17 +41,24 @@ const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
 const char* const kGameParent = "oMinigameParent";
 // The rival who posts scores to beat.
 const char* const kRival = "oToyTobbin";
-constexpr int kRivalId = 6;
 
 constexpr double kListLeft = 6, kListTop = 50, kRowHeight = 13, kRowWidth = 282;
 constexpr double kWindowX = 313, kWindowY = 37, kWindowScale = 2;
 constexpr double kScreenW = 160, kScreenH = 144;
 constexpr double kTextLeft = 9, kDescriptionTop = 198, kDescriptionWrap = 294, kLineHeight = 14;
 constexpr double kScoresTop = 283, kRivalLeft = 161;
+// The boards found in the salvage locations, one a location, unlock games 2 to 6.
+constexpr int kFirstBoardGame = minigame::ChompingWithVimsy, kBoards = 5;
 // The cartridges of the upgrade table and the games they unlock.
-constexpr int kFirstCartridge = 27, kFirstCartridgeGame = 8, kCartridges = 3;
+struct Cartridge {
+  Upgrade upgrade;
+  minigame::MinigameIndex game;
+};
+constexpr Cartridge kCartridges[] = {{Upgrade::SkrindleCartridge, minigame::SkrindleTangleMania},
+                                     {Upgrade::CupcakeCartridge, minigame::CupcakeClicker},
+                                     {Upgrade::PixbratCartridge, minigame::GumbertsSlots}};
 
-const std::array<ArcadeGame, kGameCount> kGames = {{
+const std::array<ArcadeGame, kMinigameCount> kGames = {{
     {"oMinigame_TobbinPollisweep", "Zuravuvazed",
      "Clear out all the blank tiles, but watch out for Nubbets! The numbers on each tile will let you know "
      "how "
@@ -107,10 +116,6 @@ const std::array<ArcadeGame, kGameCount> kGames = {{
      false, false},
 }};
 
-bool owns_upgrade(int id) {
-  return std::find(global::Upgrades.begin(), global::Upgrades.end(), id) != global::Upgrades.end();
-}
-
 bool flag(const std::vector<bool>& flags, int i) {
   return i >= 0 && i < static_cast<int>(flags.size()) && flags[static_cast<size_t>(i)];
 }
@@ -135,7 +140,7 @@ void set_text_style(int font) {
 // The rival's score for a game while it plays tonight, none otherwise.
 std::optional<double> rival_score(int game) {
   rt::Instance* rival = shop_links::first(kRival);
-  if (!rival || ai_level(kRivalId) <= 0 || !shop_links::truthy(rival, "Active")) return std::nullopt;
+  if (!rival || ai_level(anim::ToyTobbin) <= 0 || !shop_links::truthy(rival, "Active")) return std::nullopt;
   rt::ValueArray scores = shop_links::array(rival, "TyboScores");
   if (game < 0 || game >= static_cast<int>(scores.size()) || !scores[static_cast<size_t>(game)].is_number())
     return std::nullopt;
@@ -144,34 +149,34 @@ std::optional<double> rival_score(int game) {
 
 }  // namespace
 
-const std::array<ArcadeGame, kGameCount>& arcade_games() {
+const std::array<ArcadeGame, kMinigameCount>& arcade_games() {
   return kGames;
 }
 
-std::array<bool, kGameCount> offered_games() {
-  std::array<bool, kGameCount> offers{};
+std::array<bool, kMinigameCount> offered_games() {
+  std::array<bool, kMinigameCount> offers{};
   if (numbered_night()) {
     // The boards found on earlier runs count in this one.
-    for (int m = 0; m < 5; ++m)
-      if (flag(global::UnlockedMinigames, 2 + m)) set_flag(global::SalvagedMinigames, m);
-    for (int m = 0; m < 5; ++m) offers[static_cast<size_t>(2 + m)] = flag(global::SalvagedMinigames, m);
-    offers[7] = flag(global::UnlockedMinigames, 7);
-    for (int c = 0; c < kCartridges; ++c)
-      offers[static_cast<size_t>(kFirstCartridgeGame + c)] = owns_upgrade(kFirstCartridge + c);
+    for (int m = 0; m < kBoards; ++m)
+      if (flag(global::UnlockedMinigames, kFirstBoardGame + m)) set_flag(global::SalvagedMinigames, m);
+    for (int m = 0; m < kBoards; ++m)
+      offers[static_cast<size_t>(kFirstBoardGame + m)] = flag(global::SalvagedMinigames, m);
+    offers[minigame::GoldenZuravuvazed] = flag(global::UnlockedMinigames, minigame::GoldenZuravuvazed);
+    for (const Cartridge& c : kCartridges) offers[static_cast<size_t>(c.game)] = owns_upgrade(c.upgrade);
   } else {
-    for (int g = 0; g < kGameCount; ++g) offers[static_cast<size_t>(g)] = flag(global::UnlockedMinigames, g);
+    for (int g = 0; g < kMinigameCount; ++g) offers[static_cast<size_t>(g)] = flag(global::UnlockedMinigames, g);
   }
-  offers[0] = offers[1] = true;
+  offers[minigame::Zuravuvazed] = offers[minigame::AirAdventure] = true;
   // A cartridge unlocks its game for good (the records file keeps it from its next write).
-  for (int c = 0; c < kCartridges; ++c)
-    if (owns_upgrade(kFirstCartridge + c)) set_flag(global::UnlockedMinigames, kFirstCartridgeGame + c);
+  for (const Cartridge& c : kCartridges)
+    if (owns_upgrade(c.upgrade)) set_flag(global::UnlockedMinigames, c.game);
   return offers;
 }
 
 void build_games_list(const oCameraUI& monitor) {
-  std::array<bool, kGameCount> offers = offered_games();
+  std::array<bool, kMinigameCount> offers = offered_games();
   int n = 0;
-  for (int g = 0; g < kGameCount; ++g) {
+  for (int g = 0; g < kMinigameCount; ++g) {
     if (!offers[static_cast<size_t>(g)]) continue;
     auto* row = rt::instance_create_depth<oCamButtonMinigame>(monitor.x + kListLeft,
                                                               monitor.y + kListTop + kRowHeight * n, -1);
@@ -185,20 +190,20 @@ void reset_games_window() {
   global::MinigameWindowX = kWindowX;
   global::MinigameWindowY = kWindowY;
   global::MinigameWindowScale = kWindowScale;
-  global::HiScores.assign(kGameCount, 0);
-  for (int g = 0; g < kGameCount; ++g)
+  global::HiScores.assign(kMinigameCount, 0);
+  for (int g = 0; g < kMinigameCount; ++g)
     if (kGames[static_cast<size_t>(g)].timed) global::HiScores[static_cast<size_t>(g)] = 360;
 }
 
 int running_game() {
   int found = -1;
-  for (int g = 0; g < kGameCount; ++g)
+  for (int g = 0; g < kMinigameCount; ++g)
     if (game_running(g)) found = g;
   return found;
 }
 
 std::string format_score(int game, double score) {
-  if (game >= 0 && game < kGameCount && kGames[static_cast<size_t>(game)].shown_as_time)
+  if (game >= 0 && game < kMinigameCount && kGames[static_cast<size_t>(game)].shown_as_time)
     return format_as_timer(score);
   if (score == std::floor(score) && std::abs(score) < 1e15)
     return std::to_string(static_cast<long long>(score));

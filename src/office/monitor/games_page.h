@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/minigame_ids.h"
 #include "runtime/instance.h"
 
 namespace game {
 
 class oCameraUI;
-
-constexpr int kGameCount = 11;
 
 // One arcade game by its index: its object (the running game), its row text, its description, whether
 // its score is a time in seconds (lower is better, 360 before any play) and whether the page shows it as
@@ -25,7 +24,7 @@ struct ArcadeGame {
   bool timed;
   bool shown_as_time;
 };
-const std::array<ArcadeGame, kGameCount>& arcade_games();
+const std::array<ArcadeGame, kMinigameCount>& arcade_games();
 
 // The text the page shows while no game runs.
 extern const char* const kNoGameDescription;
@@ -48,7 +47,7 @@ class oCamButtonMinigame : public rt::Instance {
 
 // Which games tonight offers, by index. On a numbered night the permanent board unlocks are first copied
 // into the run; owning a cartridge unlocks its game for good.
-std::array<bool, kGameCount> offered_games();
+std::array<bool, kMinigameCount> offered_games();
 
 // The monitor's create: the offers and one row per offered game, in index order, 13 px apart.
 void build_games_list(const oCameraUI& monitor);

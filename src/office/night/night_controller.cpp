@@ -13,17 +13,21 @@
 #include "foundation/input_slots.h"
 #include "foundation/music.h"
 #include "office/night/office_actions.h"
+#include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/trophies.h"
 #include "foundation/ui_functions.h"
+#include "frontend/custom_night_ids.h"
 #include "office/props/doors.h"
 #include "office/night/night_state.h"
 #include "office/shop/items/death_coin.h"
 #include "office/shop/items/golden_cupcake.h"
 #include "office/shop/items/passive_items.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
+#include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -38,7 +42,6 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr double kSixAM = 360;
 constexpr double kHottest = 40;
-constexpr double kPowerOut = -999;
 
 // Fixed keys of the developer skip.
 constexpr int kKeyF = 70, kKeyB = 66;
@@ -76,14 +79,6 @@ void play(int sound, double priority = 10) {
 }
 
 }  // namespace links
-
-bool owns_upgrade(int id) {
-  return std::find(global::Upgrades.begin(), global::Upgrades.end(), id) != global::Upgrades.end();
-}
-
-bool cheat(size_t index) {
-  return global::Cheats.size() > index && global::Cheats[index];
-}
 
 // The sound a custom-night menu choice names: a sound, or a sound's name.
 int sound_of(const rt::Value& v) {
@@ -141,7 +136,7 @@ void oCamera::on_create() {
   MinTemperature = 0;
   FanSpeed = 1;
   FlashlightPower = 1;
-  InfinitePowerCutoffTime = cheat(2) ? std::numeric_limits<double>::infinity() : 0;
+  InfinitePowerCutoffTime = cheat_on(Cheat::InfinitePower) ? std::numeric_limits<double>::infinity() : 0;
   Freeze = false;
   global::Tools = ToolsRecord{};
   JawLevel = 0;
@@ -157,14 +152,14 @@ void oCamera::on_create() {
   HandheldOffset = 740;
 
   start_boss_night();
-  if (numbered_night()) global::AILevels.assign(kRosterIdCount, 0);  // the schedule raises them
-  TimeOffset = owns_upgrade(16) ? -30 : owns_upgrade(15) ? -15 : 0;
-  if (owns_upgrade(17)) global::Timer += 30 / night_speedup();  // Late Start: 12:30 AM
+  if (numbered_night()) global::AILevels.assign(anim::kRosterCount, 0);  // the schedule raises them
+  TimeOffset = owns_upgrade(Upgrade::HeadStartPlus) ? -30 : owns_upgrade(Upgrade::HeadStart) ? -15 : 0;
+  if (owns_upgrade(Upgrade::LateStart)) global::Timer += 30 / night_speedup();  // Late Start: 12:30 AM
   apply_upgrades();
   if (BossMode == boss_mode::kNone || BossMode == boss_mode::kFinalStage) spawn_starter_items();
 
-  MaskImage = owns_upgrade(37) ? 1 : 0;
-  bool unmuffled = owns_upgrade(36) || owns_upgrade(37);
+  MaskImage = owns_upgrade(Upgrade::CoolGlasses) ? 1 : 0;
+  bool unmuffled = owns_upgrade(Upgrade::AllEars) || owns_upgrade(Upgrade::CoolGlasses);
   Muffler = rt::AudioEffect::lowpass(unmuffled ? 9999 : 600, 0.7071);
   // The guard's reflection and mask art; the addon guards' own pictures join them with the addon loader.
   FaceSprites = rt::sprite_find("sGuardReflection");
@@ -177,10 +172,10 @@ void oCamera::on_create() {
 
 void oCamera::decide_boss_mode() {
   BossMode = boss_mode::kNone;
-  if (global::Night.is_custom() || global::Night == 6) {
-    if (global::Route == 2) BossMode = boss_mode::kPlatformer;
-    if (global::Route == 3) BossMode = boss_mode::kSalvage;
-    if (global::Route == 4) BossMode = boss_mode::kFinalStage;
+  if (global::Night.is_custom() || global::Night == kLastNight) {
+    if (global::Route == route::kGood) BossMode = boss_mode::kPlatformer;
+    if (global::Route == route::kEvil) BossMode = boss_mode::kSalvage;
+    if (global::Route == route::kUltimate) BossMode = boss_mode::kFinalStage;
   }
   if (BossMode == boss_mode::kFinalStage) links::destroy_all("oPauser");  // the last stage cannot be paused
 }
@@ -226,9 +221,9 @@ void oCamera::start_music() {
       track = sound_of(chosen);
       if (named(track, "mus_BossGrumwald") || named(track, "mus_BossNightmare_Main")) gain = 0.3;
     }
-    if (cheat(6)) global::Upgrades.push_back(12);  // Cam Radar+
+    if (cheat_on(Cheat::CamRadar)) global::Upgrades.push_back(static_cast<int>(Upgrade::CamRadarPlus));
   } else if (numbered_night() && BossMode == boss_mode::kNone) {
-    track = musNight[std::clamp(global::Night.number, 1, 6) - 1];
+    track = musNight[std::clamp(global::Night.number, 1, kLastNight) - 1];
   }
   global::Music = track >= 0 && track != sfxNOTHING ? play_music(track, gain) : -1;
   if (!named(track, "mus_BossSalvage") && sfxAmbience >= 0) rt::audio_play_sound(sfxAmbience, 10, true, 0.3);
@@ -247,7 +242,7 @@ void oCamera::start_boss_night() {
         links::set_field(drawer, "Level", global::BossPhase);
         links::set_field(drawer, "Screen", "LevelOpen");
         links::set_field(drawer, "Timer", 180);
-        if (global::Difficulty > 3) links::set_field(drawer, "PeacefulMode", true);
+        if (global::Difficulty > difficulty::kLunatic) links::set_field(drawer, "PeacefulMode", true);
       }
       links::with("oNightmareSkarvo", [](rt::Instance* s) { links::set_field(s, "AI", 10); });
     }
@@ -256,41 +251,41 @@ void oCamera::start_boss_night() {
 }
 
 void oCamera::apply_upgrades() {
-  if (owns_upgrade(1))
+  if (owns_upgrade(Upgrade::OverchargePlus))
     global::Power += 25;
-  else if (owns_upgrade(0))
+  else if (owns_upgrade(Upgrade::Overcharge))
     global::Power += 10;
   // Power Hour; the infinite-power cheat, when on, already gives more.
-  if (owns_upgrade(2)) InfinitePowerCutoffTime = std::max(InfinitePowerCutoffTime, 60 / night_speedup());
-  if (owns_upgrade(14))
+  if (owns_upgrade(Upgrade::PowerHour)) InfinitePowerCutoffTime = std::max(InfinitePowerCutoffTime, 60 / night_speedup());
+  if (owns_upgrade(Upgrade::SuperfanPlus))
     FanSpeed = 5;
-  else if (owns_upgrade(13))
+  else if (owns_upgrade(Upgrade::Superfan))
     FanSpeed = 2;
-  if (owns_upgrade(26))
+  if (owns_upgrade(Upgrade::GillicksLoanPlusPlus))
     MinTokens = -std::numeric_limits<double>::infinity();
-  else if (owns_upgrade(25))
+  else if (owns_upgrade(Upgrade::GillicksLoanPlus))
     MinTokens = -30;
-  else if (owns_upgrade(24))
+  else if (owns_upgrade(Upgrade::GillicksLoan))
     MinTokens = -15;
-  if (owns_upgrade(33))
+  if (owns_upgrade(Upgrade::PowerACPlus))
     MinTemperature = -40;
-  else if (owns_upgrade(32))
+  else if (owns_upgrade(Upgrade::PowerAC))
     MinTemperature = -20;
-  if (owns_upgrade(39))
+  if (owns_upgrade(Upgrade::RetinaBurnerPlus))
     FlashlightPower = 2;
-  else if (owns_upgrade(38))
+  else if (owns_upgrade(Upgrade::RetinaBurner))
     FlashlightPower = 1.5;
 }
 
 void oCamera::spawn_starter_items() {
-  if (owns_upgrade(40)) rt::instance_create_depth<oShopItem_DeathCoin>(0, 0, 0);
-  if (owns_upgrade(23)) {
+  if (owns_upgrade(Upgrade::Spawnkiller)) rt::instance_create_depth<oShopItem_DeathCoin>(0, 0, 0);
+  if (owns_upgrade(Upgrade::TastyInvestment)) {
     rt::instance_create_depth<oShopItem_GoldenCupcake>(0, 0, 0)->Value = 15;
-  } else if (owns_upgrade(22)) {
+  } else if (owns_upgrade(Upgrade::EarlyInvestmentPlusPlus)) {
     global::Tokens += 30;
-  } else if (owns_upgrade(21)) {
+  } else if (owns_upgrade(Upgrade::EarlyInvestmentPlus)) {
     global::Tokens += 15;
-  } else if (owns_upgrade(20)) {
+  } else if (owns_upgrade(Upgrade::EarlyInvestment)) {
     global::Tokens += 5;
   }
 }
@@ -310,7 +305,7 @@ void oCamera::on_step() {
   move_power();
   move_temperature();
   if (global::Temperature == kHottest && !jumpscare_showing())
-    jumpscare(BossMode == boss_mode::kPlatformer ? 50 : kHeatDeathId, 0);
+    jumpscare(BossMode == boss_mode::kPlatformer ? anim::Nightmare : anim::HeatDeath, 0);
   if (BossMode != boss_mode::kPlatformer && BossMode != boss_mode::kSalvage) global::Timer += kFrame;
   if (global::Power <= 0 && global::Power > kPowerOut) powerdown();
   count_locks_down();
@@ -405,7 +400,7 @@ void oCamera::move_power() {
     return;
   }
   global::Power -= DrainRate * global::Usage / 180;
-  if (global::Difficulty >= 3) return;  // no refund at Lunatic
+  if (global::Difficulty >= difficulty::kLunatic) return;  // no refund
   if (global::Night == 1)
     global::Power += global::Usage / 180.0 * 0.2;
   else if (global::Night == 2)
@@ -418,18 +413,18 @@ void oCamera::move_temperature() {
   else if (BossMode != boss_mode::kPlatformer)
     global::Temperature += 1.0 / 120;
   global::Temperature = std::clamp(global::Temperature, MinTemperature, kHottest);
-  if (cheat(4)) global::Temperature = std::min(global::Temperature, 0.0);
+  if (cheat_on(Cheat::FreezeTemperature)) global::Temperature = std::min(global::Temperature, 0.0);
 }
 
 void oCamera::check_6AM() {
   if (global::Timer < kSixAM || Block6AMTransition) return;
   if (sfxVevozLose >= 0 && rt::audio_is_playing(sfxVevozLose)) return;
   if (!jumpscare_showing()) {
-    int tanks = rt::instance_number<oShopItem_Beartrap>() + (cheat(5) ? 999 : 0);
+    int tanks = rt::instance_number<oShopItem_Beartrap>() + (cheat_on(Cheat::JumpscareImmunity) ? 999 : 0);
     if (global::Tokens < 0) {
       // The debt collector: no beartrap stops it.
-      if (global::UnlockedAnimatronics.size() > 48) global::UnlockedAnimatronics[48] = true;
-      jumpscare(48, 0);
+      if (global::UnlockedAnimatronics.size() > anim::Gillick) global::UnlockedAnimatronics[anim::Gillick] = true;
+      jumpscare(anim::Gillick, 0);
       Block6AMTransition = true;
     }
     for (const char* striker : {"oGnawley", "oBaby", "oToyTobbin"}) {
@@ -441,16 +436,16 @@ void oCamera::check_6AM() {
   }
   if (BossMode == boss_mode::kFinalStage) {
     int score = 21 + rt::instance_number<oShopItem_GrumwaldHeart>();
-    if (global::BossHiScores.size() > 2 && global::Difficulty >= 0 &&
-        global::Difficulty < static_cast<int>(global::BossHiScores[2].size())) {
-      double& best = global::BossHiScores[2][static_cast<size_t>(global::Difficulty)];
+    if (global::BossHiScores.size() > boss_record::kFinalBoss && global::Difficulty >= 0 &&
+        global::Difficulty < static_cast<int>(global::BossHiScores[boss_record::kFinalBoss].size())) {
+      double& best = global::BossHiScores[boss_record::kFinalBoss][static_cast<size_t>(global::Difficulty)];
       if (score > best || best == 0) best = score;
     }
     global::ThisBossHiScore = score;
     end_final_stage();
   }
   if (Block6AMTransition) return;
-  if (jumpscare_showing()) get_trophy(12);  // caught in the last moments, and still the night is won
+  if (jumpscare_showing()) get_trophy(Trophy::EndNightMidJumpscare);  // caught in the last moments, and still the night is won
   win_night();
 }
 

@@ -12,6 +12,9 @@
 
 namespace game {
 
+// global::Power once the power is out.
+constexpr double kPowerOut = -999;
+
 // The remaining lock time of each office tool in frames (seconds x 60); a tool is usable at 0.
 struct ToolsRecord {
   double Camera = 0;

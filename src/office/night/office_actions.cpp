@@ -10,17 +10,22 @@
 
 #include "dialogue/voice_lines.h"
 #include "foundation/compositing.h"
+#include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/trophies.h"
+#include "frontend/custom_night_ids.h"
+#include "office/night/night_calls.h"
 #include "office/screens/jumpscare.h"
 #include "office/night/night_state.h"
 #include "office/shop/items/ar_mask.h"
 #include "office/shop/items/clocks.h"
 #include "office/shop/items/kings_prize.h"
 #include "office/shop/items/passive_items.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
+#include "run/upgrade_ids.h"
 #include "roster/descriptions.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/sprites.h"
@@ -103,22 +108,18 @@ bool in_office() {
   return rt::room_name() == "Office";
 }
 
-bool owns_upgrade(int id) {
-  return std::find(global::Upgrades.begin(), global::Upgrades.end(), id) != global::Upgrades.end();
-}
-
 bool salvaged(int id) {
   return std::find(global::AllTimeSalvages.begin(), global::AllTimeSalvages.end(), id) !=
          global::AllTimeSalvages.end();
 }
 
 bool immunity_cheat() {
-  return global::Cheats.size() > 5 && global::Cheats[5];
+  return cheat_on(Cheat::JumpscareImmunity);
 }
 
 // The heat death, the token debt and ID 60 can never be blocked.
 bool blockable(int id) {
-  return id != kHeatDeathId && id != 48 && id != 60;
+  return id != anim::HeatDeath && id != anim::Gillick && id != anim::PsychicFriendGrumwald;
 }
 
 // The block's sounds and toast; the beartrap is used up unless the immunity cheat made the block.
@@ -131,7 +132,7 @@ void announce_block(int id, bool use_trap) {
 }
 
 void block_attack(int id) {
-  if (id == 30) id = 27;  // both are attacks of the same animatronic
+  if (id == anim::Pippit) id = anim::JollockTobbin;  // both are attacks of the same animatronic
   rt::TypeInfo& attacker = get_animatronic_object(id);
   // An ID without an object of its own has nothing to start over; making an instance of the fallback
   // type would put one into the night.
@@ -151,12 +152,12 @@ int tonights_call() {
 
 void show_jumpscare(int id, int side, int head) {
   auto* j = rt::instance_create_layer<oJumpscare>(0, 0, "Camera");
-  bool salvage_boss = id == 49;
+  bool salvage_boss = id == anim::Salvage;
   j->Side = side;
   j->Sprite = salvage_boss ? sJumpscareSalvage : sJumpscare;
   j->BodyImage = salvage_boss ? 0 : 2 * id;
   j->HeadImage = salvage_boss ? head : 2 * id + 1;
-  if (id == kHeatDeathId) j->alarm[0] = 1;  // the transition starts on the next frame
+  if (id == anim::HeatDeath) j->alarm[0] = 1;  // the transition starts on the next frame
 }
 
 void lower_monitor() {
@@ -171,7 +172,7 @@ double lock_frames(double seconds) {
 
 int grade_count(int above) {
   int n = 0;
-  for (int c = 0; c < 20 && c < static_cast<int>(global::ClearedChallenges.size()); ++c)
+  for (int c = 0; c < challenge::kRegularCount && c < static_cast<int>(global::ClearedChallenges.size()); ++c)
     n += global::ClearedChallenges[static_cast<size_t>(c)] > above;
   return n;
 }
@@ -183,19 +184,20 @@ void grade_challenge(int challenge) {
   int& grade = global::ClearedChallenges[static_cast<size_t>(challenge)];
   grade = std::max(1 + itemless, grade);
   int cleared = grade_count(0), without_coin = grade_count(1), without_purchase = grade_count(2);
-  if (cleared >= 20) get_trophy(37);
-  if (without_coin >= 20) get_trophy(38);
-  if (without_purchase >= 20) get_trophy(44);
-  if (without_coin >= 10) get_trophy(32);
-  if (without_purchase >= 5) get_trophy(16);
-  if (global::ClearedChallenges.size() > 21 && global::ClearedChallenges[21] > 0) get_trophy(43);
+  if (cleared >= challenge::kRegularCount) get_trophy(Trophy::EveryChallenge);
+  if (without_coin >= challenge::kRegularCount) get_trophy(Trophy::EveryChallengeWithoutDeathcoin);
+  if (without_purchase >= challenge::kRegularCount) get_trophy(Trophy::TwentyChallengesWithoutPowerups);
+  if (without_coin >= 10) get_trophy(Trophy::TenChallengesWithoutDeathcoin);
+  if (without_purchase >= 5) get_trophy(Trophy::FiveChallengesWithoutPowerups);
+  if (global::ClearedChallenges.size() > challenge::kInfernal47 && global::ClearedChallenges[challenge::kInfernal47] > 0)
+    get_trophy(Trophy::BeatMaxmode);
 }
 
 // Every killer that must have a death for the jumpscare collection; the others never kill by themselves.
 bool every_killer_seen() {
-  static const std::vector<int> not_needed = {15, 17, 19, 25, 31, 32, 37, 39, 40, 46};
-  if (global::DeathRecord.size() < 56) return false;
-  for (int id = 0; id <= 55; ++id) {
+  static const std::vector<int> not_needed = {anim::JJ, anim::ShadowTobbin, anim::Phantoms, anim::Snerkle, anim::RaderAvo, anim::MrGorrum, anim::Vexhop, anim::Hexlark, anim::Coffee, anim::Quillon};
+  if (global::DeathRecord.size() <= anim::PsychoFoeGrumwald) return false;
+  for (int id = 0; id <= anim::PsychoFoeGrumwald; ++id) {
     if (std::find(not_needed.begin(), not_needed.end(), id) != not_needed.end()) continue;
     if (global::DeathRecord[static_cast<size_t>(id)] <= 0) return false;
   }
@@ -212,7 +214,7 @@ void jumpscare(int id, int side, int head, bool stop_audio, bool count) {
   // One death at a time: a second deadly attack while the jumpscare shows would count and save a second
   // death and start a second transition.
   if (rt::instance_exists<oJumpscare>()) return;
-  if (id == 55) links::load_texture_group("FinalBossJumpscare");
+  if (id == anim::PsychoFoeGrumwald) links::load_texture_group("FinalBossJumpscare");
   int call = tonights_call();
   end_office_processes(stop_audio);
   links::stop_sound(call);
@@ -223,11 +225,11 @@ void jumpscare(int id, int side, int head, bool stop_audio, bool count) {
 }
 
 void count_jumpscare(int id) {
-  int slot = id == kHeatDeathId ? kHeatDeathRecordId : id;
+  int slot = id == anim::HeatDeath ? anim::kHeatDeathRecord : id;
   if (slot >= 0 && slot < static_cast<int>(global::DeathRecord.size())) {
     int& deaths = global::DeathRecord[static_cast<size_t>(slot)];
     deaths += 1;
-    if (deaths >= 10) get_trophy(26);
+    if (deaths >= 10) get_trophy(Trophy::TenDeathsToOne);
   }
   if (numbered_night()) {
     int night = global::Night.number - 1;
@@ -235,7 +237,7 @@ void count_jumpscare(int id) {
       global::Deaths[static_cast<size_t>(night)] += 1;
     create_save();
   }
-  if (every_killer_seen()) get_trophy(34);
+  if (every_killer_seen()) get_trophy(Trophy::DieToEveryKiller);
 }
 
 double night_earnings(double power, double tokens) {
@@ -246,7 +248,7 @@ double night_earnings(double power, double tokens) {
 
 void win_night() {
   if (links::controller()) global::Freezeframe = links::copy_of_screen();
-  for (int id = 0; id < kRosterIdCount && id < static_cast<int>(global::UnlockedAnimatronics.size()); ++id)
+  for (int id = 0; id < anim::kRosterCount && id < static_cast<int>(global::UnlockedAnimatronics.size()); ++id)
     if (salvaged(id) || ai_level(id) > 0) global::UnlockedAnimatronics[static_cast<size_t>(id)] = true;
   if (numbered_night()) {
     double earnings = night_earnings(global::Power, global::Tokens);
@@ -267,7 +269,7 @@ void win_night() {
 }
 
 void powerdown() {
-  global::Power = -999;
+  global::Power = kPowerOut;
   links::play("sfxPowerDown", 99);
   disable_camera(9999);
   disable_flashlight(9999);
@@ -326,7 +328,7 @@ void disable_doors(double seconds) {
 
 void add_tokens_silently(double n) {
   if (!in_office()) return;
-  double factor = owns_upgrade(5) ? 2 : owns_upgrade(4) ? 1.5 : owns_upgrade(3) ? 1.25 : 1;
+  double factor = owns_upgrade(Upgrade::MiniMultiplierPlusPlus) ? 2 : owns_upgrade(Upgrade::MiniMultiplierPlus) ? 1.5 : owns_upgrade(Upgrade::MiniMultiplier) ? 1.25 : 1;
   global::Tokens += n * factor;
 }
 
@@ -337,7 +339,7 @@ void add_tokens(double n) {
 
 void block_tokens(double n) {
   if (!in_office()) return;
-  double factor = owns_upgrade(35) ? 2 : owns_upgrade(34) ? 1.5 : 1;
+  double factor = owns_upgrade(Upgrade::BearChangePlus) ? 2 : owns_upgrade(Upgrade::BearChange) ? 1.5 : 1;
   global::Tokens += n * factor;
 }
 
@@ -368,13 +370,13 @@ void clear_summons() {
 }
 
 bool is_nonlethal(int id, bool with_fourteen) {
-  static const std::vector<int> nonlethal = {15, 17, 19, 30, 31, 32, 37, 25, 39, 40, 46};
-  if (with_fourteen && id == 14) return true;
+  static const std::vector<int> nonlethal = {anim::JJ, anim::ShadowTobbin, anim::Phantoms, anim::Pippit, anim::RaderAvo, anim::MrGorrum, anim::Vexhop, anim::Snerkle, anim::Hexlark, anim::Coffee, anim::Quillon};
+  if (with_fourteen && id == anim::BB) return true;
   return std::find(nonlethal.begin(), nonlethal.end(), id) != nonlethal.end();
 }
 
 bool nonlethal_characters_only() {
-  for (int id = 0; id < kRosterIdCount; ++id)
+  for (int id = 0; id < anim::kRosterCount; ++id)
     if (!is_nonlethal(id, true) && ai_level(id) > 0) return false;
   return true;
 }
@@ -397,8 +399,10 @@ void update_boss_scores() {
   if (!c) return;
   double time = links::number_field(c, "BossTimer", 0);
   global::ThisBossHiScore = time;
-  if (global::Route == 4) return;
-  size_t boss = global::Route == 3 ? 0 : global::Route == 2 ? 1 : 2;
+  if (global::Route == route::kUltimate) return;
+  size_t boss = global::Route == route::kEvil   ? boss_record::kSalvageBoss
+                : global::Route == route::kGood ? boss_record::kPlatformerBoss
+                                                : boss_record::kFinalBoss;
   if (boss >= global::BossHiScores.size() || global::Difficulty < 0 ||
       global::Difficulty >= static_cast<int>(global::BossHiScores[boss].size()))
     return;
@@ -410,7 +414,7 @@ bool kill_cogwell() {
   rt::Instance* c = links::controller();
   if (!c) return false;
   double mode = links::number_field(c, "BossMode", 0);
-  return (global::BossPhase == 5 && mode == 2) || mode == 3;
+  return (global::BossPhase == 5 && mode == boss_mode::kSalvage) || mode == boss_mode::kFinalStage;
 }
 
 void office_actions_init() {

@@ -7,12 +7,14 @@
 #include "foundation/block_script.h"
 #include "foundation/fonts.h"
 #include "office/night/office_actions.h"
+#include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/ui_functions.h"
 #include "office/props/garlands.h"
 #include "office/view/office_pointer.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -29,13 +31,12 @@ namespace game {
 
 namespace {
 
-constexpr int kSalvageBossRoute = 3;
 constexpr double kHeight = 330, kSalvageHeight = 325;
 
-// Animatronic 44's object with a level, or null.
+// Zidav's object with a level, or null: the switched-off screen shows its countdown.
 rt::Instance* countdown_owner() {
-  if (ai_level(kTVCountdownId) <= 0) return nullptr;
-  return rt::World::get().first(get_animatronic_object(kTVCountdownId));
+  if (ai_level(anim::Zidav) <= 0) return nullptr;
+  return rt::World::get().first(get_animatronic_object(anim::Zidav));
 }
 
 double wait_time(const rt::Instance& owner) {
@@ -142,7 +143,7 @@ void oOffice_TV::swing() {
 }
 
 void oOffice_TV::on_pre_draw() {
-  TVDisabled = global::Route == kSalvageBossRoute && boss_fight_night() && !character_active(kTVCountdownId);
+  TVDisabled = global::Route == route::kEvil && boss_fight_night() && !character_active(anim::Zidav);
   if (TVDisabled) return;
   paint_screen();
   swing();

@@ -24,8 +24,6 @@ constexpr int kTVScreenSize = 128;
 constexpr double kTVSoundX = 400, kTVSoundY = 200;
 // The click zone on the right wall's flat plan: right of x and above y.
 constexpr double kTVClickX = 2010, kTVClickY = 640;
-// The animatronic whose countdown the switched-off screen shows.
-constexpr int kTVCountdownId = 44;
 
 // The TV's corners, in local units of the box (a across, b front to back with the screen side negative,
 // c height).

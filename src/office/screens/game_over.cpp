@@ -8,11 +8,13 @@
 #include "foundation/fonts.h"
 #include "foundation/input_slots.h"
 #include "office/night/office_actions.h"
+#include "foundation/run_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/run_predicates.h"
 #include "foundation/ui_functions.h"
 #include "office/night/night_state.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -33,13 +35,12 @@ const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
 const rt::SoundRef sfxClick{"sfxClick"};
 
 constexpr int kRed = rt::make_colour_rgb(255, 0, 0);
-constexpr int kHeatDeathScreen = 15;  // the frame of an ID that never kills
+constexpr int kHeatDeathScreen = anim::JJ;  // the death screen of an ID that never kills
 constexpr double kLongestNight = 359.99;
-constexpr int kSalvageBossId = 49;
 constexpr const char* kOptions[oGameOver::kOptionCount] = {"Retry Night", "Quit to Menu", "Quit Game"};
 
 std::string pick_tip(int killer) {
-  if (killer == kHeatDeathId) return "You passed out.";
+  if (killer == anim::HeatDeath) return "You passed out.";
   // The salvage boss's own tips replace those of its slot.
   static const std::vector<std::string> salvage_boss_tips = {
       "The flashlight will force Salvage to move faster.",
@@ -47,7 +48,7 @@ std::string pick_tip(int killer) {
       "after that.",
       "Wires in the vents will squeak when they first appear. Listen out for them.",
   };
-  if (killer == kSalvageBossId) return rt::choose(salvage_boss_tips);
+  if (killer == anim::Salvage) return rt::choose(salvage_boss_tips);
   return get_tips(killer);
 }
 
@@ -77,7 +78,7 @@ void oGameOver::on_create() {
 }
 
 void oGameOver::on_draw() {
-  int screen = global::Jumpscare == kHeatDeathId ? kHeatDeathScreen : global::Jumpscare;
+  int screen = global::Jumpscare == anim::HeatDeath ? kHeatDeathScreen : global::Jumpscare;
   rt::draw_sprite(sJumpscareDeathscreen, screen, 320, 180);
   draw_self();
   rt::draw_set_font(global::FontW97White);
@@ -89,7 +90,7 @@ void oGameOver::on_draw() {
   Frame += 1;
   if (Frame > kChoosableAfter) choose_option();
   if (ExitFrame == 0 && Frame > kChoosableAfter && input_check_pressed(slot::Confirm)) confirm();
-  if (Frame == kQuipFrame && global::Jumpscare != kHeatDeathId) start_quip();
+  if (Frame == kQuipFrame && global::Jumpscare != anim::HeatDeath) start_quip();
   if (ExitFrame != 0) close();
   rt::draw_set_alpha(1);
   rt::draw_set_colour(rt::c_white);

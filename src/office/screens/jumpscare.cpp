@@ -6,10 +6,12 @@
 
 #include "dialogue/tips.h"
 #include "foundation/compositing.h"
+#include "foundation/run_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -54,9 +56,7 @@ const rt::SoundRef kFunny[] = {
 };
 
 constexpr int kGrowl = 4;  // the final boss's scream, never swapped for a joke
-constexpr int kFinalBossId = 55;
 constexpr int kFinalStageScore = 20;
-constexpr int kFinalBossRow = 2;  // its row of the boss results
 constexpr double kScreamPriority = 99;
 constexpr int kFunnyScreams = 3;  // the "Funny" choice of the scream setting
 
@@ -85,12 +85,12 @@ Origin origin_of(int id) {
     Origin origin;
   };
   static const Row rows[] = {
-      {{6, 7, 8, 14, 16, 21, 26, 30, 47}, {-1, 0}},
-      {{9}, {1, 0}},
-      {{4}, {0, 2}},
-      {{10, 11, 13, 20, 38}, {-1, 2}},
-      {{18, 22, 24, 34, 36}, {-1, 3}},
-      {{kFinalBossId}, {-1, kGrowl}},
+      {{anim::ToyTobbin, anim::ToyZibbet, anim::ToyVimsy, anim::BB, anim::Dazuvodezo, anim::Mossby, anim::Carnivelle, anim::Pippit, anim::JollockVimsy}, {-1, 0}},
+      {{anim::Skrindle}, {1, 0}},
+      {{anim::GoldenTobbin}, {0, 2}},
+      {{anim::WitheredTobbin, anim::WitheredZibbet, anim::WitheredSkarvo, anim::Coilwick, anim::Grislow}, {-1, 2}},
+      {{anim::PLKMOIJNBU, anim::NightmareGrumwald, anim::Vespereen, anim::MoltenTobbin, anim::Gnarlfang}, {-1, 3}},
+      {{anim::PsychoFoeGrumwald}, {-1, kGrowl}},
   };
   for (const Row& r : rows)
     if (std::find(r.ids.begin(), r.ids.end(), id) != r.ids.end()) return r.origin;
@@ -119,9 +119,9 @@ void play_scream(int index) {
 // The last stage's result: the best at this difficulty, this fight's result and the scoreboard.
 void record_final_stage_death() {
   auto& row = global::BossHiScores;
-  if (kFinalBossRow < static_cast<int>(row.size()) && global::Difficulty >= 0 &&
-      global::Difficulty < static_cast<int>(row[kFinalBossRow].size())) {
-    double& best = row[kFinalBossRow][static_cast<size_t>(global::Difficulty)];
+  if (boss_record::kFinalBoss < static_cast<int>(row.size()) && global::Difficulty >= 0 &&
+      global::Difficulty < static_cast<int>(row[boss_record::kFinalBoss].size())) {
+    double& best = row[boss_record::kFinalBoss][static_cast<size_t>(global::Difficulty)];
     best = std::max(best, static_cast<double>(kFinalStageScore));
   }
   global::ThisBossHiScore = kFinalStageScore;
@@ -189,7 +189,7 @@ void oJumpscare::jump_origin(double vertical, int scream) {
 
 void oJumpscare::on_step() {
   if (!Active) {
-    if (global::Jumpscare == kHeatDeathId) {
+    if (global::Jumpscare == anim::HeatDeath) {
       rt::audio_play_sound(sfxBitExplosion, kScreamPriority, false);  // no picture, so no lunge
     } else {
       Origin o = origin_of(global::Jumpscare);
@@ -312,11 +312,11 @@ void oJumpscarePhantoms::on_clean_up() {
 void draw_jumpscare_art() {
   oJumpscare* j = rt::instance_first<oJumpscare>();
   if (!j) return;
-  if (global::Jumpscare == kFinalBossId) {
+  if (global::Jumpscare == anim::PsychoFoeGrumwald) {
     rt::draw_sprite(sJumpscare_Grumwald, std::floor(j->Frame / 2), 0, 0);
     return;
   }
-  if (global::Jumpscare == kHeatDeathId || !rt::sprite_exists(j->Sprite)) return;
+  if (global::Jumpscare == anim::HeatDeath || !rt::sprite_exists(j->Sprite)) return;
   j->draw_lunge(j->Sprite, j->BodyImage, j->HeadImage);
 }
 

@@ -11,9 +11,11 @@
 #include <cstdio>
 
 #include "foundation/compositing.h"
+#include "foundation/run_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "office/night/night_state.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/builtin_font.h"
@@ -51,7 +53,6 @@ int darkness_sprite() {
   return rt::sprite_find("sFlashlight");
 }
 
-constexpr int kCommentatorId = 46;
 constexpr double kStep = 1.0 / 60;
 constexpr double kTolerance = 1.0 / 120;
 constexpr double kLineStarts[4] = {4.7, 5.6, 6.5, 7.4};
@@ -154,8 +155,8 @@ std::vector<oNightClear::Line> oNightClear::result_lines() {
     int deaths = night < global::Deaths.size() ? global::Deaths[night] : 0;
     lines.push_back({"Deaths:", std::to_string(deaths)});
     lines.push_back({"Performance Bonus:", std::string("$").append(fixed((global::Tokens + power) / 10, 2))});
-  } else if (global::Route != 0) {
-    bool score = global::Route == 4;
+  } else if (global::Route != route::kSlacker) {
+    bool score = global::Route == route::kUltimate;
     lines.push_back(
         {score ? "Score: " : "Time: ", score ? plain_number(global::ThisBossHiScore)
                                              : format_as_timer(global::ThisBossHiScore, true)});
@@ -187,7 +188,7 @@ void oNightClear::on_create() {
     p->DollarAmount = Bonus_Tokens;
   });
 
-  if (static_cast<size_t>(kCommentatorId) < global::AILevels.size() && global::AILevels[kCommentatorId] > 0) {
+  if (global::AILevels.size() > anim::Quillon && global::AILevels[anim::Quillon] > 0) {
     const rt::SoundRef& line = kWinLines[rt::irandom(std::size(kWinLines) - 1)];
     reverb_sound(line, 0, 0, false, 3, 1, 0.05);
   }
@@ -260,13 +261,13 @@ void oNightClear::draw_results() {
 
 void oNightClear::play_music() {
   auto at = [this](double t) { return std::fabs(Frame - t) < kTolerance; };
-  if (global::Route == 4) {
+  if (global::Route == route::kUltimate) {
     if (at(1)) rt::audio_sound_gain(sfx6AM, 0, 4000);
     if (at(4.5)) rt::audio_play_sound(mus_BossGrumwald_End, 99, false, 1);
     return;
   }
   if (!at(4) || VictoryThemes.size() < 3) return;
-  size_t theme = global::Night == 5 ? 1 : global::Night == 6 ? 2 : 0;
+  size_t theme = global::Night == 5 ? 1 : global::Night == kLastNight ? 2 : 0;
   rt::audio_play_sound(VictoryThemes[theme].sound, 99, false, VictoryThemes[theme].gain);
 }
 

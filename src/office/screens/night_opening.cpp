@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "foundation/input_slots.h"
+#include "foundation/run_ids.h"
 #include "foundation/save_data.h"
+#include "frontend/custom_night_ids.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/builtin_font.h"
 #include "runtime/gfx/draw.h"
@@ -27,7 +29,6 @@ const rt::SpriteRef sNightOpeningRenders{"sNightOpeningRenders"};
 
 constexpr const char* kGlyphOrder = "NECimndlesghtuo1234567890 PaF";
 constexpr int kGlyphSeparation = 4;
-constexpr int kCheatCount = 10;
 
 const char* const kTips[kTipCount] = {
     "You can switch cameras on the fly using the number keys!",
@@ -64,11 +65,11 @@ void replace_all(std::string& text, const std::string& from, const std::string& 
 // The night-6 tip of a route with its own boss, or null.
 const char* route_tip(int route) {
   switch (route) {
-    case 2:
+    case route::kGood:
       return "Press space to jump!";
-    case 3:
+    case route::kEvil:
       return "Don't follow the white rabbit.";
-    case 4:
+    case route::kUltimate:
       return "Give up.";
     default:
       return nullptr;
@@ -214,7 +215,7 @@ int tip_index(long long tip_num, const std::vector<int>& fun) {
 }
 
 const char* oNightOpening::next_room() {
-  return global::Route == 4 && boss_fight_night() ? "GrumwaldHome" : "Office";
+  return global::Route == route::kUltimate && boss_fight_night() ? "GrumwaldHome" : "Office";
 }
 
 void oNightOpening::on_create() {
@@ -232,7 +233,7 @@ void oNightOpening::on_create() {
   if (global::Night.is_custom()) {
     Text = "Custom Night";
     Background = 6;
-  } else if (global::Night == 6 && global::Route == 4) {
+  } else if (global::Night == kLastNight && global::Route == route::kUltimate) {
     Text = "Night F";
     Background = 7;
   } else {
@@ -240,7 +241,7 @@ void oNightOpening::on_create() {
     Background = global::Night.number - 1;
   }
 
-  const char* special = global::Night == 6 ? route_tip(global::Route) : nullptr;
+  const char* special = global::Night == kLastNight ? route_tip(global::Route) : nullptr;
   Tip = special ? special : night_tip(tip);
 
   FontNightOpening = rt::font_add_sprite_ext(sFontNightOpening, kGlyphOrder, true, kGlyphSeparation);

@@ -17,7 +17,9 @@
 #include "office/shop/items/shop_item.h"
 #include "office/shop/shop_links.h"
 #include "office/monitor/vents.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
+#include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -50,7 +52,6 @@ constexpr double kTextLeft = 9, kNameTop = 183, kDescriptionTop = 206, kFootTop 
 constexpr double kNameWrap = 294, kDescriptionWrap = 286, kLineHeight = 14;
 // The shopkeeper's slot, from the monitor origin.
 constexpr double kKeeperX = 301, kKeeperY = 28;
-constexpr int kSnerkleId = 25;
 
 struct CatalogueRow {
   const std::string& text;
@@ -77,10 +78,6 @@ const std::vector<CatalogueRow>& catalogue() {
       {shop_item::kPickles, "Happiness +1.", 300, 1},
   };
   return rows;
-}
-
-bool owns_upgrade(int id) {
-  return std::find(global::Upgrades.begin(), global::Upgrades.end(), id) != global::Upgrades.end();
 }
 
 std::string with_duration(std::string text, const std::string& duration) {
@@ -167,7 +164,7 @@ void build_shop_catalogue(const oCameraUI& monitor) {
 }
 
 void apply_overstock() {
-  int bonus = owns_upgrade(19) ? 2 : owns_upgrade(18) ? 1 : 0;
+  int bonus = owns_upgrade(Upgrade::OverstockPlus) ? 2 : owns_upgrade(Upgrade::Overstock) ? 1 : 0;
   if (bonus == 0) return;
   for (oCamButtonShopItem* r : shop_rows()) r->Stock += bonus;
 }
@@ -183,7 +180,7 @@ oCamButtonShopItem* shop_row(const std::string& text) {
 }
 
 bool shop_taken_over() {
-  return ai_level(kSnerkleId) > 0 && shop_links::exists("oSnerkle");
+  return ai_level(anim::Snerkle) > 0 && shop_links::exists("oSnerkle");
 }
 
 void draw_shop_page(oCameraUI& m) {
@@ -204,7 +201,7 @@ void oCamButtonShopItem::on_create() {
   // The window is the row's hit box, whatever the size of the window's art.
   image_xscale = kRowWindow / std::max(1, rt::sprite_get_width(sWindowBase));
   image_yscale = kRowWindow / std::max(1, rt::sprite_get_height(sWindowBase));
-  Discount = owns_upgrade(7) ? 0.75 : owns_upgrade(6) ? 0.9 : 1;
+  Discount = owns_upgrade(Upgrade::EmployeeDiscountPlus) ? 0.75 : owns_upgrade(Upgrade::EmployeeDiscount) ? 0.9 : 1;
   MimicText = "NOTHING";
   ErrorTimer = 0;
   ErrorMessage = "Not enough tokens!";

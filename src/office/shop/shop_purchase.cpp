@@ -10,6 +10,7 @@
 #include "foundation/save_data.h"
 #include "foundation/trophies.h"
 #include "foundation/ui_functions.h"
+#include "frontend/custom_night_ids.h"
 #include "office/monitor/cam_buttons.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_controller.h"
@@ -25,6 +26,7 @@
 #include "office/shop/items/passive_items.h"
 #include "office/shop/items/snowcone.h"
 #include "office/shop/shopkeeper.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -39,14 +41,8 @@ const rt::SoundRef sfxRegister{"sfxRegister"};
 const rt::SoundRef sfxChildrenCheering{"sfxChildrenCheering"};
 
 constexpr int kMostTokens = 999;
-constexpr int kSnerkleId = 25;
 constexpr int kMostHeld = 5;
-constexpr int kPicklesTrophy = 19;
 constexpr double kKingsPrizeX = 320, kKingsPrizeY = -32;  // the wheel drops in at the top centre
-
-bool unlimited_items() {
-  return global::Cheats.size() > 3 && global::Cheats[3];
-}
 
 void play(int sound, double priority = 10) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
@@ -73,19 +69,19 @@ void restart_shopkeeper() {
 
 void place_pickle_jar() {
   place_pickles();
-  get_trophy(kPicklesTrophy);
+  get_trophy(Trophy::BuyThePickles);
   play(sfxChildrenCheering);
 }
 
 }  // namespace
 
 int altered_price(oCamButtonShopItem& row) {
-  if (unlimited_items() && !row.is_lumber()) {
+  if (cheat_on(Cheat::UnlimitedItems) && !row.is_lumber()) {
     row.Price = 0;
     row.Stock = 99;
   }
   double p = row.Price;
-  if (shop_taken_over()) p += std::floor(row.Price * ai_level(kSnerkleId) / 20);
+  if (shop_taken_over()) p += std::floor(row.Price * ai_level(anim::Snerkle) / 20);
   double speed_factor = (1 + global::NightSpeedup) / 2;
   p = std::min(rt::round_even(p / speed_factor * row.Discount), static_cast<double>(kMostTokens));
   if (row.is_lumber()) p = row.Price;  // the lumber's price is its own
@@ -99,7 +95,7 @@ std::string item_sold(const oCamButtonShopItem& row) {
 std::optional<std::string> purchase_refusal(const oCamButtonShopItem& row) {
   const std::string name = item_sold(row);
   if (row.is_mimic_ball() && row.MimicText == "NOTHING") return "No item to mimic!";
-  if (row.Text == shop_item::kPickles && unlimited_items()) return "No cheating!";
+  if (row.Text == shop_item::kPickles && cheat_on(Cheat::UnlimitedItems)) return "No cheating!";
   if ((row.Text == shop_item::kKingsPrize || row.MimicText == shop_item::kKingsPrize) &&
       rt::instance_exists<oShopItem_KingsPrize>())
     return "Item already active!";

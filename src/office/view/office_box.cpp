@@ -6,6 +6,7 @@
 
 #include "foundation/block_script.h"
 #include "foundation/save_data.h"
+#include "frontend/custom_night_ids.h"
 #include "office/view/art/office_art.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -160,7 +161,7 @@ rt::Texture paint_wall(const Layers& layers, int surface, int wall_sprite, doubl
   rt::draw_sprite_ext(wall_sprite, frame, wall_x - wall.l, wall_y - wall.t, 1, 1, 0, rt::c_white, 1);
   if (wall_x == kWallLeftX) {
     const std::vector<int>& cleared = global::ClearedChallenges;
-    for (int s = 0; s < kChallengeCount && s < static_cast<int>(cleared.size()); ++s)
+    for (int s = 0; s < challenge::kRegularCount && s < static_cast<int>(cleared.size()); ++s)
       if (cleared[static_cast<size_t>(s)] >= 1)
         rt::draw_sprite_ext(sCabinetStickers, s, kStickersX - wall.l, kStickersY - wall.t, 1, 1, 0,
                             rt::c_white, 1);

@@ -39,9 +39,8 @@ constexpr double kWallMargin = 32;  // the box's side is 576 wide; the origins a
 constexpr int kWallWidth = 576, kWallHeight = 512;
 constexpr double kLeftCentreX = 832, kFrontCentreX = 1344, kRightCentreX = 1856, kWallCentreY = 704;
 constexpr double kBackCentreY = 1216;
-// Where the cleared challenges' stickers are painted on the left wall, and how many there are.
+// Where the cleared challenges' stickers are painted on the left wall.
 constexpr double kStickersX = 585, kStickersY = 710;
-constexpr int kChallengeCount = 20;
 
 // The layers of room Office that are painted on the walls, in painting order around the wall sprite.
 inline const char* const kLayerBackground = "Background";

@@ -9,6 +9,7 @@
 #include "foundation/by_name.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
+#include "foundation/run_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/ui_functions.h"
 #include "office/screens/jumpscare.h"
@@ -17,6 +18,7 @@
 #include "office/view/office_box.h"
 #include "office/view/office_pointer.h"
 #include "office/shop/items/ar_mask.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -36,7 +38,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLookAhead = 128;
-constexpr int kVexhopId = 37;
 
 const rt::ShaderRef shGreenToWhite{"shGreenToWhite"};
 
@@ -141,7 +142,7 @@ void draw_stare(const oCamera& c) {
 void rabbit_mask(oCamera& c, double monitor_slide) {
   rt::Instance* vex = first_of("oVexhop");
   if (global::CamUp) {
-    if (!c.ShowVexhop && vex && global::AILevels.size() > kVexhopId && global::AILevels[kVexhopId] > 0) {
+    if (!c.ShowVexhop && vex && global::AILevels.size() > anim::Vexhop && global::AILevels[anim::Vexhop] > 0) {
       double flips = number(vex, "FlipsLeft") - 1;
       vex->set_field("FlipsLeft", rt::Value(flips));
       if (flips <= 10) {
@@ -177,7 +178,7 @@ void rabbit_mask(oCamera& c, double monitor_slide) {
 
 std::string night_line(oCamera& c) {
   std::string t = night_text(global::Night, global::Route, c.BossTimer);
-  if (global::Night.is_custom() && global::Route != 0)
+  if (global::Night.is_custom() && global::Route != route::kSlacker)
     c.BossTimer += kFrame;  // the rematch's time runs while shown
   return t;
 }
@@ -259,7 +260,7 @@ std::string time_line(int boss_mode, int boss_phase, double timer) {
 
 std::string night_text(const NightValue& night, int route, double boss_timer) {
   if (!night.is_custom()) return "Night " + std::to_string(night.number);
-  if (route == 0) return "Custom";
+  if (route == route::kSlacker) return "Custom";
   return format_as_timer(boss_timer, true);
 }
 

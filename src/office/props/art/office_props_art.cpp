@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "office/props/office_tv.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/builtin_font.h"
 #include "runtime/gfx/canvas.h"
@@ -693,9 +694,9 @@ std::vector<Image> tv_channels(const rt::SpriteInfo& s) {
   return frames;
 }
 
-// Animatronic 44's countdown: wrapped sweets tumbling round a dark band that holds the timer text.
+// Zidav's countdown: wrapped sweets tumbling round a dark band that holds the timer text.
 std::vector<Image> tv_candy(const rt::SpriteInfo& s) {
-  const int colour = animatronic_colour(kTVCountdownId);
+  const int colour = animatronic_colour(anim::Zidav);
   std::vector<Image> frames;
   for (int f = 0; f < 2; ++f) {
     Image img(s.width, s.height);

@@ -13,6 +13,7 @@
 #include "office/night/office_actions.h"
 #include "foundation/trophies.h"
 #include "office/night/night_controller.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/world.h"
 
@@ -24,10 +25,9 @@ namespace {
 constexpr int kHighestOffered = 20;
 // One of the salvage boss's five phases.
 constexpr double kPhaseHealth = 20;
-constexpr int kCoinTrophy = 20;
 
 // ---- Links to objects and services of other parts of the game ----
-// The vent crawler 32 and the salvage boss are reached through the ID table and their reflected fields.
+// The vent crawler Mr. Gorrum and the salvage boss are reached through the ID table and their reflected fields.
 namespace links {
 
 using namespace by_name;
@@ -56,7 +56,7 @@ void hit_salvage_boss(rt::Instance& boss) {
   const double amount = kPhaseHealth / rate;
   auto* calls = dynamic_cast<SalvageBossCalls*>(&boss);
   if (!calls || !std::isfinite(rate) || rate == 0 || !std::isfinite(amount)) {
-    speak_line(kSalvageBossId);
+    speak_line(anim::Salvage);
     return;
   }
   links::set_field(&boss, "SayDeathcoinLine", true);
@@ -67,10 +67,10 @@ void hit_salvage_boss(rt::Instance& boss) {
 
 std::vector<int> kill_list() {
   std::vector<int> ids;
-  for (int id = 0; id < kRosterIdCount; ++id)
+  for (int id = 0; id < anim::kRosterCount; ++id)
     if (ai_level(id) <= kHighestOffered && character_active(id)) ids.push_back(id);
-  rt::TypeInfo& boss = get_animatronic_object(kSalvageBossId);
-  if (!is_fallback_type(boss) && rt::World::get().first(boss)) ids.push_back(kSalvageBossId);
+  rt::TypeInfo& boss = get_animatronic_object(anim::Salvage);
+  if (!is_fallback_type(boss) && rt::World::get().first(boss)) ids.push_back(anim::Salvage);
   return ids;
 }
 
@@ -91,20 +91,20 @@ double tile_y(int k) {
 }
 
 void eliminate(int id) {
-  if (id == kVentCrawlerId) {
+  if (id == anim::MrGorrum) {
     rt::Instance* crawler = first_of_id(id);
     if (crawler && links::text_field(crawler, "Mode") == "InOffice") {
       links::set_field(crawler, "Funny", 1);
       return;
     }
   }
-  if (id == kSalvageBossId) {
+  if (id == anim::Salvage) {
     if (rt::Instance* boss = first_of_id(id)) {
       hit_salvage_boss(*boss);
       return;
     }
   }
-  if (id == kTrophyId) get_trophy(kCoinTrophy);
+  if (id == anim::JollockVimsy) get_trophy(Trophy::DeathcoinOnJollockVimsy);
   rt::TypeInfo& t = get_animatronic_object(id);
   if (!is_fallback_type(t)) rt::instance_destroy(t);
   speak_line(id);

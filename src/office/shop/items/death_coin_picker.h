@@ -15,9 +15,6 @@ constexpr int kTileLeft = 6;  // first tile, from the window's corner
 constexpr int kTileTop = 48;
 constexpr int kTitleX = 11, kTitleY = 23;
 constexpr int kNameX = 11, kNameY = 101;  // the hovered name, below the tiles of the art's single row
-constexpr int kSalvageBossId = 49;
-constexpr int kVentCrawlerId = 32;  // cannot be removed while it sits in the office
-constexpr int kTrophyId = 47;       // removing it gives a trophy
 
 struct Layout {
   int columns = 0, rows = 0;
@@ -36,10 +33,11 @@ Layout layout(int n, double art_width, double art_height);
 double tile_x(int k);
 double tile_y(int k);
 
-// What picking an ID does to the night, before the coin is spent: the vent crawler 32 sitting in the
-// office answers with a joke and stays; the salvage boss loses one phase of health (nothing when its
-// damage factor would make that no number); trophy 20 for ID 47; any other pick removes every instance
-// of its object and the night controller speaks its line (also when nothing of it is left).
+// What picking an ID does to the night, before the coin is spent: the vent crawler Mr. Gorrum sitting in
+// the office answers with a joke and stays; the salvage boss loses one phase of health (nothing when its
+// damage factor would make that no number); removing Jollock Vimsy earns a trophy; any other pick removes
+// every instance of its object and the night controller speaks its line (also when nothing of it is
+// left).
 void eliminate(int id);
 
 // The window's resting place: centred on the screen.

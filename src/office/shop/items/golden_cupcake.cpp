@@ -28,7 +28,6 @@ const rt::SoundRef sfxBitCollect{"sfxBitCollect"};
 
 // A sale this far above the price paid grants the trophy.
 constexpr double kTrophyGain = 40;
-constexpr int kTrophy = 18;
 // The value grows by sums of a small step, which fall a hair short of a whole token where the step's
 // count says it is one; whole tokens are counted within this much.
 constexpr double kTolerance = 1e-6;
@@ -54,7 +53,7 @@ void oShopItem_GoldenCupcake::sell() {
   play(sfxBitCollect);
   // Added straight to the tokens: no token multiplier counts for a sale.
   global::Tokens += whole_tokens(Value);
-  if (Value + kTolerance >= OriginalValue + kTrophyGain) get_trophy(kTrophy);
+  if (Value + kTolerance >= OriginalValue + kTrophyGain) get_trophy(Trophy::CupcakeProfit);
   rt::instance_destroy(this);  // the row closes up behind it
 }
 

@@ -17,6 +17,7 @@
 #include "office/shop/items/laser_doors.h"
 #include "office/shop/items/passive_items.h"
 #include "office/shop/items/snowcone.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
 #include "runtime/audio/audio.h"
@@ -202,13 +203,12 @@ void oShopItem_KingsPrize::give_prize() {
     case P::Nothing:
       break;
     case P::JollockVimsy: {
-      if (global::UnlockedAnimatronics.size() > static_cast<size_t>(kJollockVimsyId))
-        global::UnlockedAnimatronics[kJollockVimsyId] = true;
+      if (global::UnlockedAnimatronics.size() > anim::JollockVimsy)
+        global::UnlockedAnimatronics[anim::JollockVimsy] = true;
       save_permanent_data();
       by_name::with(links::kJollockVimsy, [](rt::Instance* j) { by_name::set_field(j, "WillKill", true); });
-      if (global::AILevels.size() > static_cast<size_t>(kJollockVimsyId))
-        global::AILevels[kJollockVimsyId] = kJollockVimsyLevel;
-      global::SummonedAnimatronics.push_back(kJollockVimsyId);
+      if (global::AILevels.size() > anim::JollockVimsy) global::AILevels[anim::JollockVimsy] = kJollockVimsyLevel;
+      global::SummonedAnimatronics.push_back(anim::JollockVimsy);
       break;
     }
   }
@@ -216,7 +216,7 @@ void oShopItem_KingsPrize::give_prize() {
 
 void oShopItem_KingsPrize::strike() {
   by_name::with(links::kJollockVimsy, [](rt::Instance* j) {
-    if (j->alive() && by_name::bool_field(j, "WillKill")) jumpscare(kJollockVimsyId, 0);
+    if (j->alive() && by_name::bool_field(j, "WillKill")) jumpscare(anim::JollockVimsy, 0);
   });
 }
 

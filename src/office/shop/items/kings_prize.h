@@ -21,7 +21,6 @@ inline const rt::SoundRef sfxMetalImpact{"sfxMetalImpact"};
 constexpr int kWheelFrames = 11;       // pictures on the wheel, 0 to 10
 constexpr int kWheelStopFrame = 200;   // the wheel stands on the prize and the prize is given
 constexpr int kWheelLeaveFrame = 360;  // the text goes and the wheel rises away
-constexpr int kJollockVimsyId = 47;
 
 // The prizes, by their row of the prize table.
 enum class KingsPrize {

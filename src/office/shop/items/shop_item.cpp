@@ -123,7 +123,7 @@ void oShopItem::on_post_draw() {
 void oShopItem::check_for_trophy() {
   if (active_one<oShopItem_ARMask>() && active_one<oShopItem_LaserDoors>() &&
       active_one<oShopItem_Snowcone>())
-    get_trophy(17);
+    get_trophy(Trophy::ThreeTimedItemsAtOnce);
 }
 
 // ---- oItemTutorial ----

@@ -32,7 +32,7 @@ void PrizeTest::start(const std::function<void()>& prepare, bool gl, uint64_t se
   h->goto_room("Office");
   ASSERT_NE(cam(), nullptr);
   // Only these stand-ins take part: other tests' roster stand-ins may be registered in this process.
-  for (int id = 0; id < game::kRosterIdCount; ++id) {
+  for (int id = 0; id < game::anim::kRosterCount; ++id) {
     rt::TypeInfo& t = game::get_animatronic_object(id);
     if (&t != &oMossby::static_type() && &t != &oVespereen::static_type() &&
         &t != &oGnarlfang::static_type() && &t != &oGrislow::static_type() &&

@@ -57,7 +57,7 @@ void bevel(Image& img, int x, int y, int w, int h, int face, int light, int dark
 Image face(const rt::SpriteInfo& s, int id) {
   Image img(s.width, s.height);
   const double cx = s.width / 2.0;
-  const int body = id < kAnimatronicIdCount ? animatronic_colour(id) : rt::gfx::name_colour(s.name);
+  const int body = id < anim::kCount ? animatronic_colour(id) : rt::gfx::name_colour(s.name);
   const int rim = shade(body, 0.45);
   disc(img, cx - 13, 10, 6.5, 6.5, rim);
   disc(img, cx + 13, 10, 6.5, 6.5, rim);
