@@ -62,10 +62,10 @@ void startup_units() {
   shader_script_init();      // 1. shader unit: the UI surface handles and the drawing globals
   generate_custom_guards();  // 2. addons unit: the four built-in guards, then the description table
   block_script_init();       // 3. 3D kit: the vertex format and the wall colour
-  office_actions_init();     // 4. shared library: the last attacker and the summons,
+  office_actions_init();     // 4. shared library: the summons,
   ui_functions_init();       //    the minigame window and the night's high scores,
   run_predicates_init();     //    the custom-night and microgame values,
-  night_state_init();        //    and the night's values before the first night
+  night_state_init();        //    and the night's values (the last attacker among them) before the first night
   font_generator_init();     // 5. the four sprite fonts; the black one becomes the current font
   animatronic_data_init();   // 6. roster unit: AI levels, audio groups, guard 0 (the save unit writes it)
   sound_scripts_init();      // 7. sound unit: the pool and special buses

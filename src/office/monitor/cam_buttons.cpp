@@ -481,7 +481,7 @@ void oCamButtonSpecial::step_heater() {
   }
   image_index = global::Heater ? 1 : 0;
   // The heater warms the office on top of the night controller's own change; never past the heat death.
-  if (global::Heater) global::Temperature = std::min(global::Temperature + 2 * kFrame, 40.0);
+  if (global::Heater) global::Temperature = std::min(global::Temperature + 2 * kFrame, kHottest);
 }
 
 void oCamButtonSpecial::step_controlled_shock(bool pressed) {

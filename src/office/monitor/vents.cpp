@@ -9,6 +9,7 @@
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
 #include "office/shop/shop_links.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -37,12 +38,12 @@ constexpr double kCellCentreX = 320, kCellCentreY = 164, kCellStep = 80;
 // The salvage boss's wire in the vents.
 const char* const kWireObject = "oSalvage_VentCrawler";
 
-const std::array<VentCrawlerSlot, 6> kCrawlerSlots = {{{14, "oBB"},
-                                                       {15, "oJJ"},
-                                                       {7, "oToyZibbet"},
-                                                       {12, "oWitheredVimsy"},
-                                                       {33, "oSinnet"},
-                                                       {32, "oMrGorrum"}}};
+const std::array<VentCrawlerSlot, 6> kCrawlerSlots = {{{anim::BB, "oBB"},
+                                                       {anim::JJ, "oJJ"},
+                                                       {anim::ToyZibbet, "oToyZibbet"},
+                                                       {anim::WitheredVimsy, "oWitheredVimsy"},
+                                                       {anim::Sinnet, "oSinnet"},
+                                                       {anim::MrGorrum, "oMrGorrum"}}};
 
 // Directions as the map turns its pieces: 0 right, 90 up, 180 left, 270 down (y grows downward).
 int direction(const std::array<int, 2>& from, const std::array<int, 2>& to) {

@@ -40,8 +40,6 @@ namespace game {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr double kSixAM = 360;
-constexpr double kHottest = 40;
 
 // Fixed keys of the developer skip.
 constexpr int kKeyF = 70, kKeyB = 66;
@@ -113,43 +111,21 @@ void oCamera::on_create() {
   rt::gpu_set_zwriteenable(true);
   rt::gpu_set_texrepeat(true);
   decide_boss_mode();
+  // The controller's other fields start at their defaults (night_controller.h): every night has a new one.
   CameraX = x;
   CameraY = y;
-  CameraZ = 256;
   CameraXTo = x;
   CameraYTo = y - 32;
-  CameraZTo = 512;
-  FOV = 64;
   if (!global::Night.is_custom() && BossMode != boss_mode::kFinalStage) set_night_speedup(1);
-  reset_night_values();
+  reset_night_state();  // after the night's length is known: the clock's start depends on it
+  DrainRate = BossMode == boss_mode::kFinalStage ? 2 : rt::lerp(night_speedup(), 1, 0.25);
   if (BossMode != boss_mode::kFinalStage) {
     rt::audio_resume_all();
     rt::audio_stop_all();  // the final stage keeps the boss's music
   }
   start_music();
-
-  global::Power = 100;
-  global::Tokens = 0;
-  global::Temperature = 0;
-  global::CupcakeMeter = 0;
-  MinTokens = 0;
-  MinTemperature = 0;
-  FanSpeed = 1;
-  FlashlightPower = 1;
   InfinitePowerCutoffTime = cheat_on(Cheat::InfinitePower) ? std::numeric_limits<double>::infinity() : 0;
-  Freeze = false;
-  global::Tools = ToolsRecord{};
-  JawLevel = 0;
-  StareFrames = -180;
-  Itemless = 2;
-  OnetimersScheduled = false;
-  OnetimerTimes.clear();
-  EntranceAlpha = 1;
-  TokenBoxSpeed = 0;
-  TokenBoxOffset = 0;
   TokenBoxValue = global::Tokens;
-  HandheldUp = false;
-  HandheldOffset = 740;
 
   start_boss_night();
   if (numbered_night()) global::AILevels.assign(anim::kRosterCount, 0);  // the schedule raises them
@@ -164,8 +140,6 @@ void oCamera::on_create() {
   // The guard's reflection and mask art; the addon guards' own pictures join them with the addon loader.
   FaceSprites = rt::sprite_find("sGuardReflection");
   MaskSprite = rt::sprite_find("sMask");
-  TintColor = rt::c_white;
-  Block6AMTransition = false;
   BossTimer = global::SavedBossTime;
   if (sfxClockTicking >= 0) rt::audio_sound_gain(sfxClockTicking, 1, 0);
 }
@@ -178,27 +152,6 @@ void oCamera::decide_boss_mode() {
     if (global::Route == route::kUltimate) BossMode = boss_mode::kFinalStage;
   }
   if (BossMode == boss_mode::kFinalStage) links::destroy_all("oPauser");  // the last stage cannot be paused
-}
-
-void oCamera::reset_night_values() {
-  global::BaseBrightness = 0.5;
-  global::Brightness = 0.5;
-  global::Doors = {0, 0};
-  global::Flashlight = false;
-  global::Timer = kSixAM - kSixAM / night_speedup();
-  global::CamUp = 0;
-  global::Cam = 1;
-  global::SavedCam = 1;
-  global::MaskDown = 0;
-  global::Fan = 0;
-  global::MonitorSystem = "Cameras";
-  global::Heater = false;
-  global::Jumpscare = 0;
-  DrainRate = BossMode == boss_mode::kFinalStage ? 2 : rt::lerp(night_speedup(), 1, 0.25);
-  global::TimeOfDeath = 0;
-  CamAnimation = 0;
-  MaskAnimation = 0;
-  CamAlpha = 1;
 }
 
 void oCamera::start_music() {

@@ -82,7 +82,6 @@ class oCamera : public rt::Instance {
 
  private:
   void decide_boss_mode();
-  void reset_night_values();
   void start_music();
   void apply_upgrades();
   void start_boss_night();

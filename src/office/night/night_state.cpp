@@ -1,30 +1,31 @@
 // The night's shared values and their start values.
 #include "office/night/night_state.h"
 
+// Start-up gives each its start value (night_state_init).
 namespace global {
-double Timer = 0;
-double Power = 100;
-double Tokens = 0;
-std::array<int, 2> Doors{0, 0};
+double Timer;
+double Power;
+double Tokens;
+std::array<int, 2> Doors;
 game::ToolsRecord Tools;
-int Jumpscare = 0;
-int CamUp = 0;
-int Cam = 1;
-double CamX = 0, CamY = 0;
-int MaskDown = 0;
-int Fan = 0;
-bool Flashlight = false;
-int Music = -1;
-int Freezeframe = -1;
-int Usage = 0;
-double Temperature = 0;
-int SavedCam = 1;
-std::string MonitorSystem = "Cameras";
-bool Heater = false;
-double TimeOfDeath = 0;
-double CupcakeMeter = 0;
-double BaseBrightness = 0.5;
-double Brightness = 0.5;
+int Jumpscare;
+int CamUp;
+int Cam;
+double CamX, CamY;
+int MaskDown;
+int Fan;
+bool Flashlight;
+int Music;
+int Freezeframe;
+int Usage;
+double Temperature;
+int SavedCam;
+std::string MonitorSystem;
+bool Heater;
+double TimeOfDeath;
+double CupcakeMeter;
+double BaseBrightness;
+double Brightness;
 }  // namespace global
 
 namespace game {
@@ -33,6 +34,30 @@ namespace {
 
 // The night-length factor while the custom-night menu's unit, which owns it, is not part of the game.
 double g_night_speedup = 1;
+
+// The start value of every value that both start-up and a night start set; the clock is the one they
+// start differently.
+void set_start_values(double clock) {
+  global::BaseBrightness = 0.5;
+  global::Brightness = 0.5;
+  global::Doors = {0, 0};
+  global::Flashlight = false;
+  global::Timer = clock;
+  global::CamUp = 0;
+  global::Cam = 1;
+  global::SavedCam = 1;
+  global::MaskDown = 0;
+  global::Fan = 0;
+  global::MonitorSystem = "Cameras";
+  global::Heater = false;
+  global::Jumpscare = 0;
+  global::TimeOfDeath = 0;
+  global::Power = 100;
+  global::Tokens = 0;
+  global::Temperature = 0;
+  global::CupcakeMeter = 0;
+  global::Tools = game::ToolsRecord{};
+}
 
 // A global registered by another unit, looked up once it exists (entries of the registry never move).
 const rt::Accessor* linked(const char* name, const rt::Accessor*& cache) {
@@ -80,17 +105,20 @@ bool dev_mode() {
 }
 
 void night_state_init() {
-  global::Timer = 0;
+  set_start_values(0);
+  // A night computes its usage in its first step, chooses its music and places the camera feed with the
+  // monitor; the office picture is made at 6 AM and freed by the results screen.
   global::Usage = 0;
-  global::Temperature = 0;
-  global::CupcakeMeter = 0;
-  global::BaseBrightness = 0.5;
-  global::Brightness = 0.5;
-  global::SavedCam = 1;
-  global::MonitorSystem = "Cameras";
-  global::Heater = false;
-  global::TimeOfDeath = 0;
+  global::Music = -1;
+  global::CamX = 0;
+  global::CamY = 0;
+  global::Freezeframe = -1;
   set_night_speedup(1);
+}
+
+void reset_night_state() {
+  // A shorter night starts later, so that 6 AM comes at the same pace of the clock.
+  set_start_values(kSixAM - kSixAM / night_speedup());
 }
 
 void register_night_state() {

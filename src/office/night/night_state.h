@@ -1,6 +1,6 @@
 // The night's shared values: clock, power, usage, temperature, tokens, doors, tool locks, monitor, mask,
-// fan, heater, brightness and the last attacker. The night controller resets them at the start of every
-// night; the office tools and the roster read them.
+// fan, heater, brightness and the last attacker, with their start values. Start-up and the night
+// controller, at the start of every night, set them from here; the office tools and the roster read them.
 #pragma once
 
 #include <array>
@@ -12,8 +12,9 @@
 
 namespace game {
 
-// global::Power once the power is out.
-constexpr double kPowerOut = -999;
+constexpr double kSixAM = 360;      // global::Timer at 6 AM, the end of the night
+constexpr double kHottest = 40;     // global::Temperature of the heat death
+constexpr double kPowerOut = -999;  // global::Power once the power is out
 
 // The remaining lock time of each office tool in frames (seconds x 60); a tool is usable at 0.
 struct ToolsRecord {
@@ -28,8 +29,13 @@ struct ToolsRecord {
 
 // Registers the night's values for reflection (once per process).
 void register_night_state();
-// The night's values at start-up (before the first night).
+// The night's values at start-up, before the first night: the start values of a night with the clock at
+// 12 AM, and no usage, music, camera feed or office picture yet; the night-length factor 1.
 void night_state_init();
+// The night's values as a night starts: the same start values, the clock at 6 AM less the night's length
+// (12 AM at the factor 1, later on a shorter night). The usage, the music, the camera feed and the office
+// picture are left to the night.
+void reset_night_state();
 
 // Values the office reads that other parts of the game own (the custom-night menu's choices, the
 // developer mode). Each is reached by its registered name, so the office runs whether or not its owner

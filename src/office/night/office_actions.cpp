@@ -418,7 +418,6 @@ bool kill_cogwell() {
 }
 
 void office_actions_init() {
-  global::Jumpscare = 0;
   global::SummonedAnimatronics.clear();
 }
 

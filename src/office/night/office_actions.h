@@ -68,7 +68,7 @@ void update_boss_scores();
 // True when the shopkeeper is gone for the night.
 bool kill_cogwell();
 
-// The library's start values (the last attacker, the summons).
+// The library's start value: no summons.
 void office_actions_init();
 void register_office_actions();
 

@@ -86,6 +86,71 @@ TEST_F(NightTest, StartPutsEveryNightValueBack) {
   EXPECT_EQ(rt::audio_sound_get_gain(rt::audio_get_index("sfxClockTicking")), 1);
 }
 
+// Start-up sets every night value, so a game booted again in the same process starts from the same values
+// as the first; the usage, the music, the camera feed and the office picture start here too.
+TEST_F(NightTest, StartUpGivesEveryNightValueItsStartValue) {
+  auto boot = [&] {
+    h.reset();
+    rt::Harness::Options o;
+    o.save_dir = dir;
+    h = std::make_unique<rt::Harness>(game::boot(), o);
+    ASSERT_TRUE(h->boot()) << h->error();
+  };
+  boot();
+  global::Timer = 200;
+  global::Power = 3;
+  global::Tokens = 9;
+  global::Doors = {1, 1};
+  global::Tools.Fan = 20;
+  global::Jumpscare = 5;
+  global::CamUp = 1;
+  global::Cam = 4;
+  global::CamX = 7;
+  global::CamY = 8;
+  global::MaskDown = 1;
+  global::Fan = 1;
+  global::Flashlight = true;
+  global::Music = 3;
+  global::Freezeframe = 2;
+  global::Usage = 4;
+  global::Temperature = 30;
+  global::SavedCam = 4;
+  global::MonitorSystem = "Vents";
+  global::Heater = true;
+  global::TimeOfDeath = 12;
+  global::CupcakeMeter = 0.5;
+  global::BaseBrightness = 0.9;
+  global::Brightness = 1;
+  game::set_night_speedup(3);
+  boot();
+
+  EXPECT_EQ(global::Timer, 0);
+  EXPECT_EQ(global::Power, 100);
+  EXPECT_EQ(global::Tokens, 0);
+  EXPECT_EQ(global::Doors, (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(global::Tools, game::ToolsRecord{});
+  EXPECT_EQ(global::Jumpscare, 0);
+  EXPECT_EQ(global::CamUp, 0);
+  EXPECT_EQ(global::Cam, 1);
+  EXPECT_EQ(global::CamX, 0);
+  EXPECT_EQ(global::CamY, 0);
+  EXPECT_EQ(global::MaskDown, 0);
+  EXPECT_EQ(global::Fan, 0);
+  EXPECT_FALSE(global::Flashlight);
+  EXPECT_EQ(global::Music, -1);
+  EXPECT_EQ(global::Freezeframe, -1);
+  EXPECT_EQ(global::Usage, 0);
+  EXPECT_EQ(global::Temperature, 0);
+  EXPECT_EQ(global::SavedCam, 1);
+  EXPECT_EQ(global::MonitorSystem, "Cameras");
+  EXPECT_FALSE(global::Heater);
+  EXPECT_EQ(global::TimeOfDeath, 0);
+  EXPECT_EQ(global::CupcakeMeter, 0);
+  EXPECT_EQ(global::BaseBrightness, 0.5);
+  EXPECT_EQ(global::Brightness, 0.5);
+  EXPECT_EQ(game::night_speedup(), 1);
+}
+
 TEST_F(NightTest, TheNightAndTheRouteDecideTheBossMode) {
   struct Case {
     game::NightValue night;
