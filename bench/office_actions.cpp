@@ -2,9 +2,9 @@
 // beartrap block (the attacker destroyed and made again, a toast), and building the description table.
 #include <benchmark/benchmark.h>
 
-#include "office/night/office_actions.h"
 #include "foundation/trophies.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
 #include "office/shop/items/passive_items.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"

@@ -53,9 +53,8 @@ class Table {
 };
 
 // Made with the program, so that the start-up check of asset names sees every clip, and kept to its end.
-const Table& kSelectionLines =
-    *new Table("Selection", anim::Quillon,
-               {{anim::VeridezAvovo, "voc_" + speaker(anim::VeridezAvovo) + "_Selection"}});
+const Table& kSelectionLines = *new Table(
+    "Selection", anim::Quillon, {{anim::VeridezAvovo, "voc_" + speaker(anim::VeridezAvovo) + "_Selection"}});
 const Table& kDeathcoinLines = *new Table(
     "Deathcoin", anim::JollockVimsy,
     {{anim::Salvage, "voc_Salvage_Beartrapped"}, {anim::PsychoFoeGrumwald, "sfxGrumwaldGrowl_Pain"}});

@@ -1,8 +1,8 @@
 // oSuperGameManager: the clocks, the GUI mouse, the developer keys and the records save at game end.
 #include "foundation/game_manager.h"
 
-#include "foundation/guard_folders.h"
 #include "foundation/fonts.h"
+#include "foundation/guard_folders.h"
 #include "foundation/music.h"
 #include "foundation/run_ids.h"
 #include "foundation/save_data.h"
@@ -64,7 +64,8 @@ void oSuperGameManager::on_create() {
   global::MouseY = rt::mouse_gui_y();
   global::PrevMouseX = global::PrevMouseY = 0;
   // The display needs no reset: the window is made without anti-aliasing and with vertical sync.
-  global::GrumwaldMode = global::Night == kLastNight && global::Route == route::kUltimate && global::CanContinue;
+  global::GrumwaldMode =
+      global::Night == kLastNight && global::Route == route::kUltimate && global::CanContinue;
   global::DevMode = false;
   global::GuardAmount = kBuiltInGuardCount + static_cast<int>(get_folders("addons", "*").size());
   // The office puts its mask muffler in this slot; a new start never keeps it.

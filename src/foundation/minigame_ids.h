@@ -13,7 +13,7 @@ enum MinigameIndex : int {
   HarePairs = 4,
   DiziruZirediv = 5,
   CircusSorter = 6,
-  GoldenZuravuvazed = 7,  // unlocked with every other game
+  GoldenZuravuvazed = 7,    // unlocked with every other game
   SkrindleTangleMania = 8,  // 8 to 10: the cartridges of the run's upgrades
   CupcakeClicker = 9,
   GumbertsSlots = 10,

@@ -260,7 +260,8 @@ void ui_functions_init() {
   global::MinigameWindowScale = 1;
   // Every minigame has an entry, the last one too; the timed games start at six minutes.
   global::HiScores.assign(kMinigameCount, 0);
-  for (int timed : {minigame::Zuravuvazed, minigame::HarePairs, minigame::GoldenZuravuvazed}) global::HiScores[static_cast<size_t>(timed)] = 360;
+  for (int timed : {minigame::Zuravuvazed, minigame::HarePairs, minigame::GoldenZuravuvazed})
+    global::HiScores[static_cast<size_t>(timed)] = 360;
   global::SortByLocation = sort_by_location;
 }
 

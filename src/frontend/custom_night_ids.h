@@ -21,7 +21,8 @@ constexpr int kCheatCount = 10;  // slots of global::Cheats; the three after Cam
 bool cheat_on(Cheat c);
 
 namespace challenge {
-constexpr int kRegularCount = 20;  // challenges 0 to 19, always listed: the star trophies and stickers count them
+constexpr int kRegularCount =
+    20;  // challenges 0 to 19, always listed: the star trophies and stickers count them
 constexpr int kInfernal47 = 21;  // the hardest challenge, whose clear earns a trophy of its own
 }  // namespace challenge
 

@@ -5,25 +5,25 @@
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
-#include "office/night/office_actions.h"
 #include "foundation/registration.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/ui_functions.h"
 #include "foundation/warning_screen.h"
+#include "office/monitor/monitor.h"
+#include "office/night/night_controller.h"
+#include "office/night/night_state.h"
+#include "office/night/office_actions.h"
+#include "office/props/office_props.h"
 #include "office/screens/game_over.h"
 #include "office/screens/jumpscare.h"
-#include "office/monitor/monitor.h"
 #include "office/screens/night_clear.h"
-#include "office/night/night_controller.h"
 #include "office/screens/night_opening.h"
-#include "office/night/night_state.h"
-#include "office/props/office_props.h"
-#include "office/view/office_view.h"
-#include "office/shop/shop_catalogue.h"
 #include "office/shop/items/item_effects.h"
+#include "office/shop/shop_catalogue.h"
 #include "office/shop/shopkeeper.h"
+#include "office/view/office_view.h"
 #include "rooms/rooms.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
@@ -58,18 +58,18 @@ void register_all() {
 
 // The script units' start-up, in its fixed order; each unit sets the globals it owns.
 void startup_units() {
-  warning_screen_launch();  // a new launch: the warning screen's one restart is still to come
+  warning_screen_launch();   // a new launch: the warning screen's one restart is still to come
   shader_script_init();      // 1. shader unit: the UI surface handles and the drawing globals
   generate_custom_guards();  // 2. addons unit: the four built-in guards, then the description table
   block_script_init();       // 3. 3D kit: the vertex format and the wall colour
   office_actions_init();     // 4. shared library: the summons,
   ui_functions_init();       //    the minigame window and the night's high scores,
   run_predicates_init();     //    the custom-night and microgame values,
-  night_state_init();        //    and the night's values (the last attacker among them) before the first night
-  font_generator_init();     // 5. the four sprite fonts; the black one becomes the current font
-  animatronic_data_init();   // 6. roster unit: AI levels, audio groups, guard 0 (the save unit writes it)
-  sound_scripts_init();      // 7. sound unit: the pool and special buses
-  game::save_data_init();    // 8. save unit, last: a fresh run file is written from the values above
+  night_state_init();       //    and the night's values (the last attacker among them) before the first night
+  font_generator_init();    // 5. the four sprite fonts; the black one becomes the current font
+  animatronic_data_init();  // 6. roster unit: AI levels, audio groups, guard 0 (the save unit writes it)
+  sound_scripts_init();     // 7. sound unit: the pool and special buses
+  game::save_data_init();   // 8. save unit, last: a fresh run file is written from the values above
   // 9. The mouse lock comes with the game window, which the platform layer opens before these units.
 }
 

@@ -109,7 +109,9 @@ std::string animatronic_table_name(int id) {
   return row ? row->name : "";
 }
 
-rt::TypeInfo& animatronic_fallback_type() { return oShaderTest::static_type(); }
+rt::TypeInfo& animatronic_fallback_type() {
+  return oShaderTest::static_type();
+}
 
 bool is_fallback_type(const rt::TypeInfo& t) {
   return t.name == kFallbackObject;

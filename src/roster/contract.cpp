@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "office/night/office_actions.h"
-#include "office/screens/jumpscare.h"
-#include "office/props/garlands.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
+#include "office/props/garlands.h"
+#include "office/screens/jumpscare.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/math.h"

@@ -6,6 +6,7 @@
 
 #include "dialogue/tips.h"
 #include "foundation/save_data.h"
+#include "named_ids.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
@@ -30,7 +31,7 @@ TEST_F(Tips, SuccessiveDeathsWalkThroughTheWholeList) {
     size_t n = game::tips_of(12).size();
     std::set<std::string> seen;
     for (int deaths = 1; deaths <= static_cast<int>(n); ++deaths) {
-      global::DeathRecord[12] = deaths;
+      global::DeathRecord[anim::WitheredVimsy] = deaths;
       seen.insert(game::get_tips(12));
     }
     EXPECT_EQ(seen.size(), n) << "every tip once before the first returns, prime " << prime;
@@ -39,8 +40,8 @@ TEST_F(Tips, SuccessiveDeathsWalkThroughTheWholeList) {
 
 TEST_F(Tips, ATipIsPickedByTheKillersOwnDeathCount) {
   global::FunValue = {3, 283};
-  global::DeathRecord[5] = 2;
-  global::DeathRecord[6] = 7;
+  global::DeathRecord[anim::Endoskeleton] = 2;
+  global::DeathRecord[anim::ToyTobbin] = 7;
   const auto& tips = game::tips_of(5);
   ASSERT_EQ(tips.size(), 20u);
   EXPECT_EQ(game::get_tips(5), tips[(2 + 3) * 283 % 20]);

@@ -5,8 +5,9 @@
 #include <set>
 
 #include "dialogue/voice_lines.h"
-#include "office/night/office_actions.h"
+#include "named_ids.h"
 #include "office/night/night_controller.h"
+#include "office/night/office_actions.h"
 #include "office/shop/items/passive_items.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"
@@ -59,7 +60,7 @@ TEST_F(VoiceLines, ABlockedAttackByThirtyPlaysTwentySevensLineOnce) {
   h.run(2);
   rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
   rt::audio::clear_trace();
-  game::jumpscare(30);
+  game::jumpscare(anim::Pippit);
   int jollock = 0, pippit = 0;
   for (const auto& r : rt::audio::trace()) {
     if (!r.start) continue;

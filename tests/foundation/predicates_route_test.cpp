@@ -1,5 +1,6 @@
 // Run and route predicates and the shared one-line actions, on the real run values of a booted game.
 #include "dialogue/guards.h"
+#include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
@@ -101,7 +102,7 @@ TEST_F(Predicates, ACustomNightAnswersNoToEveryRouteQuestion) {
   masks({true, true, true, true});
   scraps({true, true, true, true});
   global::Night = NightValue::Custom();
-  for (global::Route = 0; global::Route <= 4; ++global::Route) {
+  for (global::Route = game::route::kSlacker; global::Route <= 4; ++global::Route) {
     EXPECT_FALSE(game::has_been_good());
     EXPECT_FALSE(game::currently_good());
     EXPECT_FALSE(game::has_been_evil());

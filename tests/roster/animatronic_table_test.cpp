@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/save_data.h"
+#include "named_ids.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "runtime/files.h"
@@ -132,7 +133,7 @@ TEST_F(RosterBoot, SumsEveryLevelWithTheSpecialLevelCountingTwentyOne) {
   ASSERT_TRUE(h.set("AILevels", "[20,20]"));
   EXPECT_EQ(game::get_total_ai_levels(), 60) << "a shorter array sets the first entries and keeps the rest";
   global::AILevels.assign(48, 20);
-  global::AILevels[47] = 21;
+  global::AILevels[anim::JollockVimsy] = 21;
   EXPECT_EQ(game::get_total_ai_levels(), 47 * 20 + 21);
 }
 

@@ -1,13 +1,14 @@
 // 6 AM and the roster: the three strikers asked in order, the beartraps they use up, the win or its
 // block, the token debt before them; and the one-timers' activation times handed to their objects.
 #include "contract_fixture.h"
+#include "named_ids.h"
 #include "office/night/office_actions.h"
 #include "office/shop/items/passive_items.h"
 
 namespace rostertest {
 namespace {
 
-constexpr int kStrikerIds[3] = {42, 26, 6};  // asked in this order
+constexpr int kStrikerIds[3] = {anim::Gnawley, anim::Carnivelle, anim::ToyTobbin};  // asked in this order
 
 // A 6 AM striker: strikes at 6 AM while Pending is set.
 template <int N>
@@ -27,7 +28,7 @@ template <int N>
 class Onetimer : public game::RosterObject {
   ROSTERTEST_ADOPTED(game::RosterObject)
  public:
-  static constexpr int kIds[4] = {17, 29, 40, 41};
+  static constexpr int kIds[4] = {anim::ShadowTobbin, anim::Doravel, anim::Coffee, anim::Pixbrat};
   Onetimer() : game::RosterObject(kIds[N]) {}
   double ActivationTime = -1;
 
@@ -76,7 +77,7 @@ TEST_F(SixAM, EveryRosterTypeIncludingTheStrikersIsPlacedOnce) {
 TEST_F(SixAM, TwoBeartrapsBlockTwoStrikersAndTheNightIsWon) {
   night_at_5_59({5, 5, 0}, 2);
   run(1);
-  ASSERT_EQ(attackers(), (std::vector<int>{42, 26}));
+  ASSERT_EQ(attackers(), (std::vector<int>{anim::Gnawley, anim::Carnivelle}));
   EXPECT_TRUE(attacks()[0].blocked);
   EXPECT_TRUE(attacks()[1].blocked);
   EXPECT_EQ(global::Jumpscare, 0);
@@ -86,10 +87,10 @@ TEST_F(SixAM, TwoBeartrapsBlockTwoStrikersAndTheNightIsWon) {
 TEST_F(SixAM, OneBeartrapAndTwoStrikersTheSecondKills) {
   night_at_5_59({0, 5, 5}, 1);
   run(1);
-  ASSERT_EQ(attackers(), (std::vector<int>{26, 6}));
+  ASSERT_EQ(attackers(), (std::vector<int>{anim::Carnivelle, anim::ToyTobbin}));
   EXPECT_TRUE(attacks()[0].blocked);
   EXPECT_FALSE(attacks()[1].blocked);
-  EXPECT_EQ(global::Jumpscare, 6);
+  EXPECT_EQ(global::Jumpscare, anim::ToyTobbin);
   EXPECT_TRUE(cam()->Block6AMTransition);
   run(10);
   EXPECT_EQ(h->room(), "Office");
@@ -107,7 +108,7 @@ TEST_F(SixAM, TheTokenDebtComesFirstAndNoStrikerActsAfterIt) {
   night_at_5_59({5, 5, 5}, 3);
   global::Tokens = -0.5;
   run(1);
-  EXPECT_EQ(global::Jumpscare, 48);
+  EXPECT_EQ(global::Jumpscare, anim::Gillick);
   EXPECT_TRUE(attacks().empty()) << "a jumpscare runs: every striker answers no";
   EXPECT_TRUE(cam()->Block6AMTransition);
 }
@@ -115,7 +116,7 @@ TEST_F(SixAM, TheTokenDebtComesFirstAndNoStrikerActsAfterIt) {
 TEST_F(SixAM, AStrikerAnswersNoWhileAJumpscareShows) {
   night_at_5_59({5, 0, 0}, 0);
   auto* gnawley = first<Striker<0>>();
-  game::jumpscare(3);
+  game::jumpscare(anim::Skarvo);
   EXPECT_FALSE(gnawley->jumpscare_at_6AM());
 }
 

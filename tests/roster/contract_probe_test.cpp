@@ -6,6 +6,7 @@
 #include <set>
 
 #include "contract_fixture.h"
+#include "named_ids.h"
 #include "office/night/office_actions.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -308,7 +309,7 @@ TEST_F(Contract, AtLevelZeroItIdlesAndARaisedLevelStartsItAtOnce) {
 TEST_F(Contract, ABeartrapBlockedAttackLeavesItInItsCreateState) {
   NEED_WALKER();
   start_walker(20);
-  global::Cheats[5] = true;  // the immunity cheat blocks as a held beartrap does
+  cheat_slot(game::Cheat::JumpscareImmunity) = true;  // the immunity cheat blocks as a held beartrap does
   double old_random = 0;
   rt::InstanceId old_id = rt::noone;
   while (frame() < 600 && attacks().empty()) {

@@ -17,6 +17,7 @@
 #include "office/shop/shop_links.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
+#include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -24,7 +25,6 @@
 #include "runtime/gfx/surface.h"
 #include "runtime/gfx/text.h"
 #include "runtime/math.h"
-#include "run/upgrade_ids.h"
 #include "runtime/world.h"
 
 namespace game {
@@ -164,7 +164,8 @@ std::array<bool, kMinigameCount> offered_games() {
     offers[minigame::GoldenZuravuvazed] = flag(global::UnlockedMinigames, minigame::GoldenZuravuvazed);
     for (const Cartridge& c : kCartridges) offers[static_cast<size_t>(c.game)] = owns_upgrade(c.upgrade);
   } else {
-    for (int g = 0; g < kMinigameCount; ++g) offers[static_cast<size_t>(g)] = flag(global::UnlockedMinigames, g);
+    for (int g = 0; g < kMinigameCount; ++g)
+      offers[static_cast<size_t>(g)] = flag(global::UnlockedMinigames, g);
   }
   offers[minigame::Zuravuvazed] = offers[minigame::AirAdventure] = true;
   // A cartridge unlocks its game for good (the records file keeps it from its next write).

@@ -12,7 +12,6 @@
 
 #include "foundation/input_slots.h"
 #include "foundation/music.h"
-#include "office/night/office_actions.h"
 #include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
@@ -20,8 +19,9 @@
 #include "foundation/trophies.h"
 #include "foundation/ui_functions.h"
 #include "frontend/custom_night_ids.h"
-#include "office/props/doors.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
+#include "office/props/doors.h"
 #include "office/shop/items/death_coin.h"
 #include "office/shop/items/golden_cupcake.h"
 #include "office/shop/items/passive_items.h"
@@ -209,7 +209,8 @@ void oCamera::apply_upgrades() {
   else if (owns_upgrade(Upgrade::Overcharge))
     global::Power += 10;
   // Power Hour; the infinite-power cheat, when on, already gives more.
-  if (owns_upgrade(Upgrade::PowerHour)) InfinitePowerCutoffTime = std::max(InfinitePowerCutoffTime, 60 / night_speedup());
+  if (owns_upgrade(Upgrade::PowerHour))
+    InfinitePowerCutoffTime = std::max(InfinitePowerCutoffTime, 60 / night_speedup());
   if (owns_upgrade(Upgrade::SuperfanPlus))
     FanSpeed = 5;
   else if (owns_upgrade(Upgrade::Superfan))
@@ -376,7 +377,8 @@ void oCamera::check_6AM() {
     int tanks = rt::instance_number<oShopItem_Beartrap>() + (cheat_on(Cheat::JumpscareImmunity) ? 999 : 0);
     if (global::Tokens < 0) {
       // The debt collector: no beartrap stops it.
-      if (global::UnlockedAnimatronics.size() > anim::Gillick) global::UnlockedAnimatronics[anim::Gillick] = true;
+      if (global::UnlockedAnimatronics.size() > anim::Gillick)
+        global::UnlockedAnimatronics[anim::Gillick] = true;
       jumpscare(anim::Gillick, 0);
       Block6AMTransition = true;
     }
@@ -398,7 +400,8 @@ void oCamera::check_6AM() {
     end_final_stage();
   }
   if (Block6AMTransition) return;
-  if (jumpscare_showing()) get_trophy(Trophy::EndNightMidJumpscare);  // caught in the last moments, and still the night is won
+  if (jumpscare_showing())
+    get_trophy(Trophy::EndNightMidJumpscare);  // caught in the last moments, and still the night is won
   win_night();
 }
 

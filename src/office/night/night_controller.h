@@ -98,5 +98,4 @@ class oCamera : public rt::Instance {
 // Registers oCamera and its fields.
 void register_night_controller();
 
-
 }  // namespace game

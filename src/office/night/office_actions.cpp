@@ -17,16 +17,16 @@
 #include "foundation/trophies.h"
 #include "frontend/custom_night_ids.h"
 #include "office/night/night_calls.h"
-#include "office/screens/jumpscare.h"
 #include "office/night/night_state.h"
+#include "office/screens/jumpscare.h"
 #include "office/shop/items/ar_mask.h"
 #include "office/shop/items/clocks.h"
 #include "office/shop/items/kings_prize.h"
 #include "office/shop/items/passive_items.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
-#include "run/upgrade_ids.h"
 #include "roster/descriptions.h"
+#include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/gfx/surface.h"
@@ -189,13 +189,16 @@ void grade_challenge(int challenge) {
   if (without_purchase >= challenge::kRegularCount) get_trophy(Trophy::TwentyChallengesWithoutPowerups);
   if (without_coin >= 10) get_trophy(Trophy::TenChallengesWithoutDeathcoin);
   if (without_purchase >= 5) get_trophy(Trophy::FiveChallengesWithoutPowerups);
-  if (global::ClearedChallenges.size() > challenge::kInfernal47 && global::ClearedChallenges[challenge::kInfernal47] > 0)
+  if (global::ClearedChallenges.size() > challenge::kInfernal47 &&
+      global::ClearedChallenges[challenge::kInfernal47] > 0)
     get_trophy(Trophy::BeatMaxmode);
 }
 
 // Every killer that must have a death for the jumpscare collection; the others never kill by themselves.
 bool every_killer_seen() {
-  static const std::vector<int> not_needed = {anim::JJ, anim::ShadowTobbin, anim::Phantoms, anim::Snerkle, anim::RaderAvo, anim::MrGorrum, anim::Vexhop, anim::Hexlark, anim::Coffee, anim::Quillon};
+  static const std::vector<int> not_needed = {
+      anim::JJ,       anim::ShadowTobbin, anim::Phantoms, anim::Snerkle, anim::RaderAvo,
+      anim::MrGorrum, anim::Vexhop,       anim::Hexlark,  anim::Coffee,  anim::Quillon};
   if (global::DeathRecord.size() <= anim::PsychoFoeGrumwald) return false;
   for (int id = 0; id <= anim::PsychoFoeGrumwald; ++id) {
     if (std::find(not_needed.begin(), not_needed.end(), id) != not_needed.end()) continue;
@@ -248,7 +251,8 @@ double night_earnings(double power, double tokens) {
 
 void win_night() {
   if (links::controller()) global::Freezeframe = links::copy_of_screen();
-  for (int id = 0; id < anim::kRosterCount && id < static_cast<int>(global::UnlockedAnimatronics.size()); ++id)
+  for (int id = 0; id < anim::kRosterCount && id < static_cast<int>(global::UnlockedAnimatronics.size());
+       ++id)
     if (salvaged(id) || ai_level(id) > 0) global::UnlockedAnimatronics[static_cast<size_t>(id)] = true;
   if (numbered_night()) {
     double earnings = night_earnings(global::Power, global::Tokens);
@@ -328,7 +332,10 @@ void disable_doors(double seconds) {
 
 void add_tokens_silently(double n) {
   if (!in_office()) return;
-  double factor = owns_upgrade(Upgrade::MiniMultiplierPlusPlus) ? 2 : owns_upgrade(Upgrade::MiniMultiplierPlus) ? 1.5 : owns_upgrade(Upgrade::MiniMultiplier) ? 1.25 : 1;
+  double factor = owns_upgrade(Upgrade::MiniMultiplierPlusPlus) ? 2
+                  : owns_upgrade(Upgrade::MiniMultiplierPlus)   ? 1.5
+                  : owns_upgrade(Upgrade::MiniMultiplier)       ? 1.25
+                                                                : 1;
   global::Tokens += n * factor;
 }
 
@@ -370,7 +377,9 @@ void clear_summons() {
 }
 
 bool is_nonlethal(int id, bool with_fourteen) {
-  static const std::vector<int> nonlethal = {anim::JJ, anim::ShadowTobbin, anim::Phantoms, anim::Pippit, anim::RaderAvo, anim::MrGorrum, anim::Vexhop, anim::Snerkle, anim::Hexlark, anim::Coffee, anim::Quillon};
+  static const std::vector<int> nonlethal = {
+      anim::JJ,     anim::ShadowTobbin, anim::Phantoms, anim::Pippit, anim::RaderAvo, anim::MrGorrum,
+      anim::Vexhop, anim::Snerkle,      anim::Hexlark,  anim::Coffee, anim::Quillon};
   if (with_fourteen && id == anim::BB) return true;
   return std::find(nonlethal.begin(), nonlethal.end(), id) != nonlethal.end();
 }

@@ -6,12 +6,12 @@
 
 #include "foundation/block_script.h"
 #include "foundation/fonts.h"
-#include "office/night/office_actions.h"
 #include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/ui_functions.h"
+#include "office/night/office_actions.h"
 #include "office/props/garlands.h"
 #include "office/view/office_pointer.h"
 #include "roster/animatronic_ids.h"

@@ -7,13 +7,13 @@
 #include "dialogue/tips.h"
 #include "foundation/fonts.h"
 #include "foundation/input_slots.h"
-#include "office/night/office_actions.h"
 #include "foundation/run_ids.h"
+#include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
-#include "foundation/run_predicates.h"
 #include "foundation/ui_functions.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
@@ -25,7 +25,6 @@
 #include "runtime/world.h"
 
 namespace game {
-
 
 namespace {
 

@@ -85,11 +85,15 @@ Origin origin_of(int id) {
     Origin origin;
   };
   static const Row rows[] = {
-      {{anim::ToyTobbin, anim::ToyZibbet, anim::ToyVimsy, anim::BB, anim::Dazuvodezo, anim::Mossby, anim::Carnivelle, anim::Pippit, anim::JollockVimsy}, {-1, 0}},
+      {{anim::ToyTobbin, anim::ToyZibbet, anim::ToyVimsy, anim::BB, anim::Dazuvodezo, anim::Mossby,
+        anim::Carnivelle, anim::Pippit, anim::JollockVimsy},
+       {-1, 0}},
       {{anim::Skrindle}, {1, 0}},
       {{anim::GoldenTobbin}, {0, 2}},
-      {{anim::WitheredTobbin, anim::WitheredZibbet, anim::WitheredSkarvo, anim::Coilwick, anim::Grislow}, {-1, 2}},
-      {{anim::PLKMOIJNBU, anim::NightmareGrumwald, anim::Vespereen, anim::MoltenTobbin, anim::Gnarlfang}, {-1, 3}},
+      {{anim::WitheredTobbin, anim::WitheredZibbet, anim::WitheredSkarvo, anim::Coilwick, anim::Grislow},
+       {-1, 2}},
+      {{anim::PLKMOIJNBU, anim::NightmareGrumwald, anim::Vespereen, anim::MoltenTobbin, anim::Gnarlfang},
+       {-1, 3}},
       {{anim::PsychoFoeGrumwald}, {-1, kGrowl}},
   };
   for (const Row& r : rows)
@@ -343,7 +347,9 @@ void add_to_scoreboard(int score) {
                    [](const ScoreboardEntry& a, const ScoreboardEntry& b) { return a.Score > b.Score; });
 }
 
-bool jumpscare_showing() { return rt::instance_exists<oJumpscare>(); }
+bool jumpscare_showing() {
+  return rt::instance_exists<oJumpscare>();
+}
 
 void register_jumpscare() {
   rt::TypeInfo& j = rt::register_type<oJumpscare>()

@@ -2,9 +2,9 @@
 #include "office/screens/night_clear.h"
 
 #include "dialogue/tips.h"
+#include "foundation/fonts.h"
 #include "foundation/run_predicates.h"
 #include "foundation/ui_functions.h"
-#include "foundation/fonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,6 @@
 namespace game {
 
 namespace {
-
 
 const rt::SpriteRef s6AM{"s6AM"};
 const rt::SoundRef sfxVevozWin{"sfxVevozWin"};
@@ -157,9 +156,8 @@ std::vector<oNightClear::Line> oNightClear::result_lines() {
     lines.push_back({"Performance Bonus:", std::string("$").append(fixed((global::Tokens + power) / 10, 2))});
   } else if (global::Route != route::kSlacker) {
     bool score = global::Route == route::kUltimate;
-    lines.push_back(
-        {score ? "Score: " : "Time: ", score ? plain_number(global::ThisBossHiScore)
-                                             : format_as_timer(global::ThisBossHiScore, true)});
+    lines.push_back({score ? "Score: " : "Time: ", score ? plain_number(global::ThisBossHiScore)
+                                                         : format_as_timer(global::ThisBossHiScore, true)});
   }
   return lines;
 }

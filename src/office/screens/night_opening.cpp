@@ -1,8 +1,8 @@
 // The night title card.
 #include "office/screens/night_opening.h"
 
-#include "foundation/run_predicates.h"
 #include "foundation/fonts.h"
+#include "foundation/run_predicates.h"
 
 #include <algorithm>
 #include <climits>

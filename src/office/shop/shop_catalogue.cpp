@@ -6,17 +6,17 @@
 
 #include "foundation/block_script.h"
 #include "foundation/fonts.h"
-#include "office/night/office_actions.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/ui_functions.h"
 #include "office/monitor/cam_buttons.h"
 #include "office/monitor/games_page.h"
 #include "office/monitor/monitor.h"
+#include "office/monitor/vents.h"
+#include "office/night/office_actions.h"
 #include "office/shop/art/shop_art.h"
 #include "office/shop/items/shop_item.h"
 #include "office/shop/shop_links.h"
-#include "office/monitor/vents.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "run/upgrade_ids.h"
@@ -201,7 +201,9 @@ void oCamButtonShopItem::on_create() {
   // The window is the row's hit box, whatever the size of the window's art.
   image_xscale = kRowWindow / std::max(1, rt::sprite_get_width(sWindowBase));
   image_yscale = kRowWindow / std::max(1, rt::sprite_get_height(sWindowBase));
-  Discount = owns_upgrade(Upgrade::EmployeeDiscountPlus) ? 0.75 : owns_upgrade(Upgrade::EmployeeDiscount) ? 0.9 : 1;
+  Discount = owns_upgrade(Upgrade::EmployeeDiscountPlus) ? 0.75
+             : owns_upgrade(Upgrade::EmployeeDiscount)   ? 0.9
+                                                         : 1;
   MimicText = "NOTHING";
   ErrorTimer = 0;
   ErrorMessage = "Not enough tokens!";

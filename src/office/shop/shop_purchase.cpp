@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "office/night/office_actions.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/trophies.h"
@@ -15,8 +14,8 @@
 #include "office/monitor/monitor.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
 #include "office/props/pickles.h"
-#include "office/shop/shop_catalogue.h"
 #include "office/shop/items/ar_mask.h"
 #include "office/shop/items/clocks.h"
 #include "office/shop/items/death_coin.h"
@@ -25,6 +24,7 @@
 #include "office/shop/items/laser_doors.h"
 #include "office/shop/items/passive_items.h"
 #include "office/shop/items/snowcone.h"
+#include "office/shop/shop_catalogue.h"
 #include "office/shop/shopkeeper.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"

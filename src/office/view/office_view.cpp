@@ -12,12 +12,12 @@
 #include "foundation/run_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/ui_functions.h"
-#include "office/screens/jumpscare.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
+#include "office/screens/jumpscare.h"
+#include "office/shop/items/ar_mask.h"
 #include "office/view/office_box.h"
 #include "office/view/office_pointer.h"
-#include "office/shop/items/ar_mask.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"
@@ -142,7 +142,8 @@ void draw_stare(const oCamera& c) {
 void rabbit_mask(oCamera& c, double monitor_slide) {
   rt::Instance* vex = first_of("oVexhop");
   if (global::CamUp) {
-    if (!c.ShowVexhop && vex && global::AILevels.size() > anim::Vexhop && global::AILevels[anim::Vexhop] > 0) {
+    if (!c.ShowVexhop && vex && global::AILevels.size() > anim::Vexhop &&
+        global::AILevels[anim::Vexhop] > 0) {
       double flips = number(vex, "FlipsLeft") - 1;
       vex->set_field("FlipsLeft", rt::Value(flips));
       if (flips <= 10) {

@@ -1,16 +1,19 @@
 // The camera radar: its mode from the run's upgrades (or the custom night's cheat), the icons of the
 // tracked animatronics on their cameras' buttons, and the plain marks of the first radar.
+#include "named_ids.h"
 #include "office/monitor/monitor_support.h"
 #include "roster/animatronic_table.h"
 
 namespace monitortest {
 namespace {
 
+using game::Upgrade;
+
 class Radar : public MonitorTest {
  protected:
   // A night with the run's upgrades.
-  void night_with(std::vector<int> upgrades) {
-    start([&] { global::Upgrades = upgrades; });
+  void night_with(std::vector<game::Upgrade> upgrades) {
+    start([&] { global::Upgrades = upgrade_ids(upgrades); });
   }
   template <class T>
   T* one(int level, int id) {
@@ -27,9 +30,14 @@ class Radar : public MonitorTest {
 
 TEST_F(Radar, TheModeComesFromTheUpgradesAndTheSecondRadarWins) {
   struct Case {
-    std::vector<int> upgrades;
+    std::vector<game::Upgrade> upgrades;
     int mode;
-  } cases[] = {{{}, 0}, {{11}, 1}, {{12}, 2}, {{11, 12}, 2}, {{12, 11}, 2}, {{3, 40}, 0}};
+  } cases[] = {{{}, 0},
+               {{Upgrade::CamRadar}, 1},
+               {{Upgrade::CamRadarPlus}, 2},
+               {{Upgrade::CamRadar, Upgrade::CamRadarPlus}, 2},
+               {{Upgrade::CamRadarPlus, Upgrade::CamRadar}, 2},
+               {{Upgrade::MiniMultiplier, Upgrade::Spawnkiller}, 0}};
   for (const Case& c : cases) {
     night_with(c.upgrades);
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(button(n)->RadarMode, c.mode) << n;
@@ -39,15 +47,15 @@ TEST_F(Radar, TheModeComesFromTheUpgradesAndTheSecondRadarWins) {
 TEST_F(Radar, TheCustomNightsCheatGivesTheSecondRadar) {
   start([] {
     global::Night = game::NightValue::Custom();
-    global::Upgrades = {11};  // emptied by a custom night
+    global::Upgrades = upgrade_ids({Upgrade::CamRadar});  // emptied by a custom night
     global::Cheats.assign(10, false);
-    global::Cheats[6] = true;
+    cheat_slot(game::Cheat::CamRadar) = true;
   });
   EXPECT_EQ(button(3)->RadarMode, 2);
 }
 
 TEST_F(Radar, TheFirstWalkerIsMarkedOnTheCameraOfItsStage) {
-  night_with({12});
+  night_with({Upgrade::CamRadarPlus});
   struct Case {
     std::string stage;
     int side, cam;
@@ -69,7 +77,7 @@ TEST_F(Radar, TheFirstWalkerIsMarkedOnTheCameraOfItsStage) {
 }
 
 TEST_F(Radar, ListsAndSidesMarkEveryCameraTheyName) {
-  night_with({12});
+  night_with({Upgrade::CamRadarPlus});
   auto* ph = one<oPhantoms>(4, 19);
   ph->AmountOfPhantoms = 2;
   ph->CurrentCams = {0, 2, 0, 5, 1, 0, 0, 0, 0};  // camera 3 holds a phantom beyond the present ones
@@ -92,7 +100,7 @@ TEST_F(Radar, ListsAndSidesMarkEveryCameraTheyName) {
 }
 
 TEST_F(Radar, OneButtonListsEachIconOnceInTableOrderBossAndDogIncluded) {
-  night_with({12});
+  night_with({Upgrade::CamRadarPlus});
   one<oTobbin>(5, 0)->Stage = "ShowStage";
   auto* sk = one<oSkrindle>(5, 9);
   sk->CurrentCam = 1;
@@ -108,7 +116,7 @@ TEST_F(Radar, OneButtonListsEachIconOnceInTableOrderBossAndDogIncluded) {
 }
 
 TEST_F(Radar, TheFirstRadarOnlyMarksTheOccupiedCameras) {
-  night_with({11});
+  night_with({Upgrade::CamRadar});
   one<oTobbin>(5, 0)->Stage = "DiningArea";
   auto* sk = one<oSkrindle>(5, 9);
   sk->CurrentCam = 2;

@@ -1,8 +1,9 @@
 // The special buttons: the heater held on the vent map, "Reset Music" on the music box's camera, and
 // "Controlled Shock" with its targets, its dimmed look and its sounds.
-#include "office/night/office_actions.h"
-#include "office/monitor/monitor_support.h"
+#include "named_ids.h"
 #include "office/monitor/art/monitor_art.h"
+#include "office/monitor/monitor_support.h"
+#include "office/night/office_actions.h"
 #include "roster/animatronic_table.h"
 
 namespace monitortest {
@@ -87,7 +88,7 @@ TEST_F(SpecialButtons, ResetMusicRewindsTheMusicBoxOnItsCameraAndRaisesTheStatic
   start();
   auto* box = rt::instance_first<oDazuvodezo>();  // active: salvaged by the run from the start
   ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(game::character_active(16));
+  ASSERT_TRUE(game::character_active(anim::Dazuvodezo));
   box->MusicMax = 20;
   raise();
   EXPECT_EQ(special(special::kResetMusic)->y, 5 + 360);
@@ -129,7 +130,7 @@ class ControlledShock : public SpecialButtons {
 
 TEST_F(ControlledShock, APressShocksEveryTargetOnTheCameraWithItsSoundsPerTarget) {
   on_camera(2);
-  global::AILevels[43] = 3;
+  global::AILevels[anim::Rufflin] = 3;
   auto* dog = rt::instance_first<oRufflin>();
   dog->Active = true;
   dog->CurrentCam = 2;
@@ -153,7 +154,7 @@ TEST_F(ControlledShock, APressShocksEveryTargetOnTheCameraWithItsSoundsPerTarget
 
 TEST_F(ControlledShock, ATargetStillShakingCannotBeShockedAgainAndThePressIsRefused) {
   on_camera(8);
-  global::AILevels[35] = 5;
+  global::AILevels[anim::Junkabelle] = 5;
   auto* junk = rt::instance_first<oJunkabelle>();
   junk->Active = true;
   junk->ShockTimer = 1.5;

@@ -1,10 +1,13 @@
 // The games page: the games a night offers and their rows, a click that starts a game, the window's
 // globals and the night's high scores, and the texts the page writes.
+#include "named_ids.h"
 #include "office/night/night_fixture.h"
 #include "office/shop/shop_support.h"
 
 namespace shoptest {
 namespace {
+
+using game::Upgrade;
 
 using game::monitor_system::kGames;
 
@@ -45,7 +48,7 @@ TEST_F(Games, TheOffersOfANumberedNight) {
   struct Case {
     const char* name;
     std::vector<bool> salvaged, unlocked;
-    std::vector<int> upgrades;
+    std::vector<game::Upgrade> upgrades;
     std::vector<std::string> rows;
   };
   const std::vector<Case> cases = {
@@ -68,7 +71,7 @@ TEST_F(Games, TheOffersOfANumberedNight) {
       {"two cartridges",
        flags({}, 5),
        flags({}, 11),
-       {29, 27},
+       {Upgrade::PixbratCartridge, Upgrade::SkrindleCartridge},
        {"Zuravuvazed", "Air Adventure", "Skrindle Tangle Mania", "Gumbert's Slots"}},
       {"a permanent unlock of a later game does not offer it",
        flags({}, 5),
@@ -82,7 +85,7 @@ TEST_F(Games, TheOffersOfANumberedNight) {
       global::Night = 4;
       global::SalvagedMinigames = c.salvaged;
       global::UnlockedMinigames = c.unlocked;
-      global::Upgrades = c.upgrades;
+      global::Upgrades = upgrade_ids(c.upgrades);
     });
     EXPECT_EQ(texts(), c.rows);
     std::vector<game::oCamButtonMinigame*> rows = game_rows();
@@ -104,7 +107,7 @@ TEST_F(Games, ACartridgeUnlocksItsGameForGood) {
   start([] {
     global::Night = 5;
     global::UnlockedMinigames = flags({}, 11);
-    global::Upgrades = {28};
+    global::Upgrades = upgrade_ids({Upgrade::CupcakeCartridge});
   });
   EXPECT_EQ(global::UnlockedMinigames, flags({9}, 11));
   EXPECT_NE(game_row("Cupcake Clicker"), nullptr);
@@ -195,11 +198,11 @@ TEST_F(Games, TheRivalsScoreToBeatWhileItPlaysTonight) {
   auto* rival = rt::instance_first<oToyTobbin>();  // placed with the roster
   ASSERT_NE(rival, nullptr);
   rival->TyboScores[0] = 95;
-  global::AILevels[6] = 4;
+  global::AILevels[anim::ToyTobbin] = 4;
   EXPECT_EQ(game::games_page_texts().score_to_beat, "SCORE TO BEAT: -") << "not active yet";
   rival->Active = true;
   EXPECT_EQ(game::games_page_texts().score_to_beat, "SCORE TO BEAT: 1:35");
-  global::AILevels[6] = 0;
+  global::AILevels[anim::ToyTobbin] = 0;
   EXPECT_EQ(game::games_page_texts().score_to_beat, "SCORE TO BEAT: -") << "level 0";
 }
 

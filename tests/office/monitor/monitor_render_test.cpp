@@ -3,8 +3,9 @@
 // where a player sees them. With NG_KEEP_SCREENSHOTS=DIR the frames are also saved there as PNG files.
 #include <cstdlib>
 
-#include "office/monitor/monitor_support.h"
+#include "named_ids.h"
 #include "office/monitor/art/monitor_art.h"
+#include "office/monitor/monitor_support.h"
 #include "office/shop/shop_catalogue.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/draw.h"
@@ -16,6 +17,8 @@
 
 namespace monitortest {
 namespace {
+
+using game::Upgrade;
 
 using testkit::blue;
 using testkit::grab;
@@ -130,12 +133,12 @@ TEST_F(MonitorRender, TheShockFlashBlackensTheFeedOnlyWhileWrittenAndTheShopPage
 }
 
 TEST_F(MonitorRender, RadarIconsPackTighterPastFourAndTheFirstAddedLiesOnTop) {
-  start([] { global::Upgrades = {12}; }, true);
+  start([] { global::Upgrades = upgrade_ids({Upgrade::CamRadarPlus}); }, true);
   raise_fully();
-  global::AILevels[0] = 5;
-  global::AILevels[9] = 5;
-  global::AILevels[19] = 5;
-  global::AILevels[43] = 5;
+  global::AILevels[anim::Tobbin] = 5;
+  global::AILevels[anim::Skrindle] = 5;
+  global::AILevels[anim::Phantoms] = 5;
+  global::AILevels[anim::Rufflin] = 5;
   rt::instance_first<oTobbin>()->Stage = "ShowStage";
   rt::instance_first<oSkrindle>()->CurrentCam = 1;
   auto* ph = rt::instance_first<oPhantoms>();

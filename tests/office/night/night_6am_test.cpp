@@ -3,6 +3,7 @@
 // developer skip.
 #include <fstream>
 
+#include "named_ids.h"
 #include "office/night/night_fixture.h"
 #include "office/screens/jumpscare.h"
 #include "runtime/input.h"
@@ -44,14 +45,15 @@ TEST_F(NightTest, AWholeNightThroughTheBinaryEndsAt6AMWithItsEarnings) {
 TEST_F(NightTest, ATokenDebtAt6AMBringsTheCollectorAndNoWin) {
   start([] {
     global::Night = game::NightValue(3);
-    global::Cheats[5] = true;  // the immunity cheat does not stop the collector either
+    cheat_slot(game::Cheat::JumpscareImmunity) =
+        true;  // the immunity cheat does not stop the collector either
   });
   global::Timer = 359.99;
   global::Tokens = -1;
   h->run(1);
-  EXPECT_EQ(global::Jumpscare, 48);
-  EXPECT_TRUE(global::UnlockedAnimatronics[48]) << "the collector's gallery entry";
-  EXPECT_EQ(global::DeathRecord[48], 1);
+  EXPECT_EQ(global::Jumpscare, anim::Gillick);
+  EXPECT_TRUE(global::UnlockedAnimatronics[anim::Gillick]) << "the collector's gallery entry";
+  EXPECT_EQ(global::DeathRecord[anim::Gillick], 1);
   EXPECT_TRUE(cam()->Block6AMTransition);
   h->run(30);
   EXPECT_EQ(h->room(), "Office");
@@ -61,11 +63,11 @@ TEST_F(NightTest, ATokenDebtAt6AMBringsTheCollectorAndNoWin) {
 TEST_F(NightTest, CaughtInTheLastMomentsTheNightIsStillWonWithATrophy) {
   start([] { global::Night = game::NightValue(4); });
   global::Timer = 359.99;
-  game::jumpscare(3, 1);
+  game::jumpscare(anim::Skarvo, 1);
   ASSERT_TRUE(game::jumpscare_showing());
-  EXPECT_FALSE(global::UnlockedTrophies[12]);
+  EXPECT_FALSE(earned(game::Trophy::EndNightMidJumpscare));
   h->run(1);
-  EXPECT_TRUE(global::UnlockedTrophies[12]);
+  EXPECT_TRUE(earned(game::Trophy::EndNightMidJumpscare));
   EXPECT_EQ(h->room(), "NightClear");
 }
 
@@ -86,7 +88,7 @@ TEST_F(NightTest, ThePlatformerAndSalvageBossesStopTheClock) {
     start([&] {
       global::Night = game::NightValue(6);
       global::Route = route;
-      global::Cheats[4] = true;
+      cheat_slot(game::Cheat::FreezeTemperature) = true;
     });
     h->run(600);
     EXPECT_EQ(global::Timer, 0) << route;
@@ -100,7 +102,7 @@ TEST_F(NightTest, TheFinalStageEndsAt6AMWithItsScore) {
   for (const Case& c : cases) {
     start([&] {
       global::Night = game::NightValue(6);
-      global::Route = 4;
+      global::Route = game::route::kUltimate;
       game::set_night_speedup(3);
       global::Difficulty = 2;
       global::BossHiScores = {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, c.stored, 0, 0}};
@@ -145,7 +147,7 @@ TEST_F(NightTest, TheDeveloperSkipWinsTheNight) {
 
   start([] {
     global::Night = game::NightValue(6);
-    global::Route = 4;
+    global::Route = game::route::kUltimate;
     global::BossHiScores = {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
   });
   set_dev(true);  // a new launch's game manager starts with developer mode off

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "named_ids.h"
 #include "office/night/night_fixture.h"
 #include "runtime/reflect.h"
 
 namespace nighttest {
 namespace {
+
+using game::Upgrade;
 
 using game::oCamera;
 
@@ -207,33 +210,56 @@ TEST_F(NightTest, TheSpeedUpSetsTheStartTimeAndTheDrain) {
 TEST_F(NightTest, TheRunsUpgradesApplyAtNightStart) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
-    std::vector<int> upgrades;
+    std::vector<game::Upgrade> upgrades;
     double power, tokens, cutoff, fan_speed, min_tokens, min_temperature, flashlight;
     int mask_image;
     double muffler, time_offset, timer;
   } cases[] = {
       {{}, 100, 0, 0, 1, 0, 0, 1, 0, 600, 0, 0},
-      {{0}, 110, 0, 0, 1, 0, 0, 1, 0, 600, 0, 0},
-      {{1}, 125, 0, 0, 1, 0, 0, 1, 0, 600, 0, 0},
-      {{2, 13, 24, 32, 38}, 100, 0, 60, 2, -15, -20, 1.5, 0, 600, 0, 0},
-      {{14, 25, 33, 39}, 100, 0, 0, 5, -30, -40, 2, 0, 600, 0, 0},
-      {{26}, 100, 0, 0, 1, -inf, 0, 1, 0, 600, 0, 0},
-      {{36}, 100, 0, 0, 1, 0, 0, 1, 0, 9999, 0, 0},
-      {{37}, 100, 0, 0, 1, 0, 0, 1, 1, 9999, 0, 0},
-      {{15}, 100, 0, 0, 1, 0, 0, 1, 0, 600, -15, 0},
-      {{16}, 100, 0, 0, 1, 0, 0, 1, 0, 600, -30, 0},
-      {{17}, 100, 0, 0, 1, 0, 0, 1, 0, 600, 0, 30},  // Late Start: 12:30 AM
-      {{20}, 100, 5, 0, 1, 0, 0, 1, 0, 600, 0, 0},
-      {{21}, 100, 15, 0, 1, 0, 0, 1, 0, 600, 0, 0},
-      {{22}, 100, 30, 0, 1, 0, 0, 1, 0, 600, 0, 0},
+      {{Upgrade::Overcharge}, 110, 0, 0, 1, 0, 0, 1, 0, 600, 0, 0},
+      {{Upgrade::OverchargePlus}, 125, 0, 0, 1, 0, 0, 1, 0, 600, 0, 0},
+      {{Upgrade::PowerHour, Upgrade::Superfan, Upgrade::GillicksLoan, Upgrade::PowerAC,
+        Upgrade::RetinaBurner},
+       100,
+       0,
+       60,
+       2,
+       -15,
+       -20,
+       1.5,
+       0,
+       600,
+       0,
+       0},
+      {{Upgrade::SuperfanPlus, Upgrade::GillicksLoanPlus, Upgrade::PowerACPlus, Upgrade::RetinaBurnerPlus},
+       100,
+       0,
+       0,
+       5,
+       -30,
+       -40,
+       2,
+       0,
+       600,
+       0,
+       0},
+      {{Upgrade::GillicksLoanPlusPlus}, 100, 0, 0, 1, -inf, 0, 1, 0, 600, 0, 0},
+      {{Upgrade::AllEars}, 100, 0, 0, 1, 0, 0, 1, 0, 9999, 0, 0},
+      {{Upgrade::CoolGlasses}, 100, 0, 0, 1, 0, 0, 1, 1, 9999, 0, 0},
+      {{Upgrade::HeadStart}, 100, 0, 0, 1, 0, 0, 1, 0, 600, -15, 0},
+      {{Upgrade::HeadStartPlus}, 100, 0, 0, 1, 0, 0, 1, 0, 600, -30, 0},
+      {{Upgrade::LateStart}, 100, 0, 0, 1, 0, 0, 1, 0, 600, 0, 30},  // Late Start: 12:30 AM
+      {{Upgrade::EarlyInvestment}, 100, 5, 0, 1, 0, 0, 1, 0, 600, 0, 0},
+      {{Upgrade::EarlyInvestmentPlus}, 100, 15, 0, 1, 0, 0, 1, 0, 600, 0, 0},
+      {{Upgrade::EarlyInvestmentPlusPlus}, 100, 30, 0, 1, 0, 0, 1, 0, 600, 0, 0},
       // A golden cupcake instead of starter tokens (the item arrives with the shop).
-      {{23, 22}, 100, 0, 0, 1, 0, 0, 1, 0, 600, 0, 0},
+      {{Upgrade::TastyInvestment, Upgrade::EarlyInvestmentPlusPlus}, 100, 0, 0, 1, 0, 0, 1, 0, 600, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.upgrades));
     start([&] {
       global::Night = game::NightValue(2);
-      global::Upgrades = c.upgrades;
+      global::Upgrades = upgrade_ids(c.upgrades);
     });
     oCamera* k = cam();
     EXPECT_EQ(global::Power, c.power);
@@ -254,15 +280,15 @@ TEST_F(NightTest, TheRunsUpgradesApplyAtNightStart) {
 TEST_F(NightTest, PowerHourFollowsTheSpeedUpAndTheCheatGivesEndlessPower) {
   start([] {
     global::Night = game::NightValue::Custom();
-    global::Route = 2;  // a rematch keeps the run's upgrades
-    global::Upgrades = {2};
+    global::Route = game::route::kGood;  // a rematch keeps the run's upgrades
+    global::Upgrades = upgrade_ids({Upgrade::PowerHour});
     game::set_night_speedup(2);
   });
   EXPECT_EQ(cam()->InfinitePowerCutoffTime, 30);
 
   start([] {
     global::Night = game::NightValue::Custom();
-    global::Cheats[2] = true;
+    cheat_slot(game::Cheat::InfinitePower) = true;
   });
   EXPECT_EQ(cam()->InfinitePowerCutoffTime, std::numeric_limits<double>::infinity());
 }
@@ -311,13 +337,13 @@ TEST_F(NightTest, ACustomNightPlaysTheTrackChosenInTheMenu) {
 // continued afterwards has them back.
 TEST_F(NightTest, ACustomNightSetsTheRunAsideInMemoryOnly) {
   start([] {
-    global::Upgrades = {1, 15};
+    global::Upgrades = upgrade_ids({Upgrade::OverchargePlus, Upgrade::HeadStart});
     global::AllTimeSalvages = {0, 1, 2, 3, 16};
     ASSERT_TRUE(game::create_save());
     global::Night = game::NightValue::Custom();
-    global::Cheats[6] = true;  // Cam Radar
+    cheat_slot(game::Cheat::CamRadar) = true;  // Cam Radar
   });
-  EXPECT_EQ(global::Upgrades, std::vector<int>{12}) << "the radar cheat gives Cam Radar+";
+  EXPECT_EQ(global::Upgrades, upgrade_ids({Upgrade::CamRadarPlus})) << "the radar cheat gives Cam Radar+";
   EXPECT_TRUE(global::AllTimeSalvages.empty());
   EXPECT_EQ(global::Power, 100) << "no Overcharge";
   EXPECT_EQ(cam()->TimeOffset, 0) << "no Head Start";

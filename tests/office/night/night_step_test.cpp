@@ -1,10 +1,13 @@
 // The night step: the office tools from their keys, the usage and the power drain with the early
 // nights' refund, the power-out, temperature and the heat death, the clock tick, and the counters that
 // run down every frame.
+#include "named_ids.h"
 #include "office/night/night_fixture.h"
 
 namespace nighttest {
 namespace {
+
+using game::Upgrade;
 
 // Switches every powered tool on in the first frame: both doors, the monitor, the fan, the flashlight.
 void everything_on(rt::Harness& h) {
@@ -53,7 +56,7 @@ TEST_F(NightTest, NothingSwitchedOnCostsNothing) {
 TEST_F(NightTest, PowerHourHoldsThePowerForTheFirstGameHour) {
   start([] {
     global::Night = game::NightValue(3);
-    global::Upgrades = {2};
+    global::Upgrades = upgrade_ids({Upgrade::PowerHour});
   });
   use(kMonitor);
   h->run(3599);
@@ -100,29 +103,32 @@ TEST_F(NightTest, WithoutTheFanTheHeatKillsOnceAndTheDeathIsSaved) {
   EXPECT_FALSE(cam()->Freeze);
   h->run(1);
   EXPECT_EQ(global::Temperature, 40);
-  EXPECT_EQ(global::Jumpscare, -1);
+  EXPECT_EQ(global::Jumpscare, anim::HeatDeath);
   EXPECT_TRUE(cam()->Freeze);
-  EXPECT_EQ(global::DeathRecord[19], 1) << "the heat death counts under 19";
+  EXPECT_EQ(global::DeathRecord[anim::kHeatDeathRecord], 1) << "the heat death counts under the phantoms";
   EXPECT_EQ(records_file()["_DeathRecord"][19], 1);
   EXPECT_EQ(run_file()["_Deaths"][2], 1);
 
   use(kLeftDoor);
   EXPECT_EQ(global::Doors[0], 0) << "a frozen office takes no tool input";
   h->run(120);
-  EXPECT_EQ(global::DeathRecord[19], 1);
+  EXPECT_EQ(global::DeathRecord[anim::kHeatDeathRecord], 1);
   EXPECT_GT(global::Timer, 80) << "the clock goes on";
 }
 
 TEST_F(NightTest, TheFanCoolsDownToTheLowestTemperature) {
   struct Case {
-    std::vector<int> upgrades;
+    std::vector<game::Upgrade> upgrades;
     double after_one_second, lowest;
-  } cases[] = {{{}, 28, 0}, {{13}, 26, 0}, {{14}, 20, 0}, {{14, 33}, 20, -40}};
+  } cases[] = {{{}, 28, 0},
+               {{Upgrade::Superfan}, 26, 0},
+               {{Upgrade::SuperfanPlus}, 20, 0},
+               {{Upgrade::SuperfanPlus, Upgrade::PowerACPlus}, 20, -40}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.upgrades));
     start([&] {
       global::Night = game::NightValue(4);
-      global::Upgrades = c.upgrades;
+      global::Upgrades = upgrade_ids(c.upgrades);
     });
     global::Temperature = 30;
     use(kFan);
@@ -136,7 +142,7 @@ TEST_F(NightTest, TheFanCoolsDownToTheLowestTemperature) {
 TEST_F(NightTest, TheFreezeCheatAndThePlatformerNightKeepTheOfficeCool) {
   start([] {
     global::Night = game::NightValue::Custom();
-    global::Cheats[4] = true;
+    cheat_slot(game::Cheat::FreezeTemperature) = true;
   });
   h->run(6000);
   EXPECT_EQ(global::Temperature, 0);
@@ -144,7 +150,7 @@ TEST_F(NightTest, TheFreezeCheatAndThePlatformerNightKeepTheOfficeCool) {
 
   start([] {
     global::Night = game::NightValue(6);
-    global::Route = 2;
+    global::Route = game::route::kGood;
   });
   h->run(600);
   EXPECT_EQ(global::Temperature, 0);
@@ -245,7 +251,7 @@ TEST_F(NightTest, TheFanRunsItsSoundUntilItIsSwitchedOff) {
 TEST_F(NightTest, ThePlatformerNightRaisesTheHandheldInsteadOfTheMonitor) {
   start([] {
     global::Night = game::NightValue(6);
-    global::Route = 2;
+    global::Route = game::route::kGood;
   });
   EXPECT_EQ(global::Brightness, 0.8);
   use(kLeftDoor);

@@ -1,5 +1,6 @@
 // Attacks that are blocked: a held beartrap or the immunity cheat turns an attack into a fresh start of
 // the attacker and a toast naming it; the night goes on.
+#include "named_ids.h"
 #include "office/night/office_actions_standins.h"
 
 namespace officetest {
@@ -81,8 +82,8 @@ TEST_F(Block, TheFeintAttackResetsTheAnimatronicItBelongsTo) {
 TEST_F(Block, SecondBlockPushesTheFirstToastDown) {
   add<oShopItem_Beartrap>();
   add<oShopItem_Beartrap>();
-  game::jumpscare(27);
-  game::jumpscare(0);
+  game::jumpscare(anim::JollockTobbin);
+  game::jumpscare(anim::Tobbin);
   ASSERT_EQ(count<oNotificationWindow>(), 2);
   auto* older = rt::instance_find<oNotificationWindow>(0);
   auto* newer = rt::instance_find<oNotificationWindow>(1);
@@ -94,7 +95,7 @@ TEST_F(Block, SecondBlockPushesTheFirstToastDown) {
 }
 
 TEST_F(Block, TheImmunityCheatBlocksWithoutUsingABeartrap) {
-  global::Cheats[5] = true;
+  cheat_slot(game::Cheat::JumpscareImmunity) = true;
   add<oShopItem_Beartrap>();
   rt::InstanceId old_id = wound_up_attacker()->id();
   first<oJollockTobbin>()->Strike = 27;
@@ -106,8 +107,8 @@ TEST_F(Block, TheImmunityCheatBlocksWithoutUsingABeartrap) {
 }
 
 TEST_F(Block, AnIdWithoutAnObjectIsBlockedWithoutPuttingAnythingIntoTheNight) {
-  global::Cheats[5] = true;
-  game::jumpscare(52);
+  cheat_slot(game::Cheat::JumpscareImmunity) = true;
+  game::jumpscare(anim::NightmareZibbet);
   EXPECT_EQ(rt::World::get().count(game::animatronic_fallback_type()), 0);
   EXPECT_EQ(toasts(), std::vector<std::string>{"Blocked Nightmare Zibbet!"});
 }
@@ -117,7 +118,7 @@ TEST_F(Block, SomeAttacksAreNeverBlocked) {
   for (int id : {-1, 48, 60}) {
     SCOPED_TRACE(id);
     enter();
-    global::Cheats[5] = true;
+    cheat_slot(game::Cheat::JumpscareImmunity) = true;
     add<oShopItem_Beartrap>();
     game::jumpscare(id);
     EXPECT_EQ(global::Jumpscare, id);

@@ -2,6 +2,7 @@
 // numbered night, in the run, and both files reach the disk.
 #include "office/night/office_actions_standins.h"
 
+#include "named_ids.h"
 #include "runtime/gfx/sprite_registry.h"
 
 namespace officetest {
@@ -29,7 +30,7 @@ TEST_F(DeadlyAttack, StopsTheOfficeAndShowsTheJumpscare) {
   EXPECT_EQ(global::MaskDown, 0);
   EXPECT_EQ(global::CamUp, 0);
   EXPECT_TRUE(first<oCamera>()->Freeze);
-  EXPECT_EQ(global::Jumpscare, 27);
+  EXPECT_EQ(global::Jumpscare, anim::JollockTobbin);
   ASSERT_EQ(count<oJumpscare>(), 1);
   oJumpscare* j = first<oJumpscare>();
   EXPECT_EQ(j->Side, 1);
@@ -41,10 +42,10 @@ TEST_F(DeadlyAttack, StopsTheOfficeAndShowsTheJumpscare) {
 
 TEST_F(DeadlyAttack, CountsInTheRecordsAndInTheRunOnANumberedNight) {
   global::Night = game::NightValue(3);
-  global::DeathRecord[27] = 4;
+  global::DeathRecord[anim::JollockTobbin] = 4;
   global::Deaths = {1, 0, 2, 0, 0, 0};
-  game::jumpscare(27, -1);
-  EXPECT_EQ(global::DeathRecord[27], 5);
+  game::jumpscare(anim::JollockTobbin, -1);
+  EXPECT_EQ(global::DeathRecord[anim::JollockTobbin], 5);
   EXPECT_EQ(global::Deaths, (std::vector<int>{1, 0, 3, 0, 0, 0}));
   EXPECT_EQ(saves_since_mark(), 2) << "the run file and the records file";
   EXPECT_EQ(records_file()["_DeathRecord"][27], 5);
@@ -54,8 +55,8 @@ TEST_F(DeadlyAttack, CountsInTheRecordsAndInTheRunOnANumberedNight) {
 TEST_F(DeadlyAttack, OnACustomNightOnlyTheRecordsCount) {
   global::Night = game::NightValue::Custom();
   nlohmann::json run_before = run_file();
-  game::jumpscare(3);
-  EXPECT_EQ(global::DeathRecord[3], 1);
+  game::jumpscare(anim::Skarvo);
+  EXPECT_EQ(global::DeathRecord[anim::Skarvo], 1);
   EXPECT_EQ(global::Deaths, std::vector<int>(6, 0));
   EXPECT_EQ(saves_since_mark(), 1);
   EXPECT_EQ(records_file()["_DeathRecord"][3], 1);
@@ -67,7 +68,7 @@ TEST_F(DeadlyAttack, TheHeatDeathCountsUnderNineteenAndStartsItsTransitionNextFr
   std::vector<int> record = global::DeathRecord;
   first<oTobbin>()->Strike = -1;
   h->run(1);
-  EXPECT_EQ(global::Jumpscare, -1);
+  EXPECT_EQ(global::Jumpscare, anim::HeatDeath);
   record[19] += 1;
   EXPECT_EQ(global::DeathRecord, record) << "slot 19 and nothing else";
   EXPECT_EQ(global::Deaths[1], 1);
@@ -81,15 +82,15 @@ TEST_F(DeadlyAttack, TheHeatDeathCountsUnderNineteenAndStartsItsTransitionNextFr
 TEST_F(DeadlyAttack, AnUncountedDeathStillWritesTheRecords) {
   global::Night = game::NightValue(4);
   std::vector<int> record = global::DeathRecord;
-  game::jumpscare(55, 0, 0, true, false);
-  EXPECT_EQ(global::Jumpscare, 55);
+  game::jumpscare(anim::PsychoFoeGrumwald, 0, 0, true, false);
+  EXPECT_EQ(global::Jumpscare, anim::PsychoFoeGrumwald);
   EXPECT_EQ(global::DeathRecord, record);
   EXPECT_EQ(global::Deaths, std::vector<int>(6, 0));
   EXPECT_EQ(saves_since_mark(), 1) << "the records file only";
 }
 
 TEST_F(DeadlyAttack, TheSalvageBossHasAJumpscareSheetOfItsOwn) {
-  game::jumpscare(49, 1, 3);
+  game::jumpscare(anim::Salvage, 1, 3);
   oJumpscare* j = first<oJumpscare>();
   ASSERT_NE(j, nullptr);
   EXPECT_EQ(j->Sprite, rt::sprite_find("sJumpscareSalvage"));
@@ -99,20 +100,20 @@ TEST_F(DeadlyAttack, TheSalvageBossHasAJumpscareSheetOfItsOwn) {
 
 TEST_F(DeadlyAttack, GrantsTheDeathTrophies) {
   global::Night = game::NightValue::Custom();
-  global::DeathRecord[5] = 8;
-  game::count_jumpscare(5);
-  EXPECT_FALSE(global::UnlockedTrophies[26]);
-  game::count_jumpscare(5);
-  EXPECT_TRUE(global::UnlockedTrophies[26]) << "ten deaths to one animatronic";
+  global::DeathRecord[anim::Endoskeleton] = 8;
+  game::count_jumpscare(anim::Endoskeleton);
+  EXPECT_FALSE(earned(game::Trophy::TenDeathsToOne));
+  game::count_jumpscare(anim::Endoskeleton);
+  EXPECT_TRUE(earned(game::Trophy::TenDeathsToOne)) << "ten deaths to one animatronic";
 
   // Every killer from 0 to 55 but one; the animatronics that never kill are not needed.
   const std::vector<int> never_kill = {15, 17, 19, 25, 31, 32, 37, 39, 40, 46};
   for (int id = 0; id <= 55; ++id) global::DeathRecord[id] = id == 54 ? 0 : 1;
   for (int id : never_kill) global::DeathRecord[id] = 0;
-  game::count_jumpscare(-1);
-  EXPECT_FALSE(global::UnlockedTrophies[34]);
-  game::count_jumpscare(54);
-  EXPECT_TRUE(global::UnlockedTrophies[34]);
+  game::count_jumpscare(anim::HeatDeath);
+  EXPECT_FALSE(earned(game::Trophy::DieToEveryKiller));
+  game::count_jumpscare(anim::NightmareSkarvo);
+  EXPECT_TRUE(earned(game::Trophy::DieToEveryKiller));
 }
 
 TEST_F(DeadlyAttack, OutsideTheOfficeAndWithoutAnyOfItsObjectsNothingBreaks) {
@@ -120,9 +121,9 @@ TEST_F(DeadlyAttack, OutsideTheOfficeAndWithoutAnyOfItsObjectsNothingBreaks) {
   global::MaskDown = 1;
   global::CamUp = 1;
   global::Night = game::NightValue(1);
-  game::jumpscare(0);
-  EXPECT_EQ(global::Jumpscare, 0);
-  EXPECT_EQ(global::DeathRecord[0], 1);
+  game::jumpscare(anim::Tobbin);
+  EXPECT_EQ(global::Jumpscare, anim::Tobbin);
+  EXPECT_EQ(global::DeathRecord[anim::Tobbin], 1);
   EXPECT_EQ(global::Deaths[0], 1);
   EXPECT_EQ(global::MaskDown, 0);
   EXPECT_EQ(global::CamUp, 0);
@@ -131,23 +132,23 @@ TEST_F(DeadlyAttack, OutsideTheOfficeAndWithoutAnyOfItsObjectsNothingBreaks) {
     rt::instance_destroy_all<oJumpscare>();  // one death at a time
     game::jumpscare(id);
   }
-  EXPECT_EQ(global::DeathRecord[19], 1);
+  EXPECT_EQ(global::DeathRecord[anim::kHeatDeathRecord], 1);
 }
 
 TEST_F(DeadlyAttack, ASecondDeadlyAttackWhileTheJumpscareShowsChangesNothing) {
   global::Night = game::NightValue(2);
-  game::jumpscare(0);
-  game::jumpscare(30);  // the same frame, a moment later
-  EXPECT_EQ(global::Jumpscare, 0);
-  EXPECT_EQ(global::DeathRecord[0], 1);
-  EXPECT_EQ(global::DeathRecord[30], 0);
+  game::jumpscare(anim::Tobbin);
+  game::jumpscare(anim::Pippit);  // the same frame, a moment later
+  EXPECT_EQ(global::Jumpscare, anim::Tobbin);
+  EXPECT_EQ(global::DeathRecord[anim::Tobbin], 1);
+  EXPECT_EQ(global::DeathRecord[anim::Pippit], 0);
   EXPECT_EQ(global::Deaths[1], 1) << "one death counted";
   EXPECT_EQ(count<oJumpscare>(), 1);
   EXPECT_EQ(saves_since_mark(), 2) << "the run file and the records file, once";
 
-  game::jumpscare(-1);
-  EXPECT_EQ(global::Jumpscare, 0);
-  EXPECT_EQ(global::DeathRecord[19], 0);
+  game::jumpscare(anim::HeatDeath);
+  EXPECT_EQ(global::Jumpscare, anim::Tobbin);
+  EXPECT_EQ(global::DeathRecord[anim::kHeatDeathRecord], 0);
   EXPECT_EQ(count<oJumpscare>(), 1);
   EXPECT_EQ(saves_since_mark(), 0);
   h->run(89);
@@ -157,12 +158,12 @@ TEST_F(DeadlyAttack, ASecondDeadlyAttackWhileTheJumpscareShowsChangesNothing) {
 }
 
 TEST_F(DeadlyAttack, ABeartrapStillBlocksWhileTheJumpscareShows) {
-  game::jumpscare(3);
+  game::jumpscare(anim::Skarvo);
   add<oShopItem_Beartrap>();
-  game::jumpscare(27);
+  game::jumpscare(anim::JollockTobbin);
   EXPECT_EQ(count<oShopItem_Beartrap>(), 0) << "the block is unaffected";
-  EXPECT_EQ(global::Jumpscare, 3);
-  EXPECT_EQ(global::DeathRecord[27], 0);
+  EXPECT_EQ(global::Jumpscare, anim::Skarvo);
+  EXPECT_EQ(global::DeathRecord[anim::JollockTobbin], 0);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The win at 6 AM, the power-out, the tool locks and the token rewards.
 #include "office/night/office_actions_standins.h"
 
+#include "named_ids.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/room.h"
 
 namespace officetest {
 namespace {
+
+using game::Upgrade;
 
 class Night : public Office {
  protected:
@@ -38,9 +41,9 @@ TEST_F(Night, ANumberedNightWinPaysUnlocksSavesAndGoesToTheClearScreen) {
   global::RunEarningsTotal = 30;
   global::RunTime = 812.5;
   global::AllTimeSalvages = {0, 1, 2, 3, 16};
-  global::AILevels[20] = 5;
-  global::AILevels[47] = 1;
-  global::UnlockedAnimatronics[60] = true;
+  global::AILevels[anim::Coilwick] = 5;
+  global::AILevels[anim::JollockVimsy] = 1;
+  global::UnlockedAnimatronics[anim::PsychicFriendGrumwald] = true;
   std::vector<bool> unlocked_before = global::UnlockedAnimatronics;
   game::win_night();
 
@@ -57,7 +60,8 @@ TEST_F(Night, ANumberedNightWinPaysUnlocksSavesAndGoesToTheClearScreen) {
   EXPECT_DOUBLE_EQ(run_file()["_Paycheck"].get<double>(), 14.95);
   EXPECT_EQ(run_file()["_StartRoom"], rt::rooms::index_of("MidnightCutscnes"));
   EXPECT_EQ(records_file()["_UnlockedAnimatronics"][20], true);
-  EXPECT_EQ(rt::sprite_get_width(global::Freezeframe), 640) << "the freeze frame is the whole composed screen";
+  EXPECT_EQ(rt::sprite_get_width(global::Freezeframe), 640)
+      << "the freeze frame is the whole composed screen";
   EXPECT_EQ(rt::sprite_get_height(global::Freezeframe), 360);
 
   finish_frame();
@@ -213,14 +217,20 @@ TEST_F(Night, ToolLocksPutTheirToolOutOfUse) {
 
 TEST_F(Night, TokenRewardsFollowTheUpgradesAndOnlyCountInTheOffice) {
   struct Case {
-    std::vector<int> upgrades;
+    std::vector<game::Upgrade> upgrades;
     double minigame, block;
   } cases[] = {
-      {{}, 4, 1},     {{3}, 5, 1},    {{4}, 6, 1},  {{5}, 8, 1},
-      {{3, 5}, 8, 1}, {{34}, 4, 1.5}, {{35}, 4, 2}, {{34, 35}, 4, 2},
+      {{}, 4, 1},
+      {{Upgrade::MiniMultiplier}, 5, 1},
+      {{Upgrade::MiniMultiplierPlus}, 6, 1},
+      {{Upgrade::MiniMultiplierPlusPlus}, 8, 1},
+      {{Upgrade::MiniMultiplier, Upgrade::MiniMultiplierPlusPlus}, 8, 1},
+      {{Upgrade::BearChange}, 4, 1.5},
+      {{Upgrade::BearChangePlus}, 4, 2},
+      {{Upgrade::BearChange, Upgrade::BearChangePlus}, 4, 2},
   };
   for (const Case& c : cases) {
-    global::Upgrades = c.upgrades;
+    global::Upgrades = upgrade_ids(c.upgrades);
     global::Tokens = 0;
     game::add_tokens(4);
     EXPECT_EQ(global::Tokens, c.minigame) << testing::PrintToString(c.upgrades);
@@ -228,13 +238,13 @@ TEST_F(Night, TokenRewardsFollowTheUpgradesAndOnlyCountInTheOffice) {
     game::block_tokens();
     EXPECT_EQ(global::Tokens, c.block) << testing::PrintToString(c.upgrades);
   }
-  global::Upgrades = {4};
+  global::Upgrades = upgrade_ids({Upgrade::MiniMultiplierPlus});
   global::Tokens = 0;
   game::add_tokens_silently(3);
   EXPECT_EQ(global::Tokens, 4.5) << "fractional tokens are kept";
 
   enter("Extras");
-  global::Upgrades = {4, 35};
+  global::Upgrades = upgrade_ids({Upgrade::MiniMultiplierPlus, Upgrade::BearChangePlus});
   global::Tokens = 2;
   game::add_tokens(4);
   game::add_tokens_silently(4);

@@ -1,5 +1,6 @@
 // The small questions of the office library (who takes part, who can kill, the mask, the items, the
 // boss times, the shopkeeper) and the camera helpers, with and without the objects they look at.
+#include "named_ids.h"
 #include "office/night/office_actions_standins.h"
 
 namespace officetest {
@@ -25,27 +26,28 @@ TEST_F(Queries, CharacterActiveNeedsALevelOrASalvageAndAnInstance) {
   };
   for (const Case& c : cases) {
     global::Night = c.numbered ? game::NightValue(2) : game::NightValue::Custom();
-    global::AILevels[0] = c.level;
+    global::AILevels[anim::Tobbin] = c.level;
     global::AllTimeSalvages = c.salvaged ? std::vector<int>{0} : std::vector<int>{};
-    EXPECT_EQ(game::character_active(0), c.active) << c.numbered << " " << c.level << " " << c.salvaged;
+    EXPECT_EQ(game::character_active(anim::Tobbin), c.active)
+        << c.numbered << " " << c.level << " " << c.salvaged;
   }
-  global::AILevels[0] = 5;
+  global::AILevels[anim::Tobbin] = 5;
   rt::instance_destroy(first<oTobbin>());
-  EXPECT_FALSE(game::character_active(0)) << "removed for the night";
+  EXPECT_FALSE(game::character_active(anim::Tobbin)) << "removed for the night";
   global::AllTimeSalvages = {48};
   global::Night = game::NightValue(2);
   for (int id : {48, 51, -1, -100, 500}) EXPECT_FALSE(game::character_active(id)) << id;
 }
 
 TEST_F(Queries, ClearSummonsPutsTheSummonedLevelsBack) {
-  global::AILevels[5] = 20;
-  global::AILevels[39] = 10;
-  global::AILevels[6] = 3;
+  global::AILevels[anim::Endoskeleton] = 20;
+  global::AILevels[anim::Hexlark] = 10;
+  global::AILevels[anim::ToyTobbin] = 3;
   global::SummonedAnimatronics = {5, 39, 99, -3};
   game::clear_summons();
-  EXPECT_EQ(global::AILevels[5], 0);
-  EXPECT_EQ(global::AILevels[39], 0);
-  EXPECT_EQ(global::AILevels[6], 3);
+  EXPECT_EQ(global::AILevels[anim::Endoskeleton], 0);
+  EXPECT_EQ(global::AILevels[anim::Hexlark], 0);
+  EXPECT_EQ(global::AILevels[anim::ToyTobbin], 3);
   EXPECT_TRUE(global::SummonedAnimatronics.empty());
   EXPECT_EQ(h->global("SummonedAnimatronics").array().size(), 0u);
 }
@@ -57,10 +59,10 @@ TEST_F(Queries, TellsTheAnimatronicsThatNeverKill) {
     EXPECT_EQ(game::is_nonlethal(id), listed) << id;
     EXPECT_EQ(game::is_nonlethal(id, true), listed || id == 14) << id;
   }
-  global::AILevels[14] = 20;
-  global::AILevels[31] = 21;
+  global::AILevels[anim::BB] = 20;
+  global::AILevels[anim::RaderAvo] = 21;
   EXPECT_TRUE(game::nonlethal_characters_only()) << "BB counts as harmless here";
-  global::AILevels[0] = 1;
+  global::AILevels[anim::Tobbin] = 1;
   EXPECT_FALSE(game::nonlethal_characters_only());
 }
 
@@ -102,7 +104,7 @@ TEST_F(Queries, FuzzUpFillsTheStaticOnlyForTheCamerasShown) {
 
 TEST_F(Queries, BossTimesKeepTheShortestForTheRouteAndDifficulty) {
   global::Night = game::NightValue(6);
-  global::Route = 3;  // the salvage boss
+  global::Route = game::route::kEvil;  // the salvage boss
   global::Difficulty = 2;
   global::BossHiScores = {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
   oCamera* c = first<oCamera>();
@@ -113,20 +115,20 @@ TEST_F(Queries, BossTimesKeepTheShortestForTheRouteAndDifficulty) {
   }
   EXPECT_EQ(global::BossHiScores[0], (std::vector<double>{0, 0, 60, 0, 0}));
 
-  global::Route = 2;  // the platformer boss, in a rematch
+  global::Route = game::route::kGood;  // the platformer boss, in a rematch
   global::Night = game::NightValue::Custom();
   global::Difficulty = 4;
   c->BossTimer = 120;
   game::update_boss_scores();
   EXPECT_EQ(global::BossHiScores[1][4], 120);
 
-  global::Route = 4;  // the final boss: the time is shown but not stored
+  global::Route = game::route::kUltimate;  // the final boss: the time is shown but not stored
   c->BossTimer = 10;
   game::update_boss_scores();
   EXPECT_EQ(global::ThisBossHiScore, 10);
   EXPECT_EQ(global::BossHiScores[2], (std::vector<double>{0, 0, 0, 0, 0}));
 
-  global::Route = 1;  // no boss on this route
+  global::Route = game::route::kMoney;  // no boss on this route
   c->BossTimer = 5;
   game::update_boss_scores();
   EXPECT_EQ(global::ThisBossHiScore, 10);
@@ -149,10 +151,10 @@ TEST_F(Queries, TheShopkeeperGoesInTheFinalBossFights) {
 TEST_F(Queries, EveryQueryAnswersWithoutTheNightsObjects) {
   enter("TitleScreenMap");
   global::Night = game::NightValue(6);
-  global::Route = 3;
+  global::Route = game::route::kEvil;
   global::BossPhase = 5;
-  global::AILevels[0] = 5;
-  EXPECT_FALSE(game::character_active(0));
+  global::AILevels[anim::Tobbin] = 5;
+  EXPECT_FALSE(game::character_active(anim::Tobbin));
   EXPECT_FALSE(game::wearing_mask());
   EXPECT_EQ(game::get_item_amount(), 0);
   EXPECT_FALSE(game::kill_cogwell());

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <set>
 
-#include "office/night/night_fixture.h"
+#include "named_ids.h"
 #include "office/night/ai_schedule.h"
+#include "office/night/night_fixture.h"
 #include "runtime/reflect.h"
 
 namespace nighttest {
 namespace {
+
+using game::Upgrade;
 
 int level(int id) {
   return global::AILevels[static_cast<size_t>(id)];
@@ -115,20 +118,20 @@ TEST_F(NightTest, TheScheduleNeverLowersALevel) {
     global::AllTimeSalvages = {0, 1, 2, 3, 16};
   });
   h->run(1);
-  global::AILevels[1] = 15;  // raised by a summon
+  global::AILevels[anim::Zibbet] = 15;  // raised by a summon
   global::Timer = 60;
   h->run(60);
   EXPECT_EQ(level(1), 15) << "1:00 AM schedules 10";
   EXPECT_EQ(level(2), 8);
 
-  cam()->ai_set(2, 3);
+  cam()->ai_set(anim::Vimsy, 3);
   EXPECT_EQ(level(2), 8);
-  global::AILevels[3] = 21;  // the custom night's special level
-  cam()->ai_set(3, 20);
+  global::AILevels[anim::Skarvo] = 21;  // the custom night's special level
+  cam()->ai_set(anim::Skarvo, 20);
   EXPECT_EQ(level(3), 21);
-  cam()->ai_set(47, 20);
+  cam()->ai_set(anim::JollockVimsy, 20);
   EXPECT_EQ(level(47), 0) << "not salvaged";
-  cam()->ai_set(48, 20);  // outside the levels: nothing happens
+  cam()->ai_set(anim::Gillick, 20);  // outside the levels: nothing happens
   EXPECT_EQ(global::AILevels.size(), 48u);
 }
 
@@ -139,7 +142,7 @@ TEST_F(NightTest, OnACustomNightAiSetNeedsNoSalvage) {
   });
   h->run(600);
   EXPECT_EQ(global::AILevels, std::vector<int>(48, 0)) << "a custom night has no timetable";
-  cam()->ai_set(47, 12);
+  cam()->ai_set(anim::JollockVimsy, 12);
   EXPECT_EQ(level(47), 12);
 }
 
@@ -169,7 +172,7 @@ TEST_F(NightTest, NightOneSetsIdSixteenToExactlyOneAt1250) {
 TEST_F(NightTest, HeadStartWakesTheStartSetAtOnceAndTheRestLater) {
   start([] {
     global::Night = game::NightValue(4);
-    global::Upgrades = {16};  // Head Start+
+    global::Upgrades = upgrade_ids({Upgrade::HeadStartPlus});
     global::AllTimeSalvages = {0, 6, 42};
   });
   h->run(1);
@@ -185,7 +188,7 @@ TEST_F(NightTest, HeadStartWakesTheStartSetAtOnceAndTheRestLater) {
 TEST_F(NightTest, LateStartBeginsWithTheOpeningSet) {
   start([] {
     global::Night = game::NightValue(5);
-    global::Upgrades = {17};
+    global::Upgrades = upgrade_ids({Upgrade::LateStart});
     global::AllTimeSalvages = {6, 22, 42, 0};
   });
   h->run(1);
@@ -266,7 +269,7 @@ TEST_F(NightTest, BossNightsRunNoScheduleAndNoOneTimers) {
       global::Night = game::NightValue(6);
       global::Route = route;
       global::AllTimeSalvages = {0, 1, 2, 3, 14, 16};
-      global::Cheats[4] = true;
+      cheat_slot(game::Cheat::FreezeTemperature) = true;
     });
     h->run(5);
     EXPECT_EQ(global::AILevels, std::vector<int>(48, 0)) << route;

@@ -4,6 +4,7 @@
 #include "office/props/props_fixture.h"
 
 #include "foundation/fonts.h"
+#include "named_ids.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/gfx/text.h"
@@ -111,7 +112,7 @@ TEST_F(TVGlTest, WithAnimatronic44OnTheSwitchedOffScreenShowsItsCountdownRounded
   start();
   auto* candy = rt::instance_first<oCandy>();
   ASSERT_NE(candy, nullptr) << "the room places the roster's objects";
-  global::AILevels[44] = 8;
+  global::AILevels[anim::Zidav] = 8;
   candy->WaitTime = 95.2;
   h->run(2);
   ASSERT_TRUE(game::oOffice_TV::countdown_shown());
@@ -121,7 +122,7 @@ TEST_F(TVGlTest, WithAnimatronic44OnTheSwitchedOffScreenShowsItsCountdownRounded
   EXPECT_GE(difference(screen, reference("1:37")), 3);
   EXPECT_GE(difference(screen, reference("1:06")), 3);
   // Without a level the dark screen is back; switched on, the channel wins.
-  global::AILevels[44] = 0;
+  global::AILevels[anim::Zidav] = 0;
   h->run(1);
   EXPECT_GT(difference(read(tv()->TVSurf), reference("1:36")), 40);
 }

@@ -1,6 +1,7 @@
 // The office TV's switch: the click zone on the right wall, what a click does (channel, swing, sounds, the
 // static loop), the damped swing it starts, and the salvage boss's night without animatronic 44, when the
 // TV is neither drawn nor clickable.
+#include "named_ids.h"
 #include "office/props/props_fixture.h"
 #include "runtime/input.h"
 
@@ -128,7 +129,7 @@ TEST_F(TVTest, OnTheSalvageBossNightWithoutAnimatronic44TheTVIsGone) {
       global::Route = c.route;
       global::Night = game::NightValue(c.night);
     });
-    if (c.with_44) global::AILevels[44] = 10;
+    if (c.with_44) global::AILevels[anim::Zidav] = 10;
     h->run(2);
     game::oOffice_TV* t = tv();
     EXPECT_EQ(t->TVDisabled, c.disabled);

@@ -1,6 +1,7 @@
 // The office TV's box and screen: its corners through the mirrored and doubled point functions, the two
 // buffers with their texture coordinates, the screen surface's life (made, remade when lost, freed), the
 // countdown's text, channels that tell apart, and the TV hanging from a garland.
+#include "named_ids.h"
 #include "office/props/props_fixture.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -203,7 +204,7 @@ TEST_F(PropsTest, TheHangingTVBobsAndPullsItsGarlandDownWithIt) {
   EXPECT_FALSE(t->TVOn) << "no switch on the hanging TV";
   EXPECT_EQ(t->HeightOffset, 0);
   EXPECT_TRUE(tv()->TVOn) << "while the office's own TV took the click";
-  global::Route = 3;
+  global::Route = game::route::kEvil;
   global::Night = game::NightValue(6);
   h->run(1);
   EXPECT_FALSE(t->TVDisabled) << "the hanging TV has no disabled state";

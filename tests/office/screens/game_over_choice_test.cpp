@@ -7,9 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "office/screens/death_support.h"
 #include "dialogue/tips.h"
 #include "foundation/sound_helpers.h"
+#include "named_ids.h"
+#include "office/screens/death_support.h"
 
 namespace deathtest {
 namespace {
@@ -60,9 +61,9 @@ TEST_F(Choice, ConfirmAtFrame121IsTakenAndActs59FramesLater) {
          {"BossPhase", "3"},
          {"SavedBossTime", "41.5"},
          {"SummonedAnimatronics", "[5, 12]"}});
-  global::AILevels[5] = 20;
-  global::AILevels[12] = 9;
-  global::AILevels[3] = 7;
+  global::AILevels[anim::Endoskeleton] = 20;
+  global::AILevels[anim::WitheredVimsy] = 9;
+  global::AILevels[anim::Skarvo] = 7;
   h->run(120);
   EXPECT_LT(screen()->Alpha, 0.05) << "the options are still fading in";
   tap_slot(slot::Confirm);
@@ -76,9 +77,9 @@ TEST_F(Choice, ConfirmAtFrame121IsTakenAndActs59FramesLater) {
   EXPECT_EQ(h->room(), "Office") << "Retry Night: the same night again, without the title card";
   EXPECT_EQ(global::BossPhase, 3) << "a boss fight resumes at its phase";
   EXPECT_EQ(global::SavedBossTime, 41.5);
-  EXPECT_EQ(global::AILevels[5], 0) << "the summoned animatronics lose their levels";
-  EXPECT_EQ(global::AILevels[12], 0);
-  EXPECT_EQ(global::AILevels[3], 7);
+  EXPECT_EQ(global::AILevels[anim::Endoskeleton], 0) << "the summoned animatronics lose their levels";
+  EXPECT_EQ(global::AILevels[anim::WitheredVimsy], 0);
+  EXPECT_EQ(global::AILevels[anim::Skarvo], 7);
   EXPECT_TRUE(global::SummonedAnimatronics.empty());
 }
 

@@ -1,8 +1,9 @@
 // What the game-over screen says: the time lasted or the boss phase, the tip about the killer, and the
 // killer's death quip with its subtitles from frame 15.
-#include "office/screens/death_support.h"
 #include "dialogue/tips.h"
 #include "foundation/sound_helpers.h"
+#include "named_ids.h"
+#include "office/screens/death_support.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
 
@@ -53,7 +54,7 @@ TEST_F(Screen, TheTimeLineReadsTheTimeLastedOrTheBossPhase) {
 TEST_F(Screen, TheTimeOfTheDeathShowsOnTheScreen) {
   boot("Office");
   global::Timer = 359.995;
-  game::jumpscare(2);
+  game::jumpscare(anim::Vimsy);
   h->goto_room("GameOver");
   EXPECT_EQ(oGameOver::time_line(), "Time Lasted: 5:59.99");
 }

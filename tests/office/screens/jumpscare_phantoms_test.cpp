@@ -1,5 +1,6 @@
 // The phantoms' scare: the office frozen for 90 frames, 10 degrees of heat at its end, a picture of the
 // moment fading out until frame 210.
+#include "named_ids.h"
 #include "office/screens/death_support.h"
 #include "runtime/gfx/sprite_registry.h"
 
@@ -74,7 +75,7 @@ TEST_F(Phantoms, AtThirtyDegreesTheHeatDeathFollows) {
   EXPECT_EQ(global::Temperature, 40);
   EXPECT_EQ(count<game::oJumpscare>(), 0);
   h->run(1);
-  EXPECT_EQ(global::Jumpscare, -1);
+  EXPECT_EQ(global::Jumpscare, anim::HeatDeath);
   EXPECT_EQ(count<game::oJumpscare>(), 1);
   EXPECT_TRUE(controller()->Freeze) << "frozen again, by the death";
 }

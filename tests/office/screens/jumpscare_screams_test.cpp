@@ -2,6 +2,7 @@
 // effects volume, or swapped for a joke sound, never for the final boss's growl.
 #include <algorithm>
 
+#include "named_ids.h"
 #include "office/screens/death_support.h"
 
 namespace deathtest {
@@ -40,7 +41,7 @@ TEST_F(Screams, TheSettingScalesTheScreamsGroup) {
     set_audio(game::kMasterVolume, c.master);
     set_audio(game::kSfxVolume, c.effects);
     set_audio(game::kJumpscareScreams, c.setting);
-    game::jumpscare(1, -1);
+    game::jumpscare(anim::Zibbet, -1);
     rt::audio::clear_trace();
     h->run(1);
     EXPECT_NEAR(rt::audio_group_get_gain(rt::agScreams), c.gain, 1e-9);
@@ -54,7 +55,7 @@ TEST_F(Screams, TheSettingScalesTheScreamsGroup) {
 TEST_F(Screams, AnOffScreamIsSilentInTheMix) {
   boot();
   set_audio(game::kJumpscareScreams, kOff);
-  game::jumpscare(1, 0);
+  game::jumpscare(anim::Zibbet, 0);
   h->run(1);
   std::vector<float> mix = rt::audio::render_offline(4800);
   EXPECT_TRUE(std::all_of(mix.begin(), mix.end(), [](float s) { return s == 0; }));

@@ -1,5 +1,6 @@
 // From the death to the game-over room: the white transition with the lose theme, its fade over the
 // game-over screen, and in the final boss's last stage the score, the scoreboard and the boss's own room.
+#include "named_ids.h"
 #include "office/screens/death_support.h"
 #include "runtime/gfx/draw.h"
 
@@ -17,15 +18,15 @@ TEST_F(Death, AHeatDeathReachesTheGameOverRoomAndTheWhiteFadesOverIt) {
   ASSERT_TRUE(h->run_until([] { return count<oJumpscare>() > 0; }, 10));
   long death = h->frame();
   EXPECT_EQ(death, 3);
-  EXPECT_EQ(global::Jumpscare, -1);
-  EXPECT_EQ(global::DeathRecord[19], 1) << "counted under 19";
+  EXPECT_EQ(global::Jumpscare, anim::HeatDeath);
+  EXPECT_EQ(global::DeathRecord[anim::kHeatDeathRecord], 1) << "counted under the phantoms";
   EXPECT_NEAR(rt::reflect::get_global("TimeOfDeath")->number(), 200 + 2.0 / 60, 1e-9)
       << "the clock at the moment of death";
   EXPECT_TRUE(controller()->Freeze);
 
   ASSERT_TRUE(h->run_until([&] { return h->room() == "GameOver"; }, 100));
   EXPECT_EQ(h->frame() - death, 61);
-  EXPECT_EQ(global::Jumpscare, -1);
+  EXPECT_EQ(global::Jumpscare, anim::HeatDeath);
   ASSERT_EQ(count<game::oGameOver>(), 1);
   ASSERT_EQ(count<oJumpscareTransition>(), 1) << "it survives the change of room";
   EXPECT_EQ(first<oJumpscareTransition>()->Alpha, 1);
@@ -39,7 +40,7 @@ TEST_F(Death, AHeatDeathReachesTheGameOverRoomAndTheWhiteFadesOverIt) {
 
 TEST_F(Death, TheTransitionTurnsWhiteInFiveFramesAndWaitsForTheLoseTheme) {
   boot();
-  game::jumpscare(-1);
+  game::jumpscare(anim::HeatDeath);
   h->run(1);
   ASSERT_EQ(count<oJumpscareTransition>(), 1);
   auto* t = first<oJumpscareTransition>();
@@ -73,7 +74,7 @@ TEST_F(Death, TwoDeathsInTheFinalStageGoToTheBosssRoomAndFillTheScoreboard) {
     SCOPED_TRACE(death);
     h->goto_room("Office");
     controller()->BossMode = 3;
-    game::jumpscare(55, 0);
+    game::jumpscare(anim::PsychoFoeGrumwald, 0);
     h->run(89);
     EXPECT_EQ(h->room(), "Office");
     EXPECT_TRUE(rt::audio_is_playing(rt::audio_get_index("sfxGrumwaldGrowl2")));
@@ -90,7 +91,7 @@ TEST_F(Death, TwoDeathsInTheFinalStageGoToTheBosssRoomAndFillTheScoreboard) {
   global::Difficulty = 2;
   h->goto_room("Office");
   controller()->BossMode = 3;
-  game::jumpscare(55, 0);
+  game::jumpscare(anim::PsychoFoeGrumwald, 0);
   h->run(90);
   EXPECT_EQ(global::BossHiScores[2][2], 25);
 }
@@ -110,7 +111,7 @@ TEST_F(Death, TheScoreboardKeepsEqualScoresInArrivalOrder) {
 TEST_F(Death, OutsideTheFinalStageTheDeathGoesToGameOver) {
   boot();
   controller()->BossMode = 2;  // the salvage boss
-  game::jumpscare(49, -1, 3);
+  game::jumpscare(anim::Salvage, -1, 3);
   h->run(90);
   EXPECT_EQ(count<oJumpscareTransition>(), 1);
   EXPECT_FALSE(global::GrumwaldScoreboard.has_value());

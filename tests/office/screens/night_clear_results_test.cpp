@@ -1,10 +1,11 @@
 // The night results: the bonus pop-ups, the result lines and their formats, the timing of the screen,
 // the room that follows, the freeze frame's end, and the sounds it plays.
-#include "office/night/office_actions.h"
 #include "foundation/save_data.h"
-#include "office/screens/night_flow_support.h"
-#include "office/screens/night_clear.h"
+#include "named_ids.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
+#include "office/screens/night_clear.h"
+#include "office/screens/night_flow_support.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
@@ -272,7 +273,7 @@ TEST(NightClear, TheMasksMufflerComesOffTheMainBus) {
 TEST(NightClear, TheCommentatorHasAWinLineWhenHeTookPart) {
   auto h = enter("Init");
   for (int level : {0, 1}) {
-    global::AILevels[46] = level;
+    global::AILevels[anim::Quillon] = level;
     rt::audio::clear_trace();
     h->goto_room("NightClear");
     std::vector<rt::audio::TraceRecord> lines;

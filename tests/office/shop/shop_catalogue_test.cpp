@@ -2,11 +2,14 @@
 // stock and places, the duration text, the challenges' removals, the overstock bonus; and the shopkeeper's
 // slot under animatronic 25.
 #include "foundation/run_predicates.h"
+#include "named_ids.h"
 #include "office/night/night_fixture.h"
 #include "office/shop/shop_support.h"
 
 namespace shoptest {
 namespace {
+
+using game::Upgrade;
 
 using game::monitor_system::kShop;
 
@@ -70,15 +73,18 @@ TEST_F(Catalogue, TwelveRowsInTwoLinesOfSixWithTheirTextsPricesAndStock) {
 }
 
 TEST_F(Catalogue, TheOverstockUpgradesAddToEveryRow) {
-  for (auto [upgrades, bonus] : {std::pair{std::vector<int>{18}, 1}, std::pair{std::vector<int>{19}, 2},
-                                 std::pair{std::vector<int>{18, 19}, 2}, std::pair{std::vector<int>{}, 0}}) {
-    start([u = upgrades] { global::Upgrades = u; });
+  for (auto [upgrades, bonus] :
+       {std::pair{std::vector<Upgrade>{Upgrade::Overstock}, 1},
+        std::pair{std::vector<Upgrade>{Upgrade::OverstockPlus}, 2},
+        std::pair{std::vector<Upgrade>{Upgrade::Overstock, Upgrade::OverstockPlus}, 2},
+        std::pair{std::vector<Upgrade>{}, 0}}) {
+    start([u = upgrades] { global::Upgrades = upgrade_ids(u); });
     SCOPED_TRACE(bonus);
     for (const Row& c : kCatalogue) EXPECT_EQ(row(c.text)->Stock, c.stock + bonus) << c.text;
   }
   // The cases of the rules: Overstock+ gives the Mimic Ball 3 and the King's Prize 7.
   EXPECT_EQ(row("Mimic Ball")->Stock, 1);
-  start([] { global::Upgrades = {19}; });
+  start([] { global::Upgrades = upgrade_ids({Upgrade::OverstockPlus}); });
   EXPECT_EQ(row("Mimic Ball")->Stock, 3);
   EXPECT_EQ(row("King's Prize")->Stock, 7);
 }
@@ -128,9 +134,11 @@ TEST_F(Catalogue, TheDurationTextIsOneGameHourAtTheNightsSpeed) {
 }
 
 TEST_F(Catalogue, TheEmployeeDiscountsAreFixedAtCreation) {
-  for (auto [upgrades, discount] : {std::pair{std::vector<int>{6}, 0.9}, std::pair{std::vector<int>{7}, 0.75},
-                                    std::pair{std::vector<int>{6, 7}, 0.75}}) {
-    start([u = upgrades] { global::Upgrades = u; });
+  for (auto [upgrades, discount] :
+       {std::pair{std::vector<Upgrade>{Upgrade::EmployeeDiscount}, 0.9},
+        std::pair{std::vector<Upgrade>{Upgrade::EmployeeDiscountPlus}, 0.75},
+        std::pair{std::vector<Upgrade>{Upgrade::EmployeeDiscount, Upgrade::EmployeeDiscountPlus}, 0.75}}) {
+    start([u = upgrades] { global::Upgrades = upgrade_ids(u); });
     for (game::oCamButtonShopItem* r : game::shop_rows()) EXPECT_EQ(r->Discount, discount) << r->Text;
     global::Upgrades.clear();
     h->run(1);
@@ -147,7 +155,7 @@ void restart_shopkeeper() {
 
 TEST_F(Catalogue, UnderAnimatronic25APurchasePlaysOneLineAndRunsNinetyFramesOfAnimation) {
   start([] { global::Night = 3; });
-  global::AILevels[25] = 10;
+  global::AILevels[anim::Snerkle] = 10;
   ASSERT_EQ(rt::instance_number<oSnerkle>(), 1) << "placed with the roster";
   open(kShop);
   h->run(5);
@@ -175,7 +183,7 @@ TEST_F(Catalogue, TheSlotPlaysNoLineWithoutAnimatronic25OrWithTheShopkeeperOffli
   // Animatronic 25's object without its level; its level without its object.
   for (bool object : {true, false}) {
     start([] { global::Night = 3; });
-    global::AILevels[25] = object ? 0 : 10;
+    global::AILevels[anim::Snerkle] = object ? 0 : 10;
     if (!object) rt::instance_destroy_all<oSnerkle>();
     open(kShop);
     clear_sounds();
@@ -189,7 +197,7 @@ TEST_F(Catalogue, TheSlotPlaysNoLineWithoutAnimatronic25OrWithTheShopkeeperOffli
   start([] { global::Night = 3; });
   game::oCamera* controller = rt::instance_first<game::oCamera>();
   controller->BossMode = game::boss_mode::kFinalStage;
-  global::AILevels[25] = 10;
+  global::AILevels[anim::Snerkle] = 10;
   ASSERT_TRUE(game::shop_taken_over());
   open(kShop);
   clear_sounds();

@@ -2,8 +2,9 @@
 // flat view of the raised monitor. With NG_KEEP_SCREENSHOTS=DIR the frames are also saved there as PNG
 // files.
 #include "foundation/palettes.h"
-#include "roster/animatronic_table.h"
+#include "named_ids.h"
 #include "office/shop/shop_screen.h"
+#include "roster/animatronic_table.h"
 
 namespace shoptest {
 namespace {
@@ -16,7 +17,7 @@ using PagesRender = RenderTest;
 
 TEST_F(PagesRender, TheVentMapShowsTheLureACrawlerAndAWire) {
   begin([] { global::Night = 3; });
-  global::AILevels[14] = 5;
+  global::AILevels[anim::BB] = 5;
   auto* bb = rt::instance_first<oBB>();
   ASSERT_NE(bb, nullptr);
   bb->VentX = 0;

@@ -2,6 +2,7 @@
 // the payment and what each purchase makes, the Mimic Ball's rule, sold-out rows, the shopkeeper's
 // restart, the night's purchase grade, the Unlimited Items cheat, and the rows of the items made elsewhere.
 #include "office/shop/shop_purchase.h"
+#include "named_ids.h"
 #include "office/night/night_fixture.h"
 #include "office/props/pickles.h"
 #include "office/shop/items/ar_mask.h"
@@ -12,11 +13,13 @@
 #include "office/shop/items/laser_doors.h"
 #include "office/shop/items/passive_items.h"
 #include "office/shop/items/snowcone.h"
-#include "office/shop/shopkeeper.h"
 #include "office/shop/shop_support.h"
+#include "office/shop/shopkeeper.h"
 
 namespace shoptest {
 namespace {
+
+using game::Upgrade;
 
 using game::monitor_system::kShop;
 
@@ -68,7 +71,7 @@ TEST_F(Purchase, ThePriceOfARowStepByStep) {
     r->Price = c.price;
     r->Discount = c.discount;
     global::NightSpeedup = c.speedup;
-    global::AILevels[25] = c.level;
+    global::AILevels[anim::Snerkle] = c.level;
     EXPECT_EQ(game::altered_price(*r), c.want);
   }
   // Without its object, animatronic 25's level adds nothing.
@@ -84,15 +87,15 @@ TEST_F(Purchase, ThePriceOfARowStepByStep) {
 }
 
 TEST_F(Purchase, TheLumberCostsItsOwnPriceWhateverTheNight) {
-  shop([] { global::Upgrades = {7}; });
-  global::AILevels[25] = 20;  // animatronic 25 runs the shop
+  shop([] { global::Upgrades = upgrade_ids({Upgrade::EmployeeDiscountPlus}); });
+  global::AILevels[anim::Snerkle] = 20;  // animatronic 25 runs the shop
   global::NightSpeedup = 3;
   game::oCamButtonShopItem* lumber = row("Pickles");
   // As the animatronic that wants it turns the row over.
   lumber->Text = "High-Quality Lumber";
   lumber->Price = 20;
   global::Cheats.assign(8, false);
-  global::Cheats[3] = true;
+  cheat_slot(game::Cheat::UnlimitedItems) = true;
   EXPECT_EQ(game::altered_price(*lumber), 20);
   EXPECT_EQ(lumber->Stock, 1) << "the cheat leaves the lumber alone";
   EXPECT_EQ(game::altered_price(*row("Deathcoin")), 0);
@@ -100,7 +103,7 @@ TEST_F(Purchase, TheLumberCostsItsOwnPriceWhateverTheNight) {
 }
 
 TEST_F(Purchase, ABatteryPackPaysItsPriceAndGivesTenPercentPower) {
-  shop([] { global::Upgrades = {22}; });  // 30 starter tokens
+  shop([] { global::Upgrades = upgrade_ids({Upgrade::EarlyInvestmentPlusPlus}); });  // 30 starter tokens
   ASSERT_EQ(global::Tokens, 30);
   double power = global::Power;
   buy("Battery Pack");
@@ -129,7 +132,7 @@ TEST_F(Purchase, ABatteryPackPaysItsPriceAndGivesTenPercentPower) {
 }
 
 TEST_F(Purchase, TheMimicBallCopiesTheLastItemAtHalfAsMuchAgain) {
-  shop([] { global::Upgrades = {18}; });  // Overstock: the Mimic Ball twice
+  shop([] { global::Upgrades = upgrade_ids({Upgrade::Overstock}); });  // the Mimic Ball twice
   global::Tokens = 200;
   game::oCamButtonShopItem* mimic = row("Mimic Ball");
   buy("Golden Cupcake");
@@ -151,7 +154,7 @@ TEST_F(Purchase, TheMimicBallCopiesTheLastItemAtHalfAsMuchAgain) {
 }
 
 TEST_F(Purchase, ACupcakeIsWorthWhatItCost) {
-  shop([] { global::Upgrades = {7}; });
+  shop([] { global::Upgrades = upgrade_ids({Upgrade::EmployeeDiscountPlus}); });
   global::Tokens = 50;
   buy("Golden Cupcake");
   auto* cupcake = rt::instance_first<game::oShopItem_GoldenCupcake>();
@@ -199,7 +202,7 @@ TEST_F(Purchase, TheChecksInTheirOrder) {
 }
 
 TEST_F(Purchase, WithALoanThePlayerBuysIntoDebtUntilTheDebtIsTooDeep) {
-  shop([] { global::Upgrades = {24}; });  // a balance down to -15
+  shop([] { global::Upgrades = upgrade_ids({Upgrade::GillicksLoan}); });  // a balance down to -15
   ASSERT_EQ(controller()->MinTokens, -15);
   global::Tokens = 12;
   buy("Beartrap");  // 12 + 15 = 27 covers 25
@@ -284,7 +287,7 @@ TEST_F(Purchase, TheRefusalTextStandsForSixtyDrawnFramesUnderThePointer) {
 TEST_F(Purchase, UnderTheUnlimitedItemsCheatEverythingIsFreeButTheLumberAndNoPickles) {
   shop([] {
     global::Cheats.assign(8, false);
-    global::Cheats[3] = true;
+    cheat_slot(game::Cheat::UnlimitedItems) = true;
   });
   global::Tokens = 0;
   h->run(1);
@@ -350,7 +353,7 @@ TEST_F(Purchase, TheKingsPrizeAndThePicklesSell) {
   EXPECT_EQ(jars[1]->x, 1198);
   EXPECT_EQ(jars[0]->OriginalY, 750);
   EXPECT_EQ(jars[0]->layer, rt::World::get().layer_id("OnWall"));
-  EXPECT_TRUE(global::UnlockedTrophies[19]);
+  EXPECT_TRUE(earned(game::Trophy::BuyThePickles));
   EXPECT_EQ(starts("sfxChildrenCheering"), 2);
   EXPECT_EQ(global::Tokens, 400);
 }

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <set>
 
+#include "named_ids.h"
 #include "office/monitor/monitor_support.h"
+#include "office/shop/shop_support.h"
 #include "office/shop/shopkeeper.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/surface.h"
-#include "office/shop/shop_support.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(Shopkeeper, HiddenHeStandsStillAndForgetsThePurchase) {
        [](Shopkeeper& t) {
          t.open_shop();
          ASSERT_TRUE(rt::instance_exists<shoptest::oSnerkle>()) << "placed with the roster";
-         global::AILevels[25] = 5;
+         global::AILevels[anim::Snerkle] = 5;
        }},
       {"the shopkeeper offline (the final boss's last stage)",
        [](Shopkeeper& t) {

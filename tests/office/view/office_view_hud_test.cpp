@@ -10,6 +10,7 @@
 
 #include "foundation/sound_helpers.h"
 
+#include "named_ids.h"
 #include "office/view/office_view_fixture.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/matrix.h"
@@ -209,7 +210,7 @@ TEST_F(OfficeTest, TokensBoxKicksSpringsBackAndDodgesThePointer) {
 TEST_F(OfficeTest, RematchTimerRunsWhileShown) {
   start([] {
     global::Night = game::NightValue::Custom();
-    global::Route = 1;
+    global::Route = game::route::kMoney;
     global::SavedBossTime = 75.5;
   });
   EXPECT_EQ(cam()->BossTimer, 75.5);
@@ -258,7 +259,7 @@ TEST_F(OfficeTest, EachRaisingOfTheMonitorCountsOneRabbitFlip) {
   rt::Instance* vex = rt::World::get().first(*vex_type);
   if (!vex) vex = rt::World::get().create(*vex_type, 0, 0, 0);
   ASSERT_TRUE(vex->set_field("FlipsLeft", rt::Value(11.0)));
-  global::AILevels[37] = 5;
+  global::AILevels[anim::Vexhop] = 5;
   h->run(2);
   auto flips = [&] { return vex->get_field("FlipsLeft")->number(); };
   auto raise_and_lower = [&] {
@@ -283,7 +284,7 @@ TEST_F(OfficeTest, EachRaisingOfTheMonitorCountsOneRabbitFlip) {
   EXPECT_EQ(flips(), 0);
   EXPECT_NE(std::find(heard.begin(), heard.end(), "voc_Vexhop_LaughEnd"), heard.end());
   // At AI 0 the counter stands still.
-  global::AILevels[37] = 0;
+  global::AILevels[anim::Vexhop] = 0;
   raise_and_lower();
   EXPECT_EQ(flips(), 0);
 }

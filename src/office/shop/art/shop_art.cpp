@@ -341,7 +341,8 @@ std::vector<Image> snerkle_shop(const rt::SpriteInfo& s) {
   return frames_of(s, [](Canvas& c, int f) {
     int w = c.img.w, h = c.img.h;
     int state = f / 3, step = f % 3;
-    int body = animatronic_colour(anim::Snerkle), dark = mix(body, 0x000000, 0.45), light = mix(body, 0xFFFFFF, 0.45);
+    int body = animatronic_colour(anim::Snerkle), dark = mix(body, 0x000000, 0.45),
+        light = mix(body, 0xFFFFFF, 0.45);
     grid_backdrop(c, hex(0x2A1A38), hex(0x160C20), step * 8);
     double bob = state == 2 ? (step == 1 ? -6 : 0) : (state == 0 ? step * 1.5 : 0);
     double cx = w / 2.0, head_y = 105 + bob;

@@ -10,9 +10,9 @@
 #include "dialogue/voice_lines.h"
 #include "foundation/by_name.h"
 #include "foundation/compositing.h"
-#include "office/night/office_actions.h"
 #include "foundation/trophies.h"
 #include "office/night/night_controller.h"
+#include "office/night/office_actions.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/world.h"
@@ -27,7 +27,8 @@ constexpr int kHighestOffered = 20;
 constexpr double kPhaseHealth = 20;
 
 // ---- Links to objects and services of other parts of the game ----
-// The vent crawler Mr. Gorrum and the salvage boss are reached through the ID table and their reflected fields.
+// The vent crawler Mr. Gorrum and the salvage boss are reached through the ID table and their reflected
+// fields.
 namespace links {
 
 using namespace by_name;

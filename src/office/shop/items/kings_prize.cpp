@@ -8,10 +8,10 @@
 #include "foundation/by_name.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
-#include "office/night/office_actions.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
 #include "office/shop/items/death_coin.h"
 #include "office/shop/items/golden_cupcake.h"
 #include "office/shop/items/laser_doors.h"
@@ -207,7 +207,8 @@ void oShopItem_KingsPrize::give_prize() {
         global::UnlockedAnimatronics[anim::JollockVimsy] = true;
       save_permanent_data();
       by_name::with(links::kJollockVimsy, [](rt::Instance* j) { by_name::set_field(j, "WillKill", true); });
-      if (global::AILevels.size() > anim::JollockVimsy) global::AILevels[anim::JollockVimsy] = kJollockVimsyLevel;
+      if (global::AILevels.size() > anim::JollockVimsy)
+        global::AILevels[anim::JollockVimsy] = kJollockVimsyLevel;
       global::SummonedAnimatronics.push_back(anim::JollockVimsy);
       break;
     }

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "foundation/compositing.h"
-#include "office/night/office_actions.h"
 #include "foundation/save_data.h"
 #include "foundation/trophies.h"
 #include "foundation/ui_functions.h"
+#include "office/night/office_actions.h"
 #include "office/shop/items/ar_mask.h"
 #include "office/shop/items/clocks.h"
 #include "office/shop/items/golden_cupcake.h"

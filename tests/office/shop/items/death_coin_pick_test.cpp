@@ -8,6 +8,7 @@
 
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
+#include "named_ids.h"
 
 namespace itemstest {
 namespace {
@@ -30,8 +31,8 @@ TEST_F(Pick, RemovesEveryInstanceForTheNightAndSpendsTheCoin) {
   EXPECT_EQ(started("sfxMetalImpact"), 1);
   EXPECT_EQ(started("voc_Vimsy_Deathcoin"), 1) << "the removed one complains";
   EXPECT_EQ(cam()->Itemless, 0);
-  EXPECT_FALSE(game::character_active(2));
-  EXPECT_EQ(global::AILevels[2], 5);  // it keeps its level
+  EXPECT_FALSE(game::character_active(anim::Vimsy));
+  EXPECT_EQ(global::AILevels[anim::Vimsy], 5);  // it keeps its level
   // The item beside it closes the gap.
   EXPECT_DOUBLE_EQ(beside->TargetX, 88);
   // Nothing brings it back: a new coin no longer offers it.
@@ -43,7 +44,7 @@ TEST_F(Pick, RemovesEveryInstanceForTheNightAndSpendsTheCoin) {
 TEST_F(Pick, TheVentCrawlerInTheOfficeAnswersAndStays) {
   for (const char* mode : {"InOffice", "Vents"}) {
     SCOPED_TRACE(mode);
-    start_with_levels({{32, 8}});
+    start_with_levels({{anim::MrGorrum, 8}});
     rt::instance_first<oMrGorrum>()->Mode = mode;
     auto* coin = open_coin();
     const rt::InstanceId id = coin->id();
@@ -68,7 +69,7 @@ TEST_F(Pick, TheSalvageBossLosesOnePhaseWhateverItsDamageFactor) {
     auto* boss = rt::instance_create_depth<oSalvage>(0, 0, 0);
     boss->HPDrainRate = rate;
     auto* coin = open_coin();
-    ASSERT_EQ(coin->Killables, std::vector<int>{49});
+    ASSERT_EQ(coin->Killables, std::vector<int>{anim::Salvage});
     pick(coin, 0);
     EXPECT_EQ(count<oShopItem_DeathCoin>(), 0);
     EXPECT_EQ(count<oSalvage>(), 1);
@@ -121,12 +122,11 @@ TEST_F(Pick, APickWhoseObjectVanishedStillSpendsTheCoin) {
 }
 
 TEST_F(Pick, Id47GivesTrophy20AndIsRemoved) {
-  constexpr int kTrophy = 20;
-  start_with_levels({{1, 3}, {47, 3}});
+  start_with_levels({{anim::Zibbet, 3}, {anim::JollockVimsy, 3}});
   pick(open_coin(), 0);
-  EXPECT_FALSE(global::UnlockedTrophies[kTrophy]);
+  EXPECT_FALSE(earned(game::Trophy::DeathcoinOnJollockVimsy));
   pick(open_coin(), 0);
-  EXPECT_TRUE(global::UnlockedTrophies[kTrophy]);
+  EXPECT_TRUE(earned(game::Trophy::DeathcoinOnJollockVimsy));
   EXPECT_EQ(count<oJollockVimsy>(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "office/shop/items/death_coin_support.h"
 
 #include "foundation/save_data.h"
+#include "named_ids.h"
 
 namespace itemstest {
 namespace {
@@ -17,7 +18,7 @@ TEST_F(Picker, OffersTheActiveAnimatronicsInIdOrderButNotTheSpecialLevel) {
   ASSERT_TRUE(coin->Active);
   EXPECT_EQ(coin->Killables, (std::vector<int>{1, 8, 32, 47}));
   // The list was made once, at the click: a level raised meanwhile adds no tile.
-  global::AILevels[2] = 10;
+  global::AILevels[anim::Vimsy] = 10;
   h->run(10);
   EXPECT_EQ(coin->Killables.size(), 4u);
 }
@@ -37,7 +38,7 @@ TEST_F(Picker, OffersASalvagedAnimatronicAtLevel0WhileItsObjectIsThereOnANumbere
     });
     if (c.instance_gone) rt::instance_destroy_all<oShadowTobbin>();
     auto* coin = open_coin();
-    ASSERT_EQ(global::AILevels[17], 0);
+    ASSERT_EQ(global::AILevels[anim::ShadowTobbin], 0);
     EXPECT_EQ(coin->Killables, c.offered);
   }
 }
@@ -58,7 +59,7 @@ TEST_F(Picker, WithNoOneToRemoveTheClickIsRefusedAndTheCoinWaits) {
   EXPECT_TRUE(coin->Killables.empty());
   EXPECT_EQ(started_sounds(), std::vector<std::string>{"sfxError"});
   // It stays in the row, and works once someone is active.
-  global::AILevels[3] = 20;
+  global::AILevels[anim::Skarvo] = 20;
   click_slot(0);
   EXPECT_TRUE(coin->Active);
   EXPECT_EQ(coin->Killables, std::vector<int>{3});

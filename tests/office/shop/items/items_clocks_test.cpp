@@ -1,6 +1,7 @@
 // The clocks, the Golden Cupcake and the beartraps: a clock moves the night by a game hour at the
 // night's speed and gives the dropped fraction back, ending even when the hour is no whole number of
 // frames; a cupcake sells for its whole tokens and its trophy; beartraps are spent one an attack.
+#include "named_ids.h"
 #include "office/screens/jumpscare.h"
 #include "office/shop/items/clocks.h"
 #include "office/shop/items/golden_cupcake.h"
@@ -9,6 +10,8 @@
 
 namespace shoptest {
 namespace {
+
+using game::Upgrade;
 
 class Items : public ShopTest {
  protected:
@@ -124,7 +127,7 @@ TEST_F(Items, ACupcakeSoldAfter401SecondsPays55AndItsTrophyAfter395Seconds54AndN
   hold_night(1);
   EXPECT_FALSE(static_cast<bool>(second));
   EXPECT_EQ(global::Tokens, 54) << "the whole tokens, without multipliers";
-  EXPECT_FALSE(global::UnlockedTrophies[18]);
+  EXPECT_FALSE(earned(game::Trophy::CupcakeProfit));
   EXPECT_EQ(starts("sfxClick"), 1);
   EXPECT_EQ(starts("sfxBitCollect"), 1);
   // The first one after 401 seconds (the second's frame and the one of its release on top).
@@ -133,7 +136,7 @@ TEST_F(Items, ACupcakeSoldAfter401SecondsPays55AndItsTrophyAfter395Seconds54AndN
   hold_night(1);
   EXPECT_FALSE(static_cast<bool>(first));
   EXPECT_EQ(global::Tokens, 54 + 55);
-  EXPECT_TRUE(global::UnlockedTrophies[18]);
+  EXPECT_TRUE(earned(game::Trophy::CupcakeProfit));
 }
 
 TEST_F(Items, ACupcakeGrowsWithTheNightsSpeedAndNoTokenMultiplierCountsForItsSale) {
@@ -141,7 +144,8 @@ TEST_F(Items, ACupcakeGrowsWithTheNightsSpeedAndNoTokenMultiplierCountsForItsSal
     global::Night = game::NightValue::Custom();
     global::NightSpeedup = 3;
   });
-  global::Upgrades = {5};  // the doubled rewards of the minigames do not touch a sale
+  global::Upgrades = upgrade_ids(
+      {Upgrade::MiniMultiplierPlusPlus});  // the doubled rewards of the minigames do not touch a sale
   global::Tokens = 0;
   auto* cake = rt::instance_create_depth<game::oShopItem_GoldenCupcake>(0, 0, 0);
   EXPECT_EQ(cake->Value, 15) << "the value it comes with";
@@ -155,7 +159,7 @@ TEST_F(Items, ACupcakeGrowsWithTheNightsSpeedAndNoTokenMultiplierCountsForItsSal
 }
 
 TEST_F(Items, TastyInvestmentStartsTheNightWithACupcakeOfFifteen) {
-  night([] { global::Upgrades = {23}; });
+  night([] { global::Upgrades = upgrade_ids({Upgrade::TastyInvestment}); });
   auto* cake = rt::instance_first<game::oShopItem_GoldenCupcake>();
   ASSERT_NE(cake, nullptr);
   EXPECT_EQ(cake->OriginalValue, 15);
@@ -170,7 +174,7 @@ class oItemsAttacker : public rt::Instance {
   void on_step() override {
     if (!Strike) return;
     Strike = false;
-    game::jumpscare(3, -1);
+    game::jumpscare(anim::Skarvo, -1);
   }
 };
 
@@ -194,7 +198,7 @@ TEST_F(Items, TwoBeartrapsAreSpentByTwoAttacksAndTheThirdKills) {
   attacker->Strike = true;
   h->run(1);
   EXPECT_TRUE(rt::instance_exists<game::oJumpscare>());
-  EXPECT_EQ(global::Jumpscare, 3);
+  EXPECT_EQ(global::Jumpscare, anim::Skarvo);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The held-item row: each item's slot, its drop and slide, the row closing up whoever removes an item,
 // the icon frames, the one-time pointer over the first item, and the three-item trophy.
+#include "named_ids.h"
 #include "office/shop/items/ar_mask.h"
 #include "office/shop/items/clocks.h"
 #include "office/shop/items/golden_cupcake.h"
@@ -21,7 +22,7 @@ class Row : public ShopTest {
   void night(bool tutorial_seen = true) {
     start([&] {
       global::Night = 3;
-      global::UnlockedAnimatronics[57] = tutorial_seen;
+      global::UnlockedAnimatronics[anim::Cogwell] = tutorial_seen;
     });
   }
   template <class T>
@@ -97,12 +98,12 @@ TEST_F(Row, TheFirstTimedItemDeathCoinOrCupcakeOfARecordsFileGetsThePointer) {
   night(false);
   hold<game::oShopItem_Beartrap>();
   EXPECT_EQ(rt::instance_number<game::oItemTutorial>(), 0) << "a beartrap points nothing out";
-  EXPECT_FALSE(global::UnlockedAnimatronics[57]);
+  EXPECT_FALSE(global::UnlockedAnimatronics[anim::Cogwell]);
   auto* cake = hold<game::oShopItem_GoldenCupcake>();
   ASSERT_EQ(rt::instance_number<game::oItemTutorial>(), 1);
   rt::Ref<game::oItemTutorial> pointer = rt::instance_first<game::oItemTutorial>();
   EXPECT_EQ(std::pair(pointer->x, pointer->y), std::pair(cake->x + 16, 66.0));
-  EXPECT_TRUE(global::UnlockedAnimatronics[57]) << "once per records file";
+  EXPECT_TRUE(global::UnlockedAnimatronics[anim::Cogwell]) << "once per records file";
   hold<oShopItem_Snowcone>();
   EXPECT_EQ(rt::instance_number<game::oItemTutorial>(), 1);
   // It grows in, stays 180 frames, fades in 60 and goes.
@@ -131,10 +132,10 @@ TEST_F(Row, TheThreeTimedItemsActiveAtOnceGiveTheirTrophy) {
   auto* cone = hold<oShopItem_Snowcone>();
   mask->Active = doors->Active = true;
   cone->check_for_trophy();
-  EXPECT_FALSE(global::UnlockedTrophies[17]) << "the snowcone is not on";
+  EXPECT_FALSE(earned(game::Trophy::ThreeTimedItemsAtOnce)) << "the snowcone is not on";
   cone->Active = true;
   cone->check_for_trophy();
-  EXPECT_TRUE(global::UnlockedTrophies[17]);
+  EXPECT_TRUE(earned(game::Trophy::ThreeTimedItemsAtOnce));
 }
 
 TEST_F(Row, HeldItemsGoWhenTheOfficeProcessesEnd) {

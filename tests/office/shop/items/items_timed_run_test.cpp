@@ -4,10 +4,13 @@
 #include "office/shop/items/items_fixture.h"
 
 #include "foundation/save_data.h"
+#include "named_ids.h"
 #include "office/shop/items/timed_item.h"
 
 namespace itemstest {
 namespace {
+
+using game::Upgrade;
 
 using game::oShopItem_ARMask;
 using game::oShopItem_LaserDoors;
@@ -62,7 +65,7 @@ TEST_F(TimedRun, AWaitingItemDoesNothingAndItsTimerStaysFull) {
 }
 
 TEST_F(TimedRun, TwoSnowconesRunTwoTimersAndHoldTheFloorWithTheHeaterOn) {
-  start_at_speed(6, [] { global::Upgrades = {32}; });  // a colder floor: -20
+  start_at_speed(6, [] { global::Upgrades = upgrade_ids({Upgrade::PowerAC}); });  // a colder floor: -20
   ASSERT_EQ(cam()->MinTemperature, -20);
   auto* first = hold<oShopItem_Snowcone>();
   auto* second = hold<oShopItem_Snowcone>();
@@ -128,13 +131,12 @@ TEST_F(TimedRun, ASecondLaserDoorsOrARMaskWaitsInTheRowUntilTheFirstEnds) {
 }
 
 TEST_F(TimedRun, TheThirdOfTheThreeSwitchedOnGivesTrophy17) {
-  constexpr int kTrophy = 17;
   start_at_speed(6);
   hold<oShopItem_Snowcone>();
   hold<oShopItem_LaserDoors>();
   hold<oShopItem_ARMask>();
   hold<oShopItem_Snowcone>();
-  auto unlocked = [] { return static_cast<bool>(global::UnlockedTrophies[kTrophy]); };
+  auto unlocked = [] { return earned(game::Trophy::ThreeTimedItemsAtOnce); };
   click_slot(0);
   click_slot(1);
   EXPECT_FALSE(unlocked());
@@ -158,7 +160,7 @@ TEST_F(TimedRun, TheTrioMustRunAtOnce) {
   ASSERT_NEAR(mask->x, 88, 1);
   click_slot(0);
   EXPECT_TRUE(mask->Active);
-  EXPECT_FALSE(global::UnlockedTrophies[17]);
+  EXPECT_FALSE(earned(game::Trophy::ThreeTimedItemsAtOnce));
 }
 
 TEST(TimerRule, RunsOutAtZeroDespiteTheRemainderOfItsSteps) {

@@ -6,11 +6,14 @@
 
 #include "dialogue/voice_lines.h"
 #include "foundation/save_data.h"
-#include "office/shop/items/kings_prize_support.h"
+#include "named_ids.h"
 #include "office/screens/jumpscare.h"
+#include "office/shop/items/kings_prize_support.h"
 #include "runtime/files.h"
 
 namespace {
+
+using game::Upgrade;
 
 using game::KingsPrize;
 using game::oShopItem_KingsPrize;
@@ -45,7 +48,7 @@ TEST_F(PrizeEffects, PowerAndTokensAreAddedAsTheyStand) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.prize));
-    start([] { global::Upgrades = {5}; });
+    start([] { global::Upgrades = upgrade_ids({Upgrade::MiniMultiplierPlusPlus}); });
     oShopItem_KingsPrize* w = buy_prize(c.prize);
     ASSERT_NE(w, nullptr);
     spin(w, [&] {
@@ -178,7 +181,7 @@ TEST_F(DeathRoll, UnlocksAndSavesOnFrame200AndStrikesOn360) {
     EXPECT_FALSE(saved_unlock());
     EXPECT_FALSE(vimsy()->WillKill);
   });
-  EXPECT_TRUE(global::UnlockedAnimatronics[47]);
+  EXPECT_TRUE(global::UnlockedAnimatronics[anim::JollockVimsy]);
   EXPECT_TRUE(saved_unlock()) << "the records file is written at once";
   EXPECT_TRUE(vimsy()->WillKill);
   EXPECT_EQ(game::ai_level(47), 20);
@@ -188,7 +191,7 @@ TEST_F(DeathRoll, UnlocksAndSavesOnFrame200AndStrikesOn360) {
   EXPECT_FALSE(rt::instance_exists<game::oJumpscare>()) << "no strike before frame 360";
   h->run(1);
   EXPECT_TRUE(rt::instance_exists<game::oJumpscare>());
-  EXPECT_EQ(global::Jumpscare, 47);
+  EXPECT_EQ(global::Jumpscare, anim::JollockVimsy);
   EXPECT_FALSE(ref) << "the death ends the held items, the wheel with them";
 }
 
