@@ -92,6 +92,37 @@ TEST_F(NightTest, StartPutsEveryNightValueBack) {
 // Start-up sets every night value, so a game booted again in the same process starts from the same values
 // as the first; the usage, the music, the camera feed and the office picture start here too.
 TEST_F(NightTest, StartUpGivesEveryNightValueItsStartValue) {
+  const struct {
+    const char* name;
+    const char* played;  // a value a night may leave behind
+    const char* start;
+  } values[] = {
+      {"Timer", "200", "0"},
+      {"Power", "3", "100"},
+      {"Tokens", "9", "0"},
+      {"Doors", "[1, 1]", "[0, 0]"},
+      {"Tools", R"({"Fan": 20})", R"({"Camera": 0, "Doors": [0, 0], "Fan": 0, "Mask": 0, "Flashlight": 0})"},
+      {"Jumpscare", "5", "0"},
+      {"CamUp", "1", "0"},
+      {"Cam", "4", "1"},
+      {"CamX", "7", "0"},
+      {"CamY", "8", "0"},
+      {"MaskDown", "1", "0"},
+      {"Fan", "1", "0"},
+      {"Flashlight", "true", "false"},
+      {"Music", "3", "-1"},
+      {"Freezeframe", "2", "-1"},
+      {"Usage", "4", "0"},
+      {"Temperature", "30", "0"},
+      {"SavedCam", "4", "1"},
+      {"MonitorSystem", R"("Vents")", R"("Cameras")"},
+      {"Heater", "true", "false"},
+      {"TimeOfDeath", "12", "0"},
+      {"CupcakeMeter", "0.5", "0"},
+      {"BaseBrightness", "0.9", "0.5"},
+      {"Brightness", "1", "0.5"},
+      {"NightSpeedup", "3", "1"},
+  };
   auto boot = [&] {
     h.reset();
     rt::Harness::Options o;
@@ -100,58 +131,10 @@ TEST_F(NightTest, StartUpGivesEveryNightValueItsStartValue) {
     ASSERT_TRUE(h->boot()) << h->error();
   };
   boot();
-  global::Timer = 200;
-  global::Power = 3;
-  global::Tokens = 9;
-  global::Doors = {1, 1};
-  global::Tools.Fan = 20;
-  global::Jumpscare = 5;
-  global::CamUp = 1;
-  global::Cam = 4;
-  global::CamX = 7;
-  global::CamY = 8;
-  global::MaskDown = 1;
-  global::Fan = 1;
-  global::Flashlight = true;
-  global::Music = 3;
-  global::Freezeframe = 2;
-  global::Usage = 4;
-  global::Temperature = 30;
-  global::SavedCam = 4;
-  global::MonitorSystem = "Vents";
-  global::Heater = true;
-  global::TimeOfDeath = 12;
-  global::CupcakeMeter = 0.5;
-  global::BaseBrightness = 0.9;
-  global::Brightness = 1;
-  game::set_night_speedup(3);
+  for (const auto& v : values) ASSERT_TRUE(h->set(v.name, v.played)) << v.name;
   boot();
-
-  EXPECT_EQ(global::Timer, 0);
-  EXPECT_EQ(global::Power, 100);
-  EXPECT_EQ(global::Tokens, 0);
-  EXPECT_EQ(global::Doors, (std::array<int, 2>{0, 0}));
-  EXPECT_EQ(global::Tools, game::ToolsRecord{});
-  EXPECT_EQ(global::Jumpscare, 0);
-  EXPECT_EQ(global::CamUp, 0);
-  EXPECT_EQ(global::Cam, 1);
-  EXPECT_EQ(global::CamX, 0);
-  EXPECT_EQ(global::CamY, 0);
-  EXPECT_EQ(global::MaskDown, 0);
-  EXPECT_EQ(global::Fan, 0);
-  EXPECT_FALSE(global::Flashlight);
-  EXPECT_EQ(global::Music, -1);
-  EXPECT_EQ(global::Freezeframe, -1);
-  EXPECT_EQ(global::Usage, 0);
-  EXPECT_EQ(global::Temperature, 0);
-  EXPECT_EQ(global::SavedCam, 1);
-  EXPECT_EQ(global::MonitorSystem, "Cameras");
-  EXPECT_FALSE(global::Heater);
-  EXPECT_EQ(global::TimeOfDeath, 0);
-  EXPECT_EQ(global::CupcakeMeter, 0);
-  EXPECT_EQ(global::BaseBrightness, 0.5);
-  EXPECT_EQ(global::Brightness, 0.5);
-  EXPECT_EQ(game::night_speedup(), 1);
+  for (const auto& v : values)
+    EXPECT_EQ(h->global(v.name).to_json(), nlohmann::json::parse(v.start)) << v.name;
 }
 
 TEST_F(NightTest, TheNightAndTheRouteDecideTheBossMode) {
