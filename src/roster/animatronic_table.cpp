@@ -112,7 +112,7 @@ std::string animatronic_table_name(int id) {
 rt::TypeInfo& animatronic_fallback_type() { return oShaderTest::static_type(); }
 
 bool is_fallback_type(const rt::TypeInfo& t) {
-  return t.name == kFallbackObject;
+  return &t == &animatronic_fallback_type();
 }
 
 rt::TypeInfo& get_animatronic_object(int id) {

@@ -15,7 +15,6 @@ constexpr int kAnimatronicIdCount = 70;  // IDs 0 to 69
 constexpr int kRosterIdCount = 48;       // IDs 0 to 47 have an AI level and a roster object
 constexpr int kHeatDeathId = -1;         // the office reaching 40 degrees; counted under kHeatDeathRecordId
 constexpr int kHeatDeathRecordId = 19;
-constexpr const char* kFallbackObject = "oShaderTest";
 
 // One row of the ID table. object is null for an ID without an object type of its own.
 struct AnimatronicRow {
