@@ -235,7 +235,7 @@ void oCamera::start_music() {
 void oCamera::start_boss_night() {
   if (BossMode == boss_mode::kPlatformer) {
     global::Brightness = 0.8;
-    const auto& host = links::oMerrytideDrawer;
+    const links::MerrytideDrawerLink& host = links::oMerrytideDrawer;
     rt::Instance* drawer = host.create(x, y, depth - 1);
     if (drawer) rt::instance_deactivate(drawer);  // woken when the handheld is first raised
     if (global::BossPhase > 1 || global::Night.is_custom()) {
