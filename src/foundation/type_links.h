@@ -41,9 +41,10 @@ class FieldLink {
 };
 
 // A link to an object type by its name. While no type of that name is registered every call does nothing
-// and finds nothing. Declare one once, as an inline constant below; a link joins type_links() for its life.
+// and finds nothing. Declare each once, as an inline constant below, with the fields read through it.
 class TypeLink {
  public:
+  // Links the type of that name; the link is in type_links() until it goes.
   explicit TypeLink(const char* name);
   ~TypeLink();
   TypeLink(const TypeLink&) = delete;
@@ -57,19 +58,19 @@ class TypeLink {
   // for again at every call, so a type registered later is seen.
   rt::TypeInfo* type() const;
 
-  // The first instance of the type (children included), or null.
+  // The first live, active instance of the type or a child of it, or null.
   rt::Instance* first() const;
-  // True while an instance of the type exists.
+  // True while first() finds one.
   bool exists() const;
-  // Every instance of the type, in creation order.
+  // Every live, active instance of the type and its children, in creation order.
   std::vector<rt::Instance*> all() const;
-  // Calls fn for every instance of the type, over a snapshot taken at the call.
+  // Calls fn for each of them, over a snapshot taken at the call.
   void each(const std::function<void(rt::Instance*)>& fn) const;
   // Creates an instance at (x, y) and that depth; null while the type is absent.
   rt::Instance* create(double x, double y, double depth) const;
-  // Destroys every instance of the type.
+  // Destroys every live, active instance of the type and its children.
   void destroy_all() const;
-  // Activates every deactivated instance of the type.
+  // Activates every deactivated instance of the type and its children.
   void activate_all() const;
 
  protected:
