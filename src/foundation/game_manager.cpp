@@ -8,6 +8,7 @@
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "foundation/trophies.h"
+#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -83,7 +84,7 @@ void oSuperGameManager::on_begin_step() {
   global::Playtime += kFrameSeconds;
   global::RunTime += kFrameSeconds;
   // A pause deactivates every instance but this one; the presence tracker must keep running.
-  if (rt::TypeInfo* tracker = rt::find_type("oDiscordTracker")) rt::World::get().activate_type(*tracker);
+  links::oDiscordTracker.activate_all();
 }
 
 void oSuperGameManager::on_key_press(int key) {

@@ -8,6 +8,7 @@
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "foundation/trophy_ids.h"
+#include "foundation/type_links.h"
 #include "runtime/audio/audio.h"
 #include "runtime/instance.h"
 #include "runtime/reflect.h"
@@ -158,11 +159,9 @@ std::string guard_nickname() {
 }
 
 void end_microgame() {
-  rt::TypeInfo* manager = rt::find_type("oGrumwaldManager");
-  if (!manager) return;
-  rt::World::get().for_each(*manager, [](rt::Instance* m) {
-    std::optional<rt::Value> t = m->get_field("MicrogameTimer");
-    if (t && t->is_number() && t->number() > 1) m->set_field("MicrogameTimer", rt::Value(1.0));
+  const links::GrumwaldManagerLink& manager = links::oGrumwaldManager;
+  manager.each([&](rt::Instance* m) {
+    if (manager.MicrogameTimer.number(m) > 1) manager.MicrogameTimer.set(m, rt::Value(1.0));
   });
 }
 

@@ -1,9 +1,8 @@
 // Audio groups, the effect buses, oSoundPlayer and the positioned-sound helpers.
 #include "foundation/sound_helpers.h"
 
-#include <unordered_map>
-
 #include "foundation/music.h"
+#include "foundation/type_links.h"
 #include "runtime/log.h"
 #include "runtime/math.h"
 #include "runtime/reflect.h"
@@ -37,21 +36,12 @@ const char* const kPoolNames[kPoolBusCount] = {"AudioBus00", "AudioBus01", "Audi
 const char* const kSpecialNames[kSpecialBusCount] = {"AudioBusSPECIAL0", "AudioBusSPECIAL1",
                                                      "AudioBusSPECIAL2", "AudioBusSPECIAL3"};
 
-// The cameras belong to the office and the salvage locations; they are found by type name so the helpers
-// work (at the origin) in rooms without them. Found types are kept: effect sounds start every few frames.
-rt::Instance* first_of(const char* name) {
-  static std::unordered_map<const char*, rt::TypeInfo*> found;
-  rt::TypeInfo* t = nullptr;
-  if (auto it = found.find(name); it != found.end()) {
-    t = it->second;
-  } else if ((t = rt::find_type(name))) {
-    found.emplace(name, t);
-  }
-  return t ? rt::World::get().first(*t) : nullptr;
-}
+// The listeners belong to the office and the salvage locations, above this layer: the office tells where
+// its night controller is, and the helpers work (at the origin) in rooms without either.
+const rt::Instance* (*g_office_listener)() = nullptr;
 
-rt::Instance* night_controller() {
-  return first_of("oCamera");
+const rt::Instance* night_controller() {
+  return g_office_listener ? g_office_listener() : nullptr;
 }
 
 struct Point {
@@ -85,6 +75,10 @@ rt::SoundId effect_sound(rt::SoundId sound, Point listener, double dx, double dy
 
 }  // namespace
 
+void set_office_listener(const rt::Instance* (*find)()) {
+  g_office_listener = find;
+}
+
 void load_audio_groups() {
   for (int g = 0; g < rt::kAudioGroupCount; ++g) rt::audio_group_load(g);
 }
@@ -117,7 +111,7 @@ rt::SoundId reverb_sound(rt::SoundId sound, double dx, double dy, bool loop, dou
 
 rt::SoundId bitcrush_sound(rt::SoundId sound, double dx, double dy, bool loop, double gain, double factor) {
   const rt::Instance* camera = night_controller();
-  if (!camera) camera = first_of("oCamera3DMaze");
+  if (!camera) camera = links::oCamera3DMaze.first();
   rt::AudioEffect crusher = rt::AudioEffect::bitcrusher(factor);
   return effect_sound(sound, position_of(camera), dx, dy, loop, get_bus(), crusher, gain);
 }

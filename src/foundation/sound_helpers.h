@@ -14,6 +14,10 @@ constexpr int kSpecialBusCount = 4;
 // get_bus without a special bus: the pool bus whose turn it is.
 constexpr int kPoolBus = -1;
 
+// Tells the helpers where the office's listener stands: find gives the night controller, null without
+// one. Set by the night controller's registration; until then there is none.
+void set_office_listener(const rt::Instance* (*find)());
+
 // Loads the seven audio groups.
 void load_audio_groups();
 

@@ -7,6 +7,7 @@
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/save_data.h"
+#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
@@ -119,9 +120,9 @@ void draw_toast(double x, double y, int trophy, const std::string& name, double 
   rt::draw_set_colour(rt::c_white);
 }
 
-template <class F>
-void each_text_box(F&& fn) {
-  if (rt::TypeInfo* box = rt::find_type("oTextBox")) rt::World::get().for_each(*box, fn);
+void darken_text_boxes(double alpha) {
+  links::oTextBox.each(
+      [alpha](rt::Instance* box) { links::oTextBox.TextboxDarken.set(box, rt::Value(alpha)); });
 }
 
 }  // namespace
@@ -208,7 +209,7 @@ void oNotificationWindow::on_post_draw() {
 
 void oFadeMachine::on_draw_begin() {
   if (FadeBox) {
-    each_text_box([this](rt::Instance* box) { box->set_field("TextboxDarken", rt::Value(Alpha)); });
+    darken_text_boxes(Alpha);
   } else {
     double opacity = std::clamp(Alpha, 0.0, 1.0);
     if (opacity > 0) {
@@ -218,7 +219,7 @@ void oFadeMachine::on_draw_begin() {
       rt::draw_set_alpha(1);
       rt::draw_set_colour(rt::c_white);
     }
-    each_text_box([](rt::Instance* box) { box->set_field("TextboxDarken", rt::Value(0.0)); });
+    darken_text_boxes(0.0);
   }
   // A fade of no length is a cut: to full dark at once.
   if (FadeSeconds == 0)

@@ -114,7 +114,7 @@ rt::TypeInfo& animatronic_fallback_type() {
 }
 
 bool is_fallback_type(const rt::TypeInfo& t) {
-  return t.name == kFallbackObject;
+  return &t == &animatronic_fallback_type();
 }
 
 rt::TypeInfo& get_animatronic_object(int id) {

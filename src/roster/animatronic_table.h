@@ -13,8 +13,6 @@ class TypeInfo;
 
 namespace game {
 
-constexpr const char* kFallbackObject = "oShaderTest";
-
 // One row of the ID table. object is null for an ID without an object type of its own.
 struct AnimatronicRow {
   const char* object;

@@ -230,7 +230,7 @@ TypeInfo& make_type(const char* name) {
   return add_type(name, parent, handled_events<T>(), []() -> Instance* { return new T(); });
 }
 
-// Declares an object type inside its class: NG_OBJECT(oTobbin, oRosterParent).
+// Declares an object type inside its class: NG_OBJECT(oExample, oExampleParent).
 #define NG_OBJECT(Name, ParentT)                                   \
  public:                                                           \
   using Parent = ParentT;                                          \

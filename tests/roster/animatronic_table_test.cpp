@@ -51,9 +51,9 @@ TEST(AnimatronicTable, LooksUpTheTypeOfEachIdAndFallsBackForTheRest) {
   EXPECT_EQ(type_name(55), "oGrumwaldAttack_Parent");
   // IDs without an object of their own, and values outside the table.
   for (int id : {48, 50, 51, 52, 53, 54, 56, 60, 66, 69, -1, 70, 1000, -2000})
-    EXPECT_EQ(type_name(id), game::kFallbackObject) << id;
+    EXPECT_EQ(type_name(id), game::animatronic_fallback_type().name) << id;
   // A roster type that is not part of the game yet gives the fallback, and is found once it exists.
-  EXPECT_EQ(type_name(13), game::kFallbackObject);
+  EXPECT_EQ(type_name(13), game::animatronic_fallback_type().name);
   rt::register_type<standin::oWitheredSkarvo>();
   EXPECT_EQ(type_name(13), "oWitheredSkarvo");
 }

@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "foundation/block_script.h"
-#include "foundation/by_name.h"
 #include "foundation/fonts.h"
 #include "foundation/input_slots.h"
 #include "foundation/pie_autotile.h"
 #include "foundation/save_data.h"
+#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/monitor/art/monitor_art.h"
 #include "office/monitor/monitor.h"
@@ -49,41 +49,6 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kShockShift = kSpecialButtonWidth + 4;
 constexpr int kPieGrey = 0x808080;
 
-// ---- Links to the objects of other parts of the game ----
-// The animatronics, the bosses and the microgames the controls look at are reached by type name and
-// reflected field, so the monitor works, and shows nothing of them, while they are not part of the game.
-namespace links {
-
-using by_name::exists;
-using by_name::first;
-
-std::vector<rt::Instance*> all(const char* name) {
-  rt::TypeInfo* t = by_name::type(name);
-  return t ? rt::World::get().collect(*t) : std::vector<rt::Instance*>{};
-}
-double number(const rt::Instance* inst, const char* name, double fallback = 0) {
-  return by_name::number_field(inst, name, fallback);
-}
-int integer(const rt::Instance* inst, const char* name, int fallback = 0) {
-  return static_cast<int>(std::floor(number(inst, name, fallback)));
-}
-bool truthy(const rt::Instance* inst, const char* name) {
-  return by_name::bool_field(inst, name);
-}
-std::string text(const rt::Instance* inst, const char* name) {
-  std::optional<rt::Value> v = inst ? inst->get_field(name) : std::nullopt;
-  return v && v->is_string() ? v->str() : std::string();
-}
-rt::ValueArray array(const rt::Instance* inst, const char* name) {
-  std::optional<rt::Value> v = inst ? inst->get_field(name) : std::nullopt;
-  return v && v->is_array() ? v->array() : rt::ValueArray{};
-}
-void set(rt::Instance* inst, const char* name, const rt::Value& v) {
-  by_name::set_field(inst, name, v);
-}
-
-}  // namespace links
-
 void play(int sound, double priority = 10) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
 }
@@ -118,10 +83,10 @@ void draw_label(double x, double y, const std::string& label) {
 
 // The music box's warning of the Dazuvodezo.
 rt::Instance* music_box() {
-  return links::first("oDazuvodezo");
+  return links::oDazuvodezo.first();
 }
 bool music_box_warning() {
-  return links::truthy(music_box(), "ShowWarning");
+  return links::oDazuvodezo.ShowWarning.truthy(music_box());
 }
 
 // ---- The radar ----
@@ -130,9 +95,9 @@ bool music_box_warning() {
 using RadarCams = std::vector<int>;
 
 // Tracked: the object exists and its animatronic's level is above 0.
-std::vector<rt::Instance*> tracked(const char* object, int id) {
+std::vector<rt::Instance*> tracked(const TypeLink& object, int id) {
   if (ai_level(id) <= 0) return {};
-  return links::all(object);
+  return object.all();
 }
 
 int hall_camera(int side) {
@@ -144,32 +109,33 @@ void add(std::vector<std::pair<int, int>>& out, int icon, int cam) {
 }
 
 void radar_rows(std::vector<std::pair<int, int>>& out) {
-  for (rt::Instance* a : tracked("oTobbin", anim::Tobbin)) {
-    std::string stage = links::text(a, "Stage");
+  using namespace links;
+  for (rt::Instance* a : tracked(oTobbin, anim::Tobbin)) {
+    std::string stage = oTobbin.Stage.text(a);
     if (stage == "ShowStage")
       add(out, 1, 1);
     else if (stage == "DiningArea")
       add(out, 1, 2);
     else if (stage == "Hallway" || stage == "Doorway" || stage == "Blocked") {
-      int side = links::integer(a, "Side");
+      int side = oTobbin.Side.integer(a);
       if (side == -1) add(out, 1, 4);
       if (side == 1) add(out, 1, 5);
     }
   }
-  for (rt::Instance* a : tracked("oZibbet", anim::Zibbet)) {
-    std::string stage = links::text(a, "Stage");
+  for (rt::Instance* a : tracked(oZibbet, anim::Zibbet)) {
+    std::string stage = oZibbet.Stage.text(a);
     add(out, 2, stage == "ShowStage" ? 1 : stage == "DiningArea" ? 2 : stage == "Hallway" ? 4 : 0);
   }
-  for (rt::Instance* a : tracked("oVimsy", anim::Vimsy)) {
-    std::string stage = links::text(a, "Stage");
+  for (rt::Instance* a : tracked(oVimsy, anim::Vimsy)) {
+    std::string stage = oVimsy.Stage.text(a);
     add(out, 3, stage == "ShowStage" ? 1 : stage == "DiningArea" ? 2 : stage == "Hallway" ? 5 : 0);
   }
-  for (rt::Instance* a : tracked("oSkarvo", anim::Skarvo))
-    if (links::text(a, "Mode") == "Wait") add(out, 4, 3);
-  for (rt::Instance* a : tracked("oSkrindle", anim::Skrindle)) add(out, 5, links::integer(a, "CurrentCam"));
-  for (rt::Instance* a : tracked("oPhantoms", anim::Phantoms)) {
-    rt::ValueArray cams = links::array(a, "CurrentCams");
-    int phantoms = links::integer(a, "AmountOfPhantoms");
+  for (rt::Instance* a : tracked(oSkarvo, anim::Skarvo))
+    if (oSkarvo.Mode.text(a) == "Wait") add(out, 4, 3);
+  for (rt::Instance* a : tracked(oSkrindle, anim::Skrindle)) add(out, 5, oSkrindle.CurrentCam.integer(a));
+  for (rt::Instance* a : tracked(oPhantoms, anim::Phantoms)) {
+    rt::ValueArray cams = oPhantoms.CurrentCams.array(a);
+    int phantoms = oPhantoms.AmountOfPhantoms.integer(a);
     for (int p = 1; p < static_cast<int>(cams.size()); ++p) {
       const rt::Value& v = cams[static_cast<size_t>(p)];
       if (!v.is_number()) continue;
@@ -177,33 +143,33 @@ void radar_rows(std::vector<std::pair<int, int>>& out) {
       if (k >= 1 && k <= phantoms) add(out, 7 + k, p);
     }
   }
-  for (rt::Instance* a : tracked("oCoilwick", anim::Coilwick)) {
-    int stage = links::integer(a, "Stage", -1);
+  for (rt::Instance* a : tracked(oCoilwick, anim::Coilwick)) {
+    int stage = oCoilwick.Stage.integer(a, -1);
     add(out, 14, stage == 0 ? 8 : stage == 1 ? 1 : stage == 2 ? 2 : stage == 3 || stage == 4 ? 4 : 0);
   }
-  for (rt::Instance* a : tracked("oNightmareBB", anim::NightmareBB))
-    if (links::number(a, "HitsLeft") > 0) add(out, 15, links::integer(a, "Camera"));
-  for (rt::Instance* a : tracked("oBaby", anim::Carnivelle))
-    if (links::number(a, "WumbitsLeft") > 0) add(out, 16, 7);
-  for (rt::Instance* a : tracked("oWumbit", anim::Carnivelle)) add(out, 17, links::integer(a, "Camera"));
-  for (rt::Instance* a : tracked("oJollockTobbin", anim::JollockTobbin)) {
-    if (links::text(a, "Mode") == "Waiting") continue;
-    add(out, 18, hall_camera(links::integer(a, "Side")));
-    add(out, 19, hall_camera(links::integer(a, "ActualSide")));
+  for (rt::Instance* a : tracked(oNightmareBB, anim::NightmareBB))
+    if (oNightmareBB.HitsLeft.number(a) > 0) add(out, 15, oNightmareBB.Camera.integer(a));
+  for (rt::Instance* a : tracked(oBaby, anim::Carnivelle))
+    if (oBaby.WumbitsLeft.number(a) > 0) add(out, 16, 7);
+  for (rt::Instance* a : tracked(oWumbit, anim::Carnivelle)) add(out, 17, oWumbit.Camera.integer(a));
+  for (rt::Instance* a : tracked(oJollockTobbin, anim::JollockTobbin)) {
+    if (oJollockTobbin.Mode.text(a) == "Waiting") continue;
+    add(out, 18, hall_camera(oJollockTobbin.Side.integer(a)));
+    add(out, 19, hall_camera(oJollockTobbin.ActualSide.integer(a)));
   }
-  for (rt::Instance* a : tracked("oDoravel", anim::Doravel)) {
-    rt::ValueArray slices = links::array(a, "SliceLocations");
+  for (rt::Instance* a : tracked(oDoravel, anim::Doravel)) {
+    rt::ValueArray slices = oDoravel.SliceLocations.array(a);
     for (int p = 1; p < static_cast<int>(slices.size()); ++p)
       if (slices[static_cast<size_t>(p)].truthy()) add(out, 20, p);
   }
-  for (rt::Instance* a : tracked("oJunkabelle", anim::Junkabelle))
-    if (links::truthy(a, "Active")) add(out, 21, 8);
+  for (rt::Instance* a : tracked(oJunkabelle, anim::Junkabelle))
+    if (oJunkabelle.Active.truthy(a)) add(out, 21, 8);
   if (character_active(anim::Rufflin))
-    for (rt::Instance* a : links::all("oRufflin"))
-      if (links::truthy(a, "Active")) add(out, 22, links::integer(a, "CurrentCam"));
+    for (rt::Instance* a : oRufflin.all())
+      if (oRufflin.Active.truthy(a)) add(out, 22, oRufflin.CurrentCam.integer(a));
   if (character_active(anim::Fizzlewick))
-    for (rt::Instance* a : links::all("oFizzlewick")) add(out, 23, links::integer(a, "CurrentCam"));
-  for (rt::Instance* a : links::all("oSalvage")) add(out, 24, links::integer(a, "CurrentCam"));
+    for (rt::Instance* a : oFizzlewick.all()) add(out, 23, oFizzlewick.CurrentCam.integer(a));
+  for (rt::Instance* a : oSalvage.all()) add(out, 24, oSalvage.CurrentCam.integer(a));
 }
 
 // The marks for the buttons' draws: the roster moves in step and in its own draws (all deeper than the
@@ -231,60 +197,63 @@ struct ShockTarget {
 };
 
 std::vector<ShockTarget> shock_targets() {
+  using namespace links;
   std::vector<ShockTarget> out;
-  for (rt::Instance* j : links::all("oJunkabelle"))
-    if (links::truthy(j, "Active") && camera_shown(8) && links::number(j, "ShockTimer") <= 0)
+  for (rt::Instance* j : oJunkabelle.all())
+    if (oJunkabelle.Active.truthy(j) && camera_shown(8) && oJunkabelle.ShockTimer.number(j) <= 0)
       out.push_back({j, ShockTarget::Junkabelle});
   // The shock microgame behaves as the dog; an instance that is both counts once.
-  std::vector<rt::Instance*> dogs = links::all("oRufflin");
-  for (rt::Instance* m : links::all("oMicrogame_Rufflin"))
+  std::vector<rt::Instance*> dogs = oRufflin.all();
+  for (rt::Instance* m : oMicrogame_Rufflin.all())
     if (std::find(dogs.begin(), dogs.end(), m) == dogs.end()) dogs.push_back(m);
   for (rt::Instance* d : dogs)
-    if (camera_shown(links::integer(d, "CurrentCam")) && links::truthy(d, "Active"))
+    if (camera_shown(oRufflin.CurrentCam.integer(d)) && oRufflin.Active.truthy(d))
       out.push_back({d, ShockTarget::Rufflin});
-  for (rt::Instance* f : links::all("oFizzlewick"))
-    if (camera_shown(links::integer(f, "CurrentCam")) && links::truthy(f, "Active"))
+  for (rt::Instance* f : oFizzlewick.all())
+    if (camera_shown(oFizzlewick.CurrentCam.integer(f)) && oFizzlewick.Active.truthy(f))
       out.push_back({f, ShockTarget::Fizzlewick});
-  for (rt::Instance* s : links::all("oSalvage")) {
-    int current = links::integer(s, "CurrentCam");
-    bool siphon = camera_shown(links::integer(s, "SiphonCam", -1));
+  for (rt::Instance* s : oSalvage.all()) {
+    int current = oSalvage.CurrentCam.integer(s);
+    bool siphon = camera_shown(oSalvage.SiphonCam.integer(s, -1));
     bool on_current = camera_shown(current) && (current == 3 || current == 6 || current == 7 || current == 8);
     if (siphon || on_current) out.push_back({s, ShockTarget::Salvage});
   }
-  for (rt::Instance* p : links::all("oGrumwaldAttack_PowerOut"))
-    if (camera_shown(links::integer(p, "CurrentCam")) && links::truthy(p, "Active"))
+  for (rt::Instance* p : oGrumwaldAttack_PowerOut.all())
+    if (camera_shown(oGrumwaldAttack_PowerOut.CurrentCam.integer(p)) &&
+        oGrumwaldAttack_PowerOut.Active.truthy(p))
       out.push_back({p, ShockTarget::PowerOut});
   return out;
 }
 
 void shock(const ShockTarget& t) {
+  using namespace links;
   play(sfxClick);
   switch (t.kind) {
     case ShockTarget::Junkabelle:
-      links::set(t.who, "ShockTimer", 3);
-      links::set(t.who, "Timer", 0);
-      links::set(t.who, "RandomValue", rt::random_range(0.8, 1.2));
+      oJunkabelle.ShockTimer.set(t.who, 3);
+      oJunkabelle.Timer.set(t.who, 0);
+      oJunkabelle.RandomValue.set(t.who, rt::random_range(0.8, 1.2));
       block_tokens();
       break;
     case ShockTarget::Rufflin:
       play(rt::audio_get_index("sfxRufflinDie"));  // the dog's own sound, from its manifest
-      links::set(t.who, "ShockTimer", 3);
-      links::set(t.who, "ShakeSpeed", 180);
-      links::set(t.who, "KillTimer", 999);
+      oRufflin.ShockTimer.set(t.who, 3);
+      oRufflin.ShakeSpeed.set(t.who, 180);
+      oRufflin.KillTimer.set(t.who, 999);
       block_tokens();
       break;
     case ShockTarget::Fizzlewick:
-      links::set(t.who, "ShockTimer", 3);
-      links::set(t.who, "PreviousTargetCam", links::number(t.who, "TargetCam"));
+      oFizzlewick.ShockTimer.set(t.who, 3);
+      oFizzlewick.PreviousTargetCam.set(t.who, oFizzlewick.TargetCam.number(t.who));
       block_tokens();
       break;
     case ShockTarget::Salvage:
       if (auto* boss = dynamic_cast<ZapTarget*>(t.who)) boss->when_zapped();
       break;
     case ShockTarget::PowerOut:
-      links::set(t.who, "ShockTimer", 3);
-      links::set(t.who, "Active", false);
-      links::set(t.who, "PoweroutTimer", 0);
+      oGrumwaldAttack_PowerOut.ShockTimer.set(t.who, 3);
+      oGrumwaldAttack_PowerOut.Active.set(t.who, false);
+      oGrumwaldAttack_PowerOut.PoweroutTimer.set(t.who, 0);
       break;
   }
   play(sfxZap, 50);
@@ -293,9 +262,9 @@ void shock(const ShockTarget& t) {
 bool shock_button_shown() {
   if (!system_shown(monitor_system::kCameras)) return false;
   return (camera_shown(8) && character_active(anim::Junkabelle)) || character_active(anim::Rufflin) ||
-         links::exists("oMicrogame_Rufflin") || links::exists("oGrumwaldAttack_PowerOut") ||
+         links::oMicrogame_Rufflin.exists() || links::oGrumwaldAttack_PowerOut.exists() ||
          (character_active(anim::Fizzlewick) && camera_in({2, 3, 7, 8})) ||
-         (links::exists("oSalvage") && camera_in({3, 6, 7, 8}));
+         (links::oSalvage.exists() && camera_in({3, 6, 7, 8}));
 }
 
 bool music_box_on_its_camera() {
@@ -400,14 +369,14 @@ void oCamButton::on_draw() {
 
   if (CamNumber == 6 && music_box() && music_box_warning() && !camera_shown(6))
     rt::draw_sprite(sDazuvodezoWarning, 1, x + w, y + h);
-  if (rt::Instance* boss = links::first("oSalvage")) {
-    rt::ValueArray warnings = links::array(boss, "BreakerWarnings");
+  if (rt::Instance* boss = links::oSalvage.first()) {
+    rt::ValueArray warnings = links::oSalvage.BreakerWarnings.array(boss);
     bool listed = std::any_of(warnings.begin(), warnings.end(), [&](const rt::Value& v) {
       return v.is_number() && static_cast<int>(v.number()) == CamNumber;
     });
     if (listed &&
-        rt::imod_floor(static_cast<long long>(std::floor(links::number(boss, "VentWarningTimer") / 15)), 2) ==
-            1)
+        rt::imod_floor(static_cast<long long>(std::floor(links::oSalvage.VentWarningTimer.number(boss) / 15)),
+                       2) == 1)
       rt::draw_sprite(sDazuvodezoWarning, 1, x + w, y);
   }
 
@@ -463,8 +432,9 @@ void oCamButtonSpecial::step_reset_music(bool pressed) {
   y = shown ? BaseY : BaseY + kHiddenDrop;
   if (!pressed || !shown) return;
   rt::Instance* box = music_box();
-  if (links::number(box, "MusicTimer") <= 10) fuzz_up(6);
-  links::set(box, "MusicTimer", links::number(box, "MusicMax"));
+  const links::DazuvodezoLink& music = links::oDazuvodezo;
+  if (music.MusicTimer.number(box) <= 10) fuzz_up(6);
+  music.MusicTimer.set(box, music.MusicMax.number(box));
   play(sfxClick);
 }
 
@@ -508,17 +478,19 @@ void oCamButtonSpecial::on_draw() {
   if (Text == special_button::kResetMusic) {
     if (rt::Instance* box = music_box(); box && camera_shown(6)) {
       if (music_box_warning()) rt::draw_sprite(sDazuvodezoWarning, 1, right, bottom);
-      draw_pie(x + 104, y + 11, std::ceil(links::number(box, "MusicTimer")), links::number(box, "MusicMax"),
-               kPieGrey, 8, 1);
+      const links::DazuvodezoLink& music = links::oDazuvodezo;
+      draw_pie(x + 104, y + 11, std::ceil(music.MusicTimer.number(box)), music.MusicMax.number(box), kPieGrey,
+               8, 1);
     }
   } else if (Text == monitor_system::kCameras) {
     if (!system_shown(monitor_system::kCameras) && music_box_warning())
       rt::draw_sprite(sDazuvodezoWarning, 1, right, bottom);
   } else if (Text == monitor_system::kVents) {
-    rt::Instance* boss = links::first("oSalvage");
-    bool even = rt::imod_floor(
-                    static_cast<long long>(std::floor(links::number(boss, "VentWarningTimer") / 15)), 2) == 0;
-    if (links::exists("oSalvage_VentCrawler") && !system_shown(monitor_system::kVents) && even)
+    rt::Instance* boss = links::oSalvage.first();
+    bool even =
+        rt::imod_floor(static_cast<long long>(std::floor(links::oSalvage.VentWarningTimer.number(boss) / 15)),
+                       2) == 0;
+    if (links::oSalvage_VentCrawler.exists() && !system_shown(monitor_system::kVents) && even)
       rt::draw_sprite(sDazuvodezoWarning, 1, right - 10, bottom - 11);
   }
   rt::shader_reset();

@@ -10,11 +10,11 @@
 #include "foundation/fonts.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
+#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/monitor/cam_buttons.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
-#include "office/shop/shop_links.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "run/upgrade_ids.h"
@@ -37,10 +37,8 @@ const rt::SpriteRef sCamButtonMinigame{"sCamButtonMinigame"};
 const rt::SpriteRef sTessalySoftScreen{"sTessalySoftScreen"};
 const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
 
-// The parent of every game object: a game runs while an instance of it exists.
-const char* const kGameParent = "oMinigameParent";
 // The rival who posts scores to beat.
-const char* const kRival = "oToyTobbin";
+
 
 constexpr double kListLeft = 6, kListTop = 50, kRowHeight = 13, kRowWidth = 282;
 constexpr double kWindowX = 313, kWindowY = 37, kWindowScale = 2;
@@ -126,8 +124,14 @@ void set_flag(std::vector<bool>& flags, int i) {
   flags[static_cast<size_t>(i)] = true;
 }
 
+// A game's object is named by the game list, as a room names its objects.
+rt::Instance* first_of_game(const std::string& object) {
+  rt::TypeInfo* t = rt::find_type(object);
+  return t ? rt::World::get().first(*t) : nullptr;
+}
+
 bool game_running(int index) {
-  return shop_links::exists(kGames[static_cast<size_t>(index)].object);
+  return first_of_game(kGames[static_cast<size_t>(index)].object) != nullptr;
 }
 
 void set_text_style(int font) {
@@ -139,9 +143,10 @@ void set_text_style(int font) {
 
 // The rival's score for a game while it plays tonight, none otherwise.
 std::optional<double> rival_score(int game) {
-  rt::Instance* rival = shop_links::first(kRival);
-  if (!rival || ai_level(anim::ToyTobbin) <= 0 || !shop_links::truthy(rival, "Active")) return std::nullopt;
-  rt::ValueArray scores = shop_links::array(rival, "TyboScores");
+  const links::ToyTobbinLink& link = links::oToyTobbin;
+  rt::Instance* rival = link.first();
+  if (!rival || ai_level(anim::ToyTobbin) <= 0 || !link.Active.truthy(rival)) return std::nullopt;
+  rt::ValueArray scores = link.TyboScores.array(rival);
   if (game < 0 || game >= static_cast<int>(scores.size()) || !scores[static_cast<size_t>(game)].is_number())
     return std::nullopt;
   return scores[static_cast<size_t>(game)].number();
@@ -226,7 +231,7 @@ void draw_games_window(const oCameraUI& m) {
     rt::draw_surface_ext(global::MinigameSurface, m.x + kWindowX, m.y + kWindowY, kWindowScale, kWindowScale,
                          0, rt::c_white, 1);
   }
-  if (!shop_links::exists(kGameParent))
+  if (!links::oMinigameParent.exists())
     rt::draw_sprite_ext(sTessalySoftScreen, 0, m.x + kWindowX, m.y + kWindowY, kWindowScale, kWindowScale, 0,
                         rt::c_white, 1);
 }
@@ -265,17 +270,17 @@ void oCamButtonMinigame::on_create() {
 }
 
 bool oCamButtonMinigame::running() const {
-  return !MinigameID.empty() && shop_links::exists(MinigameID);
+  return !MinigameID.empty() && first_of_game(MinigameID);
 }
 
 void oCamButtonMinigame::on_step() {
   place_for_system(*this, BaseY, monitor_system::kGames);
   if (!global::CamUp || !system_shown(monitor_system::kGames) || !clicked_on_monitor(*this) || running())
     return;
-  rt::TypeInfo* game = shop_links::type(MinigameID);
+  rt::TypeInfo* game = rt::find_type(MinigameID);
   if (!game) return;  // a game that is not part of this build
   if (sfxCamSwitch >= 0) rt::audio_play_sound(sfxCamSwitch, 10, false);
-  shop_links::destroy_all(kGameParent);
+  links::oMinigameParent.destroy_all();
   rt::instance_create_layer(-256, -256, "CameraView", *game);
 }
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "foundation/block_script.h"
+#include "foundation/type_links.h"
 #include "office/monitor/cam_buttons.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
-#include "office/shop/shop_links.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
@@ -36,14 +36,14 @@ const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
 constexpr int kFramesPerSecond = 60;
 constexpr double kCellCentreX = 320, kCellCentreY = 164, kCellStep = 80;
 // The salvage boss's wire in the vents.
-const char* const kWireObject = "oSalvage_VentCrawler";
+const links::VentWireLink& kWire = links::oSalvage_VentCrawler;
 
-const std::array<VentCrawlerSlot, 6> kCrawlerSlots = {{{anim::BB, "oBB"},
-                                                       {anim::JJ, "oJJ"},
-                                                       {anim::ToyZibbet, "oToyZibbet"},
-                                                       {anim::WitheredVimsy, "oWitheredVimsy"},
-                                                       {anim::Sinnet, "oSinnet"},
-                                                       {anim::MrGorrum, "oMrGorrum"}}};
+const std::array<VentCrawlerSlot, 6> kCrawlerSlots = {{{anim::BB, &links::oBB},
+                                                       {anim::JJ, &links::oJJ},
+                                                       {anim::ToyZibbet, &links::oToyZibbet},
+                                                       {anim::WitheredVimsy, &links::oWitheredVimsy},
+                                                       {anim::Sinnet, &links::oSinnet},
+                                                       {anim::MrGorrum, &links::oMrGorrum}}};
 
 // Directions as the map turns its pieces: 0 right, 90 up, 180 left, 270 down (y grows downward).
 int direction(const std::array<int, 2>& from, const std::array<int, 2>& to) {
@@ -67,7 +67,7 @@ int corner_rotation(int entered, int leaves) {
 
 std::vector<std::array<int, 2>> wire_path(const rt::Instance* wire) {
   std::vector<std::array<int, 2>> path;
-  for (const rt::Value& cell : shop_links::array(wire, "Path")) {
+  for (const rt::Value& cell : kWire.Path.array(wire)) {
     if (!cell.is_array() || cell.array().size() < 2) continue;
     const rt::ValueArray& xy = cell.array();
     if (!xy[0].is_number() || !xy[1].is_number()) continue;
@@ -78,9 +78,8 @@ std::vector<std::array<int, 2>> wire_path(const rt::Instance* wire) {
 
 // A vanishing wire blinks: shown during the even runs of four frames of its vanishing.
 bool wire_shown(const rt::Instance* wire) {
-  if (!shop_links::truthy(wire, "Vanishing")) return true;
-  return rt::imod_floor(static_cast<long long>(std::floor(shop_links::number(wire, "VanishFrame") / 4)), 2) ==
-         0;
+  if (!kWire.Vanishing.truthy(wire)) return true;
+  return rt::imod_floor(static_cast<long long>(std::floor(kWire.VanishFrame.number(wire) / 4)), 2) == 0;
 }
 
 bool lure_on(int vx, int vy) {
@@ -153,9 +152,8 @@ void oVentButton::on_step() {
 void oVentButton::clicked() {
   // A wire's head on this cell is ensnared, and then the lure stays where it is.
   bool wire_here = false;
-  for (rt::Instance* wire : shop_links::all(kWireObject)) {
-    if (shop_links::integer(wire, "VentX") != cell_x() || shop_links::integer(wire, "VentY") != cell_y())
-      continue;
+  for (rt::Instance* wire : kWire.all()) {
+    if (kWire.VentX.integer(wire) != cell_x() || kWire.VentY.integer(wire) != cell_y()) continue;
     wire_here = true;
     if (auto* w = dynamic_cast<VentWire*>(wire)) w->destroy_crawler();
   }
@@ -174,7 +172,7 @@ void oVentButton::on_draw() {
 }
 
 void oVentButton::draw_wires() {
-  for (rt::Instance* wire : shop_links::all(kWireObject))
+  for (rt::Instance* wire : kWire.all())
     for (const WirePiece& p : shown_wire_pieces(*wire)) {
       if (p.cell_x != cell_x() || p.cell_y != cell_y()) continue;
       rt::draw_sprite_ext(sBossSalvage_Wires, p.frame, x, y, 1, 1, p.rotation, rt::c_white, 1);
@@ -193,7 +191,7 @@ void oVentButton::draw_crawler_marks() {
 
 std::vector<WirePiece> shown_wire_pieces(const rt::Instance& wire) {
   if (!wire_shown(&wire)) return {};
-  return wire_pieces(wire_path(&wire), shop_links::truthy(&wire, "Vanishing"));
+  return wire_pieces(wire_path(&wire), kWire.Vanishing.truthy(&wire));
 }
 
 std::vector<VentMark> vent_crawler_marks(double timer) {
@@ -201,10 +199,10 @@ std::vector<VentMark> vent_crawler_marks(double timer) {
   const VentCrawlerSlot& c = kCrawlerSlots[static_cast<size_t>(slot)];
   std::vector<VentMark> out;
   if (ai_level(c.id) <= 0) return out;
-  for (rt::Instance* crawler : shop_links::all(c.object)) {
-    int vy = shop_links::integer(crawler, "VentY");
+  for (rt::Instance* crawler : c.object->all()) {
+    int vy = c.object->VentY.integer(crawler);
     if (vy > kVentMaxY) continue;  // at the office
-    VentSpot s = vent_cell_spot(shop_links::integer(crawler, "VentX"), vy);
+    VentSpot s = vent_cell_spot(c.object->VentX.integer(crawler), vy);
     out.push_back({slot, s.x, s.y});
   }
   return out;

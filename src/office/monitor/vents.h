@@ -11,6 +11,9 @@
 namespace game {
 
 class oCameraUI;
+namespace links {
+struct VentCrawlerLink;
+}
 
 // The grid: columns -2 (left) to 2 (right), rows -1 (far, top of the map) to 1 (near); row 2 is the office.
 constexpr int kVentMinX = -2, kVentMaxX = 2, kVentMinY = -1, kVentMaxY = 1;
@@ -69,7 +72,7 @@ std::vector<WirePiece> shown_wire_pieces(const rt::Instance& wire);
 // The vent crawlers the map shows, each in its sixth of the second: display slot = index.
 struct VentCrawlerSlot {
   int id;
-  const char* object;
+  const links::VentCrawlerLink* object;
 };
 const std::array<VentCrawlerSlot, 6>& vent_crawler_slots();
 

@@ -1,4 +1,4 @@
-// The AI schedule: the timetables as data, and the night controller's begin step that applies them.
+// The AI schedule: the timetables as data, the schedule's operations and the one-timers' times.
 #include "office/night/ai_schedule.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/save_data.h"
+#include "foundation/type_links.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
 #include "roster/animatronic_table.h"
@@ -113,7 +114,8 @@ bool salvaged(int id) {
 }
 
 // The four one-timers, in the order the shuffled times are handed out.
-constexpr const char* kOnetimers[] = {"oShadowTobbin", "oDoravel", "oCoffee", "oPixbrat"};
+const links::OnetimerLink* const kOnetimers[] = {&links::oShadowTobbin, &links::oDoravel, &links::oCoffee,
+                                                 &links::oPixbrat};
 
 }  // namespace
 
@@ -153,24 +155,6 @@ double oCamera::get_time() const {
   return schedule_minute() / 60.0;
 }
 
-void oCamera::on_begin_step() {
-  if (BossMode != boss_mode::kNone) return;  // boss nights have no schedule and no one-timers
-  if (!global::Night.is_custom()) {
-    int night = global::Night.number;
-    // Night 1 cools the office until 2 AM: with the fan off it warms by a fifth of the usual pace.
-    if (night == 1 && global::Timer / 60 < 2) global::Temperature -= 1.0 / 150;
-    // A minute's entries apply in each of its frames; ai_set never lowers, so again changes nothing.
-    for (const ScheduleEntry& e : scheduled_at(night, schedule_minute())) {
-      if (!e.exact) {
-        ai_set(e.id, e.level);
-      } else if (e.id >= 0 && e.id < static_cast<int>(global::AILevels.size())) {
-        global::AILevels[static_cast<size_t>(e.id)] = e.level;
-      }
-    }
-  }
-  if (!OnetimersScheduled) schedule_onetimers();
-}
-
 void oCamera::schedule_onetimers() {
   const double speedup = night_speedup();
   std::vector<double> times;
@@ -182,10 +166,8 @@ void oCamera::schedule_onetimers() {
   if (challenge_title() == "Minute 2 Win It") times.assign(4, 0);  // all four act at once
   rt::shuffle(times);
   for (size_t i = 0; i < times.size(); ++i) {
-    rt::TypeInfo* type = rt::find_type(kOnetimers[i]);
-    if (!type) continue;
-    rt::World::get().for_each(*type,
-                              [&](rt::Instance* o) { o->set_field("ActivationTime", rt::Value(times[i])); });
+    const links::OnetimerLink& onetimer = *kOnetimers[i];
+    onetimer.each([&](rt::Instance* o) { onetimer.ActivationTime.set(o, rt::Value(times[i])); });
   }
   OnetimerTimes = times;
   OnetimersScheduled = true;

@@ -1,6 +1,6 @@
 // The AI schedule of the numbered nights: the six timetables (at set game times the night controller
-// raises the AI levels of named animatronics), the scaling of a scheduled level by difficulty, and the
-// controller's begin step that applies them (with night 1's early cooling and the one-timers' times).
+// raises the AI levels of named animatronics) and the scaling of a scheduled level by difficulty. The
+// controller's begin step applies them (night_controller.cpp).
 #pragma once
 
 #include <vector>

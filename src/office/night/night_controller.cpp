@@ -1,7 +1,7 @@
-// The night controller: night start (create), the night step and 6 AM.
+// The night controller's handlers: night start (create), the AI schedule (begin step), the night step and
+// 6 AM, the office view and HUD (draw events and GUI) and the clean-up.
 #include "office/night/night_controller.h"
 
-#include "foundation/by_name.h"
 #include "office/screens/jumpscare.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "foundation/compositing.h"
 #include "foundation/input_slots.h"
 #include "foundation/music.h"
 #include "foundation/run_ids.h"
@@ -17,8 +18,11 @@
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/trophies.h"
+#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "frontend/custom_night_ids.h"
+#include "office/night/ai_schedule.h"
+#include "office/props/doors.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "office/props/doors.h"
@@ -26,6 +30,7 @@
 #include "office/shop/items/golden_cupcake.h"
 #include "office/shop/items/passive_items.h"
 #include "roster/animatronic_ids.h"
+#include "office/view/office_view.h"
 #include "roster/animatronic_table.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"
@@ -65,18 +70,13 @@ const rt::SoundRef musNightCustom[6] = {rt::SoundRef{"musNightCustom1"}, rt::Sou
                                         rt::SoundRef{"musNightCustom3"}, rt::SoundRef{"musNightCustom4"},
                                         rt::SoundRef{"musNightCustom5"}, rt::SoundRef{"musNightCustom6"}};
 
-// ---- Links to the objects and services of other parts of the game ----
-// Objects of later parts (bosses, the pause object, the 6 AM strikers) are reached by type name and
-// reflected field, so the office runs, and does nothing harmful, while they are absent.
-namespace links {
-
-using namespace by_name;
+// The animatronics that may strike at 6 AM; each strike takes a beartrap.
+const TypeLink* const kSixAMStrikers[] = {&links::oGnawley, &links::oBaby, &links::oToyTobbin};
 
 void play(int sound, double priority = 10) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
 }
 
-}  // namespace links
 
 // The sound a custom-night menu choice names: a sound, or a sound's name.
 int sound_of(const rt::Value& v) {
@@ -151,7 +151,7 @@ void oCamera::decide_boss_mode() {
     if (global::Route == route::kEvil) BossMode = boss_mode::kSalvage;
     if (global::Route == route::kUltimate) BossMode = boss_mode::kFinalStage;
   }
-  if (BossMode == boss_mode::kFinalStage) links::destroy_all("oPauser");  // the last stage cannot be paused
+  if (BossMode == boss_mode::kFinalStage) links::oPauser.destroy_all();  // the last stage cannot be paused
 }
 
 void oCamera::start_music() {
@@ -185,22 +185,23 @@ void oCamera::start_music() {
 void oCamera::start_boss_night() {
   if (BossMode == boss_mode::kPlatformer) {
     global::Brightness = 0.8;
-    rt::Instance* drawer = links::create("oMerrytideDrawer", x, y, depth - 1);
+    const links::MerrytideDrawerLink& host = links::oMerrytideDrawer;
+    rt::Instance* drawer = host.create(x, y, depth - 1);
     if (drawer) rt::instance_deactivate(drawer);  // woken when the handheld is first raised
     if (global::BossPhase > 1 || global::Night.is_custom()) {
       global::BossPhase = std::max(global::BossPhase, 1);
       if (global::BossPhase > 1) global::Brightness = 0.5;
       if (drawer) {
         rt::instance_activate(drawer->id());
-        links::set_field(drawer, "Level", global::BossPhase);
-        links::set_field(drawer, "Screen", "LevelOpen");
-        links::set_field(drawer, "Timer", 180);
-        if (global::Difficulty > difficulty::kLunatic) links::set_field(drawer, "PeacefulMode", true);
+        host.Level.set(drawer, global::BossPhase);
+        host.Screen.set(drawer, "LevelOpen");
+        host.Timer.set(drawer, 180);
+        if (global::Difficulty > difficulty::kLunatic) host.PeacefulMode.set(drawer, true);
       }
-      links::with("oNightmareSkarvo", [](rt::Instance* s) { links::set_field(s, "AI", 10); });
+      links::oNightmareSkarvo.each([](rt::Instance* s) { links::oNightmareSkarvo.AI.set(s, 10); });
     }
   }
-  if (BossMode == boss_mode::kSalvage) links::create("oSalvageOpener_Manager", 0, 0, 0);
+  if (BossMode == boss_mode::kSalvage) links::oSalvageOpener_Manager.create(0, 0, 0);
 }
 
 void oCamera::apply_upgrades() {
@@ -245,8 +246,28 @@ void oCamera::spawn_starter_items() {
 }
 
 void oCamera::start_salvage_fight() {
-  links::create("oSalvage", 0, 0, 0);
+  links::oSalvage.create(0, 0, 0);
   global::Music = play_music(mus_BossSalvage, 1);
+}
+
+// ---- The AI schedule, before any animatronic acts ----
+
+void oCamera::on_begin_step() {
+  if (BossMode != boss_mode::kNone) return;  // boss nights have no schedule and no one-timers
+  if (!global::Night.is_custom()) {
+    int night = global::Night.number;
+    // Night 1 cools the office until 2 AM: with the fan off it warms by a fifth of the usual pace.
+    if (night == 1 && global::Timer / 60 < 2) global::Temperature -= 1.0 / 150;
+    // A minute's entries apply in each of its frames; ai_set never lowers, so again changes nothing.
+    for (const ScheduleEntry& e : scheduled_at(night, schedule_minute())) {
+      if (!e.exact) {
+        ai_set(e.id, e.level);
+      } else if (e.id >= 0 && e.id < static_cast<int>(global::AILevels.size())) {
+        global::AILevels[static_cast<size_t>(e.id)] = e.level;
+      }
+    }
+  }
+  if (!OnetimersScheduled) schedule_onetimers();
 }
 
 // ---- The night step ----
@@ -290,13 +311,12 @@ void oCamera::read_tools() {
       error();
     } else if (platformer) {
       HandheldUp = !HandheldUp;
-      links::play(sfxMonitor);
-      if (HandheldUp)
-        if (rt::TypeInfo* t = links::type("oMerrytideDrawer")) rt::World::get().activate_type(*t);
+      play(sfxMonitor);
+      if (HandheldUp) links::oMerrytideDrawer.activate_all();
     } else {
       global::CamUp = !global::CamUp;
       CamAlpha = 1;
-      links::play(sfxMonitor);
+      play(sfxMonitor);
     }
   }
   if (!global::CamUp) {
@@ -307,7 +327,7 @@ void oCamera::read_tools() {
 
   if (!platformer && input_check_pressed(slot::Fan)) {
     if (global::Tools.Fan == 0) {
-      links::play(sfxBump);
+      play(sfxBump);
       global::Fan = !global::Fan;
       if (global::Fan) simple_sound(sfxFan, 64, -128, true, 1);
     } else {
@@ -321,27 +341,27 @@ void oCamera::read_tools() {
       error();
     } else if (!global::MaskDown) {
       global::MaskDown = 1;
-      links::play(sfxMaskOn);
+      play(sfxMaskOn);
       rt::audio_bus_set_effect(rt::audio_bus_main, 0, Muffler);
     } else {
       global::MaskDown = 0;
       rt::audio_bus_clear_effect(rt::audio_bus_main, 0);
-      links::play(sfxMaskOff);
+      play(sfxMaskOff);
     }
   }
   // A pause empties the muffler's slot; a worn mask gets it back once the office runs again.
   if (global::MaskDown && !(rt::audio_bus_get_effect(rt::audio_bus_main, 0) == Muffler)) {
-    rt::Instance* pauser = links::first("oPauser");
-    if (pauser && !links::bool_field(pauser, "Paused"))
+    rt::Instance* pauser = links::oPauser.first();
+    if (pauser && !links::oPauser.Paused.truthy(pauser))
       rt::audio_bus_set_effect(rt::audio_bus_main, 0, Muffler);
   }
 
   const bool flashlight_free = global::Tools.Flashlight == 0;
   global::Flashlight = input_check(slot::Flashlight) && flashlight_free && !HandheldUp;
   if (input_check_pressed(slot::Flashlight))
-    links::play(flashlight_free ? sfxFlashlightOn : sfxError);
+    play(flashlight_free ? sfxFlashlightOn : sfxError);
   else if (input_check_released(slot::Flashlight) && flashlight_free)
-    links::play(sfxFlashlightOff);
+    play(sfxFlashlightOff);
 
   // Once per game minute the clock on the wall ticks.
   if (rt::imod_floor(static_cast<long long>(rt::round_even(global::Timer * 60)), 60) == 1)
@@ -382,8 +402,8 @@ void oCamera::check_6AM() {
       jumpscare(anim::Gillick, 0);
       Block6AMTransition = true;
     }
-    for (const char* striker : {"oGnawley", "oBaby", "oToyTobbin"}) {
-      links::with(striker, [&](rt::Instance* i) {
+    for (const TypeLink* striker : kSixAMStrikers) {
+      striker->each([&](rt::Instance* i) {
         if (auto* s = dynamic_cast<SixAMStriker*>(i); s && s->jumpscare_at_6AM()) --tanks;
       });
     }
@@ -406,9 +426,9 @@ void oCamera::check_6AM() {
 }
 
 void oCamera::end_final_stage() {
-  links::destroy_all("oGrumwaldManager");
+  links::oGrumwaldManager.destroy_all();
   end_office_processes(true);
-  links::create("oGrumwald_EndingScare", 0, 0, 0);
+  links::oGrumwald_EndingScare.create(0, 0, 0);
   Block6AMTransition = true;
 }
 
@@ -416,7 +436,7 @@ void oCamera::developer_skip() {
   if (!dev_mode() || !rt::keyboard_check(kKeyF) || !rt::keyboard_check_pressed(kKeyB)) return;
   if (rt::World::get().room_change_pending()) return;  // the night is already over
   if (BossMode == boss_mode::kSalvage) {
-    if (auto* boss = dynamic_cast<SalvageBossCalls*>(links::first("oSalvage"))) boss->lose_hp(20, true);
+    if (auto* boss = dynamic_cast<SalvageBossCalls*>(links::oSalvage.first())) boss->lose_hp(20, true);
   } else if (BossMode == boss_mode::kFinalStage) {
     end_final_stage();
   } else {
@@ -424,11 +444,37 @@ void oCamera::developer_skip() {
   }
 }
 
+// ---- The office view and its HUD ----
+
+void oCamera::on_pre_draw() {
+  // The compositor: its view comes before every other draw, its UI surface before every painter, and its
+  // composed screen before every other GUI drawing.
+  rt::World& w = rt::World::get();
+  if (!w.runs_first(this, rt::Ev::PostDraw)) {
+    claim_compositor(this);
+    w.set_runs_first(this, rt::Ev::Draw);
+    w.set_runs_first(this, rt::Ev::Gui);
+  }
+}
+
+void oCamera::on_draw() {
+  set_office_view(*this);
+}
+
+void oCamera::on_post_draw() {
+  paint_office_ui(*this);
+}
+
+void oCamera::on_gui() {
+  draw_filtered_screen(TintColor);
+}
+
 void oCamera::on_clean_up() {
-  clean_up_view();  // the view's surfaces and pictures, and the mask's muffler (office_view.cpp)
+  free_office_view(*this);
 }
 
 void register_night_controller() {
+  set_office_listener([]() -> const rt::Instance* { return rt::instance_first<oCamera>(); });
   rt::register_type<oCamera>()
       .field("BossMode", &oCamera::BossMode)
       .field("CameraRotation", &oCamera::CameraRotation)

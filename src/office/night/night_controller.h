@@ -1,7 +1,7 @@
 // The night controller oCamera: one instance in room Office runs every night. Its create resets the
-// night and applies the run's upgrades; its step reads the office tools and moves power, temperature and
-// the clock up to 6 AM; its begin step runs the AI schedule (ai_schedule.cpp). Other files add handlers
-// and members to the same class (the office view, the HUD).
+// night and applies the run's upgrades; its begin step runs the AI schedule (ai_schedule.h); its step
+// reads the office tools and moves power, temperature and the clock up to 6 AM; its draw events show the
+// office view and its HUD (office_view.h). Every handler is in night_controller.cpp.
 #pragma once
 
 #include <vector>
@@ -54,18 +54,16 @@ class oCamera : public rt::Instance {
   // The activation times the one-timers were given tonight, in the order drawn.
   std::vector<double> OnetimerTimes;
 
+  bool ViewStored = false;  // ViewMat and ProjMat hold the office view of a draw
+
   void on_create() override;
   void on_begin_step() override;  // the AI schedule, before any animatronic acts
   void on_step() override;
-  void on_clean_up() override;
-  // The office view and its HUD (office_view.cpp).
-  bool ViewStored = false;  // ViewMat and ProjMat hold the office view of a draw
-  void on_pre_draw() override;
-  void on_draw() override;
-  void on_post_draw() override;
-  void on_gui() override;
-  // Frees what the office view made for the night: the minigame and UI surfaces, the guard's pictures.
-  void clean_up_view();
+  void on_pre_draw() override;   // claims the compositor's place in the draw events
+  void on_draw() override;       // the office view
+  void on_post_draw() override;  // the overlays and the HUD into the UI surface
+  void on_gui() override;        // the composed screen
+  void on_clean_up() override;   // what the view made for the night
 
   // The schedule's two operations: raise a level by the timetable (only for animatronics salvaged in
   // the run, or on a custom night; scaled by difficulty, at most 20, never lowering one), and the

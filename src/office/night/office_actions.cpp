@@ -1,8 +1,6 @@
 // The office actions of the shared library.
 #include "office/night/office_actions.h"
 
-#include "foundation/by_name.h"
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -17,6 +15,10 @@
 #include "foundation/trophies.h"
 #include "frontend/custom_night_ids.h"
 #include "office/night/night_calls.h"
+#include "foundation/type_links.h"
+#include "office/monitor/monitor.h"
+#include "office/night/night_controller.h"
+#include "office/screens/jumpscare.h"
 #include "office/night/night_state.h"
 #include "office/screens/jumpscare.h"
 #include "office/shop/items/ar_mask.h"
@@ -25,6 +27,7 @@
 #include "office/shop/items/passive_items.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
+#include "roster/contract.h"
 #include "roster/descriptions.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"
@@ -46,15 +49,13 @@ namespace game {
 
 namespace {
 
-// ---- Links to the objects and services of other parts of the game ----
-// The night controller, the monitor and the phone caller are reached by type name and
-// reflected field, so every function here works, and does nothing harmful, while one of them is absent.
-namespace links {
+// ---- The services the office actions use ----
+// Every action works, and does nothing harmful, outside room Office: without the night controller, the
+// monitor or the phone caller, and without a sound the manifest lacks.
+namespace services {
 
-using namespace by_name;
-
-rt::Instance* controller() {
-  return first("oCamera");
+oCamera* controller() {
+  return rt::instance_first<oCamera>();
 }
 
 void load_texture_group(const char* name) {
@@ -97,7 +98,7 @@ void clear_mask_muffler() {
   rt::audio_bus_clear_effect(rt::audio_bus_main, 0);
 }
 
-}  // namespace links
+}  // namespace services
 
 constexpr double kFramesPerSecond = 60;
 
@@ -124,8 +125,8 @@ bool blockable(int id) {
 
 // The block's sounds and toast; the beartrap is used up unless the immunity cheat made the block.
 void announce_block(int id, bool use_trap) {
-  links::play("sfxBlock", 100);
-  links::play("sfxGnashfall", 100);
+  services::play("sfxBlock", 100);
+  services::play("sfxGnashfall", 100);
   if (rt::Instance* trap = use_trap ? rt::instance_first<oShopItem_Beartrap>() : nullptr)
     rt::instance_destroy(trap);
   notification("Blocked " + display_name(id) + "!");
@@ -140,14 +141,14 @@ void block_attack(int id) {
     rt::instance_destroy(attacker);
     rt::instance_create_layer(0, 0, "Room", attacker);
   }
-  if (links::controller()) play_deathcoin_voiceline(id);
+  if (services::controller()) play_deathcoin_voiceline(id);
   announce_block(id, !immunity_cheat());
 }
 
 // Tonight's call, read before the caller is removed with the rest of the office.
 int tonights_call() {
-  rt::Instance* caller = links::first("oZeduzAdi");
-  return caller ? static_cast<int>(links::number_field(caller, "TonightsCall", -1)) : -1;
+  rt::Instance* caller = links::oZeduzAdi.first();
+  return caller ? static_cast<int>(links::oZeduzAdi.TonightsCall.number(caller, -1)) : -1;
 }
 
 void show_jumpscare(int id, int side, int head) {
@@ -163,7 +164,7 @@ void show_jumpscare(int id, int side, int head) {
 void lower_monitor() {
   if (!global::CamUp) return;
   global::CamUp = 0;
-  links::play("sfxMonitor", 10);
+  services::play("sfxMonitor", 10);
 }
 
 double lock_frames(double seconds) {
@@ -180,7 +181,8 @@ int grade_count(int above) {
 void grade_challenge(int challenge) {
   if (challenge < 0 || challenge >= static_cast<int>(global::ClearedChallenges.size())) return;
   // Without a controller nothing was bought: the grade of a clean night.
-  int itemless = static_cast<int>(links::number_field(links::controller(), "Itemless", 2));
+  const oCamera* c = services::controller();
+  int itemless = c ? c->Itemless : 2;
   int& grade = global::ClearedChallenges[static_cast<size_t>(challenge)];
   grade = std::max(1 + itemless, grade);
   int cleared = grade_count(0), without_coin = grade_count(1), without_purchase = grade_count(2);
@@ -217,10 +219,10 @@ void jumpscare(int id, int side, int head, bool stop_audio, bool count) {
   // One death at a time: a second deadly attack while the jumpscare shows would count and save a second
   // death and start a second transition.
   if (rt::instance_exists<oJumpscare>()) return;
-  if (id == anim::PsychoFoeGrumwald) links::load_texture_group("FinalBossJumpscare");
+  if (id == anim::PsychoFoeGrumwald) services::load_texture_group("FinalBossJumpscare");
   int call = tonights_call();
   end_office_processes(stop_audio);
-  links::stop_sound(call);
+  services::stop_sound(call);
   global::Jumpscare = id;
   show_jumpscare(id, side, head);
   if (count) count_jumpscare(id);
@@ -250,7 +252,7 @@ double night_earnings(double power, double tokens) {
 }
 
 void win_night() {
-  if (links::controller()) global::Freezeframe = links::copy_of_screen();
+  if (services::controller()) global::Freezeframe = services::copy_of_screen();
   for (int id = 0; id < anim::kRosterCount && id < static_cast<int>(global::UnlockedAnimatronics.size());
        ++id)
     if (salvaged(id) || ai_level(id) > 0) global::UnlockedAnimatronics[static_cast<size_t>(id)] = true;
@@ -265,39 +267,39 @@ void win_night() {
     grade_challenge(*challenge);
   }
   save_permanent_data();
-  links::destroy_all("oAnimatronicParent");
-  links::stop_all();
-  links::fade("sfx6AM", 1, 0);
-  links::play("sfx6AM", 999);
+  rt::instance_destroy_all<oAnimatronicParent>();
+  services::stop_all();
+  services::fade("sfx6AM", 1, 0);
+  services::play("sfx6AM", 999);
   rt::room_goto("NightClear");
 }
 
 void powerdown() {
   global::Power = kPowerOut;
-  links::play("sfxPowerDown", 99);
+  services::play("sfxPowerDown", 99);
   disable_camera(9999);
   disable_flashlight(9999);
   disable_fan(9999);
   disable_doors(9999);
-  links::fade("sfxAmbience", 1, 100);
-  links::stop_sound(global::Music);
+  services::fade("sfxAmbience", 1, 100);
+  services::stop_sound(global::Music);
 }
 
 void end_office_processes(bool stop_audio) {
-  links::destroy_all("oAnimatronicParent");
+  rt::instance_destroy_all<oAnimatronicParent>();
   rt::instance_destroy_all<oShopItem>();
-  links::destroy_all("oZeduzAdi");
-  if (stop_audio) links::stop_all();
+  links::oZeduzAdi.destroy_all();
+  if (stop_audio) services::stop_all();
   force_mask_off();
   lower_monitor();
-  links::set_field(links::controller(), "Freeze", true);
+  if (oCamera* c = services::controller()) c->Freeze = true;
 }
 
 void force_mask_off() {
   if (!global::MaskDown) return;
   global::MaskDown = 0;
-  links::clear_mask_muffler();
-  links::play("sfxMaskOff", 10);
+  services::clear_mask_muffler();
+  services::play("sfxMaskOff", 10);
 }
 
 void disable_camera(double seconds) {
@@ -317,7 +319,7 @@ void disable_fan(double seconds) {
   global::Tools.Fan = std::max(global::Tools.Fan, lock_frames(seconds));
   if (!global::Fan) return;
   global::Fan = 0;
-  links::stop("sfxFan");
+  services::stop("sfxFan");
 }
 
 void disable_doors(double seconds) {
@@ -326,7 +328,7 @@ void disable_doors(double seconds) {
     int& door = global::Doors[static_cast<size_t>(side)];
     if (!door) continue;
     door = 0;
-    links::positional("sfxDoor", side == 0 ? -400 : 400, 0, 1);
+    services::positional("sfxDoor", side == 0 ? -400 : 400, 0, 1);
   }
 }
 
@@ -341,7 +343,7 @@ void add_tokens_silently(double n) {
 
 void add_tokens(double n) {
   add_tokens_silently(n);
-  links::play("sfxBitCollect", 1);
+  services::play("sfxBitCollect", 1);
 }
 
 void block_tokens(double n) {
@@ -356,12 +358,12 @@ void beartrap_notif(int id) {
 
 void fuzz_up(int cam_a, int cam_b) {
   if (global::Cam != cam_a && global::Cam != cam_b && cam_a != 0) return;
-  links::set_field(links::first("oCameraUI"), "FuzzDegree", 1);
+  if (oCameraUI* m = rt::instance_first<oCameraUI>()) m->FuzzDegree = 1;
 }
 
 void draw_on_cam(double frame, int cam) {
   if (global::Cam != cam) return;
-  links::draw_camera_frame(frame, global::CamX, global::CamY);
+  services::draw_camera_frame(frame, global::CamX, global::CamY);
 }
 
 bool character_active(int id) {
@@ -404,9 +406,9 @@ int get_item_amount(bool with_kings_prize, bool with_clocks) {
 
 void update_boss_scores() {
   if (!boss_fight_night()) return;
-  rt::Instance* c = links::controller();
+  const oCamera* c = services::controller();
   if (!c) return;
-  double time = links::number_field(c, "BossTimer", 0);
+  double time = c->BossTimer;
   global::ThisBossHiScore = time;
   if (global::Route == route::kUltimate) return;
   size_t boss = global::Route == route::kEvil   ? boss_record::kSalvageBoss
@@ -420,9 +422,9 @@ void update_boss_scores() {
 }
 
 bool kill_cogwell() {
-  rt::Instance* c = links::controller();
+  const oCamera* c = services::controller();
   if (!c) return false;
-  double mode = links::number_field(c, "BossMode", 0);
+  double mode = c->BossMode;
   return (global::BossPhase == 5 && mode == boss_mode::kSalvage) || mode == boss_mode::kFinalStage;
 }
 

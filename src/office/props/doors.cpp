@@ -2,9 +2,8 @@
 #include "office/props/doors.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "foundation/by_name.h"
+#include "foundation/type_links.h"
 #include "office/night/night_state.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
@@ -15,30 +14,22 @@ namespace game {
 namespace {
 
 // ---- the bosses that reach into the doorways ----
-// The final boss's door claw and the salvage boss's head belong to the boss fights; the doors find them
-// by type name and read the claw's registered fields, so a door works the same whether or not they are
-// part of the game yet.
+// The final boss's door claw and the salvage boss's head belong to the boss fights; a door works the
+// same whether or not they are part of the game yet.
 
-double number_field(const rt::Instance& inst, const char* field) {
-  std::optional<rt::Value> v = inst.get_field(field);
-  return v && (v->is_number() || v->is_bool()) ? v->number() : 0;
-}
+const links::GrumwaldClawLink& kClaw = links::oGrumwaldAttack_Claw;
 
 // The claw at this door's side (-1 the left door, 1 the right), or null.
 rt::Instance* claw_at(int door) {
-  rt::TypeInfo* t = by_name::type("oGrumwaldAttack_Claw");
-  if (!t) return nullptr;
   rt::Instance* found = nullptr;
-  rt::World::get().for_each(*t, [&](rt::Instance* c) {
-    if (!found && number_field(*c, "Side") == (door == 0 ? -1 : 1)) found = c;
+  kClaw.each([&](rt::Instance* c) {
+    if (!found && kClaw.Side.number(c) == (door == 0 ? -1 : 1)) found = c;
   });
   return found;
 }
 
 void slam_heads() {
-  rt::TypeInfo* t = by_name::type("oSalvageHead");
-  if (!t) return;
-  rt::World::get().for_each(*t, [](rt::Instance* head) {
+  links::oSalvageHead.each([](rt::Instance* head) {
     if (auto* target = dynamic_cast<DoorSlamTarget*>(head)) target->slam();
   });
 }
@@ -81,10 +72,10 @@ void oDoor::on_step() {
   int& state = global::Doors[static_cast<size_t>(DoorNum)];
   const double open = open_y();
   if (rt::Instance* claw = claw_at(DoorNum)) {
-    if (number_field(*claw, "Active") != 0) {
+    if (kClaw.Active.number(claw) != 0) {
       // Held up by the claw; the guard's mashing pushes claw and door down.
       state = 1;
-      y = open + number_field(*claw, "YOffset");
+      y = open + kClaw.YOffset.number(claw);
     } else {
       y += (BaseY - y) / 5;
     }

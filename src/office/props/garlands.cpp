@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/block_script.h"
-#include "foundation/by_name.h"
+#include "foundation/type_links.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/vertex.h"
@@ -43,7 +43,7 @@ void oTitle_HangingDecor_Office::on_create() {
 void oTitle_HangingDecor_Office::on_draw() {
   if (FacePlayer) {
     // Only the salvage locations' garlands turn to their player; none in the office does.
-    if (rt::Instance* player = by_name::first("oCamera3DMaze"))
+    if (rt::Instance* player = links::oCamera3DMaze.first())
       image_angle = rt::point_direction(x, y, player->x, player->y) + 90;
   }
   const double half = rt::sprite_get_width(sprite_index) * image_xscale / 2;

@@ -2,7 +2,6 @@
 #include "office/props/office_tv.h"
 
 #include <cmath>
-#include <optional>
 
 #include "foundation/block_script.h"
 #include "foundation/fonts.h"
@@ -10,6 +9,7 @@
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
+#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/night/office_actions.h"
 #include "office/props/garlands.h"
@@ -40,8 +40,7 @@ rt::Instance* countdown_owner() {
 }
 
 double wait_time(const rt::Instance& owner) {
-  std::optional<rt::Value> v = owner.get_field("WaitTime");
-  return v && v->is_number() ? v->number() : 0;
+  return links::oCandy.WaitTime.number(&owner);
 }
 
 void put(int buffer, const std::array<double, 3>& p, double u, double v) {

@@ -1,4 +1,4 @@
-// The shop's catalogue, its rows' drawing and the shopkeeper's slot.
+// The shop's catalogue, its rows' handlers and drawing, and the shopkeeper's slot.
 #include "office/shop/shop_catalogue.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "foundation/fonts.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
+#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/monitor/cam_buttons.h"
 #include "office/monitor/games_page.h"
@@ -16,7 +17,7 @@
 #include "office/night/office_actions.h"
 #include "office/shop/art/shop_art.h"
 #include "office/shop/items/shop_item.h"
-#include "office/shop/shop_links.h"
+#include "office/monitor/vents.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "run/upgrade_ids.h"
@@ -180,7 +181,7 @@ oCamButtonShopItem* shop_row(const std::string& text) {
 }
 
 bool shop_taken_over() {
-  return ai_level(anim::Snerkle) > 0 && shop_links::exists("oSnerkle");
+  return ai_level(anim::Snerkle) > 0 && links::oSnerkle.exists();
 }
 
 void draw_shop_page(oCameraUI& m) {
@@ -208,6 +209,13 @@ void oCamButtonShopItem::on_create() {
   ErrorTimer = 0;
   ErrorMessage = "Not enough tokens!";
   BaseY = y;
+}
+
+void oCamButtonShopItem::on_step() {
+  update_price();
+  if (clicked_on_monitor(*this)) try_purchase();
+  if (!alive()) return;  // sold out
+  place_for_system(*this, BaseY, monitor_system::kShop);
 }
 
 bool oCamButtonShopItem::is_mimic_ball() const {

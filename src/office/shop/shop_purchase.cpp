@@ -1,5 +1,4 @@
-// A shop row's step: its price, a purchase on a click, its place on the shop page; what each purchase
-// makes.
+// A shop row's price, a purchase on a click with its checks and refusals, and what each purchase makes.
 #include "office/shop/shop_purchase.h"
 
 #include <algorithm>
@@ -105,17 +104,10 @@ std::optional<std::string> purchase_refusal(const oCamButtonShopItem& row) {
   return std::nullopt;
 }
 
-// ---- oCamButtonShopItem: the step ----
+// ---- oCamButtonShopItem: the price and the purchase its step asks for ----
 
 void oCamButtonShopItem::update_price() {
   AlteredPrice = altered_price(*this);
-}
-
-void oCamButtonShopItem::on_step() {
-  update_price();
-  if (clicked_on_monitor(*this)) try_purchase();
-  if (!alive()) return;  // sold out
-  place_for_system(*this, BaseY, monitor_system::kShop);
 }
 
 void oCamButtonShopItem::error_msg(const std::string& message) {

@@ -1,5 +1,5 @@
-// What a shop row does every step: the price it charges tonight, a purchase on a click with its checks
-// and refusals, and its place on the shop page. The row itself is in shop_catalogue.h.
+// What a shop row's step asks for: the price it charges tonight, and a purchase on a click with its
+// checks and refusals. The row and its handlers are in shop_catalogue.h and shop_catalogue.cpp.
 #pragma once
 
 #include <optional>

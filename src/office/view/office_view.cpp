@@ -1,4 +1,4 @@
-// The office view, its overlays and HUD, and the night controller's clean-up of what they made.
+// The office view, its overlays and HUD, and the freeing of what they made for the night.
 #include "office/view/office_view.h"
 
 #include <algorithm>
@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/by_name.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/run_ids.h"
 #include "foundation/save_data.h"
+#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
@@ -40,18 +40,6 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kLookAhead = 128;
 
 const rt::ShaderRef shGreenToWhite{"shGreenToWhite"};
-
-// ---- objects of other parts of the game, reached by type name and reflected field ----
-// The rabbit mask and the platformer's host and player belong to parts of the game still to
-// come; the view draws what their fields say whenever they exist.
-
-rt::Instance* first_of(const char* name) {
-  return by_name::first(name);
-}
-
-double number(const rt::Instance* inst, const char* field, double fallback = 0) {
-  return by_name::number_field(inst, field, fallback);
-}
 
 void sheet(int colour, double alpha) {
   if (alpha <= 0) return;
@@ -98,8 +86,8 @@ void draw_handheld(oCamera& c) {
   int screen = global::MinigameSurface;
   if (screen < 0 || !rt::surface_exists(screen)) return;
   rt::draw_surface_ext(screen, 160, 36 + c.HandheldOffset - 360, 2, 2, 0, rt::c_white, 1);
-  rt::Instance* player = first_of("oMTD_Guard");
-  rt::Instance* host = first_of("oMerrytideDrawer");
+  rt::Instance* player = links::oMTD_Guard.first();
+  rt::Instance* host = links::oMerrytideDrawer.first();
   if (!player || !host) return;
   double sx = rt::clamp(player->x + 40 - host->x, 0, 80), sy = rt::clamp(player->y + 32 - host->y, 0, 64);
   double wy = 290 + 720 - c.HandheldOffset;
@@ -140,12 +128,13 @@ void draw_stare(const oCamera& c) {
 
 // The rabbit mask counts the raisings of the monitor; from ten flips left it glitches over the monitor.
 void rabbit_mask(oCamera& c, double monitor_slide) {
-  rt::Instance* vex = first_of("oVexhop");
+  const links::VexhopLink& mask = links::oVexhop;
+  rt::Instance* vex = mask.first();
   if (global::CamUp) {
     if (!c.ShowVexhop && vex && global::AILevels.size() > anim::Vexhop &&
         global::AILevels[anim::Vexhop] > 0) {
-      double flips = number(vex, "FlipsLeft") - 1;
-      vex->set_field("FlipsLeft", rt::Value(flips));
+      double flips = mask.FlipsLeft.number(vex) - 1;
+      mask.FlipsLeft.set(vex, rt::Value(flips));
       if (flips <= 10) {
         if (flips == 10 && voc_Vexhop_LaughAppear >= 0)
           rt::audio_play_sound(voc_Vexhop_LaughAppear, 5, false, 0.5);
@@ -158,7 +147,7 @@ void rabbit_mask(oCamera& c, double monitor_slide) {
     c.ShowVexhop = false;
   }
   if (!c.ShowVexhop || !vex) return;
-  double flips = number(vex, "FlipsLeft");
+  double flips = mask.FlipsLeft.number(vex);
   if (flips > 10) return;
   const int lives_h = rt::sprite_get_height(sVexhopLives);
   for (int top = 0; top < kUiHeight;) {
@@ -301,106 +290,91 @@ std::string tokens_text(double tokens) {
   return std::to_string(static_cast<long long>(std::trunc(tokens)));
 }
 
-// ---- the controller's handlers ----
+// ---- the view's work in the controller's events ----
 
-void oCamera::on_pre_draw() {
-  // The compositor: its view comes before every other draw, its UI surface before every painter, and its
-  // composed screen before every other GUI drawing.
-  rt::World& w = rt::World::get();
-  if (!w.runs_first(this, rt::Ev::PostDraw)) {
-    claim_compositor(this);
-    w.set_runs_first(this, rt::Ev::Draw);
-    w.set_runs_first(this, rt::Ev::Gui);
-  }
-}
-
-void oCamera::on_draw() {
+void set_office_view(oCamera& c) {
   rt::draw_clear(rt::c_black);
   const double h = view_turn(rt::mouse_gui_x(), rt::World::get().room().width, global::CamUp != 0);
-  const double tx = x - rt::dsin(h) * kLookAhead, ty = y - rt::dcos(h) * kLookAhead, tz = kEyeHeight;
-  if (Freeze) {
+  const double tx = c.x - rt::dsin(h) * kLookAhead, ty = c.y - rt::dcos(h) * kLookAhead, tz = kEyeHeight;
+  if (c.Freeze) {
     // Caught: the guard looks straight ahead.
-    CameraXTo += (x - CameraXTo) / 5;
-    CameraYTo += (y - 32 - CameraYTo) / 5;
-    CameraZTo += (275 - CameraZTo) / 5;
+    c.CameraXTo += (c.x - c.CameraXTo) / 5;
+    c.CameraYTo += (c.y - 32 - c.CameraYTo) / 5;
+    c.CameraZTo += (275 - c.CameraZTo) / 5;
   } else {
-    CameraXTo += (tx - CameraXTo) / 15;
-    CameraYTo += (ty - CameraYTo) / 15;
-    CameraZTo += (tz - CameraZTo) / 15;
+    c.CameraXTo += (tx - c.CameraXTo) / 15;
+    c.CameraYTo += (ty - c.CameraYTo) / 15;
+    c.CameraZTo += (tz - c.CameraZTo) / 15;
   }
-  CameraXTo += ShakeX;
-  CameraZTo += ShakeY;
-  CameraRotation = rt::point_direction(CameraX, CameraY, CameraXTo, CameraYTo);
-  ViewMat = rt::matrix_build_lookat(CameraX, CameraY, CameraZ, CameraXTo, CameraYTo, CameraZTo, 0, 0, -1);
-  ProjMat = rt::matrix_build_projection_perspective_fov(FOV, 16.0 / 9.0, 1, 32000);
-  ViewStored = true;
-  rt::matrix_set(rt::matrix_view, ViewMat);
-  rt::matrix_set(rt::matrix_projection, ProjMat);
+  c.CameraXTo += c.ShakeX;
+  c.CameraZTo += c.ShakeY;
+  c.CameraRotation = rt::point_direction(c.CameraX, c.CameraY, c.CameraXTo, c.CameraYTo);
+  c.ViewMat = rt::matrix_build_lookat(c.CameraX, c.CameraY, c.CameraZ, c.CameraXTo, c.CameraYTo, c.CameraZTo,
+                                      0, 0, -1);
+  c.ProjMat = rt::matrix_build_projection_perspective_fov(c.FOV, 16.0 / 9.0, 1, 32000);
+  c.ViewStored = true;
+  rt::matrix_set(rt::matrix_view, c.ViewMat);
+  rt::matrix_set(rt::matrix_projection, c.ProjMat);
   // The hearing turns a quarter as far as the view.
-  const double m = rt::lerp(CameraRotation, 90, 0.75);
-  rt::audio_listener_position(x, y, depth);
+  const double m = rt::lerp(c.CameraRotation, 90, 0.75);
+  rt::audio_listener_position(c.x, c.y, c.depth);
   rt::audio_listener_orientation(-rt::dcos(m), -rt::dsin(m), 0, 0, 0, -1);
-  if (global::CamUp && monitor_slide_complete(CamAnimation)) {
+  if (global::CamUp && monitor_slide_complete(c.CamAnimation)) {
     // The monitor's area of the room (from world (640, 0)) fills the screen.
     global::GoGreen = false;
-    CamAlpha = std::max(CamAlpha - 0.1, 0.0);
+    c.CamAlpha = std::max(c.CamAlpha - 0.1, 0.0);
     rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(960, 180, -10, 960, 180, 0, 0, 1, 0));
     rt::matrix_set(rt::matrix_projection, rt::matrix_build_projection_ortho(640, 360, 1, 10000000));
   } else {
-    CamAlpha = 1;
+    c.CamAlpha = 1;
     global::GoGreen = true;
   }
 }
 
-void oCamera::on_post_draw() {
+void paint_office_ui(oCamera& c) {
   initialize_ui_surface();
-  const bool office_shown = !Freeze || rt::instance_exists<oJumpscarePhantoms>();
+  const bool office_shown = !c.Freeze || rt::instance_exists<oJumpscarePhantoms>();
   if (office_shown) {
-    draw_darkness(*this);
+    draw_darkness(c);
     draw_green_highlights();
-    draw_handheld(*this);
-    draw_ar_mask(*this);
+    draw_handheld(c);
+    draw_ar_mask(c);
     draw_heat();
-    draw_jaw(*this);
-    draw_stare(*this);
+    draw_jaw(c);
+    draw_stare(c);
   }
-  CamAnimation += ((global::CamUp ? 1 : 0) - CamAnimation) / 5;
-  MaskAnimation += ((global::MaskDown ? 1 : 0) - MaskAnimation) / 5;
-  const double slide = (1 - CamAnimation) * 480, reflection_top = std::floor((1 - CamAnimation) * 400);
+  c.CamAnimation += ((global::CamUp ? 1 : 0) - c.CamAnimation) / 5;
+  c.MaskAnimation += ((global::MaskDown ? 1 : 0) - c.MaskAnimation) / 5;
+  const double slide = (1 - c.CamAnimation) * 480, reflection_top = std::floor((1 - c.CamAnimation) * 400);
   if (slide < kUiHeight)
-    rt::draw_sprite_ext(sMonitorScreen, 0, 320, 180 + slide, 1, 1, 0, rt::c_white, CamAlpha);
-  const double mask_y = 180 - (1 - MaskAnimation) * 480;
-  if (rt::sprite_exists(MaskSprite) && mask_y > -180)
-    rt::draw_sprite_ext(MaskSprite, MaskImage + 2 * global::Guard, 320, mask_y, 1, 1, 0, rt::c_white, 1);
-  if (reflection_top < kUiHeight && CamAlpha > 0) {
+    rt::draw_sprite_ext(sMonitorScreen, 0, 320, 180 + slide, 1, 1, 0, rt::c_white, c.CamAlpha);
+  const double mask_y = 180 - (1 - c.MaskAnimation) * 480;
+  if (rt::sprite_exists(c.MaskSprite) && mask_y > -180)
+    rt::draw_sprite_ext(c.MaskSprite, c.MaskImage + 2 * global::Guard, 320, mask_y, 1, 1, 0, rt::c_white, 1);
+  if (reflection_top < kUiHeight && c.CamAlpha > 0) {
     const double rows = kUiHeight - reflection_top;
     rt::draw_sprite_part_ext(sMonitorReflection, 0, 0, reflection_top, kUiWidth, rows, 0, reflection_top, 1,
-                             1, rt::c_white, 0.5 * CamAlpha);
-    if (rt::sprite_exists(FaceSprites))
-      rt::draw_sprite_part_ext(FaceSprites, 2 * global::Guard + (boss_night(*this) ? 1 : 0), 0,
-                               reflection_top, kUiWidth, rows, 0, reflection_top, 1, 1, rt::c_white,
-                               0.25 * CamAlpha);
+                             1, rt::c_white, 0.5 * c.CamAlpha);
+    if (rt::sprite_exists(c.FaceSprites))
+      rt::draw_sprite_part_ext(c.FaceSprites, 2 * global::Guard + (boss_night(c) ? 1 : 0), 0, reflection_top,
+                               kUiWidth, rows, 0, reflection_top, 1, 1, rt::c_white, 0.25 * c.CamAlpha);
   }
-  rabbit_mask(*this, slide);
-  if (office_shown) draw_hud(*this);
-  sheet(rt::c_black, EntranceAlpha);
-  EntranceAlpha = std::max(EntranceAlpha - kFrame, 0.0);
+  rabbit_mask(c, slide);
+  if (office_shown) draw_hud(c);
+  sheet(rt::c_black, c.EntranceAlpha);
+  c.EntranceAlpha = std::max(c.EntranceAlpha - kFrame, 0.0);
   draw_jumpscare();
   rt::surface_reset_target();
 }
 
-void oCamera::on_gui() {
-  draw_filtered_screen(TintColor);
-}
-
-void oCamera::clean_up_view() {
+void free_office_view(const oCamera& c) {
   for (int* surface : {&global::MinigameSurface, &global::UISurface}) {
     if (*surface >= 0 && rt::surface_exists(*surface)) rt::surface_free(*surface);
     *surface = -1;
   }
   // Sprites made for the night (an addon guard's pictures); the manifest's own stay.
-  if (FaceSprites >= 0) rt::sprite_delete(FaceSprites);
-  if (MaskSprite >= 0) rt::sprite_delete(MaskSprite);
+  if (c.FaceSprites >= 0) rt::sprite_delete(c.FaceSprites);
+  if (c.MaskSprite >= 0) rt::sprite_delete(c.MaskSprite);
   rt::audio_bus_clear_effect(rt::audio_bus_main, 0);  // the mask's muffler
 }
 

@@ -1,7 +1,7 @@
 // The office view of the night controller: the seated guard's 3D view that turns with the pointer (or,
-// with the monitor fully raised, the flat view of the monitor's area), the listener, the overlays and the
-// HUD painted into the UI surface, and the composed screen put on the GUI layer. The handlers are members
-// of oCamera (night_controller.h); this header holds the HUD's rules as functions of their values.
+// with the monitor fully raised, the flat view of the monitor's area), the listener, and the overlays and
+// the HUD painted into the UI surface. oCamera's draw events call this work (night_controller.cpp); the
+// HUD's rules are here as functions of their values.
 #pragma once
 
 #include <string>
@@ -10,6 +10,8 @@
 #include "runtime/assets.h"
 
 namespace game {
+
+class oCamera;
 
 inline const rt::SpriteRef sFlashlight{"sFlashlight"};
 inline const rt::SpriteRef sMonitorScreen{"sMonitorScreen"};
@@ -28,6 +30,17 @@ inline const rt::SoundRef sfxStareStatic{"sfxStareStatic"};
 inline const rt::SoundRef voc_Vexhop_LaughAppear{"voc_Vexhop_LaughAppear"};
 inline const rt::SoundRef voc_Vexhop_LaughEnd{"voc_Vexhop_LaughEnd"};
 inline const rt::SoundRef sfxVexhopBlip{"sfxVexhopBlip"};
+
+// The draw: the guard's eye eased toward where the pointer looks (straight ahead once caught, plus the
+// shake), the view and the listener set from it; with the monitor's slide complete, the flat view of the
+// monitor's area instead, the office overlays fading out.
+void set_office_view(oCamera& c);
+// The post-draw: the office overlays, the monitor and mask slides, the reflection, the rabbit mask, the
+// HUD, the entrance fade and the jumpscare painted into the UI surface.
+void paint_office_ui(oCamera& c);
+// The clean-up: frees what the view made for the night (the minigame and UI surfaces, the guard's
+// pictures) and takes the mask's muffler off the main bus.
+void free_office_view(const oCamera& c);
 
 // The view: the turn in degrees for a GUI pointer x in a room of that width (0 with the monitor up).
 double view_turn(double pointer_x, double room_width, bool monitor_up);

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "dialogue/voice_lines.h"
-#include "foundation/by_name.h"
 #include "foundation/compositing.h"
 #include "foundation/trophies.h"
+#include "foundation/type_links.h"
 #include "office/night/night_controller.h"
 #include "office/night/office_actions.h"
 #include "roster/animatronic_ids.h"
@@ -26,20 +26,7 @@ constexpr int kHighestOffered = 20;
 // One of the salvage boss's five phases.
 constexpr double kPhaseHealth = 20;
 
-// ---- Links to objects and services of other parts of the game ----
-// The vent crawler Mr. Gorrum and the salvage boss are reached through the ID table and their reflected
-// fields.
-namespace links {
-
-using namespace by_name;
-
-std::string text_field(const rt::Instance* inst, const char* field) {
-  std::optional<rt::Value> v = inst ? inst->get_field(field) : std::nullopt;
-  return v && v->is_string() ? v->str() : std::string();
-}
-
-}  // namespace links
-
+// Mr. Gorrum and the salvage boss are found through the ID table; their fields are linked.
 rt::Instance* first_of_id(int id) {
   rt::TypeInfo& t = get_animatronic_object(id);
   return is_fallback_type(t) ? nullptr : rt::World::get().first(t);
@@ -53,14 +40,14 @@ void speak_line(int id) {
 // it. A factor of 0, or one that is no number, would make the boss's health no number: no damage then,
 // and the line is spoken as for any pick that finds nothing to remove.
 void hit_salvage_boss(rt::Instance& boss) {
-  const double rate = links::number_field(&boss, "HPDrainRate", std::numeric_limits<double>::quiet_NaN());
+  const double rate = links::oSalvage.HPDrainRate.number(&boss, std::numeric_limits<double>::quiet_NaN());
   const double amount = kPhaseHealth / rate;
   auto* calls = dynamic_cast<SalvageBossCalls*>(&boss);
   if (!calls || !std::isfinite(rate) || rate == 0 || !std::isfinite(amount)) {
     speak_line(anim::Salvage);
     return;
   }
-  links::set_field(&boss, "SayDeathcoinLine", true);
+  links::oSalvage.SayDeathcoinLine.set(&boss, true);
   calls->lose_hp(amount, true);
 }
 
@@ -94,8 +81,8 @@ double tile_y(int k) {
 void eliminate(int id) {
   if (id == anim::MrGorrum) {
     rt::Instance* crawler = first_of_id(id);
-    if (crawler && links::text_field(crawler, "Mode") == "InOffice") {
-      links::set_field(crawler, "Funny", 1);
+    if (crawler && links::oMrGorrum.Mode.text(crawler) == "InOffice") {
+      links::oMrGorrum.Funny.set(crawler, 1);
       return;
     }
   }

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "dialogue/voice_lines.h"
-#include "foundation/by_name.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
+#include "foundation/type_links.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "office/shop/items/death_coin.h"
@@ -65,14 +65,6 @@ constexpr int kSummonLevel = 10;
 constexpr int kJollockVimsyLevel = 20;
 constexpr int kListedIds = 47;  // IDs 0 to 46 can be removed or summoned
 constexpr double kFreeCupcakeValue = 15;
-
-// ---- Link to Jollock Vimsy ----
-// Reached by type name and reflected field, so the wheel runs while that type is not part of the game.
-namespace links {
-
-constexpr const char* kJollockVimsy = "oJollockVimsy";
-
-}  // namespace links
 
 void play(int sound, double priority) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
@@ -206,7 +198,7 @@ void oShopItem_KingsPrize::give_prize() {
       if (global::UnlockedAnimatronics.size() > anim::JollockVimsy)
         global::UnlockedAnimatronics[anim::JollockVimsy] = true;
       save_permanent_data();
-      by_name::with(links::kJollockVimsy, [](rt::Instance* j) { by_name::set_field(j, "WillKill", true); });
+      links::oJollockVimsy.each([](rt::Instance* j) { links::oJollockVimsy.WillKill.set(j, true); });
       if (global::AILevels.size() > anim::JollockVimsy)
         global::AILevels[anim::JollockVimsy] = kJollockVimsyLevel;
       global::SummonedAnimatronics.push_back(anim::JollockVimsy);
@@ -216,8 +208,8 @@ void oShopItem_KingsPrize::give_prize() {
 }
 
 void oShopItem_KingsPrize::strike() {
-  by_name::with(links::kJollockVimsy, [](rt::Instance* j) {
-    if (j->alive() && by_name::bool_field(j, "WillKill")) jumpscare(anim::JollockVimsy, 0);
+  links::oJollockVimsy.each([](rt::Instance* j) {
+    if (j->alive() && links::oJollockVimsy.WillKill.truthy(j)) jumpscare(anim::JollockVimsy, 0);
   });
 }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "foundation/compositing.h"
 #include "foundation/save_data.h"
@@ -12,7 +11,9 @@
 #include "office/night/office_actions.h"
 #include "office/shop/items/ar_mask.h"
 #include "office/shop/items/clocks.h"
+#include "office/shop/items/death_coin.h"
 #include "office/shop/items/golden_cupcake.h"
+#include "office/shop/items/kings_prize.h"
 #include "office/shop/items/laser_doors.h"
 #include "office/shop/items/passive_items.h"
 #include "office/shop/items/snowcone.h"
@@ -32,10 +33,11 @@ const rt::SpriteRef sDanglerTutorial{"sDanglerTutorial"};
 const rt::ShaderRef shFlash{"shFlash"};
 
 // The items that point the first one out: the timed ones, the death coin and the cupcake.
-bool points_out(std::string_view object) {
-  for (std::string_view name : {"oShopItem_ARMask", "oShopItem_DeathCoin", "oShopItem_Snowcone",
-                                "oShopItem_LaserDoors", "oShopItem_GoldenCupcake"})
-    if (object == name) return true;
+bool points_out(const rt::TypeInfo& type) {
+  for (const rt::TypeInfo* t : {&oShopItem_ARMask::static_type(), &oShopItem_DeathCoin::static_type(),
+                                &oShopItem_Snowcone::static_type(), &oShopItem_LaserDoors::static_type(),
+                                &oShopItem_GoldenCupcake::static_type()})
+    if (&type == t) return true;
   return false;
 }
 
@@ -60,7 +62,7 @@ void oShopItem::on_create() {
   image_index = icon_frame();
   std::vector<bool>& unlocked = global::UnlockedAnimatronics;
   bool shown = kItemTutorialFlag < static_cast<int>(unlocked.size()) && unlocked[kItemTutorialFlag];
-  if (points_out(object_name()) && !shown) {
+  if (points_out(type()) && !shown) {
     rt::instance_create_depth<oItemTutorial>(x + kItemSize / 2, 66, depth - 1);
     if (kItemTutorialFlag < static_cast<int>(unlocked.size())) unlocked[kItemTutorialFlag] = true;
   }
@@ -73,16 +75,17 @@ void oShopItem::on_destroy() {
 
 int oShopItem::icon_frame() const {
   struct Icon {
-    std::string_view object;
+    rt::TypeInfo& (*type)();
     int frame;
   };
-  static constexpr Icon kIcons[] = {{"oShopItem_Snowcone", 1},     {"oShopItem_DeathCoin", 2},
-                                    {"oShopItem_LaserDoors", 3},   {"oShopItem_DistortionClock", 4},
-                                    {"oShopItem_KingsPrize", 5},   {"oShopItem_GoldenCupcake", 10},
-                                    {"oShopItem_Beartrap", 11},    {"oShopItem_ARMask", 15},
-                                    {"oShopItem_RewindClock", 16}, {"oShopItem_GrumwaldHeart", 17}};
+  static constexpr Icon kIcons[] = {
+      {&oShopItem_Snowcone::static_type, 1},     {&oShopItem_DeathCoin::static_type, 2},
+      {&oShopItem_LaserDoors::static_type, 3},   {&oShopItem_DistortionClock::static_type, 4},
+      {&oShopItem_KingsPrize::static_type, 5},   {&oShopItem_GoldenCupcake::static_type, 10},
+      {&oShopItem_Beartrap::static_type, 11},    {&oShopItem_ARMask::static_type, 15},
+      {&oShopItem_RewindClock::static_type, 16}, {&oShopItem_GrumwaldHeart::static_type, 17}};
   for (const Icon& i : kIcons)
-    if (i.object == object_name()) return i.frame;
+    if (&i.type() == &type()) return i.frame;
   return 1;
 }
 

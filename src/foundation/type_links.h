@@ -1,0 +1,341 @@
+// Links to object types the game does not build yet, reached by name so that the code naming them runs,
+// and does nothing with them, while they are absent. Every link, and every field read or written through
+// one, is declared once at the end of this file; once a type is built, its callers use its class instead.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/instance.h"
+#include "runtime/value.h"
+
+namespace game {
+
+// A reflected field of a linked type, read and written on an instance of it. A null instance, or one
+// without the field, reads as the fallback and takes no write.
+class FieldLink {
+ public:
+  // The field's name.
+  const std::string& name() const { return name_; }
+  // The field's value on inst; none for a null instance or one without the field.
+  std::optional<rt::Value> value(const rt::Instance* inst) const;
+  // The value as a number (a bool is 0 or 1), else the fallback.
+  double number(const rt::Instance* inst, double fallback = 0) const;
+  // number() rounded down to an integer.
+  int integer(const rt::Instance* inst, int fallback = 0) const;
+  // True when the value is truthy; false without one.
+  bool truthy(const rt::Instance* inst) const;
+  // The value when it is a string, else "".
+  std::string text(const rt::Instance* inst) const;
+  // The value when it is an array, else an empty one.
+  rt::ValueArray array(const rt::Instance* inst) const;
+  // Writes the field; a null instance, a missing field or a refused value changes nothing.
+  void set(rt::Instance* inst, const rt::Value& v) const;
+
+ private:
+  friend class TypeLink;
+  explicit FieldLink(std::string name) : name_(std::move(name)) {}
+  std::string name_;
+};
+
+// A link to an object type by its name. While no type of that name is registered every call does nothing
+// and finds nothing. Declare each once, as an inline constant below, with the fields read through it.
+class TypeLink {
+ public:
+  // Links the type of that name; the link is in type_links() until it goes.
+  explicit TypeLink(const char* name);
+  ~TypeLink();
+  TypeLink(const TypeLink&) = delete;
+  TypeLink& operator=(const TypeLink&) = delete;
+
+  // The linked type's name.
+  const std::string& name() const { return name_; }
+  // The names of the fields declared through this link, in declaration order.
+  const std::vector<std::string>& field_names() const { return fields_; }
+  // The registered type, or null. A found type is kept (types never go away); a missing one is asked
+  // for again at every call, so a type registered later is seen.
+  rt::TypeInfo* type() const;
+
+  // The first live, active instance of the type or a child of it, or null.
+  rt::Instance* first() const;
+  // True while first() finds one.
+  bool exists() const;
+  // Every live, active instance of the type and its children, in creation order.
+  std::vector<rt::Instance*> all() const;
+  // Calls fn for each of them, over a snapshot taken at the call.
+  void each(const std::function<void(rt::Instance*)>& fn) const;
+  // Creates an instance at (x, y) and that depth; null while the type is absent.
+  rt::Instance* create(double x, double y, double depth) const;
+  // Destroys every live, active instance of the type and its children.
+  void destroy_all() const;
+  // Activates every deactivated instance of the type and its children.
+  void activate_all() const;
+
+ protected:
+  // Declares a field of the linked type that the game reads or writes through this link.
+  FieldLink field(const char* name);
+
+ private:
+  std::string name_;
+  std::vector<std::string> fields_;
+  mutable rt::TypeInfo* type_ = nullptr;
+};
+
+// Every link that exists, in the order they were made.
+const std::vector<const TypeLink*>& type_links();
+// What is wrong with the links as types stand registered now, one line each: a linked name that is a
+// registered type, a linked field its registered type (or a parent) lacks, a name linked twice, a field
+// declared twice on one link.
+std::vector<std::string> link_faults();
+
+// ---- The links ----
+namespace links {
+
+// The night controller's links: the pause menu, the bosses' objects and the 6 AM strikers.
+struct PauserLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Paused = field("Paused");
+};
+inline const PauserLink oPauser{"oPauser"};
+
+// The platformer boss's game on the handheld, its player and its partner on the office floor.
+struct MerrytideDrawerLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Level = field("Level");
+  const FieldLink Screen = field("Screen");
+  const FieldLink Timer = field("Timer");
+  const FieldLink PeacefulMode = field("PeacefulMode");
+};
+inline const MerrytideDrawerLink oMerrytideDrawer{"oMerrytideDrawer"};
+inline const TypeLink oMTD_Guard{"oMTD_Guard"};
+struct NightmareSkarvoLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink AI = field("AI");
+};
+inline const NightmareSkarvoLink oNightmareSkarvo{"oNightmareSkarvo"};
+
+// The salvage boss, its opening, its heads in the doorways and its wires in the vents.
+struct SalvageLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink CurrentCam = field("CurrentCam");
+  const FieldLink SiphonCam = field("SiphonCam");
+  const FieldLink BreakerWarnings = field("BreakerWarnings");
+  const FieldLink VentWarningTimer = field("VentWarningTimer");
+  const FieldLink HPDrainRate = field("HPDrainRate");
+  const FieldLink SayDeathcoinLine = field("SayDeathcoinLine");
+};
+inline const SalvageLink oSalvage{"oSalvage"};
+inline const TypeLink oSalvageOpener_Manager{"oSalvageOpener_Manager"};
+inline const TypeLink oSalvageHead{"oSalvageHead"};
+
+// What the vent map reads of anything crawling the vents: its cell.
+struct VentCrawlerLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink VentX = field("VentX");
+  const FieldLink VentY = field("VentY");
+};
+struct VentWireLink : VentCrawlerLink {
+  using VentCrawlerLink::VentCrawlerLink;
+  const FieldLink Path = field("Path");
+  const FieldLink Vanishing = field("Vanishing");
+  const FieldLink VanishFrame = field("VanishFrame");
+};
+inline const VentWireLink oSalvage_VentCrawler{"oSalvage_VentCrawler"};
+
+// The final boss: its manager, its ending, its door claws and its power-out attack.
+struct GrumwaldManagerLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink MicrogameTimer = field("MicrogameTimer");
+};
+inline const GrumwaldManagerLink oGrumwaldManager{"oGrumwaldManager"};
+inline const TypeLink oGrumwald_EndingScare{"oGrumwald_EndingScare"};
+struct GrumwaldClawLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Side = field("Side");
+  const FieldLink Active = field("Active");
+  const FieldLink YOffset = field("YOffset");
+};
+inline const GrumwaldClawLink oGrumwaldAttack_Claw{"oGrumwaldAttack_Claw"};
+struct GrumwaldPowerOutLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink CurrentCam = field("CurrentCam");
+  const FieldLink Active = field("Active");
+  const FieldLink ShockTimer = field("ShockTimer");
+  const FieldLink PoweroutTimer = field("PoweroutTimer");
+};
+inline const GrumwaldPowerOutLink oGrumwaldAttack_PowerOut{"oGrumwaldAttack_PowerOut"};
+
+// The phone caller of the night.
+struct ZeduzAdiLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink TonightsCall = field("TonightsCall");
+};
+inline const ZeduzAdiLink oZeduzAdi{"oZeduzAdi"};
+
+// The salvage locations' camera (their listener and the garlands' viewer).
+inline const TypeLink oCamera3DMaze{"oCamera3DMaze"};
+// The presence tracker, which a pause must not stop.
+inline const TypeLink oDiscordTracker{"oDiscordTracker"};
+// The dialogue's text box, which the trophy fade darkens.
+struct TextBoxLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink TextboxDarken = field("TextboxDarken");
+};
+inline const TextBoxLink oTextBox{"oTextBox"};
+// The parent of every arcade game on the monitor.
+inline const TypeLink oMinigameParent{"oMinigameParent"};
+
+// ---- The roster's animatronics, as the monitor, the office and the items see them ----
+
+// The four one-timers, whose activation times the night controller hands out.
+struct OnetimerLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink ActivationTime = field("ActivationTime");
+};
+inline const OnetimerLink oShadowTobbin{"oShadowTobbin"};
+inline const OnetimerLink oCoffee{"oCoffee"};
+inline const OnetimerLink oPixbrat{"oPixbrat"};
+struct DoravelLink : OnetimerLink {
+  using OnetimerLink::OnetimerLink;
+  const FieldLink SliceLocations = field("SliceLocations");
+};
+inline const DoravelLink oDoravel{"oDoravel"};
+
+// The radar's: where each tracked animatronic stands.
+struct StagedLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Stage = field("Stage");
+};
+inline const StagedLink oZibbet{"oZibbet"};
+inline const StagedLink oVimsy{"oVimsy"};
+inline const StagedLink oCoilwick{"oCoilwick"};
+struct TobbinLink : StagedLink {
+  using StagedLink::StagedLink;
+  const FieldLink Side = field("Side");
+};
+inline const TobbinLink oTobbin{"oTobbin"};
+struct SkarvoLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Mode = field("Mode");
+};
+inline const SkarvoLink oSkarvo{"oSkarvo"};
+struct SkrindleLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink CurrentCam = field("CurrentCam");
+};
+inline const SkrindleLink oSkrindle{"oSkrindle"};
+struct PhantomsLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink CurrentCams = field("CurrentCams");
+  const FieldLink AmountOfPhantoms = field("AmountOfPhantoms");
+};
+inline const PhantomsLink oPhantoms{"oPhantoms"};
+struct NightmareBBLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink HitsLeft = field("HitsLeft");
+  const FieldLink Camera = field("Camera");
+};
+inline const NightmareBBLink oNightmareBB{"oNightmareBB"};
+struct WumbitLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Camera = field("Camera");
+};
+inline const WumbitLink oWumbit{"oWumbit"};
+struct JollockTobbinLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Mode = field("Mode");
+  const FieldLink Side = field("Side");
+  const FieldLink ActualSide = field("ActualSide");
+};
+inline const JollockTobbinLink oJollockTobbin{"oJollockTobbin"};
+
+// The shock button's targets (the radar marks them too).
+struct JunkabelleLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Active = field("Active");
+  const FieldLink ShockTimer = field("ShockTimer");
+  const FieldLink Timer = field("Timer");
+  const FieldLink RandomValue = field("RandomValue");
+};
+inline const JunkabelleLink oJunkabelle{"oJunkabelle"};
+// The dog; its shock microgame is shocked as the dog, through the dog's fields.
+struct RufflinLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Active = field("Active");
+  const FieldLink CurrentCam = field("CurrentCam");
+  const FieldLink ShockTimer = field("ShockTimer");
+  const FieldLink ShakeSpeed = field("ShakeSpeed");
+  const FieldLink KillTimer = field("KillTimer");
+};
+inline const RufflinLink oRufflin{"oRufflin"};
+inline const TypeLink oMicrogame_Rufflin{"oMicrogame_Rufflin"};
+struct FizzlewickLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Active = field("Active");
+  const FieldLink CurrentCam = field("CurrentCam");
+  const FieldLink ShockTimer = field("ShockTimer");
+  const FieldLink TargetCam = field("TargetCam");
+  const FieldLink PreviousTargetCam = field("PreviousTargetCam");
+};
+inline const FizzlewickLink oFizzlewick{"oFizzlewick"};
+
+// The music box and its warning.
+struct DazuvodezoLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink ShowWarning = field("ShowWarning");
+  const FieldLink MusicTimer = field("MusicTimer");
+  const FieldLink MusicMax = field("MusicMax");
+};
+inline const DazuvodezoLink oDazuvodezo{"oDazuvodezo"};
+
+// The vent crawlers the map shows; the Death Coin also looks for one in the office.
+inline const VentCrawlerLink oBB{"oBB"};
+inline const VentCrawlerLink oJJ{"oJJ"};
+inline const VentCrawlerLink oToyZibbet{"oToyZibbet"};
+inline const VentCrawlerLink oWitheredVimsy{"oWitheredVimsy"};
+inline const VentCrawlerLink oSinnet{"oSinnet"};
+struct MrGorrumLink : VentCrawlerLink {
+  using VentCrawlerLink::VentCrawlerLink;
+  const FieldLink Mode = field("Mode");
+  const FieldLink Funny = field("Funny");
+};
+inline const MrGorrumLink oMrGorrum{"oMrGorrum"};
+
+// The 6 AM strikers; the rival of the arcade also posts scores, the baby sends out its wumbits.
+inline const TypeLink oGnawley{"oGnawley"};
+struct BabyLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink WumbitsLeft = field("WumbitsLeft");
+};
+inline const BabyLink oBaby{"oBaby"};
+struct ToyTobbinLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Active = field("Active");
+  const FieldLink TyboScores = field("TyboScores");
+};
+inline const ToyTobbinLink oToyTobbin{"oToyTobbin"};
+
+// The shop's other keeper, the rabbit mask over the monitor, the TV's countdown and the King's Prize's
+// deadly prize.
+inline const TypeLink oSnerkle{"oSnerkle"};
+struct VexhopLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink FlipsLeft = field("FlipsLeft");
+};
+inline const VexhopLink oVexhop{"oVexhop"};
+struct CandyLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink WaitTime = field("WaitTime");
+};
+inline const CandyLink oCandy{"oCandy"};
+struct JollockVimsyLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink WillKill = field("WillKill");
+};
+inline const JollockVimsyLink oJollockVimsy{"oJollockVimsy"};
+
+}  // namespace links
+
+}  // namespace game
