@@ -12,6 +12,7 @@
 #include "runtime/audio/audio.h"
 #include "runtime/instance.h"
 #include "runtime/reflect.h"
+#include "runtime/whole_number.h"
 #include "runtime/world.h"
 
 namespace global {
@@ -67,9 +68,12 @@ rt::Accessor custom_night_music_accessor() {
       global::CustomNightMusic.reset();
       return true;
     }
-    int sound = v.is_string()   ? rt::audio_get_index(v.str())
-                : v.is_number() ? static_cast<int>(v.number())
-                                : -1;
+    int sound = -1;
+    std::string ignored;
+    if (v.is_string())
+      sound = rt::audio_get_index(v.str());
+    else if (v.is_number() && !rt::whole_number(v.number(), sound, ignored))
+      sound = -1;
     if (sound < 0 || !rt::audio_exists(sound)) {
       err = "expected the name of a sound";
       return false;

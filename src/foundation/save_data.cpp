@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,7 @@
 #include "runtime/math.h"
 #include "runtime/platform.h"
 #include "runtime/room.h"
+#include "runtime/whole_number.h"
 
 namespace global {
 
@@ -80,9 +84,51 @@ const char* const kRecordsCorrupted = "ERR: Your save data appears to be corrupt
 // The rooms Continue may resume in.
 const char* const kStartRooms[] = {"NightOpening", "MidnightCutscnes", "MinigameStartup"};
 
-// The save paths whose file failed to load: kept aside before they are next replaced.
-std::string g_damaged_run;
-std::string g_damaged_records;
+// The two files by index, for the notes kept on each.
+enum Which : size_t { kRun, kRecords };
+
+const char* const kBlocked[] = {"ERR: Your run data cannot be saved: ",
+                                "ERR: Your save data cannot be saved: "};
+
+struct FileNotes {
+  std::string damaged;        // the save path whose file failed to load: kept aside before it is replaced
+  bool blocked_said = false;  // the player was told that the save path holds something other than a file
+  std::optional<std::string> staged;  // the text to write when the saves made together are done
+};
+FileNotes g_notes[2];
+int g_together_depth = 0;
+
+// Debug lines show this much of a file's text, then its full length.
+constexpr size_t kEchoBytes = 8 << 10;
+
+std::string echo(const std::string& text) {
+  if (text.size() <= kEchoBytes) return text;
+  size_t cut = kEchoBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::map<std::string, std::function<bool(int)>>& id_tables() {
+  static std::map<std::string, std::function<bool(int)>> tables;
+  return tables;
+}
+
+std::string file_name(Which w) {
+  return w == kRun ? run_file_name() : records_file_name();
+}
+
+// True when the save path holds something that is not a file (a folder, a FIFO...). It is left alone:
+// nothing of the player's is overwritten. The player is told once a launch.
+bool blocked(Which w, const std::string& path) {
+  rt::files::PathKind k = rt::files::path_kind(path);
+  if (k == rt::files::PathKind::Missing || k == rt::files::PathKind::File) return false;
+  if (!g_notes[w].blocked_said) {
+    g_notes[w].blocked_said = true;
+    rt::show_message(std::string(kBlocked[w]) + path + " is " + rt::files::kind_text(path) +
+                     ", not a file. Play goes on without saving it.");
+  }
+  return true;
+}
 
 // ---- the staged contents of both files ----
 
@@ -294,7 +340,7 @@ std::string kept_name(const std::string& path) {
 bool keep_damaged_file(const std::string& path, std::string& err) {
   if (!rt::files::file_exists(path)) return true;
   std::string kept = kept_name(path);
-  if (auto bytes = rt::files::read_file(path, SIZE_MAX)) {
+  if (auto bytes = rt::files::read_file(path, rt::files::kMaxTextFileBytes)) {
     if (rt::files::write_file_atomic(kept, *bytes, &err)) return true;
   }
   if (rt::files::rename_file(path, kept)) return true;
@@ -302,29 +348,57 @@ bool keep_damaged_file(const std::string& path, std::string& err) {
   return false;
 }
 
-// Writes one save file: the text, its zero byte, nothing else, through the atomic write.
-bool write_save_file(const std::string& name, const std::string& text, std::string& damaged) {
-  auto path = rt::files::save_path(name);
-  std::string err;
-  if (!path) {
-    rt::show_debug_message("SAVE FAILED! no place for " + name + " in the save folder");
-    return false;
-  }
-  if (!damaged.empty() && damaged == *path) {
-    if (!keep_damaged_file(*path, err)) {
-      rt::show_debug_message("SAVE FAILED! " + err);
-      return false;
+// Writes save files, each the text and its zero byte, nothing else, all of them together (a kill leaves
+// either all old or all new). True when every one was written.
+bool write_save_files(const std::vector<std::pair<Which, std::string>>& saves) {
+  bool ok = true;
+  std::vector<rt::files::NamedFile> files;
+  std::vector<const std::string*> written;
+  for (const auto& [w, text] : saves) {
+    const std::string name = file_name(w);
+    auto path = rt::files::save_path(name);
+    std::string err;
+    if (!path) {
+      rt::show_debug_message("SAVE FAILED! no place for " + name + " in the save folder");
+      ok = false;
+      continue;
     }
-    damaged.clear();
+    if (blocked(w, *path)) {
+      rt::show_debug_message("SAVE FAILED! " + *path + " is " + rt::files::kind_text(*path) + ", not a file");
+      ok = false;
+      continue;
+    }
+    std::string& damaged = g_notes[w].damaged;
+    if (!damaged.empty() && damaged == *path) {
+      if (!keep_damaged_file(*path, err)) {
+        rt::show_debug_message("SAVE FAILED! " + err);
+        ok = false;
+        continue;
+      }
+      damaged.clear();
+    }
+    std::string data(text.size() + 1, '\0');
+    text.copy(data.data(), text.size());
+    files.emplace_back(name, std::move(data));
+    written.push_back(&text);
   }
-  std::string data(text.size() + 1, '\0');
-  text.copy(data.data(), text.size());
-  if (!rt::files::write_file_atomic(*path, data, &err)) {
+  if (files.empty()) return false;
+  std::string err;
+  if (!rt::files::write_together(rt::files::save_dir(), files, &err)) {
     rt::show_debug_message("SAVE FAILED! " + err);
     return false;
   }
-  rt::show_debug_message("GAME SAVED! " + text);
-  return true;
+  for (const std::string* text : written) rt::show_debug_message("GAME SAVED! " + echo(*text));
+  return ok;
+}
+
+// Writes one file now, or stages it while saves are made together.
+bool save_file(Which w, std::string text) {
+  if (g_together_depth > 0) {
+    g_notes[w].staged = std::move(text);
+    return true;
+  }
+  return write_save_files({{w, std::move(text)}});
 }
 
 // ---- reading ----
@@ -332,18 +406,23 @@ bool write_save_file(const std::string& name, const std::string& text, std::stri
 // Collects the first fault of a staged load.
 struct Check {
   std::string fault;
+  std::vector<std::string> notes;  // shown once the load is committed
   bool fail(const std::string& key, const std::string& why) {
     if (fault.empty()) fault = key + ": " + why;
     return false;
   }
 };
 
-bool as_int(const json& v, int& out) {
+// Why the last number read was refused, for the fault of the key being read.
+std::string g_number_fault;
+
+bool as_int_in(const json& v, int& out, int lo, int hi) {
   if (!v.is_number()) return false;
-  double d = v.get<double>();
-  if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 2.0e9) return false;
-  out = static_cast<int>(d);
-  return true;
+  return rt::whole_number(v.get<double>(), out, g_number_fault, {}, lo, hi);
+}
+
+bool as_int(const json& v, int& out) {
+  return as_int_in(v, out, std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max());
 }
 
 bool as_number(const json& v, double& out) {
@@ -370,7 +449,7 @@ bool as_grade(const json& v, int& out) {
     out = v.get<bool>() ? 1 : 0;
     return true;
   }
-  return as_int(v, out) && out >= 0 && out <= 3;
+  return as_int_in(v, out, 0, 3);
 }
 
 // A list whose entries all read with elem; when pad is given, a shorter list takes pad's further entries.
@@ -416,13 +495,30 @@ template <class Reader>
 bool required(const json& obj, const char* key, Check& c, Reader reader) {
   const json* v = member(obj, key);
   if (!v) return c.fail(key, "missing");
-  if (!reader(*v)) return c.fail(key, "wrong type or out of range");
+  g_number_fault.clear();
+  if (!reader(*v)) return c.fail(key, g_number_fault.empty() ? "wrong type or out of range" : g_number_fault);
   return true;
 }
 
+// Keeps only the IDs that the list's table knows (when its unit has said which those are), noting each
+// one dropped: an ID from a newer version or a hand-edited file must not index a table.
+void drop_unknown_ids(const char* key, std::vector<int>& ids, Check& c) {
+  auto table = id_tables().find(key);
+  if (table == id_tables().end()) return;
+  std::vector<int> known;
+  for (int id : ids) {
+    if (table->second(id))
+      known.push_back(id);
+    else
+      c.notes.push_back(std::string(key) + ": unknown ID " + std::to_string(id) + " dropped");
+  }
+  ids = std::move(known);
+}
+
 bool parse_file_text(const std::string& path, std::string& text, json& out, Check& c) {
-  auto bytes = rt::files::read_file(path, SIZE_MAX);
-  if (!bytes) return c.fail("file", "cannot be read");
+  std::string why;
+  auto bytes = rt::files::read_file(path, rt::files::kMaxTextFileBytes, &why);
+  if (!bytes) return c.fail("file", why);
   text = bytes->substr(0, bytes->find('\0'));
   out = json::parse(text, nullptr, false);
   if (out.is_discarded()) return c.fail("file", "not JSON");
@@ -433,7 +529,7 @@ bool parse_file_text(const std::string& path, std::string& text, json& out, Chec
 bool stage_run(const json& j, RunData& r, Check& c) {
   const RunData d = default_run();
   auto int_in = [](int lo, int hi, int& out) {
-    return [lo, hi, &out](const json& v) { return as_int(v, out) && out >= lo && out <= hi; };
+    return [lo, hi, &out](const json& v) { return as_int_in(v, out, lo, hi); };
   };
   bool ok = required(j, "_Night", c, [&](const json& v) {
     if (v.is_string()) {
@@ -442,7 +538,7 @@ bool stage_run(const json& j, RunData& r, Check& c) {
       return true;
     }
     int n = 0;
-    if (!as_int(v, n) || n < 1 || n > 6) return false;
+    if (!as_int_in(v, n, 1, 6)) return false;
     r.night = NightValue(n);
     return true;
   });
@@ -466,6 +562,10 @@ bool stage_run(const json& j, RunData& r, Check& c) {
   ok = ok && required(j, "_Deaths", c, [&](const json& v) { return as_list(v, r.deaths, as_int, &d.deaths); });
   ok = ok && required(j, "_Route", c, int_in(0, 4, r.route));
   ok = ok && required(j, "_RunTime", c, [&](const json& v) { return as_number(v, r.run_time); });
+  if (ok) {
+    drop_unknown_ids("_Salvages", r.salvages, c);
+    drop_unknown_ids("_Upgrades", r.upgrades, c);
+  }
   return ok;
 }
 
@@ -635,21 +735,47 @@ void initialize_save_data() {
   default_settings();
 }
 
-bool create_save() { return write_save_file(run_file_name(), run_text(), g_damaged_run); }
+bool create_save() {
+  return save_file(kRun, run_text());
+}
 
-bool save_permanent_data() { return write_save_file(records_file_name(), records_text(), g_damaged_records); }
+bool save_permanent_data() {
+  return save_file(kRecords, records_text());
+}
+
+void save_together(const std::function<void()>& body) {
+  ++g_together_depth;
+  body();
+  if (--g_together_depth > 0) return;
+  std::vector<std::pair<Which, std::string>> saves;
+  for (Which w : {kRun, kRecords}) {
+    if (g_notes[w].staged) saves.emplace_back(w, std::move(*g_notes[w].staged));
+    g_notes[w].staged.reset();
+  }
+  if (!saves.empty()) write_save_files(saves);
+}
+
+void set_id_table(const std::string& key, std::function<bool(int)> known) {
+  id_tables()[key] = std::move(known);
+}
 
 namespace {
 
 // Reads one save file into a staging record and commits it only when all of it is good. A missing file
-// is written from the current values instead; a damaged one is reported and marked to be kept aside.
+// is written from the current values instead; a damaged one is reported and marked to be kept aside; a
+// folder or anything else that is not a file in its place is reported and left alone.
 template <class Data>
-bool load_file(const std::string& name, bool (*stage)(const json&, Data&, Check&), bool (*write_missing)(),
-               const char* damaged_message, std::string& damaged) {
+bool load_file(Which w, bool (*stage)(const json&, Data&, Check&), bool (*write_missing)(),
+               const char* damaged_message) {
+  const std::string name = file_name(w);
   auto path = rt::files::save_path(name);
-  if (path && !rt::files::file_exists(*path) && !rt::files::directory_exists(*path)) {
+  if (path && rt::files::path_kind(*path) == rt::files::PathKind::Missing) {
     write_missing();
     return true;
+  }
+  if (path && blocked(w, *path)) {
+    rt::show_debug_message("GAME LOAD FAILED! " + name + ": " + rt::files::kind_text(*path) + ", not a file");
+    return false;
   }
   Check c;
   std::string text;
@@ -658,22 +784,48 @@ bool load_file(const std::string& name, bool (*stage)(const json&, Data&, Check&
   if (!path || !parse_file_text(*path, text, j, c) || !stage(j, staged, c)) {
     rt::show_debug_message("GAME LOAD FAILED! " + name + ": " + c.fault);
     rt::show_message(damaged_message);
-    if (path) damaged = *path;
+    if (path) g_notes[w].damaged = *path;
     return false;
   }
   commit(staged);
-  if (damaged == *path) damaged.clear();
-  rt::show_debug_message("GAME LOADED! " + text);
+  if (g_notes[w].damaged == *path) g_notes[w].damaged.clear();
+  for (const std::string& note : c.notes) rt::show_debug_message("GAME LOAD: " + note);
+  rt::show_debug_message("GAME LOADED! " + echo(text));
   return true;
+}
+
+// The atomic write's temporaries of the save unit's own files: the two save files, their kept copies
+// and the journal of saves made together.
+bool own_temporary(const std::string& target) {
+  for (const std::string& name : {run_file_name(), records_file_name()}) {
+    if (target == name) return true;
+    const std::string kept = name + ".corrupt";
+    if (target.compare(0, kept.size(), kept) == 0 &&
+        target.find_first_not_of("0123456789", kept.size()) == std::string::npos)
+      return true;
+  }
+  return target == rt::files::kTogetherJournal;
+}
+
+// Before the files are read: saves cut short by a kill are finished, and temporaries left behind go.
+void recover_save_folder() {
+  const std::string& dir = rt::files::save_dir();
+  std::string err;
+  for (const std::string& name : rt::files::finish_together(dir, &err))
+    rt::show_debug_message("GAME SAVE FINISHED! " + name);
+  if (!err.empty()) rt::show_debug_message("SAVE FOLDER: " + err);
+  for (const std::string& name : rt::files::remove_leftover_temporaries(dir, own_temporary))
+    rt::show_debug_message("SAVE FOLDER: removed the leftover temporary file " + name);
 }
 
 }  // namespace
 
-bool load_save() { return load_file<RunData>(run_file_name(), stage_run, create_save, kRunCorrupted, g_damaged_run); }
+bool load_save() {
+  return load_file<RunData>(kRun, stage_run, create_save, kRunCorrupted);
+}
 
 bool load_permanent_data() {
-  return load_file<RecordsData>(records_file_name(), stage_records, save_permanent_data, kRecordsCorrupted,
-                                g_damaged_records);
+  return load_file<RecordsData>(kRecords, stage_records, save_permanent_data, kRecordsCorrupted);
 }
 
 void save_data_init() {
@@ -682,10 +834,11 @@ void save_data_init() {
     registered = true;
     register_globals();
   }
-  g_damaged_run.clear();
-  g_damaged_records.clear();
+  for (FileNotes& n : g_notes) n = FileNotes{};
+  g_together_depth = 0;
   global::CurrentVersion = "2-13-25";
   initialize_save_data();
+  recover_save_folder();
   load_save();
   load_permanent_data();
   apply_settings(false);

@@ -2,6 +2,7 @@
 // and the save unit's start-up. Files are one JSON object as UTF-8 text followed by one zero byte.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,13 +47,23 @@ void initialize_save_data();
 bool create_save();
 // Writes the records file from the current values; true when the file was written.
 bool save_permanent_data();
+// Runs body with its saves held back, then writes what it saved as one commit: after a kill at any
+// moment both files hold either what they held before or what body saved (see write_together in
+// runtime/files.h). Inside body the two saves return true at once. Nested calls join the outer one.
+void save_together(const std::function<void()>& body);
+// The run file's ID lists ("_Salvages", "_Upgrades") keep only the IDs their table knows: the unit that
+// owns the table says which those are. An unknown ID is dropped with a debug line naming it.
+void set_id_table(const std::string& key, std::function<bool(int)> known);
 // Reads the run file into the run values (writes it when missing). All or nothing: on any fault the
 // values keep what they held, the player is told, and the file is kept aside before it is next replaced.
+// Only a regular file of at most rt::files::kMaxTextFileBytes is read; a folder or anything else in its
+// place is left alone, and the game plays on without saving to it, saying so once.
 bool load_save();
 // Reads the records file into the records values and the settings, the same way.
 bool load_permanent_data();
 
-// The save unit's start-up: version, defaults, both loads, settings in effect without resize, the
+// The save unit's start-up: version, defaults, saves cut short by a kill finished and leftover
+// temporary files removed, both loads, settings in effect without resize, the
 // cursor, the per-launch values and the "addons" folder.
 void save_data_init();
 
@@ -125,11 +136,12 @@ struct ValueTraits<game::NightValue> {
       out = game::NightValue::Custom();
       return true;
     }
-    if (v.is_number() && v.number() == static_cast<int>(v.number())) {
-      out = game::NightValue(static_cast<int>(v.number()));
+    int n = 0;
+    if (v.is_number() && whole_number(v.number(), n, err)) {
+      out = game::NightValue(n);
       return true;
     }
-    err = "expected a whole number or \"Custom\"";
+    if (!v.is_number()) err = "expected a whole number or \"Custom\"";
     return false;
   }
 };

@@ -28,12 +28,16 @@
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/descriptions.h"
+#include "run/upgrade_ids.h"
 
 namespace game {
 
 namespace {
 
 void register_all() {
+  // The run file's ID lists name rows of these tables.
+  set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
+  set_id_table("_Upgrades", [](int id) { return id >= 0 && id < kUpgradeCount; });
   register_room_code();
   register_foundation();
   register_animatronic_data();

@@ -21,6 +21,7 @@ namespace {
 std::string g_save_dir;
 std::string g_asset_dir;
 bool g_fail_next_write = false;
+int g_stop_together_after = -1;
 
 std::string default_save_dir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -101,15 +102,68 @@ bool directory_exists(const std::string& path) {
   return ::stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
 }
 
-std::optional<std::string> read_file(const std::string& path, size_t max_bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<size_t>(size) > max_bytes) return std::nullopt;
-  in.seekg(0, std::ios::beg);
-  std::string data(static_cast<size_t>(size), '\0');
-  if (size > 0 && !in.read(data.data(), size)) return std::nullopt;
+PathKind path_kind(const std::string& path) {
+  struct stat s;
+  if (::stat(path.c_str(), &s) != 0) return PathKind::Missing;
+  if (S_ISREG(s.st_mode)) return PathKind::File;
+  if (S_ISDIR(s.st_mode)) return PathKind::Directory;
+  return PathKind::Other;
+}
+
+std::string kind_text(const std::string& path) {
+  struct stat s;
+  if (::stat(path.c_str(), &s) != 0) return "missing";
+  if (S_ISREG(s.st_mode)) return "a file";
+  if (S_ISDIR(s.st_mode)) return "a folder";
+  if (S_ISFIFO(s.st_mode)) return "a FIFO";
+  if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode)) return "a device node";
+  if (S_ISSOCK(s.st_mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::optional<std::string> read_file(const std::string& path, size_t max_bytes, std::string* err) {
+  auto fail = [&](const std::string& why) -> std::optional<std::string> {
+    if (err) *err = why;
+    return std::nullopt;
+  };
+  auto too_big = [&](unsigned long long size) {
+    return fail("larger than " + std::to_string(max_bytes) + " bytes (" + std::to_string(size) + ")");
+  };
+  // Looked at before it is opened: opening a FIFO waits for a writer, and a device may act on an open.
+  if (path_kind(path) != PathKind::File) return fail(kind_text(path) + ", not a regular file");
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat s;
+  if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
+    ::close(fd);
+    return fail("not a regular file");
+  }
+  if (static_cast<unsigned long long>(s.st_size) > max_bytes) {
+    ::close(fd);
+    return too_big(static_cast<unsigned long long>(s.st_size));
+  }
+  std::string data(static_cast<size_t>(s.st_size), '\0');
+  size_t done = 0;
+  // A file that grows while it is read is read up to the cap and one byte more, to tell.
+  for (;;) {
+    if (done == data.size()) {
+      if (data.size() > max_bytes) break;
+      const size_t limit = max_bytes < SIZE_MAX ? max_bytes + 1 : max_bytes;
+      data.resize(std::min(limit, std::max<size_t>(data.size() * 2, 4096)));
+    }
+    ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int e = errno;
+      ::close(fd);
+      return fail(std::strerror(e));
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (done > max_bytes) return too_big(done);
+  data.resize(done);
   return data;
 }
 
@@ -198,6 +252,156 @@ bool remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; 
 
 bool rename_file(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
-void fail_next_write_for_test() { g_fail_next_write = true; }
+// ---- files written together ----
+
+namespace {
+
+const char kJournalHead[] = "night-guard files written together\n";
+
+bool plain_name(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\n') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// The journal: its head line, then for each file its name, its size and its bytes, each on a line.
+std::string journal_text(const std::vector<NamedFile>& files) {
+  std::string out = kJournalHead;
+  for (const auto& [name, data] : files) {
+    out += name + "\n" + std::to_string(data.size()) + "\n";
+    out += data;
+    out += "\n";
+  }
+  return out;
+}
+
+std::optional<std::vector<NamedFile>> parse_journal(const std::string& text) {
+  const std::string head = kJournalHead;
+  if (text.compare(0, head.size(), head) != 0) return std::nullopt;
+  std::vector<NamedFile> files;
+  size_t at = head.size();
+  auto line = [&](std::string& out) {
+    size_t nl = text.find('\n', at);
+    if (nl == std::string::npos) return false;
+    out = text.substr(at, nl - at);
+    at = nl + 1;
+    return true;
+  };
+  while (at < text.size()) {
+    std::string name, size_text;
+    if (!line(name) || !plain_name(name) || !line(size_text) || size_text.empty() || size_text.size() > 12 ||
+        size_text.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    size_t size = std::stoull(size_text);
+    if (size > text.size() - at || text.size() - at - size < 1 || text[at + size] != '\n')
+      return std::nullopt;
+    files.emplace_back(name, text.substr(at, size));
+    at += size + 1;
+  }
+  return files;
+}
+
+std::string joined(const std::string& dir, const std::string& name) {
+  return dir + "/" + name;
+}
+
+void sync_directory(const std::string& dir) {
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+// Steps 2 and 3: every file from the journal's contents, then the journal goes.
+bool replace_and_close(const std::string& dir, const std::vector<NamedFile>& files, std::string* err,
+                       std::vector<std::string>* written) {
+  int stop_after = g_stop_together_after;
+  g_stop_together_after = -1;
+  int replaced = 0;
+  for (const auto& [name, data] : files) {
+    if (replaced == stop_after) {
+      if (err)
+        *err = "stopped after " + std::to_string(replaced) + " of " + std::to_string(files.size()) +
+               " files (injected)";
+      return false;
+    }
+    const std::string path = joined(dir, name);
+    // Something that is not a file stays where it is; the game said so when it found it.
+    if (PathKind k = path_kind(path); k != PathKind::Missing && k != PathKind::File) continue;
+    if (!write_file_atomic(path, data, err)) return false;
+    if (written) written->push_back(name);
+    ++replaced;
+  }
+  ::unlink(joined(dir, kTogetherJournal).c_str());
+  sync_directory(dir);
+  return true;
+}
+
+}  // namespace
+
+bool write_together(const std::string& dir, const std::vector<NamedFile>& files, std::string* err) {
+  for (const auto& f : files) {
+    if (!plain_name(f.first) || f.first == kTogetherJournal) {
+      if (err) *err = "not a plain file name: \"" + f.first + "\"";
+      return false;
+    }
+  }
+  const std::string journal = joined(dir, kTogetherJournal);
+  std::vector<NamedFile> all = files;
+  // A journal still pending from a write that failed holds changes to keep: those of files not written now.
+  if (path_kind(journal) == PathKind::File) {
+    if (auto text = read_file(journal, 64u << 20))
+      if (auto pending = parse_journal(*text))
+        for (const auto& p : *pending)
+          if (std::none_of(all.begin(), all.end(), [&](const NamedFile& f) { return f.first == p.first; }))
+            all.push_back(p);
+  } else if (files.size() == 1 && g_stop_together_after < 0) {
+    return write_file_atomic(joined(dir, files[0].first), files[0].second, err);
+  }
+  if (!write_file_atomic(journal, journal_text(all), err)) return false;
+  return replace_and_close(dir, all, err, nullptr);
+}
+
+std::vector<std::string> finish_together(const std::string& dir, std::string* err) {
+  std::vector<std::string> written;
+  const std::string journal = joined(dir, kTogetherJournal);
+  if (path_kind(journal) != PathKind::File) return written;
+  std::string why;
+  auto text = read_file(journal, 64u << 20, &why);
+  auto files = text ? parse_journal(*text) : std::nullopt;
+  if (!files) {
+    ::unlink(journal.c_str());
+    if (err) *err = "removed a journal that does not read back" + (why.empty() ? "" : " (" + why + ")");
+    return written;
+  }
+  replace_and_close(dir, *files, err, &written);
+  return written;
+}
+
+std::vector<std::string> remove_leftover_temporaries(const std::string& dir,
+                                                     const std::function<bool(const std::string&)>& ours) {
+  std::vector<std::string> removed;
+  for (const std::string& name : list_files(dir)) {
+    // "." + target + "." + the six characters mkstemp puts in place of XXXXXX.
+    if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') continue;
+    const std::string tail = name.substr(name.size() - 6);
+    auto mkstemp_char = [](char c) {
+      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    if (!std::all_of(tail.begin(), tail.end(), mkstemp_char)) continue;
+    const std::string target = name.substr(1, name.size() - 8);
+    if (target.empty() || !ours(target)) continue;
+    if (::unlink(joined(dir, name).c_str()) == 0) removed.push_back(name);
+  }
+  return removed;
+}
+
+void fail_next_write_for_test() {
+  g_fail_next_write = true;
+}
+
+void stop_next_together_after_for_test(int files_replaced) {
+  g_stop_together_after = files_replaced;
+}
 
 }  // namespace rt::files

@@ -2,8 +2,10 @@
 #include "runtime/game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -20,6 +22,7 @@
 #include "runtime/math.h"
 #include "runtime/platform.h"
 #include "runtime/reflect.h"
+#include "runtime/whole_number.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -70,6 +73,17 @@ bool parse_number(const std::string& s, double& out) {
   return *end == 0;
 }
 
+// A pointer position: any finite number (the game turns positions into pixels and cells).
+bool coordinates(double x, double y, std::string& why) {
+  for (auto [name, v] : {std::pair{"X", x}, std::pair{"Y", y}}) {
+    if (!std::isfinite(v)) {
+      why = std::string(name) + " must be a finite number";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool parse_input_script(const std::string& text, InputScript& out, std::string& err) {
@@ -89,9 +103,10 @@ bool parse_input_script(const std::string& text, InputScript& out, std::string& 
       return false;
     };
     double fnum = 0;
-    if (!parse_number(frame_s, fnum) || fnum < 1 || fnum != static_cast<long>(fnum))
-      return bad("the frame must be a whole number from 1");
-    long frame = static_cast<long>(fnum);
+    long frame = 0;
+    std::string why;
+    if (!parse_number(frame_s, fnum)) return bad("the frame must be a whole number from 1");
+    if (!whole_number(fnum, frame, why, "frame", 1L, std::numeric_limits<long>::max())) return bad(why);
     std::vector<std::string> args;
     for (std::string a; ls >> a;) args.push_back(a);
     ScriptEvent e;
@@ -103,6 +118,7 @@ bool parse_input_script(const std::string& text, InputScript& out, std::string& 
       if (e.key < 0) return bad("unknown key \"" + args[0] + "\"");
     } else if (verb == "mouse") {
       if (!need(2) || !parse_number(args[0], e.x) || !parse_number(args[1], e.y)) return bad("expected X Y");
+      if (!coordinates(e.x, e.y, why)) return bad(why);
       e.kind = ScriptEvent::Mouse;
     } else if (verb == "down" || verb == "up") {
       if (!need(1) || (e.key = parse_button(args[0])) < 0) return bad("expected left, right or middle");
@@ -111,6 +127,7 @@ bool parse_input_script(const std::string& text, InputScript& out, std::string& 
       if (!need(3) || (e.key = parse_button(args[0])) < 0 || e.key == mb::middle || !parse_number(args[1], e.x) ||
           !parse_number(args[2], e.y))
         return bad("expected left|right X Y");
+      if (!coordinates(e.x, e.y, why)) return bad(why);
       e.kind = ScriptEvent::Click;
     } else if (verb == "wheel") {
       if (!need(1) || (args[0] != "up" && args[0] != "down")) return bad("expected up or down");
@@ -123,17 +140,15 @@ bool parse_input_script(const std::string& text, InputScript& out, std::string& 
       if (e.text.empty()) return bad("expected text");
     } else if (verb == "touch") {
       double f = 0;
-      if (!need(3) || !parse_number(args[0], f) || f < 0 || f > 4 || f != static_cast<int>(f) ||
-          !parse_number(args[1], e.x) || !parse_number(args[2], e.y))
+      if (!need(3) || !parse_number(args[0], f) || !parse_number(args[1], e.x) || !parse_number(args[2], e.y))
         return bad("expected N X Y with N from 0 to 4");
+      if (!whole_number(f, e.finger, why, "finger", 0, 4) || !coordinates(e.x, e.y, why)) return bad(why);
       e.kind = ScriptEvent::Touch;
-      e.finger = static_cast<int>(f);
     } else if (verb == "lift") {
       double f = 0;
-      if (!need(1) || !parse_number(args[0], f) || f < 0 || f > 4 || f != static_cast<int>(f))
-        return bad("expected a finger from 0 to 4");
+      if (!need(1) || !parse_number(args[0], f)) return bad("expected a finger from 0 to 4");
+      if (!whole_number(f, e.finger, why, "finger", 0, 4)) return bad(why);
       e.kind = ScriptEvent::Lift;
-      e.finger = static_cast<int>(f);
     } else if (verb == "focus") {
       if (!need(1) || (args[0] != "lost" && args[0] != "gained")) return bad("expected lost or gained");
       e.kind = ScriptEvent::Focus;

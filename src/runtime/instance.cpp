@@ -197,12 +197,7 @@ bool Instance::set_field(const std::string& name, const Value& v, std::string* e
     return false;
   }
   auto want_number = [&](auto& target) {
-    if (!v.is_number() && !v.is_bool()) {
-      e = std::string("expected a number, got ") + kind_name(v.kind());
-      return false;
-    }
-    target = static_cast<std::remove_reference_t<decltype(target)>>(v.number());
-    return true;
+    return ValueTraits<std::remove_reference_t<decltype(target)>>::from(v, target, e);
   };
   bool ok = false;
   bool known = true;

@@ -8,11 +8,16 @@
 #include <random>
 #include <vector>
 
+#include "runtime/whole_number.h"
+
 namespace rt {
 
 // round: an exact half goes to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0).
 double round_even(double v);
-inline int iround(double v) { return static_cast<int>(round_even(v)); }
+// iround: round_even clamped into int's range (NaN gives 0).
+inline int iround(double v) {
+  return saturate<int>(round_even(v));
+}
 
 constexpr double kPi = 3.14159265358979323846;
 inline double degtorad(double d) { return d * kPi / 180.0; }

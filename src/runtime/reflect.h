@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "runtime/value.h"
+#include "runtime/whole_number.h"
 
 namespace rt {
 
@@ -41,8 +44,17 @@ struct ValueTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
       err = std::string("expected a number, got ") + kind_name(v.kind());
       return false;
     }
-    out = static_cast<T>(v.number());
-    return true;
+    if constexpr (std::is_integral_v<T>) {
+      return whole_number(v.number(), out, err);
+    } else {
+      // A value that is not finite would reach a cast to an integer sooner or later.
+      if (!std::isfinite(v.number()) || std::fabs(v.number()) > std::numeric_limits<T>::max()) {
+        err = detail::number_text(v.number()) + " is not a finite number that fits";
+        return false;
+      }
+      out = static_cast<T>(v.number());
+      return true;
+    }
   }
 };
 

@@ -132,7 +132,8 @@ int timetable_entry_count(bool exact) {
 }
 
 double difficulty_factor(int difficulty) {
-  return 1 + (difficulty - 1) * 0.5;
+  // In doubles: a difficulty set by hand may be any int, and difficulty - 1 must not overflow.
+  return 1 + (static_cast<double>(difficulty) - 1) * 0.5;
 }
 
 int scaled_level(double level, int difficulty) {
@@ -148,7 +149,8 @@ void oCamera::ai_set(int id, double level) {
 }
 
 int oCamera::schedule_minute() const {
-  return static_cast<int>(std::floor(global::Timer + TimeOffset / night_speedup()));
+  // Clamped: a timer or an offset set by hand may lie far beyond any minute of the timetable.
+  return rt::saturate<int>(std::floor(global::Timer + TimeOffset / night_speedup()));
 }
 
 double oCamera::get_time() const {

@@ -225,8 +225,11 @@ void jumpscare(int id, int side, int head, bool stop_audio, bool count) {
   services::stop_sound(call);
   global::Jumpscare = id;
   show_jumpscare(id, side, head);
-  if (count) count_jumpscare(id);
-  save_permanent_data();
+  // The death lands in both files or in neither, whenever the game is killed.
+  save_together([&] {
+    if (count) count_jumpscare(id);
+    save_permanent_data();
+  });
 }
 
 void count_jumpscare(int id) {
@@ -256,17 +259,19 @@ void win_night() {
   for (int id = 0; id < anim::kRosterCount && id < static_cast<int>(global::UnlockedAnimatronics.size());
        ++id)
     if (salvaged(id) || ai_level(id) > 0) global::UnlockedAnimatronics[static_cast<size_t>(id)] = true;
-  if (numbered_night()) {
-    double earnings = night_earnings(global::Power, global::Tokens);
-    global::RunEarnings += earnings;
-    global::RunEarningsTotal += earnings;
-    global::StartRoom = rt::rooms::index_of("MidnightCutscnes");
-    global::SavedTime = global::RunTime;
-    create_save();
-  } else if (std::optional<int> challenge = global::Challenge) {
-    grade_challenge(*challenge);
-  }
-  save_permanent_data();
+  save_together([&] {
+    if (numbered_night()) {
+      double earnings = night_earnings(global::Power, global::Tokens);
+      global::RunEarnings += earnings;
+      global::RunEarningsTotal += earnings;
+      global::StartRoom = rt::rooms::index_of("MidnightCutscnes");
+      global::SavedTime = global::RunTime;
+      create_save();
+    } else if (std::optional<int> challenge = global::Challenge) {
+      grade_challenge(*challenge);
+    }
+    save_permanent_data();
+  });
   rt::instance_destroy_all<oAnimatronicParent>();
   services::stop_all();
   services::fade("sfx6AM", 1, 0);

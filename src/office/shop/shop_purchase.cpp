@@ -82,9 +82,12 @@ int altered_price(oCamButtonShopItem& row) {
   double p = row.Price;
   if (shop_taken_over()) p += std::floor(row.Price * ai_level(anim::Snerkle) / 20);
   double speed_factor = (1 + global::NightSpeedup) / 2;
-  p = std::min(rt::round_even(p / speed_factor * row.Discount), static_cast<double>(kMostTokens));
+  p = rt::round_even(p / speed_factor * row.Discount);
+  // A speed-up of -1 or less (set by hand) makes the factor 0 or negative: the price stays from 0 to the
+  // most tokens, and a free item stays free (0 / 0).
+  p = std::isnan(p) ? 0 : std::clamp(p, 0.0, static_cast<double>(kMostTokens));
   if (row.is_lumber()) p = row.Price;  // the lumber's price is its own
-  return static_cast<int>(p);
+  return rt::saturate<int>(p);
 }
 
 std::string item_sold(const oCamButtonShopItem& row) {

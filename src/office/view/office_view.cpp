@@ -272,7 +272,9 @@ bool drain_free_bar_shown(double seconds_left, double timer) {
 }
 
 MeterBar usage_bar(int usage) {
-  return {4, kUsageMeterX, std::clamp(6 * usage, 0, kMeterWidth)};
+  // In long long: a usage set by hand may be any int.
+  return {4, kUsageMeterX,
+          static_cast<int>(std::clamp(6LL * usage, 0LL, static_cast<long long>(kMeterWidth)))};
 }
 
 MeterBar temperature_bar(double temperature) {
@@ -287,7 +289,7 @@ MeterBar temperature_bar(double temperature) {
 }
 
 std::string tokens_text(double tokens) {
-  return std::to_string(static_cast<long long>(std::trunc(tokens)));
+  return std::to_string(rt::saturate<long long>(std::trunc(tokens)));
 }
 
 // ---- the view's work in the controller's events ----
