@@ -45,7 +45,9 @@ std::string exe_dir() {
 
 }  // namespace
 
-void set_save_dir(const std::string& dir) { g_save_dir = dir; }
+void set_save_dir(const std::string& dir) {
+  g_save_dir = dir;
+}
 
 const std::string& save_dir() {
   if (g_save_dir.empty()) g_save_dir = default_save_dir();
@@ -54,7 +56,9 @@ const std::string& save_dir() {
   return g_save_dir;
 }
 
-void set_asset_dir(const std::string& dir) { g_asset_dir = dir; }
+void set_asset_dir(const std::string& dir) {
+  g_asset_dir = dir;
+}
 
 const std::string& asset_dir() {
   if (g_asset_dir.empty()) {
@@ -90,7 +94,9 @@ std::optional<std::string> resolve_inside(const std::string& base, const std::st
   return full.string();
 }
 
-std::optional<std::string> save_path(const std::string& relative) { return resolve_inside(save_dir(), relative); }
+std::optional<std::string> save_path(const std::string& relative) {
+  return resolve_inside(save_dir(), relative);
+}
 
 bool file_exists(const std::string& path) {
   struct stat s;
@@ -248,9 +254,13 @@ std::vector<std::string> list_files(const std::string& path) {
   return out;
 }
 
-bool remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool remove_file(const std::string& path) {
+  return ::unlink(path.c_str()) == 0;
+}
 
-bool rename_file(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
+bool rename_file(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
 
 // ---- files written together ----
 
@@ -315,16 +325,18 @@ void sync_directory(const std::string& dir) {
 // Steps 2 and 3: every file from the journal's contents, then the journal goes.
 bool replace_and_close(const std::string& dir, const std::vector<NamedFile>& files, std::string* err,
                        std::vector<std::string>* written) {
-  int stop_after = g_stop_together_after;
+  const int stop_after = g_stop_together_after;
   g_stop_together_after = -1;
   int replaced = 0;
+  auto stopped = [&] {
+    if (replaced != stop_after) return false;
+    if (err)
+      *err = "stopped after " + std::to_string(replaced) + " of " + std::to_string(files.size()) +
+             " files (injected)";
+    return true;
+  };
   for (const auto& [name, data] : files) {
-    if (replaced == stop_after) {
-      if (err)
-        *err = "stopped after " + std::to_string(replaced) + " of " + std::to_string(files.size()) +
-               " files (injected)";
-      return false;
-    }
+    if (stopped()) return false;
     const std::string path = joined(dir, name);
     // Something that is not a file stays where it is; the game said so when it found it.
     if (PathKind k = path_kind(path); k != PathKind::Missing && k != PathKind::File) continue;
@@ -332,6 +344,7 @@ bool replace_and_close(const std::string& dir, const std::vector<NamedFile>& fil
     if (written) written->push_back(name);
     ++replaced;
   }
+  if (stopped()) return false;
   ::unlink(joined(dir, kTogetherJournal).c_str());
   sync_directory(dir);
   return true;
