@@ -3,6 +3,7 @@
 #include "office/night/office_actions_standins.h"
 
 #include "named_ids.h"
+#include "runtime/files.h"
 #include "runtime/gfx/sprite_registry.h"
 
 namespace officetest {
@@ -50,6 +51,23 @@ TEST_F(DeadlyAttack, CountsInTheRecordsAndInTheRunOnANumberedNight) {
   EXPECT_EQ(saves_since_mark(), 2) << "the run file and the records file";
   EXPECT_EQ(records_file()["_DeathRecord"][27], 5);
   EXPECT_EQ(run_file()["_Deaths"], nlohmann::json({1, 0, 3, 0, 0, 0}));
+}
+
+// A kill between the two files is what the stop stands for; the next launch finds the death in both.
+TEST_F(DeadlyAttack, ADeathCutShortBetweenItsTwoFilesIsInBothAfterTheNextLaunch) {
+  global::Night = game::NightValue(3);
+  global::DeathRecord[anim::JollockTobbin] = 4;
+  global::Deaths = {1, 0, 2, 0, 0, 0};
+  const nlohmann::json records_before = records_file();
+  rt::files::stop_next_together_after_for_test(1);
+  game::jumpscare(anim::JollockTobbin, -1);
+  EXPECT_EQ(run_file()["_Deaths"][2], 3);
+  EXPECT_EQ(records_file(), records_before) << "on disk the pair is still being written";
+  enter();
+  EXPECT_EQ(records_file()["_DeathRecord"][27], 5);
+  EXPECT_EQ(run_file()["_Deaths"][2], 3);
+  EXPECT_EQ(global::DeathRecord[anim::JollockTobbin], 5);
+  EXPECT_EQ(global::Deaths[2], 3);
 }
 
 TEST_F(DeadlyAttack, OnACustomNightOnlyTheRecordsCount) {

@@ -1,6 +1,7 @@
 // The AI schedule: the timetables, their scaling by difficulty and the salvage test, the levels it never
 // lowers, the Head Start and Late Start shifts, night 1's cooling, the one-timers' times, boss nights.
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "named_ids.h"
@@ -52,6 +53,14 @@ TEST(Schedule, ScaledLevelsRoundHalvesToEvenAndStopAt20) {
     EXPECT_EQ(game::scaled_level(c.level, c.difficulty), c.scaled) << c.level << " at " << c.difficulty;
   EXPECT_EQ(game::difficulty_factor(0), 0.5);
   EXPECT_EQ(game::difficulty_factor(3), 2);
+}
+
+TEST(Schedule, ADifficultySetByHandScalesWithoutOverflowing) {
+  EXPECT_EQ(game::difficulty_factor(INT_MIN), 1 + (-2147483649.0) * 0.5);
+  EXPECT_EQ(game::difficulty_factor(INT_MAX), 1 + 2147483646.0 * 0.5);
+  EXPECT_EQ(game::scaled_level(5, INT_MAX), 20);
+  EXPECT_EQ(game::scaled_level(5, INT_MIN), INT_MIN) << "far below any level, and no overflow on the way";
+  EXPECT_EQ(game::scaled_level(0, INT_MIN), 0);
 }
 
 // The harness check of night 6 on the money route: only the salvaged animatronics wake, scaled by Hard.
@@ -275,6 +284,20 @@ TEST_F(NightTest, BossNightsRunNoScheduleAndNoOneTimers) {
     EXPECT_EQ(global::AILevels, std::vector<int>(48, 0)) << route;
     EXPECT_FALSE(cam()->OnetimersScheduled) << route;
   }
+}
+
+TEST_F(NightTest, TheScheduleMinuteOfATimerSetByHandIsClamped) {
+  start([] { global::Night = game::NightValue(2); });
+  struct Case {
+    double timer;
+    int minute;
+  } cases[] = {{1e300, INT_MAX}, {-1e300, INT_MIN}, {2147483648.5, INT_MAX}, {-2147483649.0, INT_MIN}, {61.5, 61}};
+  for (const Case& c : cases) {
+    global::Timer = c.timer;
+    EXPECT_EQ(cam()->schedule_minute(), c.minute) << c.timer;
+  }
+  h->run(2);
+  EXPECT_FALSE(h->session().ended());
 }
 
 }  // namespace

@@ -86,6 +86,29 @@ TEST_F(Purchase, ThePriceOfARowStepByStep) {
   EXPECT_EQ(r->AlteredPrice, 40);
 }
 
+// A speed-up of -1 makes the speed factor 0 (0 / 0 for a free row), below -1 negative, 0 halves it.
+TEST_F(Purchase, APriceStaysFrom0ToTheMostTokensAtAnySpeedUpSetByHand) {
+  shop();
+  game::oCamButtonShopItem* r = row("Beartrap");
+  ASSERT_NE(r, nullptr);
+  struct Case {
+    double speedup, price;
+    int want;
+  } cases[] = {{-1, 25, 999}, {-1, 0, 0},  {-3, 25, 0},    {-1e300, 25, 0}, {0, 25, 50},
+               {0, 600, 999}, {1e300, 25, 0}, {-0.999999, 25, 999}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.speedup) + " " + std::to_string(c.price));
+    r->Price = c.price;
+    r->Discount = 1;
+    global::NightSpeedup = c.speedup;
+    EXPECT_EQ(game::altered_price(*r), c.want);
+  }
+  global::NightSpeedup = -1;
+  h->run(2);  // the rows' step prices them again
+  EXPECT_EQ(r->AlteredPrice, 999);
+  global::NightSpeedup = 1;
+}
+
 TEST_F(Purchase, TheLumberCostsItsOwnPriceWhateverTheNight) {
   shop([] { global::Upgrades = upgrade_ids({Upgrade::EmployeeDiscountPlus}); });
   global::AILevels[anim::Snerkle] = 20;  // animatronic 25 runs the shop
