@@ -744,9 +744,15 @@ bool save_permanent_data() {
 }
 
 void save_together(const std::function<void()>& body) {
-  ++g_together_depth;
-  body();
-  if (--g_together_depth > 0) return;
+  struct Depth {
+    Depth() { ++g_together_depth; }
+    ~Depth() { --g_together_depth; }
+  };
+  {
+    Depth inside;
+    body();
+  }
+  if (g_together_depth > 0) return;  // the outer call writes
   std::vector<std::pair<Which, std::string>> saves;
   for (Which w : {kRun, kRecords}) {
     if (g_notes[w].staged) saves.emplace_back(w, std::move(*g_notes[w].staged));

@@ -227,18 +227,29 @@ TEST_F(SaveHardening, SetRefusesEveryNumberWithoutASafeValueNamingTheGlobal) {
   global::Difficulty = 1;
 }
 
-TEST_F(SaveHardening, TheBinaryStopsOnABadSetAndSaysWhy) {
-  std::string cmd = std::string(NG_GAME_BINARY) + " --headless --quiet --frames 5 --save-dir " + dir +
-                    " --set Difficulty=1e300 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  EXPECT_EQ(WEXITSTATUS(pclose(p)), 2) << out;
-  EXPECT_THAT(out,
-              ::testing::HasSubstr("--set Difficulty: global \"Difficulty\": 1e+300 is not a whole number "
-                                   "from -2147483648 to 2147483647"));
+TEST_F(SaveHardening, TheBinaryStopsOnABadNumberInSetOrInTheInputScriptAndSaysWhy) {
+  write_bytes(path("script.txt"), "1 tap A\n1e300 tap A\n");
+  write_bytes(path("touch.txt"), "1 touch nan 5 5\n");
+  struct Case {
+    std::string args;
+    const char* says;
+  } cases[] = {
+      {"--set Difficulty=1e300",
+       "--set Difficulty: global \"Difficulty\": 1e+300 is not a whole number from -2147483648 to "
+       "2147483647"},
+      {"--set Difficulty=-2147483649",
+       "--set Difficulty: global \"Difficulty\": -2147483649 is not a whole number"},
+      {"--set Night=2.5", "--set Night: global \"Night\": 2.5 is not a whole number"},
+      {"--set Timer=1e400", "--set Timer: \"1e400\" is not valid JSON"},
+      {"--input " + path("script.txt"), "input script line 2: frame: 1e+300 is not a whole number from 1"},
+      {"--input " + path("touch.txt"), "input script line 1: finger: nan is not a whole number from 0 to 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    auto [code, out] = run_binary("--headless --quiet --frames 5 " + c.args);
+    EXPECT_EQ(code, 2) << out;
+    EXPECT_THAT(out, ::testing::HasSubstr(c.says));
+  }
 }
 
 // ---- ID lists ----

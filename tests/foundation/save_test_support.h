@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -53,6 +56,19 @@ class SaveFolder : public ::testing::Test {
     game_ = std::make_unique<rt::Harness>(game::boot(), o);
     EXPECT_TRUE(game_->boot()) << game_->error();
     return *game_;
+  }
+
+  // Runs the game binary with the arguments (and --save-dir this folder); its exit code and everything
+  // it printed, standard error included.
+  std::pair<int, std::string> run_binary(const std::string& args) const {
+    std::string cmd = std::string(NG_GAME_BINARY) + " --save-dir " + dir + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return {-1, "popen failed"};
+    std::string out;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int status = pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
   }
 
   static int count_lines_starting(const std::string& prefix) {

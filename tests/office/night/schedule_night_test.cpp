@@ -291,7 +291,8 @@ TEST_F(NightTest, TheScheduleMinuteOfATimerSetByHandIsClamped) {
   struct Case {
     double timer;
     int minute;
-  } cases[] = {{1e300, INT_MAX}, {-1e300, INT_MIN}, {2147483648.5, INT_MAX}, {-2147483649.0, INT_MIN}, {61.5, 61}};
+  } cases[] = {
+      {1e300, INT_MAX}, {-1e300, INT_MIN}, {2147483648.5, INT_MAX}, {-2147483649.0, INT_MIN}, {61.5, 61}};
   for (const Case& c : cases) {
     global::Timer = c.timer;
     EXPECT_EQ(cam()->schedule_minute(), c.minute) << c.timer;

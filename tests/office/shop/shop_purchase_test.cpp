@@ -94,8 +94,8 @@ TEST_F(Purchase, APriceStaysFrom0ToTheMostTokensAtAnySpeedUpSetByHand) {
   struct Case {
     double speedup, price;
     int want;
-  } cases[] = {{-1, 25, 999}, {-1, 0, 0},  {-3, 25, 0},    {-1e300, 25, 0}, {0, 25, 50},
-               {0, 600, 999}, {1e300, 25, 0}, {-0.999999, 25, 999}};
+  } cases[] = {{-1, 25, 999}, {-1, 0, 0},    {-3, 25, 0},    {-1e300, 25, 0},
+               {0, 25, 50},   {0, 600, 999}, {1e300, 25, 0}, {-0.999999, 25, 999}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.speedup) + " " + std::to_string(c.price));
     r->Price = c.price;

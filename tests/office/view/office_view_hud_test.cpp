@@ -98,13 +98,17 @@ TEST(OfficeHud, TheUsageMeterAndTheTokenCountStayDefinedAtValuesSetByHand) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Usage {
     int usage, width;
-  } usages[] = {{INT_MAX, 120}, {357913942, 120} /* 6 times it overflows an int */, {INT_MIN, 0}, {-357913942, 0}};
+  } usages[] = {
+      {INT_MAX, 120}, {357913942, 120} /* 6 times it overflows an int */, {INT_MIN, 0}, {-357913942, 0}};
   for (const Usage& u : usages) EXPECT_EQ(game::usage_bar(u.usage).width, u.width) << u.usage;
   struct Tokens {
     double tokens;
     const char* text;
-  } tokens[] = {{1e300, "9223372036854775807"}, {-1e300, "-9223372036854775808"}, {inf, "9223372036854775807"},
-                {std::nan(""), "0"},           {9.2e18, "9200000000000000000"}};
+  } tokens[] = {{1e300, "9223372036854775807"},
+                {-1e300, "-9223372036854775808"},
+                {inf, "9223372036854775807"},
+                {std::nan(""), "0"},
+                {9.2e18, "9200000000000000000"}};
   for (const Tokens& t : tokens) EXPECT_EQ(game::tokens_text(t.tokens), t.text) << t.tokens;
 }
 
