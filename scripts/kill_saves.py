@@ -12,6 +12,7 @@ one zero byte) and agree, and no death may have been lost. Not part of ./check: 
 import json
 import os
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -52,10 +53,15 @@ def counts(folder):
 def main():
     kills = int(sys.argv[1]) if len(sys.argv) > 1 else 1000
     build = sys.argv[2] if len(sys.argv) > 2 else "build"
-    churn, game = os.path.join(build, "save-churn"), os.path.join(build, "night-guard")
+    work = tempfile.mkdtemp(prefix="ng-kills-")
+    # Copies, so that a build during the loop cannot pull a binary away under it.
+    churn, game = os.path.join(work, "save-churn"), os.path.join(work, "night-guard")
+    shutil.copy2(os.path.join(build, "save-churn"), churn)
+    shutil.copy2(os.path.join(build, "night-guard"), game)
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     rng = random.Random(int(os.environ.get("KILL_SEED", "1")))
-    folder = tempfile.mkdtemp(prefix="ng-kills-")
+    folder = os.path.join(work, "save")
+    os.mkdir(folder)
     damaged = mismatched = lost = cut_mid_commit = split_on_disk = temporaries = 0
     before_ready = 0
     last = 0
@@ -86,7 +92,7 @@ def main():
         leftovers = [n for n in os.listdir(folder) if n.startswith(".")]
         if faults or leftovers:
             damaged += 1
-            print(f"kill {k}: {'; '.join(faults + leftovers)}")
+            print(f"kill {k}: {'; '.join(faults + leftovers)}", flush=True)
             continue
         if run_deaths != rec_deaths:
             mismatched += 1
@@ -105,7 +111,7 @@ def main():
     print(f"mismatched pairs after the next start: {mismatched}")
     print(f"saves lost: {lost}")
     print(f"time: {took:.0f} s")
-    subprocess.run(["rm", "-rf", folder])
+    shutil.rmtree(work)
     return 1 if damaged or mismatched or lost else 0
 
 
