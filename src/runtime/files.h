@@ -69,6 +69,7 @@ bool write_together(const std::string& dir, const std::vector<NamedFile>& files,
 // Finishes a write_together that was cut short. Returns the names it wrote; a journal that does not read
 // back whole (no write of the game leaves one) is removed and noted in err.
 std::vector<std::string> finish_together(const std::string& dir, std::string* err = nullptr);
+// The journal's name inside dir: hidden, like the temporaries of the atomic write.
 inline constexpr const char* kTogetherJournal = ".pending-saves";
 
 // The atomic write's temporary file for target is "." + target + "." + six letters or digits. Removes
