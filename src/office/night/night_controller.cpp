@@ -364,7 +364,7 @@ void oCamera::read_tools() {
     play(sfxFlashlightOff);
 
   // Once per game minute the clock on the wall ticks.
-  if (rt::imod_floor(static_cast<long long>(rt::round_even(global::Timer * 60)), 60) == 1)
+  if (rt::imod_floor(rt::saturate<long long>(rt::round_even(global::Timer * 60)), 60) == 1)
     simple_sound(sfxClockTicking, 500, 0, false, 0.5, 1, rt::random_range(0.9, 1.1));
 }
 
