@@ -1,5 +1,6 @@
-// A small raster kit for pictures drawn in code (placeholder art made at load time): source-over
-// painting of rectangles, bevels, polygons, lines, ellipses and built-in-font text into an Image.
+// A small raster kit for pictures drawn in code (placeholder art made at load time): hard-edged painting
+// (Canvas) and soft-edged painting (Pen) of rectangles, gradients, bevels, polygons, lines, ellipses and
+// built-in-font text into an Image, the colour and noise helpers they share, and the book of makers.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "runtime/gfx/image.h"
+#include "runtime/math.h"
 
 namespace rt {
 struct SpriteInfo;
@@ -19,25 +21,46 @@ struct SpriteInfo;
 
 namespace rt::gfx::paint {
 
+// #RRGGBB written as a number 0xRRGGBB, as the game's colour (red in the low byte).
+constexpr int hex(int rrggbb) {
+  return rt::hex_colour(rrggbb);
+}
 // A colour (red in the low byte) with an alpha from 0 to 1, as a pixel.
 uint32_t px(int colour, double alpha = 1);
 int channel(int colour, int shift);
 int mix_colour(int a, int b, double t);  // t from 0 (a) to 1 (b)
 int scale_colour(int c, double f);       // each channel times f, clamped
 double hash01(int x, int y, int seed);   // a repeatable value in [0, 1) for a pixel and a seed
+// Another repeatable value in [0, 1) for a pixel and a seed, unrelated to hash01's.
+double hash01_xor(int x, int y, int seed);
+// A repeatable scramble of a number, for scattering things by their index.
+uint32_t hash32(uint32_t v);
+// The picture flipped left to right.
+Image mirrored(const Image& img);
 
 struct Canvas {
   Image& img;
 
   // Paints a colour over a pixel with a coverage from 0 to 1 (source over).
   void over(int x, int y, int colour, double a = 1);
+  // Replaces a pixel with a colour at an alpha from 0 to 1 (no blending).
+  void put(int x, int y, int colour, double a = 1);
   // Makes the pixels of a rectangle see-through; corners inclusive.
   void clear(int x0, int y0, int x1, int y1);
-  // A filled rectangle; corners inclusive.
+  // Replaces the pixels of a rectangle with a colour at an alpha (no blending); corners inclusive.
+  void fill(int x0, int y0, int x1, int y1, int colour, double a = 1);
+  // A filled rectangle painted over what is there; corners inclusive.
   void rect(int x0, int y0, int x1, int y1, int colour, double a = 1);
   void outline(int x0, int y0, int x1, int y1, int colour, double a = 1);
+  // Replaces a rectangle with a top-to-bottom gradient, its shade roughened by hash01 grain of the given
+  // strength (0: smooth); corners inclusive.
+  void vgrad(int x0, int y0, int x1, int y1, int top, int bottom, double grain = 0, int seed = 0);
+  // Light top and left edges and dark bottom and right ones, `width` pixels thick inside the rectangle.
+  void rim(int x0, int y0, int x1, int y1, int light, int dark, int width = 1);
   // The two-tone edges of a raised (or sunken) panel, doubled by default.
   void bevel(int x0, int y0, int x1, int y1, bool raised, bool doubled = true);
+  // A filled triangle: the pixels whose centres lie inside it or on its edges.
+  void triangle(double ax, double ay, double bx, double by, double cx, double cy, int colour, double a = 1);
   // A filled polygon: pixel centres inside, even-odd.
   void poly(const std::vector<std::array<double, 2>>& p, int colour, double a = 1);
   void line(double x0, double y0, double x1, double y1, int colour, double width = 1, double a = 1);
@@ -45,15 +68,23 @@ struct Canvas {
   void ellipse(double cx, double cy, double rx, double ry, int colour, double a = 1);
   // A circle's band of the given width inside radius r.
   void ring(double cx, double cy, double r, double width, int colour, double a = 1);
-  void text(int x, int y, const std::string& s, int colour, int scale = 1);
+  // Built-in-font text; its pixels replace what is there, at an alpha from 0 to 1.
+  void text(int x, int y, const std::string& s, int colour, int scale = 1, double a = 1);
   void text_centred(int cx, int y, const std::string& s, int colour, int scale = 1);
+  // The text with a one-pixel (times scale) rim of the outline colour round each glyph.
+  void text_outlined(int x, int y, const std::string& s, int colour, int outline, int scale = 1);
   void text_outlined_centred(int cx, int y, const std::string& s, int colour, int scale = 1);
-  // Every pixel of a rectangle (corners inclusive) through a function of its position.
-  void each(int x0, int y0, int x1, int y1, const std::function<void(int, int, uint32_t&)>& f);
+  // Every pixel of a rectangle (corners inclusive) through a function f(x, y, uint32_t& pixel).
+  template <class F>
+  void each(int x0, int y0, int x1, int y1, F f) {
+    for (int y = std::max(0, y0); y <= std::min(img.h - 1, y1); ++y)
+      for (int x = std::max(0, x0); x <= std::min(img.w - 1, x1); ++x) f(x, y, img.at(x, y));
+  }
 };
 
 // Soft-edged painting: shapes with a one-pixel anti-aliased rim, placed relative to an origin (a
-// sprite's), in pixels. Colours are painted over what is there, as Canvas::over does.
+// sprite's), in pixels. Colours are painted over what is there, as Canvas::over does, at the coverage
+// of the rim times the shape's alpha a.
 struct Pen {
   Image& img;
   double ox = 0, oy = 0;
@@ -61,24 +92,31 @@ struct Pen {
   void over(int x, int y, int colour, double a = 1) { Canvas{img}.over(x, y, colour, a); }
   // Every pixel of the box around (x0, y0)-(x1, y1) by its distance to the shape (negative inside).
   template <class F>
-  void shape(double x0, double y0, double x1, double y1, int colour, F dist) {
+  void shape(double x0, double y0, double x1, double y1, int colour, F dist, double a = 1) {
     for (int py = std::max(0, static_cast<int>(std::floor(oy + y0 - 1)));
          py <= std::min(img.h - 1, static_cast<int>(std::ceil(oy + y1 + 1))); ++py)
       for (int px = std::max(0, static_cast<int>(std::floor(ox + x0 - 1)));
            px <= std::min(img.w - 1, static_cast<int>(std::ceil(ox + x1 + 1))); ++px) {
         double d = dist(px + 0.5 - ox, py + 0.5 - oy);
-        over(px, py, colour, std::clamp(0.5 - d, 0.0, 1.0));
+        over(px, py, colour, a * std::clamp(0.5 - d, 0.0, 1.0));
       }
   }
-  void disc(double cx, double cy, double r, int colour);
-  void ring(double cx, double cy, double r, double width, int colour);
-  void ellipse(double cx, double cy, double rx, double ry, int colour);
+  void disc(double cx, double cy, double r, int colour, double a = 1);
+  // A circle's band of the given width inside radius r.
+  void ring(double cx, double cy, double r, double width, int colour, double a = 1);
+  void ellipse(double cx, double cy, double rx, double ry, int colour, double a = 1);
   // A rectangle with rounded corners of radius r.
   void box(double x0, double y0, double x1, double y1, double r, int colour);
   // A bar with round ends from (x0, y0) to (x1, y1).
-  void rod(double x0, double y0, double x1, double y1, double width, int colour);
+  void rod(double x0, double y0, double x1, double y1, double width, int colour, double a = 1);
+  // Dots stamped every half pixel from (x0, y0) to (x1, y1): single pixels for a width up to 1, soft
+  // discs otherwise. The dots overlap, so a translucent trace builds up along its length.
+  void trace(double x0, double y0, double x1, double y1, int colour, double a = 1, double width = 1);
   // A polygon (even-odd), hard edged.
-  void poly(const std::vector<std::array<double, 2>>& p, int colour);
+  void poly(const std::vector<std::array<double, 2>>& p, int colour, double a = 1);
+  // A five-pointed star (inner points at 0.45 of the outer) turned clockwise by `turn` degrees from
+  // pointing up, hard edged.
+  void star(double cx, double cy, double rx, double ry, int colour, double turn = 0);
   void text(double x, double y, const std::string& s, int colour, int scale = 1);
   void text_centred(double cx, double y, const std::string& s, int colour, int scale = 1);
 };
