@@ -301,6 +301,12 @@ void Pen::text_centred(double cx, double y, const std::string& s, int colour, in
   text(cx - bf::text_width(s, scale) / 2.0, y, s, colour, scale);
 }
 
+ArtMaker one_picture(std::function<Image(const SpriteInfo&)> paint) {
+  return [paint = std::move(paint)](const SpriteInfo& s) {
+    return std::vector<Image>(static_cast<size_t>(std::max(1, s.frames)), paint(s));
+  };
+}
+
 std::vector<Image> paint_from(const ArtBook& book, const SpriteInfo& sprite) {
   auto it = book.find(sprite.name);
   return it == book.end() ? std::vector<Image>{} : it->second(sprite);

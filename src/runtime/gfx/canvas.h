@@ -124,6 +124,8 @@ struct Pen {
 // The pictures made in code for a set of manifest sprites: a maker a sprite name.
 using ArtMaker = std::function<std::vector<Image>(const SpriteInfo&)>;
 using ArtBook = std::unordered_map<std::string, ArtMaker>;
+// A maker from a painter of one picture, which serves every frame of its sprite.
+ArtMaker one_picture(std::function<Image(const SpriteInfo&)> paint);
 // What the book's maker for the sprite paints; none when the book has no maker of that name.
 std::vector<Image> paint_from(const ArtBook& book, const SpriteInfo& sprite);
 // The names of the book's sprites, sorted.
