@@ -77,7 +77,16 @@ void Canvas::over(int x, int y, int colour, double a) {
   }
   double da = pixel_alpha(d) / 255.0;
   double oa = a + da * (1 - a);
-  d = px(mix_colour(pixel_colour(d), colour, a / std::max(oa, 1e-6)), oa);
+  if (rounding == Over::Mix) {
+    d = px(mix_colour(pixel_colour(d), colour, a / std::max(oa, 1e-6)), oa);
+    return;
+  }
+  const int dc = pixel_colour(d);
+  auto sum = [&](int shift) {
+    double v = (channel(colour, shift) * a + channel(dc, shift) * da * (1 - a)) / oa;
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+  };
+  d = rgba(sum(0) | (sum(8) << 8) | (sum(16) << 16), static_cast<int>(std::lround(oa * 255)));
 }
 
 void Canvas::put(int x, int y, int colour, double a) {
@@ -174,6 +183,25 @@ void Canvas::poly(const std::vector<std::array<double, 2>>& p, int colour, doubl
   }
 }
 
+void Canvas::poly_open(const std::vector<std::array<double, 2>>& p, int colour, double a) {
+  if (p.size() < 3) return;
+  double top = p[0][1], bottom = p[0][1], left = p[0][0], right = p[0][0];
+  for (const auto& q : p) {
+    top = std::min(top, q[1]), bottom = std::max(bottom, q[1]);
+    left = std::min(left, q[0]), right = std::max(right, q[0]);
+  }
+  for (int y = static_cast<int>(std::floor(top)); y <= static_cast<int>(std::ceil(bottom)); ++y)
+    for (int x = static_cast<int>(std::floor(left)); x <= static_cast<int>(std::ceil(right)); ++x) {
+      const double cx = x + 0.5, cy = y + 0.5;
+      bool in = false;
+      for (size_t k = 0, m = p.size() - 1; k < p.size(); m = k++) {
+        const double xk = p[k][0], yk = p[k][1], xm = p[m][0], ym = p[m][1];
+        if ((yk > cy) != (ym > cy) && cx < (xm - xk) * (cy - yk) / (ym - yk) + xk) in = !in;
+      }
+      if (in) over(x, y, colour, a);
+    }
+}
+
 void Canvas::line(double x0, double y0, double x1, double y1, int colour, double width, double a) {
   double len = std::hypot(x1 - x0, y1 - y0);
   if (len < 1e-6) {
@@ -244,6 +272,13 @@ void Pen::ellipse(double cx, double cy, double rx, double ry, int colour, double
       a);
 }
 
+void Pen::ellipse_clipped(double cx, double cy, double rx, double ry, int colour, double a) {
+  // The pen's box reaches a pixel past both ends; this one stops at the far edges.
+  shape(
+      cx - rx, cy - ry, cx + rx - 1, cy + ry - 1, colour,
+      [&](double x, double y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * std::min(rx, ry); }, a);
+}
+
 void Pen::box(double x0, double y0, double x1, double y1, double r, int colour) {
   shape(x0, y0, x1, y1, colour, [&](double x, double y) {
     double qx = std::abs(x - (x0 + x1) / 2) - ((x1 - x0) / 2 - r);
@@ -257,9 +292,9 @@ void Pen::rod(double x0, double y0, double x1, double y1, double width, int colo
   shape(
       std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r, colour,
       [&](double x, double y) {
-        double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
-        double t = len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0, 1.0) : 0;
-        return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy)) - r;
+        const double dx = x1 - x0, dy = y1 - y0, len2 = std::max(dx * dx + dy * dy, 1e-9);
+        const double t = std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0, 1.0);
+        return std::hypot(x - x0 - t * dx, y - y0 - t * dy) - r;
       },
       a);
 }
@@ -281,16 +316,16 @@ void Pen::trace(double x0, double y0, double x1, double y1, int colour, double a
 void Pen::poly(const std::vector<std::array<double, 2>>& p, int colour, double a) {
   std::vector<std::array<double, 2>> at = p;
   for (auto& q : at) q = {q[0] + ox, q[1] + oy};
-  Canvas{img}.poly(at, colour, a);
+  Canvas{img, rounding}.poly(at, colour, a);
 }
 
 void Pen::star(double cx, double cy, double rx, double ry, int colour, double turn) {
   std::vector<std::array<double, 2>> p;
   for (int k = 0; k < 10; ++k) {
     const double ang = rt::degtorad(-90 + k * 36 + turn), f = k % 2 ? 0.45 : 1;
-    p.push_back({cx + std::cos(ang) * rx * f, cy + std::sin(ang) * ry * f});
+    p.push_back({ox + cx + std::cos(ang) * rx * f, oy + cy + std::sin(ang) * ry * f});
   }
-  poly(p, colour);
+  Canvas{img, rounding}.poly_open(p, colour);
 }
 
 void Pen::text(double x, double y, const std::string& s, int colour, int scale) {

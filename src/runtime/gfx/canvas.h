@@ -38,8 +38,14 @@ uint32_t hash32(uint32_t v);
 // The picture flipped left to right.
 Image mirrored(const Image& img);
 
+// Two roundings of source over: mixing the pixel toward the colour by the coverage over the new alpha
+// (Mix), or the weighted sum of colour and pixel over the new alpha (Sum). They agree but for the last
+// bit, which now and then decides a channel, so a picture keeps the rounding it was first painted with.
+enum class Over { Mix, Sum };
+
 struct Canvas {
   Image& img;
+  Over rounding = Over::Mix;
 
   // Paints a colour over a pixel with a coverage from 0 to 1 (source over).
   void over(int x, int y, int colour, double a = 1);
@@ -61,8 +67,11 @@ struct Canvas {
   void bevel(int x0, int y0, int x1, int y1, bool raised, bool doubled = true);
   // A filled triangle: the pixels whose centres lie inside it or on its edges.
   void triangle(double ax, double ay, double bx, double by, double cx, double cy, int colour, double a = 1);
-  // A filled polygon: pixel centres inside, even-odd.
+  // A filled polygon: pixel centres inside or on its edges, even-odd.
   void poly(const std::vector<std::array<double, 2>>& p, int colour, double a = 1);
+  // The same with the pixels whose centres lie on its right-hand edges left out (an even-odd test of
+  // each pixel), so two polygons that share an edge paint it once.
+  void poly_open(const std::vector<std::array<double, 2>>& p, int colour, double a = 1);
   void line(double x0, double y0, double x1, double y1, int colour, double width = 1, double a = 1);
   void disc(double cx, double cy, double r, int colour, double a = 1);
   void ellipse(double cx, double cy, double rx, double ry, int colour, double a = 1);
@@ -88,8 +97,9 @@ struct Canvas {
 struct Pen {
   Image& img;
   double ox = 0, oy = 0;
+  Over rounding = Over::Mix;
 
-  void over(int x, int y, int colour, double a = 1) { Canvas{img}.over(x, y, colour, a); }
+  void over(int x, int y, int colour, double a = 1) { Canvas{img, rounding}.over(x, y, colour, a); }
   // Every pixel of the box around (x0, y0)-(x1, y1) by its distance to the shape (negative inside).
   template <class F>
   void shape(double x0, double y0, double x1, double y1, int colour, F dist, double a = 1) {
@@ -105,6 +115,9 @@ struct Pen {
   // A circle's band of the given width inside radius r.
   void ring(double cx, double cy, double r, double width, int colour, double a = 1);
   void ellipse(double cx, double cy, double rx, double ry, int colour, double a = 1);
+  // An ellipse whose rim stops at the pixels its box touches and one more row and column before them:
+  // the ends of a long thin ellipse's rim are cut.
+  void ellipse_clipped(double cx, double cy, double rx, double ry, int colour, double a = 1);
   // A rectangle with rounded corners of radius r.
   void box(double x0, double y0, double x1, double y1, double r, int colour);
   // A bar with round ends from (x0, y0) to (x1, y1).
@@ -115,7 +128,7 @@ struct Pen {
   // A polygon (even-odd), hard edged.
   void poly(const std::vector<std::array<double, 2>>& p, int colour, double a = 1);
   // A five-pointed star (inner points at 0.45 of the outer) turned clockwise by `turn` degrees from
-  // pointing up, hard edged.
+  // pointing up, hard edged as Canvas::poly_open paints.
   void star(double cx, double cy, double rx, double ry, int colour, double turn = 0);
   void text(double x, double y, const std::string& s, int colour, int scale = 1);
   void text_centred(double cx, double y, const std::string& s, int colour, int scale = 1);
