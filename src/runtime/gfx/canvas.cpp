@@ -139,10 +139,12 @@ void Canvas::rim(int x0, int y0, int x1, int y1, int light, int dark, int width)
 
 void Canvas::bevel(int x0, int y0, int x1, int y1, bool raised, bool doubled) {
   rim(x0, y0, x1, y1, raised ? 0xFFFFFF : 0x000000, raised ? 0x000000 : 0xFFFFFF);
-  if (doubled) rim(x0 + 1, y0 + 1, x1 - 1, y1 - 1, raised ? 0xDFDFDF : 0x808080, raised ? 0x808080 : 0xDFDFDF);
+  if (doubled)
+    rim(x0 + 1, y0 + 1, x1 - 1, y1 - 1, raised ? 0xDFDFDF : 0x808080, raised ? 0x808080 : 0xDFDFDF);
 }
 
-void Canvas::triangle(double ax, double ay, double bx, double by, double cx, double cy, int colour, double a) {
+void Canvas::triangle(double ax, double ay, double bx, double by, double cx, double cy, int colour,
+                      double a) {
   auto edge = [](double px, double py, double qx, double qy, double rx, double ry) {
     return (qx - px) * (ry - py) - (qy - py) * (rx - px);
   };
@@ -251,8 +253,8 @@ void Canvas::text_outlined_centred(int cx, int y, const std::string& s, int colo
 
 void Pen::disc(double cx, double cy, double r, int colour, double a) {
   shape(
-      cx - r, cy - r, cx + r, cy + r, colour, [&](double x, double y) { return std::hypot(x - cx, y - cy) - r; },
-      a);
+      cx - r, cy - r, cx + r, cy + r, colour,
+      [&](double x, double y) { return std::hypot(x - cx, y - cy) - r; }, a);
 }
 
 void Pen::ring(double cx, double cy, double r, double width, int colour, double a) {
@@ -276,7 +278,8 @@ void Pen::ellipse_clipped(double cx, double cy, double rx, double ry, int colour
   // The pen's box reaches a pixel past both ends; this one stops at the far edges.
   shape(
       cx - rx, cy - ry, cx + rx - 1, cy + ry - 1, colour,
-      [&](double x, double y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * std::min(rx, ry); }, a);
+      [&](double x, double y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * std::min(rx, ry); },
+      a);
 }
 
 void Pen::box(double x0, double y0, double x1, double y1, double r, int colour) {
@@ -334,6 +337,17 @@ void Pen::text(double x, double y, const std::string& s, int colour, int scale) 
 
 void Pen::text_centred(double cx, double y, const std::string& s, int colour, int scale) {
   text(cx - bf::text_width(s, scale) / 2.0, y, s, colour, scale);
+}
+
+std::vector<Image> paint_frames(const SpriteInfo& sprite, const std::function<void(Canvas&, int)>& paint) {
+  std::vector<Image> out;
+  for (int f = 0; f < sprite.frames; ++f) {
+    Image img(sprite.width, sprite.height);
+    Canvas c{img};
+    paint(c, f);
+    out.push_back(std::move(img));
+  }
+  return out;
 }
 
 ArtMaker one_picture(std::function<Image(const SpriteInfo&)> paint) {

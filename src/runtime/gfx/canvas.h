@@ -137,6 +137,8 @@ struct Pen {
 // The pictures made in code for a set of manifest sprites: a maker a sprite name.
 using ArtMaker = std::function<std::vector<Image>(const SpriteInfo&)>;
 using ArtBook = std::unordered_map<std::string, ArtMaker>;
+// One picture a frame of the sprite, each painted on a transparent image by paint(canvas, frame).
+std::vector<Image> paint_frames(const SpriteInfo& sprite, const std::function<void(Canvas&, int)>& paint);
 // A maker from a painter of one picture, which serves every frame of its sprite.
 ArtMaker one_picture(std::function<Image(const SpriteInfo&)> paint);
 // What the book's maker for the sprite paints; none when the book has no maker of that name.
