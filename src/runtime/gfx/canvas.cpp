@@ -20,10 +20,11 @@ int channel(int colour, int shift) {
   return (colour >> shift) & 255;
 }
 
-int mix_colour(int a, int b, double t) {
+int mix_colour(int a, int b, double t, Rounding r) {
   t = std::clamp(t, 0.0, 1.0);
   auto m = [&](int shift) {
-    return static_cast<int>(std::lround(channel(a, shift) + (channel(b, shift) - channel(a, shift)) * t));
+    const int ca = channel(a, shift), cb = channel(b, shift);
+    return static_cast<int>(std::lround(r == Rounding::Toward ? ca + (cb - ca) * t : ca * (1 - t) + cb * t));
   };
   return m(0) | (m(8) << 8) | (m(16) << 16);
 }
@@ -77,7 +78,7 @@ void Canvas::over(int x, int y, int colour, double a) {
   }
   double da = pixel_alpha(d) / 255.0;
   double oa = a + da * (1 - a);
-  if (rounding == Over::Mix) {
+  if (rounding == Rounding::Toward) {
     d = px(mix_colour(pixel_colour(d), colour, a / std::max(oa, 1e-6)), oa);
     return;
   }

@@ -25,12 +25,17 @@ namespace rt::gfx::paint {
 constexpr int hex(int rrggbb) {
   return rt::hex_colour(rrggbb);
 }
+// Two roundings of a weighted mean of colours, equal but for the last bit, which now and then decides a
+// channel: a step from the first colour toward the second (Toward), or the sum of both times their
+// weights (Sum). A picture keeps the rounding it was first painted with.
+enum class Rounding { Toward, Sum };
+
 // A colour (red in the low byte) with an alpha from 0 to 1, as a pixel.
 uint32_t px(int colour, double alpha = 1);
 int channel(int colour, int shift);
-int mix_colour(int a, int b, double t);  // t from 0 (a) to 1 (b)
-int scale_colour(int c, double f);       // each channel times f, clamped
-double hash01(int x, int y, int seed);   // a repeatable value in [0, 1) for a pixel and a seed
+int mix_colour(int a, int b, double t, Rounding r = Rounding::Toward);  // t from 0 (a) to 1 (b)
+int scale_colour(int c, double f);                                      // each channel times f, clamped
+double hash01(int x, int y, int seed);  // a repeatable value in [0, 1) for a pixel and a seed
 // Another repeatable value in [0, 1) for a pixel and a seed, unrelated to hash01's.
 double hash01_xor(int x, int y, int seed);
 // A repeatable scramble of a number, for scattering things by their index.
@@ -38,14 +43,9 @@ uint32_t hash32(uint32_t v);
 // The picture flipped left to right.
 Image mirrored(const Image& img);
 
-// Two roundings of source over: mixing the pixel toward the colour by the coverage over the new alpha
-// (Mix), or the weighted sum of colour and pixel over the new alpha (Sum). They agree but for the last
-// bit, which now and then decides a channel, so a picture keeps the rounding it was first painted with.
-enum class Over { Mix, Sum };
-
 struct Canvas {
   Image& img;
-  Over rounding = Over::Mix;
+  Rounding rounding = Rounding::Toward;  // of source over
 
   // Paints a colour over a pixel with a coverage from 0 to 1 (source over).
   void over(int x, int y, int colour, double a = 1);
@@ -97,7 +97,7 @@ struct Canvas {
 struct Pen {
   Image& img;
   double ox = 0, oy = 0;
-  Over rounding = Over::Mix;
+  Rounding rounding = Rounding::Toward;  // of source over
 
   void over(int x, int y, int colour, double a = 1) { Canvas{img, rounding}.over(x, y, colour, a); }
   // Every pixel of the box around (x0, y0)-(x1, y1) by its distance to the shape (negative inside).

@@ -41,8 +41,8 @@ void hazard_band(Canvas& c, int y, int h, int w) {
 // A leaf of riveted plate: panels, a handle bar, and the hazard band on the edge where the leaves meet.
 Image door_leaf(const rt::SpriteInfo& s, bool upper) {
   Image img(s.width, s.height);
-  Canvas c{img, Over::Sum};
-  Pen pen{img, 0, 0, Over::Sum};
+  Canvas c{img, Rounding::Sum};
+  Pen pen{img, 0, 0, Rounding::Sum};
   const int w = s.width, h = s.height;
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i)
@@ -89,8 +89,8 @@ std::vector<Image> door(const rt::SpriteInfo& s) {
 // Red beams from post to post across the doorway, glowing.
 std::vector<Image> laser_door(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
-  Canvas c{img, Over::Sum};
-  Pen pen{img, 0, 0, Over::Sum};
+  Canvas c{img, Rounding::Sum};
+  Pen pen{img, 0, 0, Rounding::Sum};
   const int w = s.width, h = s.height;
   for (int y = 24; y < h - 16; y += 34) {
     for (int g = 6; g >= 1; --g) c.rect(10, y - g, w - 11, y + g, hex(0xFF2010), 0.07);
@@ -110,8 +110,8 @@ std::vector<Image> laser_door(const rt::SpriteInfo& s) {
 std::vector<Image> clock(const rt::SpriteInfo& s) {
   const double cx = s.width / 2.0, cy = s.height / 2.0, r = std::min(cx, cy) - 2;
   Image face(s.width, s.height);
-  Canvas c{face, Over::Sum};
-  Pen pen{face, 0, 0, Over::Sum};
+  Canvas c{face, Rounding::Sum};
+  Pen pen{face, 0, 0, Rounding::Sum};
   pen.disc(cx + 1.5, cy + 2, r, hex(0x000000), 0.5);
   pen.disc(cx, cy, r, hex(0x202428));
   pen.disc(cx, cy, r - 4, hex(0xF2EEE2));
@@ -124,7 +124,7 @@ std::vector<Image> clock(const rt::SpriteInfo& s) {
   pen.disc(cx, cy, 2.5, hex(0x202020));
   // The hands point to twelve; their angles turn them.
   Image minute(s.width, s.height), hour(s.width, s.height);
-  Pen minute_pen{minute, 0, 0, Over::Sum}, hour_pen{hour, 0, 0, Over::Sum};
+  Pen minute_pen{minute, 0, 0, Rounding::Sum}, hour_pen{hour, 0, 0, Rounding::Sum};
   minute_pen.rod(cx, cy + 4, cx, cy - (r - 8), 2.2, hex(0x101010));
   minute_pen.disc(cx, cy, 2.5, hex(0xB02020));
   hour_pen.rod(cx, cy + 3, cx, cy - (r - 17), 4, hex(0x101010));
@@ -140,8 +140,8 @@ std::vector<Image> fan(const rt::SpriteInfo& s) {
   const double cx = w / 2.0, cy = 38, r = 34;
   for (int f = 0; f < 3; ++f) {
     Image img(w, h);
-    Canvas c{img, Over::Sum};
-    Pen pen{img, 0, 0, Over::Sum};
+    Canvas c{img, Rounding::Sum};
+    Pen pen{img, 0, 0, Rounding::Sum};
     // Base and stand.
     pen.ellipse_clipped(cx, h - 7, 30, 6, hex(0x2A3034));
     pen.ellipse_clipped(cx, h - 9, 28, 5, hex(0x4C565C));
@@ -183,8 +183,8 @@ std::vector<Image> fan(const rt::SpriteInfo& s) {
 // A fox's face on a sunny poster; its black nose sits at (32, 31), where the honk is.
 Image fox_poster(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
-  Canvas c{img, Over::Sum};
-  Pen pen{img, 0, 0, Over::Sum};
+  Canvas c{img, Rounding::Sum};
+  Pen pen{img, 0, 0, Rounding::Sum};
   const int w = s.width, h = s.height;
   c.rect(0, 0, w - 1, h - 1, hex(0xF0E6C8));
   c.vgrad(2, 2, w - 3, h - 3, hex(0x7CC8E8), hex(0xF8E8A0));
@@ -215,8 +215,8 @@ Image fox_poster(const rt::SpriteInfo& s) {
 // the right. Texels are twice as tall as the strip's units, so the star is drawn half as wide as tall.
 Image star_line(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
-  Canvas c{img, Over::Sum};
-  Pen pen{img, 0, 0, Over::Sum};
+  Canvas c{img, Rounding::Sum};
+  Pen pen{img, 0, 0, Rounding::Sum};
   const int w = s.width, half = w / 2;
   c.rect(0, 1, w - 1, 3, hex(0x8A6A2A));
   c.rect(0, 1, w - 1, 1, hex(0xE0C070));
@@ -234,7 +234,7 @@ Image star_line(const rt::SpriteInfo& s) {
 
 Image wood(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
-  Canvas c{img, Over::Sum};
+  Canvas c{img, Rounding::Sum};
   for (int j = 0; j < s.height; ++j)
     for (int i = 0; i < s.width; ++i) {
       const int plank = i / 16;
@@ -274,7 +274,7 @@ void bezel(Canvas& c, bool hole) {
 
 Image tv_body(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
-  Canvas c{img, Over::Sum};
+  Canvas c{img, Rounding::Sum};
   bezel(c, false);
   // The side panels (u 0.5 to 0.75) with vent slots, the top and bottom (0.75 to 1) with a grille.
   c.rect(128, 0, 191, 127, kCase);
@@ -287,7 +287,7 @@ Image tv_body(const rt::SpriteInfo& s) {
 
 Image tv_bezel(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
-  Canvas c{img, Over::Sum};
+  Canvas c{img, Rounding::Sum};
   bezel(c, true);
   return img;
 }
@@ -621,8 +621,8 @@ std::vector<Image> tv_channels(const rt::SpriteInfo& s) {
   std::vector<Image> frames;
   for (int k = 0; k < s.frames; ++k) {
     Image img(s.width, s.height, px(0x000000));
-    Canvas c{img, Over::Sum};
-    Pen pen{img, 0, 0, Over::Sum};
+    Canvas c{img, Rounding::Sum};
+    Pen pen{img, 0, 0, Rounding::Sum};
     kChannels[static_cast<size_t>(k / 2) % std::size(kChannels)](c, pen, k % 2);
     scanlines(c);
     frames.push_back(img);
@@ -636,8 +636,8 @@ std::vector<Image> tv_candy(const rt::SpriteInfo& s) {
   std::vector<Image> frames;
   for (int f = 0; f < 2; ++f) {
     Image img(s.width, s.height);
-    Canvas c{img, Over::Sum};
-    Pen pen{img, 0, 0, Over::Sum};
+    Canvas c{img, Rounding::Sum};
+    Pen pen{img, 0, 0, Rounding::Sum};
     c.vgrad(0, 0, s.width - 1, s.height - 1, scale_colour(colour, 0.55), scale_colour(colour, 0.25));
     for (int k = 0; k < 5; ++k) {
       const double x = 14 + k * 20, y = k % 2 == f ? 14 : 82;
