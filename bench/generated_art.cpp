@@ -1,5 +1,5 @@
 // Cost of the pictures drawn in code: making every one of them (every sprite with a maker, every frame),
-// as the first use of each sprite does, and each one on its own.
+// as the first use of each sprite does, and each sprite's on its own.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -45,5 +45,15 @@ void BM_AllGeneratedArt(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AllGeneratedArt)->Unit(benchmark::kMillisecond);
+
+// One sprite's pictures, by its place among the sprites with makers (sorted by name).
+void BM_GeneratedArt(benchmark::State& state) {
+  const std::vector<const rt::SpriteInfo*> sprites = drawn_in_code();
+  const auto k = static_cast<size_t>(state.range(0));
+  if (k >= sprites.size()) return state.SkipWithError("no such sprite");
+  state.SetLabel(sprites[k]->name);
+  for (auto _ : state) benchmark::DoNotOptimize(rt::sprite_make_generated_art(*sprites[k]).data());
+}
+BENCHMARK(BM_GeneratedArt)->DenseRange(0, 79)->Unit(benchmark::kMillisecond);
 
 }  // namespace

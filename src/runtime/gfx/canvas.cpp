@@ -12,47 +12,6 @@ namespace rt::gfx::paint {
 
 namespace bf = rt::gfx::builtin_font;
 
-uint32_t px(int colour, double alpha) {
-  return rgba(colour, static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-}
-
-int channel(int colour, int shift) {
-  return (colour >> shift) & 255;
-}
-
-int mix_colour(int a, int b, double t, Rounding r) {
-  t = std::clamp(t, 0.0, 1.0);
-  auto m = [&](int shift) {
-    const int ca = channel(a, shift), cb = channel(b, shift);
-    return static_cast<int>(std::lround(r == Rounding::Toward ? ca + (cb - ca) * t : ca * (1 - t) + cb * t));
-  };
-  return m(0) | (m(8) << 8) | (m(16) << 16);
-}
-
-int scale_colour(int c, double f) {
-  auto s = [&](int shift) {
-    return std::clamp(static_cast<int>(std::lround(channel(c, shift) * f)), 0, 255);
-  };
-  return s(0) | (s(8) << 8) | (s(16) << 16);
-}
-
-double hash01(int x, int y, int seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-               static_cast<uint32_t>(seed) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  h ^= h >> 16;
-  return (h & 0xFFFFFF) / 16777216.0;
-}
-
-double hash01_xor(int x, int y, int seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
-               static_cast<uint32_t>(seed) * 83492791u;
-  h ^= h >> 13;
-  h *= 0x5bd1e995u;
-  h ^= h >> 15;
-  return (h & 0xFFFFFF) / 16777216.0;
-}
-
 uint32_t hash32(uint32_t v) {
   v ^= v >> 16;
   v *= 0x7feb352dU;
@@ -69,13 +28,7 @@ Image mirrored(const Image& img) {
   return out;
 }
 
-void Canvas::over(int x, int y, int colour, double a) {
-  if (x < 0 || y < 0 || x >= img.w || y >= img.h || a <= 0) return;
-  uint32_t& d = img.at(x, y);
-  if (a >= 1) {
-    d = px(colour);
-    return;
-  }
+void Canvas::blend(uint32_t& d, int colour, double a) const {
   double da = pixel_alpha(d) / 255.0;
   double oa = a + da * (1 - a);
   if (rounding == Rounding::Toward) {
@@ -88,10 +41,6 @@ void Canvas::over(int x, int y, int colour, double a) {
     return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
   };
   d = rgba(sum(0) | (sum(8) << 8) | (sum(16) << 16), static_cast<int>(std::lround(oa * 255)));
-}
-
-void Canvas::put(int x, int y, int colour, double a) {
-  img.set(x, y, px(colour, a));
 }
 
 void Canvas::clear(int x0, int y0, int x1, int y1) {

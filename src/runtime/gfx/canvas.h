@@ -25,19 +25,53 @@ namespace rt::gfx::paint {
 constexpr int hex(int rrggbb) {
   return rt::hex_colour(rrggbb);
 }
+
 // Two roundings of a weighted mean of colours, equal but for the last bit, which now and then decides a
 // channel: a step from the first colour toward the second (Toward), or the sum of both times their
 // weights (Sum). A picture keeps the rounding it was first painted with.
 enum class Rounding { Toward, Sum };
 
 // A colour (red in the low byte) with an alpha from 0 to 1, as a pixel.
-uint32_t px(int colour, double alpha = 1);
-int channel(int colour, int shift);
-int mix_colour(int a, int b, double t, Rounding r = Rounding::Toward);  // t from 0 (a) to 1 (b)
-int scale_colour(int c, double f);                                      // each channel times f, clamped
-double hash01(int x, int y, int seed);  // a repeatable value in [0, 1) for a pixel and a seed
+inline uint32_t px(int colour, double alpha = 1) {
+  return rgba(colour, static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+}
+// The channel of a colour at a shift: 0 red, 8 green, 16 blue.
+inline int channel(int colour, int shift) {
+  return (colour >> shift) & 255;
+}
+// A mix of two colours, t from 0 (a) to 1 (b).
+inline int mix_colour(int a, int b, double t, Rounding r = Rounding::Toward) {
+  t = std::clamp(t, 0.0, 1.0);
+  auto m = [&](int shift) {
+    const int ca = channel(a, shift), cb = channel(b, shift);
+    return static_cast<int>(std::lround(r == Rounding::Toward ? ca + (cb - ca) * t : ca * (1 - t) + cb * t));
+  };
+  return m(0) | (m(8) << 8) | (m(16) << 16);
+}
+// Each channel times f, clamped.
+inline int scale_colour(int c, double f) {
+  auto s = [&](int shift) {
+    return std::clamp(static_cast<int>(std::lround(channel(c, shift) * f)), 0, 255);
+  };
+  return s(0) | (s(8) << 8) | (s(16) << 16);
+}
+// A repeatable value in [0, 1) for a pixel and a seed.
+inline double hash01(int x, int y, int seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               static_cast<uint32_t>(seed) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  h ^= h >> 16;
+  return (h & 0xFFFFFF) / 16777216.0;
+}
 // Another repeatable value in [0, 1) for a pixel and a seed, unrelated to hash01's.
-double hash01_xor(int x, int y, int seed);
+inline double hash01_xor(int x, int y, int seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
+               static_cast<uint32_t>(seed) * 83492791u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return (h & 0xFFFFFF) / 16777216.0;
+}
 // A repeatable scramble of a number, for scattering things by their index.
 uint32_t hash32(uint32_t v);
 // The picture flipped left to right.
@@ -48,9 +82,16 @@ struct Canvas {
   Rounding rounding = Rounding::Toward;  // of source over
 
   // Paints a colour over a pixel with a coverage from 0 to 1 (source over).
-  void over(int x, int y, int colour, double a = 1);
+  void over(int x, int y, int colour, double a = 1) {
+    if (x < 0 || y < 0 || x >= img.w || y >= img.h || a <= 0) return;
+    if (a >= 1) {
+      img.at(x, y) = rgba(colour, 255);
+      return;
+    }
+    blend(img.at(x, y), colour, a);
+  }
   // Replaces a pixel with a colour at an alpha from 0 to 1 (no blending).
-  void put(int x, int y, int colour, double a = 1);
+  void put(int x, int y, int colour, double a = 1) { img.set(x, y, px(colour, a)); }
   // Makes the pixels of a rectangle see-through; corners inclusive.
   void clear(int x0, int y0, int x1, int y1);
   // Replaces the pixels of a rectangle with a colour at an alpha (no blending); corners inclusive.
@@ -89,6 +130,10 @@ struct Canvas {
     for (int y = std::max(0, y0); y <= std::min(img.h - 1, y1); ++y)
       for (int x = std::max(0, x0); x <= std::min(img.w - 1, x1); ++x) f(x, y, img.at(x, y));
   }
+
+ private:
+  // A translucent colour over the pixel d.
+  void blend(uint32_t& d, int colour, double a) const;
 };
 
 // Soft-edged painting: shapes with a one-pixel anti-aliased rim, placed relative to an origin (a

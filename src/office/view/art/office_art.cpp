@@ -481,15 +481,13 @@ std::vector<Image> flashlight(const rt::SpriteInfo& s) {
   const double cx = s.width / 2.0, cy = s.height / 2.0;
   for (int f = 0; f < 2; ++f) {
     Image img(s.width, s.height);
-    Canvas c{img};
     double inner = f ? 70 : 10, outer = f ? 190 : 330, floor_alpha = f ? 0 : 0.55;
-    for (int y = 0; y < s.height; ++y)
-      for (int x = 0; x < s.width; ++x) {
-        double d = std::hypot(x + 0.5 - cx, (y + 0.5 - cy) * 1.15);
-        double t = std::clamp((d - inner) / (outer - inner), 0.0, 1.0);
-        double a = floor_alpha + (0.96 - floor_alpha) * t * t * (3 - 2 * t);
-        c.put(x, y, hex(0x000000), a);
-      }
+    Canvas{img}.each(0, 0, s.width - 1, s.height - 1, [&](int x, int y, uint32_t& p) {
+      double d = std::hypot(x + 0.5 - cx, (y + 0.5 - cy) * 1.15);
+      double t = std::clamp((d - inner) / (outer - inner), 0.0, 1.0);
+      double a = floor_alpha + (0.96 - floor_alpha) * t * t * (3 - 2 * t);
+      p = rgba(hex(0x000000), static_cast<int>(std::lround(a * 255)));
+    });
     frames.push_back(img);
   }
   return frames;
