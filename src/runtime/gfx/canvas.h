@@ -98,6 +98,7 @@ struct Canvas {
   void fill(int x0, int y0, int x1, int y1, int colour, double a = 1);
   // A filled rectangle painted over what is there; corners inclusive.
   void rect(int x0, int y0, int x1, int y1, int colour, double a = 1);
+  // The rectangle's one-pixel border; corners inclusive.
   void outline(int x0, int y0, int x1, int y1, int colour, double a = 1);
   // Replaces a rectangle with a top-to-bottom gradient, its shade roughened by hash01 grain of the given
   // strength (0: smooth); corners inclusive.
@@ -108,21 +109,26 @@ struct Canvas {
   void bevel(int x0, int y0, int x1, int y1, bool raised, bool doubled = true);
   // A filled triangle: the pixels whose centres lie inside it or on its edges.
   void triangle(double ax, double ay, double bx, double by, double cx, double cy, int colour, double a = 1);
-  // A filled polygon: pixel centres inside or on its edges, even-odd.
+  // A filled polygon (even-odd): the pixels whose centres lie inside it or on its edges, bottom edges
+  // left out.
   void poly(const std::vector<std::array<double, 2>>& p, int colour, double a = 1);
-  // The same with the pixels whose centres lie on its right-hand edges left out (an even-odd test of
-  // each pixel), so two polygons that share an edge paint it once.
+  // The same with the centres on its right-hand edges left out too (an even-odd test of each pixel), so
+  // two polygons that share an edge paint it once.
   void poly_open(const std::vector<std::array<double, 2>>& p, int colour, double a = 1);
+  // A straight band of the given width, hard edged (a disc where both ends meet).
   void line(double x0, double y0, double x1, double y1, int colour, double width = 1, double a = 1);
+  // A filled circle or ellipse: the pixels whose centres lie inside it or on its edge.
   void disc(double cx, double cy, double r, int colour, double a = 1);
   void ellipse(double cx, double cy, double rx, double ry, int colour, double a = 1);
   // A circle's band of the given width inside radius r.
   void ring(double cx, double cy, double r, double width, int colour, double a = 1);
   // Built-in-font text; its pixels replace what is there, at an alpha from 0 to 1.
   void text(int x, int y, const std::string& s, int colour, int scale = 1, double a = 1);
+  // The text centred on cx.
   void text_centred(int cx, int y, const std::string& s, int colour, int scale = 1);
   // The text with a one-pixel (times scale) rim of the outline colour round each glyph.
   void text_outlined(int x, int y, const std::string& s, int colour, int outline, int scale = 1);
+  // The text with a black rim, centred on cx.
   void text_outlined_centred(int cx, int y, const std::string& s, int colour, int scale = 1);
   // Every pixel of a rectangle (corners inclusive) through a function f(x, y, uint32_t& pixel).
   template <class F>
@@ -144,6 +150,7 @@ struct Pen {
   double ox = 0, oy = 0;
   Rounding rounding = Rounding::Toward;  // of source over
 
+  // Paints a colour over a pixel of the image (not moved by the origin), as Canvas::over does.
   void over(int x, int y, int colour, double a = 1) { Canvas{img, rounding}.over(x, y, colour, a); }
   // Every pixel of the box around (x0, y0)-(x1, y1) by its distance to the shape (negative inside).
   template <class F>
@@ -156,9 +163,11 @@ struct Pen {
         over(px, py, colour, a * std::clamp(0.5 - d, 0.0, 1.0));
       }
   }
+  // A filled circle.
   void disc(double cx, double cy, double r, int colour, double a = 1);
   // A circle's band of the given width inside radius r.
   void ring(double cx, double cy, double r, double width, int colour, double a = 1);
+  // A filled ellipse, its rim reaching a pixel past its box on every side.
   void ellipse(double cx, double cy, double rx, double ry, int colour, double a = 1);
   // An ellipse whose rim stops at the pixels its box touches and one more row and column before them:
   // the ends of a long thin ellipse's rim are cut.
@@ -175,7 +184,9 @@ struct Pen {
   // A five-pointed star (inner points at 0.45 of the outer) turned clockwise by `turn` degrees from
   // pointing up, hard edged as Canvas::poly_open paints.
   void star(double cx, double cy, double rx, double ry, int colour, double turn = 0);
+  // Built-in-font text from (x, y), its pixels replacing what is there, as Canvas::text does.
   void text(double x, double y, const std::string& s, int colour, int scale = 1);
+  // The text centred on cx.
   void text_centred(double cx, double y, const std::string& s, int colour, int scale = 1);
 };
 
