@@ -597,24 +597,25 @@ int light_ink(int row) {
   return kTint[std::clamp(row, 0, 11)];
 }
 
+// The interface faces in one ink, the handheld's in its darkest base colour.
+int black_ink(int) {
+  return 0x000000;
+}
+int handheld_ink(int) {
+  return rt::gfx::kFourColours[3];
+}
+
 const ArtBook& makers() {
+  static const auto interface_glyphs = index_of(kInterfaceGlyphs);
+  static const auto handheld_glyphs = index_of(kHandheldGlyphs);
   static const ArtBook m = {
       {"sFont",
-       [](const rt::SpriteInfo& s) {
-         static const auto glyphs = index_of(kInterfaceGlyphs);
-         return bit_strip(s, glyph_order_w(), glyphs, [](int) { return 0x000000; });
-       }},
+       [](const rt::SpriteInfo& s) { return bit_strip(s, glyph_order_w(), interface_glyphs, black_ink); }},
       {"sFontColor",
-       [](const rt::SpriteInfo& s) {
-         static const auto glyphs = index_of(kInterfaceGlyphs);
-         return bit_strip(s, glyph_order_w(), glyphs, light_ink);
-       }},
+       [](const rt::SpriteInfo& s) { return bit_strip(s, glyph_order_w(), interface_glyphs, light_ink); }},
       {"sFontHanddrawn", hand_strip},
       {"sFontGameboy",
-       [](const rt::SpriteInfo& s) {
-         static const auto glyphs = index_of(kHandheldGlyphs);
-         return bit_strip(s, glyph_order_h(), glyphs, [](int) { return rt::gfx::kFourColours[3]; });
-       }},
+       [](const rt::SpriteInfo& s) { return bit_strip(s, glyph_order_h(), handheld_glyphs, handheld_ink); }},
   };
   return m;
 }

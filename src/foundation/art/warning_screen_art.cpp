@@ -10,10 +10,12 @@
 
 namespace game {
 
+namespace {
+
 using rt::make_colour_rgb;
 using namespace rt::gfx::paint;
 
-std::vector<rt::gfx::Image> make_warning_background(const rt::SpriteInfo& info) {
+std::vector<rt::gfx::Image> warning_background(const rt::SpriteInfo& info) {
   rt::gfx::Image img(info.width, info.height, px(make_colour_rgb(22, 24, 32)));
   Canvas c{img};
   const int w = img.w, h = img.h;
@@ -43,8 +45,10 @@ std::vector<rt::gfx::Image> make_warning_background(const rt::SpriteInfo& info) 
   return {img};
 }
 
+}  // namespace
+
 void register_warning_screen_art() {
-  use_as_generated_art({{"sWarningScreen", make_warning_background}});
+  use_as_generated_art({{"sWarningScreen", warning_background}});
 }
 
 }  // namespace game

@@ -67,19 +67,10 @@ std::vector<Image> six_am_frames(const rt::SpriteInfo& info) {
   });
 }
 
-const ArtBook& makers() {
-  static const ArtBook m = {{"s6AM", six_am_frames}};
-  return m;
-}
-
 }  // namespace
 
-std::vector<Image> make_night_clear_art(const rt::SpriteInfo& sprite) {
-  return paint_from(makers(), sprite);
-}
-
 void register_night_clear_art() {
-  use_as_generated_art(makers());
+  use_as_generated_art({{"s6AM", six_am_frames}});
 }
 
 }  // namespace game

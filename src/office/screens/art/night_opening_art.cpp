@@ -116,22 +116,10 @@ std::vector<Image> night_renders(const rt::SpriteInfo& info) {
   return frames;
 }
 
-const ArtBook& makers() {
-  static const ArtBook m = {
-      {"sFontNightOpening", title_glyphs},
-      {"sNightOpeningRenders", night_renders},
-  };
-  return m;
-}
-
 }  // namespace
 
-std::vector<Image> make_night_opening_art(const rt::SpriteInfo& sprite) {
-  return paint_from(makers(), sprite);
-}
-
 void register_night_opening_art() {
-  use_as_generated_art(makers());
+  use_as_generated_art({{"sFontNightOpening", title_glyphs}, {"sNightOpeningRenders", night_renders}});
 }
 
 }  // namespace game
