@@ -1,15 +1,8 @@
-// The four sprite fonts every screen writes with, built at start-up from their glyph strips, the glyph
-// orders of the strips, and the strips' own pixel art, drawn in code while no art file replaces it.
+// The four sprite fonts every screen writes with, built at start-up from their glyph strips, and the glyph
+// orders of the strips (their pictures drawn in code are in foundation/art/font_art.h).
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "runtime/gfx/image.h"
-
-namespace rt {
-struct SpriteInfo;
-}
 
 namespace game {
 
@@ -19,12 +12,7 @@ const std::string& glyph_order_w();
 // and the colon stand twice; both frames of each draw the same glyph.
 const std::string& glyph_order_h();
 
-// The pictures of a glyph strip, one frame per glyph of its order, at the manifest's frame size:
-// sFont (black), sFontColor (light), sFontHanddrawn (hand-lettered, white) and sFontGameboy (the
-// handheld's darkest base colour). Empty for any other sprite.
-std::vector<rt::gfx::Image> make_font_strip(const rt::SpriteInfo& strip);
-
-// Hands the strips' art to the sprite loader (once per process).
+// Hands the strips' art to the sprite loader and registers the font globals.
 void register_fonts();
 // The font unit's start-up: the four fonts from their strips, then the black font as the current font
 // with left alignment.

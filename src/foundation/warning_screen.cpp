@@ -1,9 +1,7 @@
-// oWarningScreen and its background art.
+// oWarningScreen: the launch warning, its texts and its way on to the title.
 #include "foundation/warning_screen.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "foundation/art/warning_screen_art.h"
 #include "foundation/fonts.h"
 #include "foundation/game_manager.h"
 #include "foundation/input_slots.h"
@@ -11,10 +9,7 @@
 #include "foundation/sound_helpers.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
-#include "runtime/gfx/builtin_font.h"
 #include "runtime/gfx/draw.h"
-#include "runtime/gfx/placeholder.h"
-#include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/gfx/text.h"
 #include "runtime/reflect.h"
@@ -35,10 +30,6 @@ const rt::SoundRef sfxClick{"sfxClick"};
 
 constexpr int kRed = 255;
 constexpr int kWhite = 0xFFFFFF;
-
-constexpr int rgb(int r, int g, int b) {
-  return r | g << 8 | b << 16;
-}
 
 }  // namespace
 
@@ -105,39 +96,10 @@ void oWarningScreen::on_draw() {
   YOffset += (0 - YOffset) / 10;
 }
 
-std::vector<rt::gfx::Image> make_warning_background(const rt::SpriteInfo& info) {
-  using rt::gfx::rgba;
-  rt::gfx::Image img(info.width, info.height, rgba(rgb(22, 24, 32)));
-  // A dim wall, darker towards the edges.
-  for (int yy = 0; yy < img.h; ++yy)
-    for (int xx = 0; xx < img.w; ++xx) {
-      double dx = (xx - img.w / 2.0) / (img.w / 2.0), dy = (yy - img.h / 2.0) / (img.h / 2.0);
-      double f = std::max(0.45, 1.0 - 0.35 * (dx * dx + dy * dy));
-      img.at(xx, yy) =
-          rgba(rgb(static_cast<int>(30 * f), static_cast<int>(32 * f), static_cast<int>(44 * f)));
-    }
-  // Hazard stripes along the top and the bottom.
-  for (int band : {0, img.h - 10})
-    for (int yy = band; yy < band + 10; ++yy)
-      for (int xx = 0; xx < img.w; ++xx)
-        img.at(xx, yy) = rgba(((xx + yy) / 10) % 2 ? rgb(18, 18, 18) : rgb(232, 184, 24));
-  // The notice: a cream sheet with a shadow, a rim and two strips of tape.
-  const int left = 184, top = 22, w = 272, h = 324;
-  img.fill_rect(left + 5, top + 5, w, h, rgba(rgb(8, 8, 12)));
-  img.fill_rect(left, top, w, h, rgba(rgb(176, 164, 140)));
-  img.fill_rect(left + 1, top + 1, w - 2, h - 2, rgba(rgb(242, 234, 216)));
-  img.fill_rect(left + 12, top + 36, w - 24, 1, rgba(rgb(228, 170, 160)));
-  for (int tx : {left - 10, left + w - 38}) img.fill_rect(tx, top - 6, 48, 14, rgba(rgb(214, 204, 170)));
-  // Its name, small, as every placeholder shows it.
-  rt::gfx::builtin_font::draw_text(img, 6, img.h - 24, rt::gfx::short_name(info.name),
-                                   rgba(rgb(90, 96, 116)));
-  return {img};
-}
-
 void register_warning_screen() {
   rt::register_type<oWarningScreen>().field("YOffset", &oWarningScreen::YOffset);
   rt::reflect::global("GameRestarted", global::GameRestarted);
-  rt::sprite_set_generated_art("sWarningScreen", make_warning_background);
+  register_warning_screen_art();
 }
 
 void warning_screen_launch() {

@@ -6,12 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/gfx/image.h"
 #include "runtime/instance.h"
-
-namespace rt {
-struct SpriteInfo;
-}
 
 namespace game {
 
@@ -36,9 +31,6 @@ struct WarningLine {
 };
 const std::vector<WarningLine>& warning_lines(bool grumwald);
 constexpr double kWarningWrapWidth = 224, kWarningLineSeparation = 16;
-
-// The screen's own background, drawn while no art file replaces it: a notice pinned on a dark wall.
-std::vector<rt::gfx::Image> make_warning_background(const rt::SpriteInfo& info);
 
 void register_warning_screen();
 // A new launch: the once-per-launch game restart is still to come.

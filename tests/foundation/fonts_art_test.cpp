@@ -2,6 +2,7 @@
 // size is refused and the drawn strip stays.
 #include <gmock/gmock.h>
 
+#include "foundation/art/font_art.h"
 #include "foundation/fonts.h"
 #include "rooms/game_boot.h"
 #include "runtime/files.h"

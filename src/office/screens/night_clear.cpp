@@ -15,12 +15,11 @@
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "office/night/night_state.h"
+#include "office/screens/art/night_clear_art.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
-#include "runtime/gfx/builtin_font.h"
 #include "runtime/gfx/draw.h"
-#include "runtime/gfx/placeholder.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
@@ -70,65 +69,6 @@ std::string fixed(double v, int decimals) {
 // A score as a plain number: whole scores without decimals, others with two.
 std::string plain_number(double v) {
   return fixed(v, std::floor(v) == v ? 0 : 2);
-}
-
-// ---- the 6 AM card and the results layers, drawn in code while no art file replaces them ----
-
-using rt::gfx::Image;
-using rt::gfx::rgba;
-namespace bf = rt::gfx::builtin_font;
-
-constexpr int rgb(int r, int g, int b) {
-  return r | g << 8 | b << 16;
-}
-
-// "6 AM" in big letters on a dark band across the upper screen (the card and the results both show it,
-// so the change from one to the other does not show).
-void draw_six_am(Image& img) {
-  constexpr int kScale = 9;
-  const int band_top = 64, band_h = 112;
-  for (int y = band_top; y < band_top + band_h; ++y) {
-    double edge = std::min(y - band_top, band_top + band_h - 1 - y) / 12.0;
-    int a = static_cast<int>(150 * std::min(1.0, edge));
-    img.fill_rect(0, y, img.w, 1, rgba(0, a));
-  }
-  const std::string text = "6 AM";
-  int x = (img.w - bf::text_width(text, kScale)) / 2,
-      y = band_top + (band_h - bf::text_height(kScale)) / 2 + 8;
-  bf::draw_text_outlined(img, x, y, text, rgba(rgb(255, 246, 214)), rgba(rgb(20, 14, 8)), kScale);
-}
-
-// Frame 0 the card; frame 1 the results layer (the card and a panel behind the four result lines);
-// frame 2 the dawn that rises behind them. Transparent elsewhere, so the frozen office shows through.
-std::vector<Image> make_six_am_art(const rt::SpriteInfo& info) {
-  std::vector<Image> frames;
-  for (int f = 0; f < info.frames; ++f) {
-    Image img(info.width, info.height, 0);
-    if (f % 3 == 0 || f % 3 == 1) draw_six_am(img);
-    if (f % 3 == 1) {
-      const int l = 184, t = 220, r = 416, b = 310;
-      img.fill_rect(l, t, r - l, b - t, rgba(rgb(6, 6, 14), 190));
-      img.fill_rect(l, t, r - l, 1, rgba(rgb(255, 214, 140), 220));
-      img.fill_rect(l, b - 1, r - l, 1, rgba(rgb(255, 214, 140), 220));
-    }
-    if (f % 3 == 2) {
-      // The sky turning orange from the bottom up, with the sun's rim at the horizon.
-      for (int y = 180; y < img.h; ++y) {
-        double t = (y - 180) / static_cast<double>(img.h - 180);
-        int colour = rgb(255, static_cast<int>(150 - 70 * t), static_cast<int>(60 - 40 * t));
-        img.fill_rect(0, y, img.w, 1, rgba(colour, static_cast<int>(170 * t * t)));
-      }
-      const double cx = img.w / 2.0, cy = img.h + 80.0, r = 120;
-      for (int y = static_cast<int>(cy - r); y < img.h; ++y)
-        for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x)
-          if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) img.set(x, y, rgba(rgb(255, 196, 92), 230));
-    }
-    std::string label =
-        rt::gfx::short_name(info.name) + " #" + std::to_string(f) + "/" + std::to_string(info.frames);
-    bf::draw_text(img, 6, img.h - 16 - 12 * (f % 3), label, rgba(rgb(200, 200, 200), 160));
-    frames.push_back(std::move(img));
-  }
-  return frames;
 }
 
 }  // namespace
@@ -301,7 +241,7 @@ void oScorePopup::on_post_draw() {
 }
 
 void register_night_clear() {
-  rt::sprite_set_generated_art("s6AM", make_six_am_art);
+  register_night_clear_art();
   rt::register_type<oNightClear>()
       .field("Frame", &oNightClear::Frame)
       .field("Alpha", &oNightClear::Alpha)

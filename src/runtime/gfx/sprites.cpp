@@ -99,7 +99,8 @@ std::vector<Image> load_pictures(const SpriteInfo& info) {
     bool fits = static_cast<int>(frames.size()) == info.frames;
     for (const Image& f : frames) fits = fits && f.w == info.width && f.h == info.height;
     if (fits) return frames;
-    show_debug_message("sprite " + info.name + ": its generated art does not fit the manifest; using a placeholder");
+    show_debug_message("sprite " + info.name +
+                       ": its generated art does not fit the manifest; using a placeholder");
   }
   return make_placeholder(info, owner_hook());
 }
@@ -403,7 +404,8 @@ bool sprite_delete(int sprite) {
   return sprites::remove(sprite);
 }
 
-void sprite_set_generated_art(const std::string& name, std::function<std::vector<Image>(const SpriteInfo&)> make) {
+void sprite_set_generated_art(const std::string& name,
+                              std::function<std::vector<Image>(const SpriteInfo&)> make) {
   generated_art()[name] = std::move(make);
   // Pictures made before the maker was known are made again on their next use.
   for (int id = 0; id < sprites::count(); ++id) {
@@ -423,6 +425,18 @@ void sprite_set_offset(int sprite, double xorig, double yorig) {
     info->xorigin = xorig;
     info->yorigin = yorig;
   }
+}
+
+std::vector<std::string> sprite_generated_art_names() {
+  std::vector<std::string> out;
+  for (const auto& [name, make] : generated_art()) out.push_back(name);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<Image> sprite_make_generated_art(const SpriteInfo& info) {
+  auto it = generated_art().find(info.name);
+  return it == generated_art().end() ? std::vector<Image>{} : it->second(info);
 }
 
 bool texturegroup_load(const std::string& group) {

@@ -43,6 +43,10 @@ void sprite_set_offset(int sprite, double xorig, double yorig);
 // another size or count are refused (with a debug message) for the generic placeholder.
 void sprite_set_generated_art(const std::string& name,
                               std::function<std::vector<gfx::Image>(const SpriteInfo&)> make);
+// The names of the sprites that have pictures made in code, sorted.
+std::vector<std::string> sprite_generated_art_names();
+// The pictures the sprite's maker paints, made anew (none when the sprite has no maker); no fit check.
+std::vector<gfx::Image> sprite_make_generated_art(const SpriteInfo& info);
 
 // Texture groups only prefetch: load makes the group's pictures ready on the GPU, unload frees them
 // (they come back on their next use). False for an unknown group.

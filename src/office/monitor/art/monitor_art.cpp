@@ -7,8 +7,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 
 #include "foundation/palettes.h"
 #include "office/monitor/monitor.h"
@@ -26,10 +24,6 @@ using rt::gfx::Image;
 namespace bf = rt::gfx::builtin_font;
 
 using namespace rt::gfx::paint;
-
-constexpr int hex(int rrggbb) {
-  return rgb(rrggbb);
-}
 
 // ---- the camera rooms ----
 
@@ -470,6 +464,7 @@ std::vector<Image> static_sheet(const rt::SpriteInfo& s) {
   std::vector<Image> frames;
   for (int f = 0; f < s.frames; ++f) {
     Image img(s.width, s.height);
+    Canvas c{img};
     int band = static_cast<int>(hash01(f, 0, 21) * s.height);
     for (int y = 0; y < s.height; ++y) {
       double row = 0.85 + 0.3 * hash01(0, y, f + 40);
@@ -478,7 +473,7 @@ std::vector<Image> static_sheet(const rt::SpriteInfo& s) {
         // Opaque, so that frame 0 blended to black is a solid shock flash.
         double v = std::min(1.0, hash01(x, y, f + 1) * row + (in_band ? 0.25 : 0));
         int g = static_cast<int>(v * 255);
-        img.at(x, y) = px(g | (g << 8) | (g << 16));
+        c.put(x, y, g | (g << 8) | (g << 16));
       }
     }
     frames.push_back(std::move(img));
@@ -639,10 +634,8 @@ std::vector<Image> hitbox(const rt::SpriteInfo& s) {
   return std::vector<Image>(static_cast<size_t>(s.frames), Image(s.width, s.height, px(0xFFFFFF)));
 }
 
-using Maker = rt::gfx::paint::ArtMaker;
-
-const rt::gfx::paint::ArtBook& makers() {
-  static const rt::gfx::paint::ArtBook m = {
+const ArtBook& makers() {
+  static const ArtBook m = {
       {"sCameraUI", monitor_frames},
       {"sCameraViews", camera_views},
       {"sStatic", static_sheet},
@@ -658,16 +651,16 @@ const rt::gfx::paint::ArtBook& makers() {
 }  // namespace
 
 const std::vector<std::string>& monitor_art_names() {
-  static const std::vector<std::string> names = rt::gfx::paint::names_of(makers());
+  static const std::vector<std::string> names = names_of(makers());
   return names;
 }
 
 std::vector<Image> make_monitor_art(const rt::SpriteInfo& sprite) {
-  return rt::gfx::paint::paint_from(makers(), sprite);
+  return paint_from(makers(), sprite);
 }
 
 void register_monitor_art() {
-  rt::gfx::paint::use_as_generated_art(makers());
+  use_as_generated_art(makers());
 }
 
 }  // namespace game

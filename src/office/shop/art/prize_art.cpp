@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <string>
-#include <unordered_map>
 
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -21,11 +19,7 @@ namespace {
 
 using rt::gfx::Image;
 
-constexpr int hex(int rrggbb) {
-  return rt::hex_colour(rrggbb);
-}
-
-using rt::gfx::paint::Pen;
+using namespace rt::gfx::paint;
 
 // ---- the shopkeeper ----
 
@@ -177,15 +171,16 @@ std::vector<Image> cogwell_eye(const rt::SpriteInfo& s) {
 }
 
 Image cogwell_grid(const rt::SpriteInfo& s) {
-  Image img(s.width, s.height, rt::gfx::rgba(hex(0x0C1A16)));
+  Image img(s.width, s.height, px(hex(0x0C1A16)));
+  Canvas c{img};
   for (int y = 0; y < s.height; ++y)
     for (int x = 0; x < s.width; ++x) {
       bool major = x % 128 == 0 || y % 128 == 0;
       bool minor = x % 32 == 0 || y % 32 == 0;
       if (major)
-        img.at(x, y) = rt::gfx::rgba(hex(0x2F8A52));
+        c.put(x, y, hex(0x2F8A52));
       else if (minor)
-        img.at(x, y) = rt::gfx::rgba(hex(0x1B4A34));
+        c.put(x, y, hex(0x1B4A34));
     }
   return img;
 }
@@ -335,19 +330,17 @@ Image pickles_jar(const rt::SpriteInfo& s) {
   return img;
 }
 
-using Maker = rt::gfx::paint::ArtMaker;
-
-Maker one(Image (*paint)(const rt::SpriteInfo&)) {
-  return [paint](const rt::SpriteInfo& s) { return std::vector<Image>{paint(s)}; };
-}
-
-const rt::gfx::paint::ArtBook& makers() {
-  static const rt::gfx::paint::ArtBook m = {
-      {"sCogwellBody", one(cogwell_body)}, {"sCogwellArm", one(cogwell_arm)},
-      {"sCogwellHand", one(cogwell_hand)}, {"sCogwellHead", cogwell_head},
-      {"sCogwellEye", cogwell_eye},        {"sCogwellGrid", one(cogwell_grid)},
-      {"sCogwellGear", one(cogwell_gear)}, {"sKingsPrizeRoulette", kings_prize_wheel},
-      {"sPickles", one(pickles_jar)},
+const ArtBook& makers() {
+  static const ArtBook m = {
+      {"sCogwellBody", one_picture(cogwell_body)},
+      {"sCogwellArm", one_picture(cogwell_arm)},
+      {"sCogwellHand", one_picture(cogwell_hand)},
+      {"sCogwellHead", cogwell_head},
+      {"sCogwellEye", cogwell_eye},
+      {"sCogwellGrid", one_picture(cogwell_grid)},
+      {"sCogwellGear", one_picture(cogwell_gear)},
+      {"sKingsPrizeRoulette", kings_prize_wheel},
+      {"sPickles", one_picture(pickles_jar)},
   };
   return m;
 }
@@ -355,11 +348,11 @@ const rt::gfx::paint::ArtBook& makers() {
 }  // namespace
 
 std::vector<Image> make_prize_art(const rt::SpriteInfo& sprite) {
-  return rt::gfx::paint::paint_from(makers(), sprite);
+  return paint_from(makers(), sprite);
 }
 
 void register_prize_art() {
-  rt::gfx::paint::use_as_generated_art(makers());
+  use_as_generated_art(makers());
 }
 
 }  // namespace game

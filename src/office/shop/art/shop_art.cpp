@@ -2,15 +2,11 @@
 #include "office/shop/art/shop_art.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 
 #include "foundation/palettes.h"
 #include "roster/animatronic_table.h"
-#include "runtime/gfx/builtin_font.h"
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
@@ -19,32 +15,9 @@ namespace game {
 
 namespace {
 
+using rt::kPi;
 using rt::gfx::Image;
-namespace bf = rt::gfx::builtin_font;
-
-constexpr double kPi = 3.14159265358979323846;
-
-using rt::gfx::paint::Canvas;
-int mix(int a, int b, double t) {
-  return rt::gfx::paint::mix_colour(a, b, t);
-}
-
-constexpr int hex(int rrggbb) {
-  return rgb(rrggbb);
-}
-
-using Maker = rt::gfx::paint::ArtMaker;
-
-std::vector<Image> frames_of(const rt::SpriteInfo& s, const std::function<void(Canvas&, int)>& paint) {
-  std::vector<Image> out;
-  for (int f = 0; f < s.frames; ++f) {
-    Image img(s.width, s.height);
-    Canvas c{img};
-    paint(c, f);
-    out.push_back(std::move(img));
-  }
-  return out;
-}
+using namespace rt::gfx::paint;
 
 // ---- the vent map ----
 
@@ -76,14 +49,14 @@ void vent_cell(Canvas& c, int f) {
 }
 
 std::vector<Image> vent_cells(const rt::SpriteInfo& s) {
-  return frames_of(s, vent_cell);
+  return paint_frames(s, vent_cell);
 }
 
 // The face of each crawler of the map's slot table, in its owner's colour, with its initials.
 std::vector<Image> crawler_marks(const rt::SpriteInfo& s) {
   static const int ids[6] = {14, 15, 7, 12, 33, 32};
   static const char* initials[6] = {"BB", "JJ", "TZ", "WV", "SN", "MG"};
-  return frames_of(s, [&](Canvas& c, int f) {
+  return paint_frames(s, [&](Canvas& c, int f) {
     double cx = c.img.w / 2.0, cy = c.img.h / 2.0, r = std::min(cx, cy) - 1;
     int colour = animatronic_colour(ids[f % 6]);
     c.disc(cx, cy, r, 0x000000);
@@ -134,7 +107,7 @@ void wire_piece(Canvas& c, int f) {
 }
 
 std::vector<Image> wire_pieces_art(const rt::SpriteInfo& s) {
-  return frames_of(s, wire_piece);
+  return paint_frames(s, wire_piece);
 }
 
 // ---- the shop ----
@@ -240,7 +213,7 @@ void icon(Canvas& c, int f) {
           double dx = x + 0.5 - 16, dy = y + 0.5 - 16;
           if (dx * dx + dy * dy > 13 * 13) continue;
           double swirl = std::sin((std::atan2(dy, dx) + std::hypot(dx, dy) / 4) * 2);
-          c.over(x, y, mix(hex(0x8A3CE0), hex(0x30C8A0), 0.5 + 0.5 * swirl));
+          c.over(x, y, mix_colour(hex(0x8A3CE0), hex(0x30C8A0), 0.5 + 0.5 * swirl));
         }
       c.ellipse(11, 9, 4, 2.5, 0xFFFFFF, 0.7);
       c.text_outlined_centred(16, 11, "?", 0xFFFFFF, 1);
@@ -291,7 +264,7 @@ void icon(Canvas& c, int f) {
 }
 
 std::vector<Image> item_icons(const rt::SpriteInfo& s) {
-  return frames_of(s, [&](Canvas& c, int f) {
+  return paint_frames(s, [&](Canvas& c, int f) {
     if (s.width == 32 && s.height == 32) {
       icon(c, f);
     } else {
@@ -303,7 +276,7 @@ std::vector<Image> item_icons(const rt::SpriteInfo& s) {
 // Seven-segment digits, white on the black price tag.
 std::vector<Image> counter_digits(const rt::SpriteInfo& s) {
   static const int segs[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-  return frames_of(s, [&](Canvas& c, int f) {
+  return paint_frames(s, [&](Canvas& c, int f) {
     int w = c.img.w - 1, h = c.img.h - 1, mid = h / 2, on = 0xFFFFFF;
     int m = segs[f % 10];
     if (m & 0x01) c.rect(1, 0, w - 1, 1, on);          // top
@@ -324,7 +297,7 @@ void grid_backdrop(Canvas& c, int ink, int paper, int shift) {
 
 // The shopkeeper's slot while he is gone: a dark screen with a blinking "OFFLINE" sign.
 std::vector<Image> offline_sign(const rt::SpriteInfo& s) {
-  return frames_of(s, [](Canvas& c, int f) {
+  return paint_frames(s, [](Canvas& c, int f) {
     int w = c.img.w, h = c.img.h;
     grid_backdrop(c, hex(0x181C20), hex(0x0A0C0E), 0);
     int lit = f == 0 ? hex(0xF03030) : hex(0x5A1010);
@@ -338,11 +311,11 @@ std::vector<Image> offline_sign(const rt::SpriteInfo& s) {
 
 // Animatronic 25 behind the counter: three frames of each state (idle; a grab; a long giggle; a wave).
 std::vector<Image> snerkle_shop(const rt::SpriteInfo& s) {
-  return frames_of(s, [](Canvas& c, int f) {
+  return paint_frames(s, [](Canvas& c, int f) {
     int w = c.img.w, h = c.img.h;
     int state = f / 3, step = f % 3;
-    int body = animatronic_colour(anim::Snerkle), dark = mix(body, 0x000000, 0.45),
-        light = mix(body, 0xFFFFFF, 0.45);
+    int body = animatronic_colour(anim::Snerkle), dark = mix_colour(body, 0x000000, 0.45),
+        light = mix_colour(body, 0xFFFFFF, 0.45);
     grid_backdrop(c, hex(0x2A1A38), hex(0x160C20), step * 8);
     double bob = state == 2 ? (step == 1 ? -6 : 0) : (state == 0 ? step * 1.5 : 0);
     double cx = w / 2.0, head_y = 105 + bob;
@@ -400,7 +373,7 @@ std::vector<Image> snerkle_shop(const rt::SpriteInfo& s) {
 
 // The handheld's idle screen, in its four base colours: the maker's name and the call to pick a game.
 std::vector<Image> idle_screen(const rt::SpriteInfo& s) {
-  return frames_of(s, [](Canvas& c, int) {
+  return paint_frames(s, [](Canvas& c, int) {
     int w = c.img.w, h = c.img.h;
     const PaletteRow& p = kBaseColours;
     c.rect(0, 0, w - 1, h - 1, p[0]);
@@ -417,7 +390,7 @@ std::vector<Image> idle_screen(const rt::SpriteInfo& s) {
 
 // A row of the games list: bare while idle, lit while the pointer is on it.
 std::vector<Image> game_rows(const rt::SpriteInfo& s) {
-  return frames_of(s, [](Canvas& c, int f) {
+  return paint_frames(s, [](Canvas& c, int f) {
     int w = c.img.w, h = c.img.h;
     if (f == 1) c.rect(0, 0, w - 1, h - 1, hex(0xFFFFFF), 0.55);
     c.rect(0, h - 1, w - 1, h - 1, hex(0x909090), 0.6);
@@ -426,7 +399,7 @@ std::vector<Image> game_rows(const rt::SpriteInfo& s) {
 
 // The cupcake's value tag under the pointer: a small light panel with a dark edge.
 std::vector<Image> wide_button(const rt::SpriteInfo& s) {
-  return frames_of(s, [](Canvas& c, int) {
+  return paint_frames(s, [](Canvas& c, int) {
     int w = c.img.w, h = c.img.h;
     c.rect(0, 0, w - 1, h - 1, hex(0xFFF8D8));
     c.bevel(0, 0, w - 1, h - 1, true);
@@ -436,7 +409,7 @@ std::vector<Image> wide_button(const rt::SpriteInfo& s) {
 // The first-item pointer: an arrow pointing up at the row, with a ring behind it (frame 2 is the one
 // shown; the others are its duller twins).
 std::vector<Image> dangler(const rt::SpriteInfo& s) {
-  return frames_of(s, [](Canvas& c, int f) {
+  return paint_frames(s, [](Canvas& c, int f) {
     double w = c.img.w, h = c.img.h, cx = w / 2;
     int fill = f == 2 ? hex(0xF8E030) : hex(0xB0A040);
     c.poly({{cx, 1},
@@ -458,8 +431,8 @@ std::vector<Image> dangler(const rt::SpriteInfo& s) {
   });
 }
 
-const rt::gfx::paint::ArtBook& makers() {
-  static const rt::gfx::paint::ArtBook m = {
+const ArtBook& makers() {
+  static const ArtBook m = {
       {"sVentButton", vent_cells},
       {"sVentAnimatronic", crawler_marks},
       {"sBossSalvage_Wires", wire_pieces_art},
@@ -478,19 +451,19 @@ const rt::gfx::paint::ArtBook& makers() {
 }  // namespace
 
 const std::vector<std::string>& shop_art_names() {
-  static const std::vector<std::string> names = rt::gfx::paint::names_of(makers());
+  static const std::vector<std::string> names = names_of(makers());
   return names;
 }
 
 std::vector<Image> make_shop_art(const rt::SpriteInfo& sprite) {
-  return rt::gfx::paint::paint_from(makers(), sprite);
+  return paint_from(makers(), sprite);
 }
 
 void register_shop_art() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::gfx::paint::use_as_generated_art(makers());
+  use_as_generated_art(makers());
 }
 
 }  // namespace game
