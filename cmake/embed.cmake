@@ -1,9 +1,12 @@
-# Writes one C++ file holding every room file and asset manifest as a string, keyed by its path
-# relative to the source folder (for example "src/rooms/Office.json").
+# Writes one C++ file holding every room file, asset manifest and content table as a string, keyed by its
+# path relative to the source folder (for example "src/rooms/Office.json").
 file(GLOB room_files ${SOURCE_DIR}/src/rooms/*.json)
 file(GLOB manifest_files ${SOURCE_DIR}/assets/*/*.json)
-set(out "// Generated at build time: room files and asset manifests.\n#include \"runtime/embedded.h\"\n\nnamespace rt {\n\nconst std::vector<EmbeddedFile>& embedded_files() {\n  static const std::vector<EmbeddedFile> files = {\n")
-foreach(f IN LISTS room_files manifest_files)
+# Content tables sit in a data/ folder beside the code that reads them.
+file(GLOB_RECURSE table_files ${SOURCE_DIR}/src/*.json)
+list(FILTER table_files INCLUDE REGEX "/data/[^/]+\\.json$")
+set(out "// Generated at build time: room files, asset manifests and content tables.\n#include \"runtime/embedded.h\"\n\nnamespace rt {\n\nconst std::vector<EmbeddedFile>& embedded_files() {\n  static const std::vector<EmbeddedFile> files = {\n")
+foreach(f IN LISTS room_files manifest_files table_files)
   file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
   file(READ ${f} content)
   # Raw strings have a length limit on some compilers; split into chunks.

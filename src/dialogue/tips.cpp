@@ -1,7 +1,11 @@
-// Death-screen tips, death quips, subtitle tracks and guard themes.
+// Death-screen tips (read from their data file), death quips, subtitle tracks and guard themes.
 #include "dialogue/tips.h"
 
+#include <algorithm>
+
 #include "foundation/save_data.h"
+#include "foundation/tables.h"
+#include "roster/animatronic_ids.h"
 #include "runtime/assets.h"
 
 namespace game {
@@ -10,31 +14,34 @@ namespace {
 
 const rt::SoundRef sfxNOTHING{"sfxNOTHING"};
 
+constexpr const char* kTipsPath = "src/dialogue/data/tips.json";
+const char* const kGeneral = "General";
+
+// The lists by key: "General", and the animatronic IDs that have tips of their own.
+const tables::Registry<std::vector<std::string>>& tip_lists() {
+  using Lists = tables::Registry<std::vector<std::string>>;
+  static const Lists t = tables::load_shipped<std::vector<std::string>>(
+      kTipsPath, [](tables::File& file, Lists& into) -> const std::vector<std::string>& {
+        const tables::Names ids = tables::names_of(anim::kIdNames);
+        into.fill_keyed(file, [&](tables::Row& row) {
+          if (row.key() != kGeneral && std::find(ids.begin(), ids.end(), row.key()) == ids.end())
+            row.problem(file.key_field(),
+                        "\"" + row.key() + "\" is neither \"General\" nor an animatronic ID");
+          std::vector<std::string> tips = row.texts("tips");
+          if (tips.empty()) row.problem("tips", "a list needs at least one tip");
+          return tips;
+        });
+        if (!into.find(kGeneral)) file.problem("no \"General\" row");
+        return file.finish();
+      });
+  return t;
+}
+
 // Remarks in the employer's voice; every slot offers them until a character has tips of its own.
 const std::vector<std::string>& general_tips() {
-  static const std::vector<std::string> tips = {
-      "Remember: overtime is its own reward.",
-      "The animatronics are valued company property. Please try not to dent them with your face.",
-      "Your paycheck is processed every two weeks. Your survival is processed nightly.",
-      "Injuries sustained on the job are not covered by your contract. Please read your contract.",
-      "A tidy office is a safe office. A closed door is a safer one.",
-      "Staff who finish the week receive a complimentary company mug (one per household).",
-      "Keep an eye on your power. The company does not reimburse electricity.",
-      "Do not feed the animatronics. They are on a strict diet of spare parts.",
-      "The fan is your friend. The heat is not.",
-      "Please report any missing staff to your supervisor after 6 AM.",
-      "The cameras are there for your convenience and our liability.",
-      "Sleeping on the job is strictly prohibited and often permanent.",
-      "If an animatronic asks for a hug, politely decline.",
-      "Your employee number is also your locker combination. Please do not share it.",
-      "Management has heard your complaints and filed them accordingly.",
-      "Every night is a fresh start. Your previous shift has been noted in your file.",
-      "Tokens earned during your shift are not legal tender outside the building.",
-      "Cleaning up after yourself is part of the job. Cleaning up after others is a separate position.",
-      "The night shift is a proud tradition. Please help us keep it going.",
-      "Look both ways before leaving the office. Then look again.",
-  };
-  return tips;
+  static const std::vector<std::string> fallback = {""};
+  const std::vector<std::string>* tips = tip_lists().find(kGeneral);
+  return tips && !tips->empty() ? *tips : fallback;
 }
 
 long long deaths_of(int id) {
@@ -59,7 +66,15 @@ int rotating_pick(long long deaths, int n) {
   return static_cast<int>(p < 0 ? p + n : p);
 }
 
-const std::vector<std::string>& tips_of(int /*id*/) {
+void load_tips() {
+  tip_lists();
+}
+
+const std::vector<std::string>& tips_of(int id) {
+  if (id >= 0 && id < anim::kCount) {
+    const std::vector<std::string>* own = tip_lists().find(anim::kIdNames[id].name);
+    if (own && !own->empty()) return *own;
+  }
   return general_tips();
 }
 

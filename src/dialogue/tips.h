@@ -1,7 +1,8 @@
 // What the death screen asks of the dialogue unit: a tip about the killer, the killer's death quip, the
 // subtitle track of a voice clip, and the current guard's own songs in place of the default themes.
 // The tables hold what the game has so far: the general tips in every slot, no quips and no subtitle
-// rows; addon guards define no songs until the addons are read.
+// rows; addon guards define no songs until the addons are read. An ID's row in the tips file replaces
+// the general tips for it.
 #pragma once
 
 #include <string>
@@ -12,6 +13,8 @@ namespace game {
 // The rotating pick of a list shown once per death: ((deaths + FunValue[0]) x FunValue[1]) mod n.
 int rotating_pick(long long deaths, int n);
 
+// Reads the tips from dialogue/data/tips.json (once; start-up calls it before a death screen).
+void load_tips();
 // The tips of an animatronic ID (0 to 69); an ID outside the table gives the general tips.
 const std::vector<std::string>& tips_of(int id);
 // One death-screen tip of an ID: the given position of its list, or with -1 the rotating pick by the

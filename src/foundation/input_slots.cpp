@@ -1,9 +1,11 @@
-// Action slots, their queries and the key-name table.
+// Action slots, their queries and the key-name table (slots and names read from their data files).
 #include "foundation/input_slots.h"
 
-#include <array>
+#include <map>
+#include <unordered_map>
 
 #include "foundation/settings.h"
+#include "foundation/tables.h"
 #include "runtime/input.h"
 #include "runtime/reflect.h"
 
@@ -15,39 +17,25 @@ namespace game {
 
 namespace {
 
+constexpr const char* kSlotsPath = "src/foundation/data/input_slots.json";
+constexpr const char* kKeyNamesPath = "src/foundation/data/key_names.json";
+
 struct SlotDef {
-  const char* label;
-  int key;
+  std::string label;
+  int key = -1;
 };
 
-constexpr std::array<SlotDef, kInputSlotCount> kSlots = {{
-    {"Confirm", 32},
-    {"Back / Pause", 27},
-    {"Up", 87},
-    {"Left", 65},
-    {"Down", 83},
-    {"Right", 68},
-    {"Monitor (Office)", 83},
-    {"Mask (Office)", 87},
-    {"Left Door (Office)", 65},
-    {"Right Door (Office)", 68},
-    {"Flashlight (Office)", 90},
-    {"Fan (Office)", 88},
-    {"Hotkey - Cam 01", 49},
-    {"Hotkey - Cam 02", 50},
-    {"Hotkey - Cam 03", 51},
-    {"Hotkey - Cam 04", 52},
-    {"Hotkey - Cam 05", 53},
-    {"Hotkey - Cam 06", 54},
-    {"Hotkey - Cam 07", 55},
-    {"Hotkey - Cam 08", 56},
-    {"Hotkey - Camera System", 81},
-    {"Hotkey - Vents System", 87},
-    {"Hotkey - Shop System", 69},
-    {"Hotkey - Games System", 82},
-    {"Sprint (Freeroam)", 32},
-    {"Sneak (Freeroam)", 16},
-}};
+// The slots in slot order; a table of another length is a problem, and missing slots stay unbound.
+const tables::Registry<SlotDef>& slots() {
+  static const tables::Registry<SlotDef> t = tables::load_shipped<SlotDef>(
+      kSlotsPath, [](tables::File& file, tables::Registry<SlotDef>& into) -> const std::vector<std::string>& {
+        file.expect_rows(kInputSlotCount, "slots");
+        return into.fill(file, [](tables::Row& row) {
+          return SlotDef{row.text("label"), row.integer("default", 1, 255, -1)};
+        });
+      });
+  return t;
+}
 
 constexpr int kNoKey = -1;
 
@@ -55,88 +43,48 @@ bool valid_slot(int slot) {
   return slot >= 0 && slot < kInputSlotCount;
 }
 
-struct KeyName {
-  int code;
-  const char* name;
-};
-
-// The named codes outside the runs of digits, letters, numpad digits and function keys.
-constexpr KeyName kKeyNames[] = {
-    {-1, "No Key"},
-    {0, "Undefined"},
-    {1, "Left Mouse button"},
-    {2, "Right Mouse button"},
-    {3, "Middle mouse button"},
-    {4, "Mouse side button 1"},
-    {5, "Mouse side button 2"},
-    {8, "Backspace"},
-    {9, "Tab"},
-    {13, "Enter"},
-    {16, "Shift"},
-    {17, "Ctrl"},
-    {18, "Alt"},
-    {19, "Pause/Break"},
-    {20, "CAPS"},
-    {27, "Esc"},
-    {32, "Space"},
-    {33, "Page Up"},
-    {34, "Page Down"},
-    {35, "End"},
-    {36, "Home"},
-    {37, "Left Arrow"},
-    {38, "Up Arrow"},
-    {39, "Right Arrow"},
-    {40, "Down Arrow"},
-    {45, "Insert"},
-    {46, "Delete"},
-    {91, "Windows"},
-    {93, "Menu"},
-    {106, "Numpad *"},
-    {107, "Numpad +"},
-    {109, "Numpad -"},
-    {110, "Numpad ."},
-    {111, "Numpad /"},
-    {144, "Num Lock"},
-    {145, "Scroll Lock"},
-    {162, "Left Ctrl"},
-    {163, "Right Ctrl"},
-    {164, "Left Alt"},
-    {165, "Right Alt"},
-    {186, ";"},
-    {187, "="},
-    {188, ","},
-    {189, "-"},
-    {190, "."},
-    {191, "/"},
-    {192, "`"},
-    {219, "["},
-    {220, "\\"},
-    {221, "]"},
-    {222, "'"},
-    {226, "< >"},
-    {1000, "PRESS ANY KEY NOT IN USE"},
-};
+// The named codes outside the runs of digits, letters, numpad digits and function keys, by code.
+const std::unordered_map<int, std::string>& key_names() {
+  static const std::unordered_map<int, std::string> by_code = [] {
+    struct KeyName {
+      int code;
+      std::string name;
+    };
+    std::map<int, int> seen;
+    const auto rows = tables::load_rows<KeyName>(kKeyNamesPath, [&](tables::Row& row) {
+      KeyName k{row.integer("code", -1, 1000), row.text("name")};
+      auto [it, fresh] = seen.emplace(k.code, row.index());
+      if (!fresh)
+        row.problem("code",
+                    std::to_string(k.code) + " is also the code of row " + std::to_string(it->second));
+      return k;
+    });
+    std::unordered_map<int, std::string> out;
+    for (const KeyName& k : rows.records()) out.emplace(k.code, k.name);
+    return out;
+  }();
+  return by_code;
+}
 
 const char* named_key(int code) {
-  for (const KeyName& k : kKeyNames)
-    if (k.code == code) return k.name;
-  return nullptr;
+  auto it = key_names().find(code);
+  return it == key_names().end() ? nullptr : it->second.c_str();
 }
 
 }  // namespace
 
+void load_input_tables() {
+  slots();
+  key_names();
+}
+
 const std::string& input_slot_label(int slot) {
-  static const std::array<std::string, kInputSlotCount> labels = [] {
-    std::array<std::string, kInputSlotCount> a;
-    for (size_t i = 0; i < a.size(); ++i) a[i] = kSlots[i].label;
-    return a;
-  }();
   static const std::string none;
-  return valid_slot(slot) ? labels[static_cast<size_t>(slot)] : none;
+  return valid_slot(slot) && slot < slots().size() ? slots().at(slot).label : none;
 }
 
 int input_slot_default(int slot) {
-  return valid_slot(slot) ? kSlots[static_cast<size_t>(slot)].key : kNoKey;
+  return valid_slot(slot) && slot < slots().size() ? slots().at(slot).key : kNoKey;
 }
 
 int input_binding(int slot) {

@@ -19,6 +19,9 @@ constexpr int CameraSystem = 20, VentsSystem = 21, ShopSystem = 22, GamesSystem 
 constexpr int Sprint = 24, Sneak = 25;
 }  // namespace slot
 
+// Reads the slots and the key names from foundation/data/input_slots.json and key_names.json (once;
+// start-up calls it before any input is read).
+void load_input_tables();
 // The label the remap menu shows for a slot ("" outside 0..25).
 const std::string& input_slot_label(int slot);
 // The slot's default binding (-1 "No Key" outside 0..25).

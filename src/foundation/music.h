@@ -10,6 +10,9 @@
 
 namespace game {
 
+// Reads the loop table from foundation/data/music_loops.json (once; start-up calls it before the asset
+// check).
+void load_music_loops();
 // Sets the loop start and loop end of every music track on its sound asset.
 void define_music_loops();
 // Whether the asset itself is marked as looping: every playback of it loops natively.

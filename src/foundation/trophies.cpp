@@ -7,6 +7,7 @@
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/save_data.h"
+#include "foundation/tables.h"
 #include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "runtime/assets.h"
@@ -25,55 +26,14 @@ const rt::SpriteRef sTrophyPopup{"sTrophyPopup"};
 const rt::SpriteRef sTrophyIcons{"sTrophyIcons"};
 const rt::SpriteRef sTextBox_Windows{"sTextBox_Windows"};
 
-const char* const kTrophyTitles[kTrophyCount] = {
-    "Jorvel's For You and Me",
-    "A One to the Left, and a Three to the Right",
-    "Cloud Cruiser",
-    "That Much Pizza Can't Possibly Be Healthy",
-    "Peoplewatching",
-    "Consider Your Hares Paired",
-    "Coming For Your Booty",
-    "The Incredible Virtual Circus",
-    "Twist & Tangle",
-    "I'M SO HUNGRY!!",
-    "Keep Gambling",
-    "It'll Clear Out Several",
-    "FIVE FIFTY-NINE!?",
-    "Backdoor Dealings",
-    "We Like Tavik",
-    "See You Next Week!",
-    "Pffft, I'm Broke!",
-    "Better Safe Than Sorry",
-    "Money Moves",
-    "True Happiness Achieved",
-    "Think Fast, Chucklenuts",
-    "Gamer Extraordinaire",
-    "Zillion-Dollar Coffin",
-    "Bear Necessities",
-    "You Know If You Beat It Even Faster You Get to See Tobbin in a Bikini",
-    "Something Borrowed",
-    "Long Time No See!",
-    "Lorekeeper",
-    "Odalie? I Barely Know Ya!",
-    "Ashes to Ashes",
-    "Put Back Together",
-    "Employee of the Month",
-    "Pacifist Run",
-    "Now It's a Party",
-    "World of Jumpscares",
-    "On the Kasimo",
-    "The End",
-    "Gold Star",
-    "Platinum Star",
-    "Maximalist",
-    "These Truly Were Quintnox at Brumbleby's",
-    "Into Madness",
-    "Too Much to Bear",
-    "Infernal 47",
-    "NPU",
-    "Naked and Afraid",
-    "Unkillable",
-};
+constexpr const char* kTitlesPath = "src/foundation/data/trophies.json";
+
+const tables::Registry<std::string>& trophy_titles() {
+  static const tables::Registry<std::string> t = tables::load_by_id<std::string>(
+      kTitlesPath, tables::names_of(kTrophyNames), true, "No Trophy Title Found :(",
+      [](tables::Row& row, int) { return row.text("title"); });
+  return t;
+}
 
 // Toast layout: a toast is one row of 56 pixels; it rests with its left edge at x 400.
 constexpr double kToastRow = 56;
@@ -127,9 +87,13 @@ void darken_text_boxes(double alpha) {
 
 }  // namespace
 
+void load_trophy_titles() {
+  trophy_titles();
+}
+
 std::string get_trophy_name(int id) {
-  if (id < 0 || id >= kTrophyCount) return "No Trophy Title Found :(";
-  return kTrophyTitles[id];
+  if (id < 0 || id >= trophy_titles().size()) return "No Trophy Title Found :(";
+  return trophy_titles().at(id);
 }
 
 void get_trophy(Trophy trophy) {

@@ -12,6 +12,8 @@
 
 namespace game {
 
+// Reads the titles from foundation/data/trophies.json (once; start-up calls it before a toast shows).
+void load_trophy_titles();
 // The title of a trophy ("No Trophy Title Found :(" for any other ID).
 std::string get_trophy_name(int id);
 // Grants a trophy: nothing when it is already unlocked (or the value is not a trophy); otherwise its flag

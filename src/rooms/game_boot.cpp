@@ -2,16 +2,23 @@
 #include "rooms/game_boot.h"
 
 #include "dialogue/guards.h"
+#include "dialogue/tips.h"
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
+#include "foundation/input_slots.h"
+#include "foundation/music.h"
 #include "foundation/registration.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
+#include "foundation/tables.h"
+#include "foundation/trophies.h"
 #include "foundation/ui_functions.h"
 #include "foundation/warning_screen.h"
+#include "office/monitor/games_page.h"
 #include "office/monitor/monitor.h"
+#include "office/night/ai_schedule.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
@@ -21,6 +28,7 @@
 #include "office/screens/night_clear.h"
 #include "office/screens/night_opening.h"
 #include "office/shop/items/item_effects.h"
+#include "office/shop/items/kings_prize.h"
 #include "office/shop/shop_catalogue.h"
 #include "office/shop/shopkeeper.h"
 #include "office/view/office_view.h"
@@ -29,12 +37,30 @@
 #include "roster/contract.h"
 #include "roster/descriptions.h"
 #include "run/upgrade_ids.h"
+#include "run/upgrades.h"
 
 namespace game {
 
 namespace {
 
+// Every content table, read once before anything looks a row up, so that start-up knows their problems.
+void read_content_tables() {
+  load_animatronic_table();
+  load_timetables();
+  load_descriptions();
+  load_shop_catalogue();
+  load_upgrade_table();
+  load_trophy_titles();
+  load_tips();
+  load_input_tables();
+  load_music_loops();
+  load_kings_prize_table();
+  load_arcade_games();
+  load_night_tips();
+}
+
 void register_all() {
+  read_content_tables();
   // The run file's ID lists name rows of these tables.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
   set_id_table("_Upgrades", [](int id) { return id >= 0 && id < kUpgradeCount; });
@@ -62,6 +88,7 @@ void register_all() {
 
 // The script units' start-up, in its fixed order; each unit sets the globals it owns.
 void startup_units() {
+  tables::show_errors();     // the content tables were read at registration; the good rows stand
   warning_screen_launch();   // a new launch: the warning screen's one restart is still to come
   shader_script_init();      // 1. shader unit: the UI surface handles and the drawing globals
   generate_custom_guards();  // 2. addons unit: the four built-in guards, then the description table

@@ -1,4 +1,4 @@
-// The animatronic ID table and the roster unit's start-up.
+// The animatronic ID table (read from its data file) and the roster unit's start-up.
 #include "roster/animatronic_table.h"
 
 #include "runtime/gfx/sprites.h"
@@ -6,7 +6,9 @@
 #include <array>
 
 #include "foundation/save_data.h"
+#include "foundation/tables.h"
 #include "foundation/test_objects.h"
+#include "roster/animatronic_ids.h"
 #include "runtime/instance.h"
 #include "runtime/math.h"
 #include "runtime/reflect.h"
@@ -21,78 +23,42 @@ namespace game {
 
 namespace {
 
-constexpr std::array<AnimatronicRow, anim::kCount> kTable = {{
-    {"oTobbin", "Tobbin"},                              // 0
-    {"oZibbet", "Zibbet"},                              // 1
-    {"oVimsy", "Vimsy"},                                // 2
-    {"oSkarvo", "Skarvo"},                              // 3
-    {"oGoldenTobbin", "Golden Tobbin"},                 // 4
-    {"oEndoskeleton", "Endoskeleton"},                  // 5
-    {"oToyTobbin", "Toy Tobbin"},                       // 6
-    {"oToyZibbet", "Toy Zibbet"},                       // 7
-    {"oToyVimsy", "Toy Vimsy"},                         // 8
-    {"oSkrindle", "Skrindle"},                          // 9
-    {"oWitheredTobbin", "Withered Tobbin"},             // 10
-    {"oWitheredZibbet", "Withered Zibbet"},             // 11
-    {"oWitheredVimsy", "Withered Vimsy"},               // 12
-    {"oWitheredSkarvo", "Withered Skarvo"},             // 13
-    {"oBB", "BB"},                                      // 14
-    {"oJJ", "JJ"},                                      // 15
-    {"oDazuvodezo", "Dazuvodezo"},                      // 16
-    {"oShadowTobbin", "Shadow Tobbin"},                 // 17
-    {"oPLKMOIJNBU", "PLKMOIJNBU"},                      // 18
-    {"oPhantoms", "The Phantoms"},                      // 19
-    {"oCoilwick", "Coilwick"},                          // 20
-    {"oMossby", "Mossby"},                              // 21
-    {"oNightmareGrumwald", "Nightmare Grumwald"},       // 22
-    {"oNightmareBB", "Nightmare BB"},                   // 23
-    {"oVespereen", "Vespereen"},                        // 24
-    {"oSnerkle", "Snerkle"},                            // 25
-    {"oBaby", "Carnivelle"},                            // 26
-    {"oJollockTobbin", "Jollock Tobbin"},               // 27
-    {"oJollockSkarvo", "Jollock Skarvo"},               // 28
-    {"oDoravel", "Doravel"},                            // 29
-    {"oPippit", "Pippit"},                              // 30
-    {"oMusicMan", "Rader Avo"},                         // 31
-    {"oMrGorrum", "Mr. Gorrum"},                        // 32
-    {"oSinnet", "Sinnet"},                              // 33
-    {"oMoltenTobbin", "Molten Tobbin"},                 // 34
-    {"oJunkabelle", "Junkabelle"},                      // 35
-    {"oGnarlfang", "Gnarlfang"},                        // 36
-    {"oVexhop", "Vexhop"},                              // 37
-    {"oGrislow", "Grislow"},                            // 38
-    {"oHexlark", "Hexlark"},                            // 39
-    {"oCoffee", "Coffee"},                              // 40
-    {"oPixbrat", "Pixbrat"},                            // 41
-    {"oGnawley", "Gnawley"},                            // 42
-    {"oRufflin", "Rufflin"},                            // 43
-    {"oCandy", "Zidav"},                                // 44
-    {"oFizzlewick", "Fizzlewick"},                      // 45
-    {"oQuillon", "Quillon"},                            // 46
-    {"oJollockVimsy", "Jollock Vimsy"},                 // 47
-    {nullptr, "Gillick"},                               // 48 the token-debt collector
-    {"oSalvage", "Salvage"},                            // 49
-    {nullptr, "Nightmare"},                             // 50
-    {nullptr, "Nightmare Tobbin"},                      // 51 the platformer boss's cast has its own
-    {nullptr, "Nightmare Zibbet"},                      // 52 types, driven by the boss's screen and
-    {nullptr, "Nightmare Vimsy"},                       // 53 never returned by the lookup
-    {nullptr, "Nightmare Skarvo"},                      // 54
-    {"oGrumwaldAttack_Parent", "Psycho Foe Grumwald"},  // 55
-    {nullptr, "Zeduz Adis"},                            // 56
-    {nullptr, "Cogwell"},                               // 57
-    {nullptr, "Veridez Avovo"},                         // 58
-    {nullptr, "Endo Chaser"},                           // 59
-    {nullptr, "Psychic Friend Grumwald"},               // 60
-    {nullptr, "The Boss"},                              // 61
-    {nullptr, "Marrit"},                                // 62
-    {nullptr, "Brevin Crowle"},                         // 63
-    {nullptr, "The Missing Children"},                  // 64
-    {nullptr, "Corabel Tessaly"},                       // 65
-    {nullptr, "Jorvel Pennock"},                        // 66
-    {nullptr, "Tavik Brannel"},                         // 67
-    {nullptr, "Odalie Quenby"},                         // 68
-    {nullptr, "Kasimo Dobbler"},                        // 69
-}};
+constexpr const char* kTablePath = "src/roster/data/animatronics.json";
+
+struct IdRecord {
+  std::string object;  // "" for an ID without an object type of its own
+  std::string name;
+  int colour = rt::c_gray;
+};
+
+// The table as read, and its rows as callers see them, pointing into the records (which stay put).
+struct IdTable {
+  tables::Registry<IdRecord> records;
+  std::array<AnimatronicRow, anim::kCount> rows{};
+
+  IdTable()
+      : records(tables::load_by_id<IdRecord>(kTablePath, tables::names_of(anim::kIdNames), true, IdRecord{},
+                                             read)) {
+    for (int id = 0; id < anim::kCount && id < records.size(); ++id) {
+      const IdRecord& r = records.at(id);
+      rows[static_cast<size_t>(id)] = {r.object.empty() ? nullptr : r.object.c_str(), r.name.c_str(),
+                                       r.colour};
+    }
+  }
+
+  static IdRecord read(tables::Row& row, int) {
+    IdRecord r;
+    if (row.has("object")) r.object = row.text("object");
+    r.name = row.text("name");
+    r.colour = row.colour("colour", rt::c_gray);
+    return r;
+  }
+};
+
+const IdTable& id_table() {
+  static const IdTable t;
+  return t;
+}
 
 // Found types are kept; a name not yet registered is asked again next time (types register lazily).
 std::array<rt::TypeInfo*, anim::kCount> g_found{};
@@ -101,7 +67,7 @@ std::array<rt::TypeInfo*, anim::kCount> g_found{};
 
 const AnimatronicRow* animatronic_row(int id) {
   if (id < 0 || id >= anim::kCount) return nullptr;
-  return &kTable[static_cast<size_t>(id)];
+  return &id_table().rows[static_cast<size_t>(id)];
 }
 
 std::string animatronic_table_name(int id) {
@@ -137,13 +103,12 @@ int ai_level(int id) {
 }
 
 int animatronic_colour(int id) {
-  if (id < 0 || id >= anim::kCount) return rt::c_gray;
-  // Golden-ratio steps around the hue circle keep neighbouring IDs far apart; three brightness bands
-  // separate IDs whose hues come close.
-  double hue = rt::fmod_floor(id * 0.6180339887 * 256.0, 256.0);
-  double saturation = 150 + (id % 2) * 80;
-  double value = 255 - (id % 3) * 45;
-  return rt::make_colour_hsv(hue, saturation, value);
+  const AnimatronicRow* row = animatronic_row(id);
+  return row ? row->colour : rt::c_gray;
+}
+
+void load_animatronic_table() {
+  id_table();
 }
 
 void register_animatronic_data() {

@@ -1,5 +1,6 @@
-// The animatronic ID table: the object type and display name of every ID, the AI levels indexed by ID,
-// and the roster unit's start-up (AI levels, audio groups, the selected guard).
+// The animatronic ID table: the object type, display name and placeholder colour of every ID (read from
+// roster/data/animatronics.json), the AI levels indexed by ID, and the roster unit's start-up (AI levels,
+// audio groups, the selected guard).
 #pragma once
 
 #include <string>
@@ -17,8 +18,11 @@ namespace game {
 struct AnimatronicRow {
   const char* object;
   const char* name;
+  int colour;  // of the ID's placeholder art (red in the low byte)
 };
 
+// Reads the table from roster/data/animatronics.json (once; start-up calls it before anything reads a row).
+void load_animatronic_table();
 // The row of an ID, or null outside 0 to 69.
 const AnimatronicRow* animatronic_row(int id);
 // The display name of the table ("" outside 0 to 69).

@@ -31,6 +31,8 @@ std::string update_description(int id, const PronounSet& pronouns, const std::st
 const PronounSet& description_pronouns(int id);
 std::array<std::string, 2> description_extras(int id);
 
+// Reads the templates and fixed texts from roster/data/descriptions.json (once; start-up calls it).
+void load_descriptions();
 // Builds the whole table: every entry set, names from the ID table.
 void reset_descriptions();
 // The display name of an ID from the table ("UNKNOWN" outside it).

@@ -1,4 +1,4 @@
-// Room files and asset manifests compiled into the binary at build time.
+// Room files, asset manifests and content tables compiled into the binary at build time.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The games page: the offers, the list, the window and the page's texts.
+// The games page: the offers, the list (read from its data file), the window and the page's texts.
 #include "office/monitor/games_page.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "foundation/fonts.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
+#include "foundation/tables.h"
 #include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/monitor/cam_buttons.h"
@@ -39,7 +40,6 @@ const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
 
 // The rival who posts scores to beat.
 
-
 constexpr double kListLeft = 6, kListTop = 50, kRowHeight = 13, kRowWidth = 282;
 constexpr double kWindowX = 313, kWindowY = 37, kWindowScale = 2;
 constexpr double kScreenW = 160, kScreenH = 144;
@@ -56,63 +56,41 @@ constexpr Cartridge kCartridges[] = {{Upgrade::SkrindleCartridge, minigame::Skri
                                      {Upgrade::CupcakeCartridge, minigame::CupcakeClicker},
                                      {Upgrade::PixbratCartridge, minigame::GumbertsSlots}};
 
-const std::array<ArcadeGame, kMinigameCount> kGames = {{
-    {"oMinigame_TobbinPollisweep", "Zuravuvazed",
-     "Clear out all the blank tiles, but watch out for Nubbets! The numbers on each tile will let you know "
-     "how "
-     "many Nubbets are in the tiles adjacent to it. Left click to clear a tile and right click to mark it.",
-     true, true},
-    {"oMinigame_AirAdventure", "Air Adventure",
-     "Help BB navigate through the clouds! Left click to rise and space to pause. Passing ten clouds in a "
-     "row "
-     "will increase your multiplier!",
-     false, false},
-    {"oMinigame_VimsysFeedingFrenzy", "Chomping With Vimsy",
-     "Hold the left mouse button to eat the pizzas coming your way, but watch out for bombs! Rack up combos "
-     "to "
-     "earn tokens! Press space to pause / unpause.",
-     false, false},
-    {"oMinigame_PuppetPatrol", "Puppet Patrol",
-     "Help the Dazuvodezo find its assigned child! Click on the kid it requests to earn a point. If you spot "
-     "a "
-     "crying child, you can click on it for bonus points! Hold right click to turn on your flashlight, but "
-     "be "
-     "sure not to run out of battery.",
-     false, false},
-    {"oMinigame_HarePairs", "Hare Pairs",
-     "Clear out the deck by matching pairs of cards adjacent to one another! Left click to select a card and "
-     "then left click a matching card next to it vertically, horizontally, or diagonally. If you clear out "
-     "the "
-     "entire board, you win!",
-     true, false},
-    {"oMinigame_PiratePlunder", "Diziru Zirediv",
-     "Plunder the sea monster's treasure and make it back to your pirate ship! If its tentacles grab you, "
-     "it's "
-     "game over. Use the left and right mouse buttons to move. Hold the right mouse button at the treasure "
-     "chest to collect its treasure!",
-     false, false},
-    {"oMinigame_CircusSorter", "Circus Sorter",
-     "Drag the Wumbits to Vudu and the Teenels to Doravel! Left click to pick up either. Taking too long to "
-     "sort "
-     "a bot or sorting one to the wrong side will result in a jumpscare.",
-     false, false},
-    {"oMinigame_GoldenPollisweep", "Golden Zuravuvazed",
-     "A harder version of Zuravuvazed, with four times the tiles! Beat this game to earn a huge token bonus!",
-     true, true},
-    {"oMinigame_SkrindleTangleMania", "Skrindle Tangle Mania",
-     "Collect gears to put Skrindle back together! The more you grab, the more tokens you'll earn. Watch "
-     "out, "
-     "though - if you run into yourself or a wall, it's game over! Left click to turn counter-clockwise and "
-     "right click to turn clockwise.",
-     false, false},
-    {"oMinigame_CupcakeClicker", "Cupcake Clicker",
-     "Click the cupcake! Every 5 clicks grants 1 token. Be sure to not fill the meter!", false, false},
-    {"oMinigame_GumbertsSlots", "Gumbert's Slots",
-     "Who doesn't love a good old-fashioned slot machine? Bet your tokens for the chance to win big! The "
-     "more "
-     "tokens you bet, the more lines you can score across. Each animatronic has a different token value!",
-     false, false},
-}};
+constexpr const char* kGamesPath = "src/office/monitor/data/games.json";
+
+// The games as read, and as callers see them, pointing into the records (which stay put).
+struct GameTable {
+  struct Record {
+    std::string object, text, description;
+    bool timed = false, shown_as_time = false;
+  };
+  tables::Registry<Record> records;
+  std::array<ArcadeGame, kMinigameCount> games{};
+
+  GameTable()
+      : records(tables::load_shipped<Record>(
+            kGamesPath,
+            [](tables::File& file, tables::Registry<Record>& into) -> const std::vector<std::string>& {
+              file.expect_rows(kMinigameCount, "games");
+              return into.fill_keyed(file, [](tables::Row& row) {
+                return Record{row.key(), row.text("text"), row.text("description"), row.flag("timed"),
+                              row.flag("shown_as_time")};
+              });
+            })) {
+    static const char* const kNone = "";
+    games.fill({kNone, kNone, kNone, false, false});
+    for (int g = 0; g < kMinigameCount && g < records.size(); ++g) {
+      const Record& r = records.at(g);
+      games[static_cast<size_t>(g)] = {r.object.c_str(), r.text.c_str(), r.description.c_str(), r.timed,
+                                       r.shown_as_time};
+    }
+  }
+};
+
+const std::array<ArcadeGame, kMinigameCount>& games() {
+  static const GameTable t;
+  return t.games;
+}
 
 bool flag(const std::vector<bool>& flags, int i) {
   return i >= 0 && i < static_cast<int>(flags.size()) && flags[static_cast<size_t>(i)];
@@ -131,7 +109,7 @@ rt::Instance* first_of_game(const std::string& object) {
 }
 
 bool game_running(int index) {
-  return first_of_game(kGames[static_cast<size_t>(index)].object) != nullptr;
+  return first_of_game(games()[static_cast<size_t>(index)].object) != nullptr;
 }
 
 void set_text_style(int font) {
@@ -154,8 +132,12 @@ std::optional<double> rival_score(int game) {
 
 }  // namespace
 
+void load_arcade_games() {
+  games();
+}
+
 const std::array<ArcadeGame, kMinigameCount>& arcade_games() {
-  return kGames;
+  return games();
 }
 
 std::array<bool, kMinigameCount> offered_games() {
@@ -186,8 +168,8 @@ void build_games_list(const oCameraUI& monitor) {
     if (!offers[static_cast<size_t>(g)]) continue;
     auto* row = rt::instance_create_depth<oCamButtonMinigame>(monitor.x + kListLeft,
                                                               monitor.y + kListTop + kRowHeight * n, -1);
-    row->MinigameID = kGames[static_cast<size_t>(g)].object;
-    row->Text = kGames[static_cast<size_t>(g)].text;
+    row->MinigameID = games()[static_cast<size_t>(g)].object;
+    row->Text = games()[static_cast<size_t>(g)].text;
     ++n;
   }
 }
@@ -198,7 +180,7 @@ void reset_games_window() {
   global::MinigameWindowScale = kWindowScale;
   global::HiScores.assign(kMinigameCount, 0);
   for (int g = 0; g < kMinigameCount; ++g)
-    if (kGames[static_cast<size_t>(g)].timed) global::HiScores[static_cast<size_t>(g)] = 360;
+    if (games()[static_cast<size_t>(g)].timed) global::HiScores[static_cast<size_t>(g)] = 360;
 }
 
 int running_game() {
@@ -209,7 +191,7 @@ int running_game() {
 }
 
 std::string format_score(int game, double score) {
-  if (game >= 0 && game < kMinigameCount && kGames[static_cast<size_t>(game)].shown_as_time)
+  if (game >= 0 && game < kMinigameCount && games()[static_cast<size_t>(game)].shown_as_time)
     return format_as_timer(score);
   if (score == std::floor(score) && std::abs(score) < 1e15)
     return std::to_string(static_cast<long long>(score));
@@ -239,7 +221,7 @@ void draw_games_window(const oCameraUI& m) {
 GamesPageTexts games_page_texts() {
   int game = running_game();
   GamesPageTexts t;
-  t.description = game >= 0 ? kGames[static_cast<size_t>(game)].description : kNoGameDescription;
+  t.description = game >= 0 ? games()[static_cast<size_t>(game)].description : kNoGameDescription;
   std::string best = "-", to_beat = "-";
   if (game >= 0) {
     if (game < static_cast<int>(global::HiScores.size()))

@@ -24,6 +24,8 @@ struct ArcadeGame {
   bool timed;
   bool shown_as_time;
 };
+// Reads the games from office/monitor/data/games.json (once; start-up calls it before a night).
+void load_arcade_games();
 const std::array<ArcadeGame, kMinigameCount>& arcade_games();
 
 // The text the page shows while no game runs.

@@ -14,6 +14,8 @@ struct ScheduleEntry {
   bool exact = false;
 };
 
+// Reads the timetables from office/night/data/timetables.json (once; start-up calls it before a night).
+void load_timetables();
 // The entries of a numbered night (1 to 6) at a schedule minute, in timetable order; none for any other
 // night or minute. A line of the timetable may stand at several minutes (the start and opening sets).
 const std::vector<ScheduleEntry>& scheduled_at(int night, int minute);

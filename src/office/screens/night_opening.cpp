@@ -11,6 +11,7 @@
 #include "foundation/input_slots.h"
 #include "foundation/run_ids.h"
 #include "foundation/save_data.h"
+#include "foundation/tables.h"
 #include "frontend/custom_night_ids.h"
 #include "office/screens/art/night_opening_art.h"
 #include "runtime/assets.h"
@@ -28,27 +29,23 @@ const rt::SpriteRef sNightOpeningRenders{"sNightOpeningRenders"};
 
 constexpr int kGlyphSeparation = 4;
 
-const char* const kTips[kTipCount] = {
-    "You can switch cameras on the fly using the number keys!",
-    "You can use the {0}, {1}, {2} and {3} keys while in the cameras to switch systems!",
-    "Any tokens or power left over at the end of the night get converted to cash.",
-    "Running low on power? You can buy additional battery packs at the shop!",
-    "You can review your upgrades and animatronics' mechanics in the pause menu.",
-    "Buy a Distortion Clock at the shop to skip an hour of the night! Just be careful not to buy a Rewind "
-    "Clock instead...",
-    "Tokens can be earned by dealing with animatronics or playing minigames.",
-    "The heater will push back animatronics in the vents...at the cost of raising the office temperature.",
-    "When you run out of power, all animatronics will continue roaming like normal.",
-    "You can hold up to 5 items at a time.",
-    "Beating a night with an animatronic active will permanently unlock them in Custom Night.",
-    "A King's Prize can net you tokens and free powerups, but it can also summon in animatronics...or kill "
-    "you.",
-    "Pay attention to audio cues to know when animatronics move.",
-    "Arcade boards found in salvage locations will permanently unlock minigames to play during the night!",
-    "You can use multiple tools at once! The doors, flashlight and fan can be used even with the mask or "
-    "cameras up.",
-    "That office TV's not just for show, you know!",
-};
+constexpr const char* kTipsPath = "src/office/screens/data/night_tips.json";
+
+// The tips in their order; a table of another length is a problem, and a missing tip shows nothing.
+const std::vector<std::string>& tips() {
+  static const std::vector<std::string> t = [] {
+    auto rows = tables::load_shipped<std::string>(
+        kTipsPath,
+        [](tables::File& file, tables::Registry<std::string>& into) -> const std::vector<std::string>& {
+          file.expect_rows(kTipCount, "tips");
+          return into.fill(file, [](tables::Row& row) { return row.text("text"); });
+        });
+    std::vector<std::string> out = rows.records();
+    out.resize(kTipCount);
+    return out;
+  }();
+  return t;
+}
 
 long long floored_mod(long long a, long long m) {
   long long r = a % m;
@@ -80,8 +77,12 @@ double clamp01(double a) {
 
 }  // namespace
 
+void load_night_tips() {
+  tips();
+}
+
 std::string night_tip(int index) {
-  std::string tip = kTips[floored_mod(index, kTipCount)];
+  std::string tip = tips()[static_cast<size_t>(floored_mod(index, kTipCount))];
   static const char* const kHoles[4] = {"{0}", "{1}", "{2}", "{3}"};
   for (int k = 0; k < 4; ++k) replace_all(tip, kHoles[k], cur_key_name(slot::CameraSystem + k));
   return tip;

@@ -39,6 +39,8 @@ class oNightOpening : public rt::Instance {
 
 // The number of ordinary tips.
 constexpr int kTipCount = 16;
+// Reads the tips from office/screens/data/night_tips.json (once; start-up calls it before a night).
+void load_night_tips();
 // The tip at an index (taken modulo the list), tip 1 naming the keys of the four monitor systems.
 std::string night_tip(int index);
 // The tip a records file points to: ((tip_num + fun[0]) x fun[1]) mod 16, counted in whole numbers with a

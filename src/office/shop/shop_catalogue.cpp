@@ -1,4 +1,5 @@
-// The shop's catalogue, its rows' handlers and drawing, and the shopkeeper's slot.
+// The shop's catalogue (read from its data file), its rows' handlers and drawing, and the shopkeeper's
+// slot.
 #include "office/shop/shop_catalogue.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "foundation/fonts.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
+#include "foundation/tables.h"
 #include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/monitor/cam_buttons.h"
@@ -17,7 +19,6 @@
 #include "office/night/office_actions.h"
 #include "office/shop/art/shop_art.h"
 #include "office/shop/items/shop_item.h"
-#include "office/monitor/vents.h"
 #include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "run/upgrade_ids.h"
@@ -54,30 +55,21 @@ constexpr double kNameWrap = 294, kDescriptionWrap = 286, kLineHeight = 14;
 // The shopkeeper's slot, from the monitor origin.
 constexpr double kKeeperX = 301, kKeeperY = 28;
 
+constexpr const char* kTablePath = "src/office/shop/data/shop_rows.json";
+
+// One row of the catalogue; its item's name is the row's key.
 struct CatalogueRow {
-  const std::string& text;
-  const char* description;
-  double price;
-  int stock;
+  std::string description;
+  double price = 0;
+  int stock = 1;
 };
 
-const std::vector<CatalogueRow>& catalogue() {
-  static const std::vector<CatalogueRow> rows = {
-      {shop_item::kMimicBall, "Gives you a duplicate of the last purchased item.", 0, 1},
-      {shop_item::kKingsPrize, "Does...something.", 5, 5},
-      {shop_item::kRewindClock, "Winds the clock back {0}.", 5, 2},
-      {shop_item::kBatteryPack, "Restores 10% of your power.", 10, 3},
-      {shop_item::kSnowcone, "Keeps the office at its lowest possible temperature for {0}.", 10, 2},
-      {shop_item::kGoldenCupcake, "Increases in value over time. Click it to sell it back for tokens.", 15,
-       2},
-      {shop_item::kARMask, "Will make all animatronics behave as if you have the mask on for {0}.", 15, 2},
-      {shop_item::kLaserDoors, "Blocks off both doors for {0}.", 20, 2},
-      {shop_item::kBeartrap, "Blocks and resets the next animatronic who tries to jumpscare you.", 25, 1},
-      {shop_item::kDeathcoin,
-       "Completely deactivate an animatronic of your choice for the rest of the night.", 30, 1},
-      {shop_item::kDistortionClock, "Skip {0} of the night.", 35, 2},
-      {shop_item::kPickles, "Happiness +1.", 300, 1},
-  };
+const tables::Registry<CatalogueRow>& catalogue() {
+  static const tables::Registry<CatalogueRow> rows =
+      tables::load_keyed<CatalogueRow>(kTablePath, [](tables::Row& row) {
+        return CatalogueRow{row.text("description"), static_cast<double>(row.integer("price", 0, 9999)),
+                            row.integer("stock", 1, 99, 1)};
+      });
   return rows;
 }
 
@@ -142,6 +134,10 @@ int item_icon_frame(const std::string& name) {
   return 1;
 }
 
+void load_shop_catalogue() {
+  catalogue();
+}
+
 std::string duration_text() {
   double speedup = global::NightSpeedup;
   if (speedup == 1) return "an hour";
@@ -150,11 +146,12 @@ std::string duration_text() {
 
 void build_shop_catalogue(const oCameraUI& monitor) {
   const std::string duration = duration_text();
-  for (const CatalogueRow& c : catalogue()) {
+  for (int k = 0; k < catalogue().size(); ++k) {
+    const CatalogueRow& c = catalogue().at(k);
     int i = rt::instance_number<oCamButtonShopItem>();
     double mx = kRowLeft + kRowStepX * (i % kRowsPerLine), my = kRowTop + kRowStepY * (i / kRowsPerLine);
     auto* row = rt::instance_create_depth<oCamButtonShopItem>(monitor.x + mx, monitor.y + my, -1);
-    row->Text = c.text;
+    row->Text = catalogue().key_at(k);
     row->Description = with_duration(c.description, duration);
     row->Price = c.price;
     row->Stock = c.stock;

@@ -1,6 +1,6 @@
-// The monitor's shop: the catalogue of rows the monitor builds at every night start (texts, base prices,
-// stock, the rows two challenges take away, the overstock bonus), each row's drawing on the shop page,
-// and the shopkeeper's slot (the offline sign, or animatronic 25's purchase animation).
+// The monitor's shop: the catalogue of rows the monitor builds at every night start (texts, base prices
+// and stock from its data file, the rows two challenges take away, the overstock bonus), each row's
+// drawing on the shop page, and the shopkeeper's slot (the offline sign, or animatronic 25's animation).
 #pragma once
 
 #include <string>
@@ -74,6 +74,8 @@ std::vector<double> icon_pile_offsets(int stock);
 // "an hour" at normal speed, else the seconds of one game hour at the night's speed ("20 seconds").
 std::string duration_text();
 
+// Reads the catalogue from office/shop/data/shop_rows.json (once; start-up calls it before a night).
+void load_shop_catalogue();
 // The monitor's create: the twelve rows in catalogue order, then the challenges' removals.
 void build_shop_catalogue(const oCameraUI& monitor);
 // The monitor's create, after the games and the vents: the overstock upgrades' stock bonus on every row.

@@ -9,6 +9,7 @@
 #include "foundation/fonts.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
+#include "foundation/tables.h"
 #include "foundation/type_links.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
@@ -66,32 +67,55 @@ constexpr int kJollockVimsyLevel = 20;
 constexpr int kListedIds = 47;  // IDs 0 to 46 can be removed or summoned
 constexpr double kFreeCupcakeValue = 15;
 
+constexpr const char* kTablePath = "src/office/shop/items/data/kings_prize.json";
+
+#define NG_KINGS_PRIZE_NAME(name, id) #name,
+const tables::Names kPrizeNames = {NG_KINGS_PRIZES(NG_KINGS_PRIZE_NAME)};
+#undef NG_KINGS_PRIZE_NAME
+
+// A row of the table; a bad one stays out of the draw.
+struct PrizeRow {
+  PrizeRecord prize;
+  bool good = false;
+};
+
+// The rows by prize, in table order (a prize's row is its number less one).
+const tables::Registry<PrizeRow>& prize_rows() {
+  static const tables::Registry<PrizeRow> t =
+      tables::load_by_id<PrizeRow>(kTablePath, kPrizeNames, true, PrizeRow{}, [](tables::Row& row, int id) {
+        PrizeRow r;
+        r.prize.Description = row.text("text");
+        r.prize.Image = row.integer("image", 0, kWheelFrames - 1);
+        r.prize.Likelihood = row.integer("likelihood", 1, 1000);
+        r.prize.Function = static_cast<KingsPrize>(id + 1);
+        r.good = row.ok();
+        return r;
+      });
+  return t;
+}
+
 void play(int sound, double priority) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
 }
 
 }  // namespace
 
+void load_kings_prize_table() {
+  prize_rows();
+}
+
 std::vector<PrizeRecord> kings_prize_table(int to_kill, bool can_kill, bool can_summon) {
-  using P = KingsPrize;
   std::vector<PrizeRecord> t;
-  if (can_kill) t.push_back({"Score! " + display_name(to_kill) + " has been removed.", 1, 5, P::Removal});
-  t.push_back({"Score! You gained 10% power.", 8, 5, P::Power10});
-  t.push_back({"Score! You gained 25% power.", 8, 3, P::Power25});
-  t.push_back({"Score! Your power has been fully restored.", 8, 2, P::PowerFull});
-  t.push_back({"Score! You got 1 token.", 2, 2, P::Tokens1});
-  t.push_back({"Score! You got 5 tokens.", 2, 3, P::Tokens5});
-  t.push_back({"Score! You got 10 tokens.", 2, 10, P::Tokens10});
-  t.push_back({"Score! You got 25 tokens.", 2, 3, P::Tokens25});
-  t.push_back({"Score! You got 50 tokens.", 2, 1, P::Tokens50});
-  t.push_back({"Score! You won a free Snowcone.", 3, 5, P::Snowcone});
-  t.push_back({"Score! You won some free Laser Doors.", 4, 5, P::LaserDoors});
-  t.push_back({"Score! You won a free Golden Cupcake.", 5, 5, P::GoldenCupcake});
-  t.push_back({"Score! You won a free Beartrap.", 6, 5, P::Beartrap});
-  t.push_back({"Score! You won a free Deathcoin.", 7, 1, P::DeathCoin});
-  if (can_summon) t.push_back({"Bad luck! An animatronic has been summoned.", 9, 15, P::Summon});
-  t.push_back({"Bad luck! You win nothing.", 0, 20, P::Nothing});
-  t.push_back({"Bad luck! You won Jollock Vimsy.", 10, 10, P::JollockVimsy});
+  const std::string removed = display_name(to_kill);
+  for (const PrizeRow& row : prize_rows().records()) {
+    if (!row.good) continue;
+    if (row.prize.Function == KingsPrize::Removal && !can_kill) continue;
+    if (row.prize.Function == KingsPrize::Summon && !can_summon) continue;
+    PrizeRecord p = row.prize;
+    for (size_t at = p.Description.find("{0}"); at != std::string::npos; at = p.Description.find("{0}", at))
+      p.Description.replace(at, 3, removed);
+    t.push_back(std::move(p));
+  }
   return t;
 }
 

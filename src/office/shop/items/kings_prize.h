@@ -22,26 +22,32 @@ constexpr int kWheelFrames = 11;       // pictures on the wheel, 0 to 10
 constexpr int kWheelStopFrame = 200;   // the wheel stands on the prize and the prize is given
 constexpr int kWheelLeaveFrame = 360;  // the text goes and the wheel rises away
 
-// The prizes, by their row of the prize table.
-enum class KingsPrize {
-  Removal = 1,
-  Power10,
-  Power25,
-  PowerFull,
-  Tokens1,
-  Tokens5,
-  Tokens10,
-  Tokens25,
-  Tokens50,
-  Snowcone,
-  LaserDoors,
-  GoldenCupcake,
-  Beartrap,
-  DeathCoin,
-  Summon,
-  Nothing,
-  JollockVimsy,
-};
+// The prizes, by their row of the prize table (from 1), as X(name, number). The table's rows
+// (shop/items/data/kings_prize.json) carry the same names as their keys.
+// clang-format off
+#define NG_KINGS_PRIZES(X) \
+  X(Removal, 1)            \
+  X(Power10, 2)            \
+  X(Power25, 3)            \
+  X(PowerFull, 4)          \
+  X(Tokens1, 5)            \
+  X(Tokens5, 6)            \
+  X(Tokens10, 7)           \
+  X(Tokens25, 8)           \
+  X(Tokens50, 9)           \
+  X(Snowcone, 10)          \
+  X(LaserDoors, 11)        \
+  X(GoldenCupcake, 12)     \
+  X(Beartrap, 13)          \
+  X(DeathCoin, 14)         \
+  X(Summon, 15)            \
+  X(Nothing, 16)           \
+  X(JollockVimsy, 17)
+// clang-format on
+
+#define NG_KINGS_PRIZE_ENUMERATOR(name, id) name = id,
+enum class KingsPrize { NG_KINGS_PRIZES(NG_KINGS_PRIZE_ENUMERATOR) };
+#undef NG_KINGS_PRIZE_ENUMERATOR
 
 // One row of the prize table: the text shown when the wheel stops, the wheel frame it stops on, its
 // weight in the draw and which prize it gives.
@@ -52,6 +58,8 @@ struct PrizeRecord {
   KingsPrize Function = KingsPrize::Nothing;
 };
 
+// Reads the prize table from its data file (once; start-up calls it before a wheel is bought).
+void load_kings_prize_table();
 // The prize table in its order; the removal row only with someone to remove, the summon row only with
 // someone to summon.
 std::vector<PrizeRecord> kings_prize_table(int to_kill, bool can_kill, bool can_summon);
