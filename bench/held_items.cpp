@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "foundation/run_predicates.h"
 #include "office/night/night_state.h"
 #include "office/shop/items/ar_mask.h"
 #include "office/shop/items/death_coin.h"
@@ -32,7 +33,7 @@ std::unique_ptr<rt::Harness> office(bool gl, bool items) {
   if (!h->boot() || (gl && !rt::gfx::using_gl())) return nullptr;
   h->goto_room("Office");
   global::AILevels.assign(game::anim::kRosterCount, 10);
-  game::set_night_speedup(1);  // an hour of work outlasts the run
+  global::NightSpeedup = 1;  // an hour of work outlasts the run
   if (!items) return h;
   rt::instance_create_depth<game::oShopItem_LaserDoors>(0, 0, 0);
   rt::instance_create_depth<game::oShopItem_ARMask>(0, 0, 0);

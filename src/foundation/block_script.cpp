@@ -90,8 +90,8 @@ void register_block_script() {
   rt::shader_register("TransparencyShader", "", kTransparencyFragment);
   rt::shader_register("TransparencyShaderAlpha", "", kTransparencyAlphaFragment);
   rt::shader_register("BillboardShader", kBillboardVertex, kTransparencyFragment);
-  rt::reflect::global("VertexFormat", global::VertexFormat);
-  rt::reflect::global("WallColor", global::WallColor);
+  NG_GLOBAL(VertexFormat);
+  NG_GLOBAL(WallColor);
 }
 
 void block_script_init() {

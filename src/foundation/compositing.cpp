@@ -90,12 +90,12 @@ void shader_script_init() {
 }
 
 void register_compositing_types() {
-  rt::reflect::global("UISurface", global::UISurface);
-  rt::reflect::global("MinigameSurface", global::MinigameSurface);
-  rt::reflect::global("ColorMode", global::ColorMode);
-  rt::reflect::global("GoGreen", global::GoGreen);
-  rt::reflect::global("FogStart", global::FogStart);
-  rt::reflect::global("Fog", global::Fog);
+  NG_GLOBAL(UISurface);
+  NG_GLOBAL(MinigameSurface);
+  NG_GLOBAL(ColorMode);
+  NG_GLOBAL(GoGreen);
+  NG_GLOBAL(FogStart);
+  NG_GLOBAL(Fog);
   rt::register_type<oScreenDrawer>();
   register_palette_types();
   register_test_objects();

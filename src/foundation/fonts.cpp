@@ -46,10 +46,10 @@ const std::string& glyph_order_h() {
 
 void register_fonts() {
   register_font_art();
-  rt::reflect::global("FontW97Black", global::FontW97Black, rt::kRead);
-  rt::reflect::global("FontW97White", global::FontW97White, rt::kRead);
-  rt::reflect::global("FontHanddrawn", global::FontHanddrawn, rt::kRead);
-  rt::reflect::global("FontGameboy", global::FontGameboy, rt::kRead);
+  NG_GLOBAL_ACCESS(FontW97Black, rt::kRead);
+  NG_GLOBAL_ACCESS(FontW97White, rt::kRead);
+  NG_GLOBAL_ACCESS(FontHanddrawn, rt::kRead);
+  NG_GLOBAL_ACCESS(FontGameboy, rt::kRead);
 }
 
 void font_generator_init() {

@@ -151,15 +151,14 @@ std::string oSuperGameManager::take_developer_screenshot() {
 }
 
 void register_game_manager() {
-  rt::register_type<oSuperGameManager>().field("ScreenshotsTaken", &oSuperGameManager::ScreenshotsTaken);
-  using rt::reflect::global;
-  global("TrophyQueue", global::TrophyQueue);
-  global("MouseX", global::MouseX, rt::kRead);
-  global("MouseY", global::MouseY, rt::kRead);
-  global("PrevMouseX", global::PrevMouseX, rt::kRead);
-  global("PrevMouseY", global::PrevMouseY, rt::kRead);
-  global("GrumwaldMode", global::GrumwaldMode);
-  global("DevMode", global::DevMode);
+  rt::register_type<oSuperGameManager>();
+  NG_GLOBAL(TrophyQueue);
+  NG_GLOBAL_ACCESS(MouseX, rt::kRead);
+  NG_GLOBAL_ACCESS(MouseY, rt::kRead);
+  NG_GLOBAL_ACCESS(PrevMouseX, rt::kRead);
+  NG_GLOBAL_ACCESS(PrevMouseY, rt::kRead);
+  NG_GLOBAL(GrumwaldMode);
+  NG_GLOBAL(DevMode);
 }
 
 }  // namespace game

@@ -37,6 +37,7 @@ class oSuperGameManager : public rt::Instance {
 
   // The number of the next developer screenshot of this manager.
   int ScreenshotsTaken = 0;
+  NG_FIELDS(ScreenshotsTaken)
 
   oSuperGameManager() { persistent = true; }
 

@@ -50,8 +50,8 @@ std::vector<std::string> get_folders(const std::string& folder, const std::strin
 }
 
 void register_guard_folders() {
-  rt::reflect::global("GuardNames", global::GuardNames);
-  rt::reflect::global("GuardAmount", global::GuardAmount);
+  NG_GLOBAL(GuardNames);
+  NG_GLOBAL(GuardAmount);
 }
 
 }  // namespace game

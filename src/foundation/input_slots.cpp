@@ -142,7 +142,7 @@ bool remapFunction(int index) {
 }
 
 void register_input_slots() {
-  rt::reflect::global("ControlsOptions", global::ControlsOptions);
+  NG_GLOBAL(ControlsOptions);
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ rt::SoundId play_music(rt::SoundId sound, double gain = 1, double pitch = 1);
 class oLoopingMusicPlayer : public rt::Instance {
   NG_OBJECT(oLoopingMusicPlayer, rt::Instance)
   rt::SoundId MusicPlaying = -1;
+  NG_FIELDS(MusicPlaying)
 
   void on_create() override;
   void on_begin_step() override;

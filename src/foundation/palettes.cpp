@@ -146,9 +146,7 @@ void oPalleteSwapTest::on_draw() {
 void register_palette_types() {
   rt::shader_register("shRecolor", "", kRecolorFragment);
   rt::shader_register("shGreenToWhite", "", kGreenToWhiteFragment);
-  rt::register_type<oScreenRecolorer>()
-      .field("Palettes", &oScreenRecolorer::Palettes)
-      .field("CurrentPalette", &oScreenRecolorer::CurrentPalette);
+  rt::register_type<oScreenRecolorer>();
   rt::register_type<oPalleteSwapTest>();
 }
 

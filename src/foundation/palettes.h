@@ -69,6 +69,7 @@ class oScreenRecolorer : public rt::Instance {
   NG_OBJECT(oScreenRecolorer, rt::Instance)
   std::vector<std::vector<int>> Palettes;
   int CurrentPalette = 16;
+  NG_FIELDS(Palettes, CurrentPalette)
   void on_create() override;
   void on_pre_draw() override;
   void on_gui_begin() override;

@@ -25,26 +25,12 @@ void register_foundation() {
   register_run_predicates();
   register_guard_folders();
 
-  rt::register_type<oSoundPlayer>()
-      .field("emitter", &oSoundPlayer::emitter)
-      .field("PlayingSound", &oSoundPlayer::PlayingSound)
-      .field("EchoWait", &oSoundPlayer::EchoWait);
-  rt::register_type<oLoopingMusicPlayer>().field("MusicPlaying", &oLoopingMusicPlayer::MusicPlaying);
+  rt::register_type<oSoundPlayer>();
+  rt::register_type<oLoopingMusicPlayer>();
   rt::register_type<oLoopingMusicPlayer_Grumwald>();
-  rt::register_type<oNotificationWindow>()
-      .field("Text", &oNotificationWindow::Text)
-      .field("YOffset", &oNotificationWindow::YOffset)
-      .field("YTarget", &oNotificationWindow::YTarget)
-      .field("Alpha", &oNotificationWindow::Alpha);
-  rt::register_type<oFadeMachine>()
-      .field("Alpha", &oFadeMachine::Alpha)
-      .field("FadeSeconds", &oFadeMachine::FadeSeconds)
-      .field("FadeBox", &oFadeMachine::FadeBox);
-  rt::register_type<oTrophyPopup>()
-      .field("TrophyID", &oTrophyPopup::TrophyID)
-      .field("Name", &oTrophyPopup::Name)
-      .field("XOffset", &oTrophyPopup::XOffset)
-      .field("Timer", &oTrophyPopup::Timer);
+  rt::register_type<oNotificationWindow>();
+  rt::register_type<oFadeMachine>();
+  rt::register_type<oTrophyPopup>();
 }
 
 }  // namespace game

@@ -180,14 +180,13 @@ void run_predicates_init() {
 }
 
 void register_run_predicates() {
-  using rt::reflect::global;
-  global("Challenge", global::Challenge);
-  global("ChallengeTitle", global::ChallengeTitle);
-  global("NightSpeedup", global::NightSpeedup);
+  NG_GLOBAL(Challenge);
+  NG_GLOBAL(ChallengeTitle);
+  NG_GLOBAL(NightSpeedup);
   rt::reflect::add_global("CustomNightMusic", custom_night_music_accessor());
-  global("MicrogameSpeed", global::MicrogameSpeed);
-  global("MicrogameLevel", global::MicrogameLevel);
-  global("MicrogameWin", global::MicrogameWin);
+  NG_GLOBAL(MicrogameSpeed);
+  NG_GLOBAL(MicrogameLevel);
+  NG_GLOBAL(MicrogameWin);
 }
 
 }  // namespace game

@@ -29,13 +29,6 @@ rt::AudioBus* const kPool[kPoolBusCount] = {
 };
 rt::AudioBus* const kSpecial[kSpecialBusCount] = {&global::AudioBusSPECIAL0, &global::AudioBusSPECIAL1,
                                                   &global::AudioBusSPECIAL2, &global::AudioBusSPECIAL3};
-const char* const kPoolNames[kPoolBusCount] = {"AudioBus00", "AudioBus01", "AudioBus02", "AudioBus03",
-                                               "AudioBus04", "AudioBus05", "AudioBus06", "AudioBus07",
-                                               "AudioBus08", "AudioBus09", "AudioBus10", "AudioBus11",
-                                               "AudioBus12", "AudioBus13", "AudioBus14", "AudioBus15"};
-const char* const kSpecialNames[kSpecialBusCount] = {"AudioBusSPECIAL0", "AudioBusSPECIAL1",
-                                                     "AudioBusSPECIAL2", "AudioBusSPECIAL3"};
-
 // The listeners belong to the office and the salvage locations, above this layer: the office tells where
 // its night controller is, and the helpers work (at the origin) in rooms without either.
 const rt::Instance* (*g_office_listener)() = nullptr;
@@ -141,9 +134,27 @@ void sound_scripts_init() {
 }
 
 void register_sound_helpers() {
-  for (int i = 0; i < kPoolBusCount; ++i) rt::reflect::global(kPoolNames[i], *kPool[i]);
-  for (int i = 0; i < kSpecialBusCount; ++i) rt::reflect::global(kSpecialNames[i], *kSpecial[i]);
-  rt::reflect::global("CurrentBus", global::CurrentBus);
+  NG_GLOBAL(AudioBus00);
+  NG_GLOBAL(AudioBus01);
+  NG_GLOBAL(AudioBus02);
+  NG_GLOBAL(AudioBus03);
+  NG_GLOBAL(AudioBus04);
+  NG_GLOBAL(AudioBus05);
+  NG_GLOBAL(AudioBus06);
+  NG_GLOBAL(AudioBus07);
+  NG_GLOBAL(AudioBus08);
+  NG_GLOBAL(AudioBus09);
+  NG_GLOBAL(AudioBus10);
+  NG_GLOBAL(AudioBus11);
+  NG_GLOBAL(AudioBus12);
+  NG_GLOBAL(AudioBus13);
+  NG_GLOBAL(AudioBus14);
+  NG_GLOBAL(AudioBus15);
+  NG_GLOBAL(AudioBusSPECIAL0);
+  NG_GLOBAL(AudioBusSPECIAL1);
+  NG_GLOBAL(AudioBusSPECIAL2);
+  NG_GLOBAL(AudioBusSPECIAL3);
+  NG_GLOBAL(CurrentBus);
 }
 
 }  // namespace game

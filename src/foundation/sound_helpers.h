@@ -49,6 +49,7 @@ class oSoundPlayer : public rt::Instance {
   rt::AudioEmitter emitter = -1;
   rt::SoundId PlayingSound = -1;
   int EchoWait = 0;
+  NG_FIELDS(emitter, PlayingSound, EchoWait)
 
   void on_end_step() override;
   void on_clean_up() override;

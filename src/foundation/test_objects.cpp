@@ -312,24 +312,22 @@ void register_test_objects() {
   rt::shader_register("shRFXPalSwap", "", std::string(kRetroCommon) + kPalSwapMain);
   rt::shader_register("shRFXColDepth", "", std::string(kRetroCommon) + kColDepthMain);
 
-  rt::reflect::global("RFXshader", global::RFXshader);
-  rt::reflect::global("RFXscale", global::RFXscale);
-  rt::reflect::global("RFXdith", global::RFXdith);
-  rt::reflect::global("RFXspread", global::RFXspread);
-  rt::reflect::global("RFXcdepth", global::RFXcdepth);
-  rt::reflect::global("RFXpal", global::RFXpal);
-  rt::reflect::global("RFXenabled", global::RFXenabled);
-  rt::reflect::global("RFX2wide", global::RFX2wide);
-  rt::reflect::global("RFXPixelScale", global::RFXPixelScale);
-  rt::reflect::global("RFXGamma", global::RFXGamma);
-  rt::reflect::global("RFXSSAA", global::RFXSSAA);
+  NG_GLOBAL(RFXshader);
+  NG_GLOBAL(RFXscale);
+  NG_GLOBAL(RFXdith);
+  NG_GLOBAL(RFXspread);
+  NG_GLOBAL(RFXcdepth);
+  NG_GLOBAL(RFXpal);
+  NG_GLOBAL(RFXenabled);
+  NG_GLOBAL(RFX2wide);
+  NG_GLOBAL(RFXPixelScale);
+  NG_GLOBAL(RFXGamma);
+  NG_GLOBAL(RFXSSAA);
 
-  rt::register_type<oShaderTest>()
-      .field("BounceFrame", &oShaderTest::BounceFrame)
-      .field("BaseY", &oShaderTest::BaseY);
+  rt::register_type<oShaderTest>();
   rt::register_type<oNOTHING>();
   rt::register_type<oPlayerTest>();
-  rt::register_type<oTestDrawer>().field("Spread", &oTestDrawer::Spread);
+  rt::register_type<oTestDrawer>();
   rt::register_type<oEventTracker>();
 }
 

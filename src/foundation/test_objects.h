@@ -55,6 +55,7 @@ class oShaderTest : public rt::Instance {
   NG_OBJECT(oShaderTest, rt::Instance)
   double BounceFrame = 0;
   double BaseY = 0;
+  NG_FIELDS(BounceFrame, BaseY)
   void on_create() override;
   void on_step() override;
   void on_draw() override;
@@ -78,6 +79,7 @@ class oPlayerTest : public rt::Instance {
 class oTestDrawer : public rt::Instance {
   NG_OBJECT(oTestDrawer, rt::Instance)
   double Spread = 0;
+  NG_FIELDS(Spread)
   void on_create() override;
   void on_post_draw() override;
   void on_gui() override;

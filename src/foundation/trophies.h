@@ -37,6 +37,7 @@ class oNotificationWindow : public rt::Instance {
   double YOffset = 0;
   double YTarget = 32;
   double Alpha = 0;  // seconds left to show; opaque while above 1
+  NG_FIELDS(Text, YOffset, YTarget, Alpha)
 
   void on_post_draw() override;
   void on_draw() override {}
@@ -49,6 +50,7 @@ class oFadeMachine : public rt::Instance {
   double Alpha = 0;
   double FadeSeconds = 2;
   bool FadeBox = false;
+  NG_FIELDS(Alpha, FadeSeconds, FadeBox)
 
   void on_draw_begin() override;
   void on_draw() override {}
@@ -61,6 +63,7 @@ class oTrophyPopup : public rt::Instance {
   std::string Name;
   double XOffset = 240;  // how far right of its resting place it stands
   int Timer = 0;
+  NG_FIELDS(TrophyID, Name, XOffset, Timer)
 
   void on_create() override;
   void on_gui() override;

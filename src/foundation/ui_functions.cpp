@@ -266,11 +266,10 @@ void ui_functions_init() {
 }
 
 void register_ui_functions() {
-  using rt::reflect::global;
-  global("MinigameWindowX", global::MinigameWindowX);
-  global("MinigameWindowY", global::MinigameWindowY);
-  global("MinigameWindowScale", global::MinigameWindowScale);
-  global("HiScores", global::HiScores);
+  NG_GLOBAL(MinigameWindowX);
+  NG_GLOBAL(MinigameWindowY);
+  NG_GLOBAL(MinigameWindowScale);
+  NG_GLOBAL(HiScores);
   rt::shader_register("shFlash", "", kFlashFragment);
 }
 

@@ -97,8 +97,8 @@ void oWarningScreen::on_draw() {
 }
 
 void register_warning_screen() {
-  rt::register_type<oWarningScreen>().field("YOffset", &oWarningScreen::YOffset);
-  rt::reflect::global("GameRestarted", global::GameRestarted);
+  rt::register_type<oWarningScreen>();
+  NG_GLOBAL(GameRestarted);
   register_warning_screen_art();
 }
 

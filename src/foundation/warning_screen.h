@@ -15,6 +15,7 @@ class oWarningScreen : public rt::Instance {
 
   // How far below its resting place the whole screen stands; it slides up from 480 and settles.
   double YOffset = 480;
+  NG_FIELDS(YOffset)
 
   void on_create() override;
   void on_draw() override;

@@ -112,7 +112,7 @@ void load_animatronic_table() {
 }
 
 void register_animatronic_data() {
-  rt::reflect::global("AILevels", global::AILevels);
+  NG_GLOBAL(AILevels);
   // Placeholder art of a character takes its owner's colour.
   rt::gfx::set_owner_colour_hook([](int owner) { return animatronic_colour(owner); });
 }

@@ -49,6 +49,8 @@ class RosterBase : public ParentT, public SixAMStriker {
   double RandomValue = 1;  // drawn at create and again whenever the object moves
   double Frame = 0;        // the counter of the current state
   int Side = 0;            // -1 left, 1 right, 0 front
+  NG_READ_FIELDS(ID)
+  NG_FIELDS(AI, RandomValue, Frame, Side)
 
   void on_create() final;
   void on_step() override;
@@ -121,18 +123,6 @@ using VentRosterObject = RosterBase<oVentParent>;
 
 extern template class RosterBase<oAnimatronicParent>;
 extern template class RosterBase<oVentParent>;
-
-// Registers a roster type with the fields every roster object exposes (ID, AI, RandomValue, Frame, Side);
-// chain the object's own fields onto the result.
-template <class T>
-rt::TypeInfo& register_roster_type() {
-  return rt::register_type<T>()
-      .field("ID", &T::ID, rt::kRead)
-      .field("AI", &T::AI)
-      .field("RandomValue", &T::RandomValue)
-      .field("Frame", &T::Frame)
-      .field("Side", &T::Side);
-}
 
 // Room Office's creation code: one instance of every roster type that is part of the game (IDs 0 to 47),
 // at (0, 0) on layer "Room", unless the room placed one already; the night's attack record starts empty.

@@ -183,7 +183,7 @@ std::string display_name(int id) {
 }
 
 void register_descriptions() {
-  rt::reflect::global("Descriptions", global::Descriptions);
+  NG_GLOBAL(Descriptions);
 }
 
 }  // namespace game

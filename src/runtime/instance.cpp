@@ -104,6 +104,17 @@ std::vector<std::string> TypeInfo::field_names() const {
   return out;
 }
 
+std::vector<std::string> FieldLists::split_names(const char* list) {
+  std::vector<std::string> out(1);
+  for (const char* c = list; *c; ++c) {
+    if (*c == ',')
+      out.emplace_back();
+    else if (*c != ' ' && *c != '\n' && *c != '\t')
+      out.back() += *c;
+  }
+  return out;
+}
+
 // ---- Instance ----
 
 namespace {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -82,7 +83,8 @@ class TypeInfo {
   // This type followed by every descendant.
   const std::vector<TypeInfo*>& family();
 
-  // Registers a field that outside data may reach by name.
+  // Registers a field that outside data may reach by name (for a name that is not the member's; listed
+  // members need no call, see NG_FIELDS).
   template <class C, class T>
   TypeInfo& field(const std::string& fname, T C::*member, unsigned access = kReadWrite);
   void add_field(const std::string& fname, FieldEntry e) { fields_[fname] = std::move(e); }
@@ -112,6 +114,7 @@ class Instance {
   Instance& operator=(const Instance&) = delete;
 
   static TypeInfo& static_type() { return root_type(); }
+  using ng_object_class_ = Instance;
 
   // Built-in fields.
   double x = 0, y = 0;
@@ -223,25 +226,149 @@ constexpr uint32_t handled_events() {
   return m;
 }
 
+// Lists, inside a class and after its members, the members that outside data may reach by name; the
+// reflected name is the member's own: NG_FIELDS(Alpha, FadeSeconds). NG_READ_FIELDS lists read-only ones.
+// The type's registration picks both lists up. A plain base class shared by several object types (a
+// class template) may list fields too: each object type derived from it gets them. Such a base finds
+// the bases above it through `Parent`.
+#define NG_FIELDS(...) NG_FIELD_LIST_(ng_fields_, __VA_ARGS__)
+#define NG_READ_FIELDS(...) NG_FIELD_LIST_(ng_read_fields_, __VA_ARGS__)
+
+// clang-format off
+#define NG_FIELD_LIST_(list, ...)                                         \
+  friend struct ::rt::FieldLists;                                         \
+  auto list() { return std::tie(__VA_ARGS__); }                           \
+  auto list() const { return std::tie(__VA_ARGS__); }                     \
+  auto list##owner_() const -> decltype(this);                            \
+  static constexpr const char* list##names_() { return #__VA_ARGS__; }
+// clang-format on
+
+// Registers the members a class lists with NG_FIELDS and NG_READ_FIELDS on an object type.
+struct FieldLists {
+  // The lists of T and of the plain bases between T and the object type above it.
+  template <class T>
+  static void add_to(TypeInfo& t) {
+    using Above = typename T::Parent::ng_object_class_;
+    walk<Fields, T, Above>(t);
+    walk<ReadFields, T, Above>(t);
+  }
+
+ private:
+  struct Fields {
+    static constexpr unsigned kAccess = kReadWrite;
+  };
+  struct ReadFields {
+    static constexpr unsigned kAccess = kRead;
+  };
+
+  template <class C>
+  static auto members(Fields, C& c) -> decltype(c.ng_fields_()) {
+    return c.ng_fields_();
+  }
+  template <class C>
+  static auto members(ReadFields, C& c) -> decltype(c.ng_read_fields_()) {
+    return c.ng_read_fields_();
+  }
+  template <class C>
+  static auto owner(Fields, const C& c) -> decltype(c.ng_fields_owner_());
+  template <class C>
+  static auto owner(ReadFields, const C& c) -> decltype(c.ng_read_fields_owner_());
+  template <class C>
+  static const char* names(Fields) {
+    return C::ng_fields_names_();
+  }
+  template <class C>
+  static const char* names(ReadFields) {
+    return C::ng_read_fields_names_();
+  }
+
+  // The class whose list C sees (its own or a base's), or void when it sees none.
+  template <class List, class C, class = void>
+  struct Owner {
+    using type = void;
+  };
+  template <class List, class C>
+  struct Owner<List, C, std::void_t<decltype(owner(List{}, std::declval<const C&>()))>> {
+    using type = std::remove_cv_t<std::remove_pointer_t<decltype(owner(List{}, std::declval<const C&>()))>>;
+  };
+
+  template <class List, class O>
+  using Members = decltype(members(List{}, std::declval<O&>()));
+
+  // C's Parent, or void when it names none (a plain base right on Instance).
+  template <class C, class = void>
+  struct ParentOf {
+    using type = void;
+  };
+  template <class C>
+  struct ParentOf<C, std::void_t<typename C::Parent>> {
+    using type = typename C::Parent;
+  };
+
+  // Registers the list C sees unless the object type above has it already, then the lists above that.
+  template <class List, class C, class Above>
+  static void walk(TypeInfo& t) {
+    using O = typename Owner<List, C>::type;
+    if constexpr (!std::is_void_v<O>) {
+      if constexpr (!std::is_base_of_v<O, Above>) {
+        add_list<List, O>(t, std::make_index_sequence<std::tuple_size_v<Members<List, O>>>{});
+        using Up = typename ParentOf<O>::type;
+        if constexpr (!std::is_void_v<Up>) walk<List, Up, Above>(t);
+      }
+    }
+  }
+
+  template <class List, class O, size_t... I>
+  static void add_list(TypeInfo& t, std::index_sequence<I...>) {
+    std::vector<std::string> listed = split_names(names<O>(List{}));
+    (add_one<List, O, I>(t, listed[I]), ...);
+  }
+
+  template <class List, class O, size_t I>
+  static void add_one(TypeInfo& t, const std::string& name) {
+    using T = std::remove_cvref_t<std::tuple_element_t<I, Members<List, O>>>;
+    FieldEntry e;
+    e.get = [](const Instance* i) {
+      return ValueTraits<T>::to(std::get<I>(members(List{}, *static_cast<const O*>(i))));
+    };
+    e.set = [](Instance* i, const Value& v, std::string& err) {
+      T& member = std::get<I>(members(List{}, *static_cast<O*>(i)));
+      T tmp = member;
+      if (!ValueTraits<T>::from(v, tmp, err)) return false;
+      member = std::move(tmp);
+      return true;
+    };
+    e.access = List::kAccess;
+    t.add_field(name, std::move(e));
+  }
+
+  // "Alpha, FadeSeconds" -> {"Alpha", "FadeSeconds"}.
+  static std::vector<std::string> split_names(const char* list);
+};
+
 template <class T>
 TypeInfo& make_type(const char* name) {
   static_assert(std::is_base_of_v<Instance, T>);
   TypeInfo* parent = &T::Parent::static_type();
-  return add_type(name, parent, handled_events<T>(), []() -> Instance* { return new T(); });
+  TypeInfo& t = add_type(name, parent, handled_events<T>(), []() -> Instance* { return new T(); });
+  FieldLists::add_to<T>(t);
+  return t;
 }
 
 // Declares an object type inside its class: NG_OBJECT(oExample, oExampleParent).
-#define NG_OBJECT(Name, ParentT)                                   \
- public:                                                           \
-  using Parent = ParentT;                                          \
-  static ::rt::TypeInfo& static_type() {                           \
-    static ::rt::TypeInfo& t = ::rt::make_type<Name>(#Name);       \
-    return t;                                                      \
-  }                                                                \
-                                                                   \
+#define NG_OBJECT(Name, ParentT)                             \
+ public:                                                     \
+  using Parent = ParentT;                                    \
+  using ng_object_class_ = Name;                             \
+  static ::rt::TypeInfo& static_type() {                     \
+    static ::rt::TypeInfo& t = ::rt::make_type<Name>(#Name); \
+    return t;                                                \
+  }                                                          \
+                                                             \
  public:
 
-// Registers a type by touching it, so that rooms, the console and the harness find it by name.
+// Registers a type by touching it, so that rooms, the console and the harness find it by name; its
+// listed fields come with it.
 template <class T>
 TypeInfo& register_type() {
   return T::static_type();

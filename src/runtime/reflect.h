@@ -169,6 +169,12 @@ namespace reflect {
 template <class T>
 void global(const std::string& name, T& var, unsigned access = kReadWrite);
 
+// Registers a game global under its C++ name: NG_GLOBAL(Timer) makes global::Timer reachable as "Timer";
+// NG_GLOBAL_ACCESS(CamName, rt::kRead | rt::kAddonRead) gives other access.
+#define NG_GLOBAL(Name) ::rt::reflect::global(#Name, ::global::Name)
+#define NG_GLOBAL_ACCESS(Name, access) ::rt::reflect::global(#Name, ::global::Name, access)
+
+// Registers a global whose outside form is computed (the accessor converts both ways).
 void add_global(const std::string& name, Accessor acc);
 bool has_global(const std::string& name);
 const Accessor* find_global(const std::string& name);

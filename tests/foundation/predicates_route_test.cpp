@@ -204,11 +204,12 @@ TEST(GuardNickname, DropsTheBracketedPart) {
 class oGrumwaldManager : public rt::Instance {
   NG_OBJECT(oGrumwaldManager, rt::Instance)
   double MicrogameTimer = 999;
+  NG_FIELDS(MicrogameTimer)
 };
 
 TEST_F(Predicates, EndMicrogameCutsTheBossTimerToOneSecond) {
   game::end_microgame();  // no manager: nothing happens
-  rt::register_type<oGrumwaldManager>().field("MicrogameTimer", &oGrumwaldManager::MicrogameTimer);
+  rt::register_type<oGrumwaldManager>();
   game::end_microgame();
   auto* m = rt::instance_create_depth<oGrumwaldManager>(0, 0, 0);
   m->MicrogameTimer = 4.5;

@@ -268,6 +268,7 @@ TEST_F(Notices, TwoNoticesStack) {
 class oTextBox : public rt::Instance {
   NG_OBJECT(oTextBox, rt::Instance)
   double TextboxDarken = 0;
+  NG_FIELDS(TextboxDarken)
 };
 
 class Fade : public Game {
@@ -315,7 +316,7 @@ TEST_F(Fade, AFadeOfNoLengthIsACut) {
 TEST_F(Fade, DarkensTheDialogueBoxOrTheWholePicture) {
   fade(2, 0, true);  // no dialogue box yet: nothing to darken, nothing breaks
   h->run(2);
-  rt::register_type<oTextBox>().field("TextboxDarken", &oTextBox::TextboxDarken);
+  rt::register_type<oTextBox>();
   auto* box = rt::instance_create_depth<oTextBox>(0, 0, 0);
   rt::instance_destroy_all<game::oFadeMachine>();
   auto* f = fade(2, 0.5, true);

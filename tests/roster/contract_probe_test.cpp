@@ -180,12 +180,12 @@ void register_probes() {
   if (done) return;
   done = true;
   rt::register_type<oContractEndStepMarker>();
-  game::register_roster_type<oContractDrawProbe>().field("Ticks", &oContractDrawProbe::Ticks);
-  game::register_roster_type<oContractPostDrawProbe>();
-  game::register_roster_type<oContractStepProbe>();
-  game::register_roster_type<oContractHelperProbe>();
+  rt::register_type<oContractDrawProbe>().field("Ticks", &oContractDrawProbe::Ticks);
+  rt::register_type<oContractPostDrawProbe>();
+  rt::register_type<oContractStepProbe>();
+  rt::register_type<oContractHelperProbe>();
   rt::register_type<oContractOfficePart>();
-  game::register_roster_type<oContractOwner>();
+  rt::register_type<oContractOwner>();
 }
 
 NightSetup with_levels(std::map<int, int> levels) {

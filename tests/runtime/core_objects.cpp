@@ -13,12 +13,10 @@ std::vector<double> g_test_bag = {5, 6, 7};
 }  // namespace
 
 void register_core_types() {
-  rt::register_type<oLogger>()
-      .field("tag", &oLogger::tag)
-      .field("counter", &oLogger::counter);
-  rt::register_type<oChildLogger>().field("extra", &oChildLogger::extra);
-  rt::register_type<oDrawer>().field("tag", &oDrawer::tag);
-  rt::register_type<oPlain>().field("steps", &oPlain::steps);
+  rt::register_type<oLogger>();
+  rt::register_type<oChildLogger>();
+  rt::register_type<oDrawer>();
+  rt::register_type<oPlain>();
   rt::register_type<oActor>();
   rt::reflect::global("TestCounter", g_test_counter);
   rt::reflect::global("TestList", g_test_list);

@@ -25,6 +25,7 @@ class oLogger : public rt::Instance {
   NG_OBJECT(oLogger, rt::Instance)
   std::string tag;
   double counter = 5;  // a field default, overridden by room files
+  NG_FIELDS(tag, counter)
   void on_create() override { note(this, "create"); }
   void on_destroy() override { note(this, "destroy"); }
   void on_clean_up() override { note(this, "cleanup"); }
@@ -50,12 +51,14 @@ class oLogger : public rt::Instance {
 class oChildLogger : public oLogger {
   NG_OBJECT(oChildLogger, oLogger)
   double extra = 0;
+  NG_FIELDS(extra)
 };
 
 // Draws only: records its draw in the log, to check depth order.
 class oDrawer : public rt::Instance {
   NG_OBJECT(oDrawer, rt::Instance)
   std::string tag;
+  NG_FIELDS(tag)
   void on_draw() override { note(tag); }
 };
 
@@ -63,6 +66,7 @@ class oDrawer : public rt::Instance {
 class oPlain : public rt::Instance {
   NG_OBJECT(oPlain, rt::Instance)
   int steps = 0;
+  NG_FIELDS(steps)
   void on_step() override { ++steps; }
 };
 

@@ -21,6 +21,7 @@ std::vector<std::string>& order() {
 class oOrderNote : public rt::Instance {
   NG_OBJECT(oOrderNote, rt::Instance)
   std::string tag;
+  NG_FIELDS(tag)
   void on_draw() override { order().push_back("draw " + tag); }
   void on_post_draw() override { order().push_back(tag); }
 };
@@ -28,13 +29,14 @@ class oOrderNote : public rt::Instance {
 class oOrderNoteTwin : public rt::Instance {
   NG_OBJECT(oOrderNoteTwin, rt::Instance)
   std::string tag;
+  NG_FIELDS(tag)
   void on_post_draw() override { order().push_back(tag + "'"); }
 };
 
 const rt::GameBoot& boot() {
   static const rt::GameBoot b{[] {
-                                rt::register_type<oOrderNote>().field("tag", &oOrderNote::tag);
-                                rt::register_type<oOrderNoteTwin>().field("tag", &oOrderNoteTwin::tag);
+                                rt::register_type<oOrderNote>();
+                                rt::register_type<oOrderNoteTwin>();
                               },
                               [] {}};
   return b;

@@ -499,15 +499,8 @@ void oCamButtonSpecial::on_draw() {
 void register_cam_buttons() {
   rt::register_type<oMouseHitbox>();
   rt::register_type<oCamBackground>();
-  rt::register_type<oCamButton>()
-      .field("CamNumber", &oCamButton::CamNumber)
-      .field("BaseY", &oCamButton::BaseY)
-      .field("CharsOnCam", &oCamButton::CharsOnCam, rt::kRead)
-      .field("RadarMode", &oCamButton::RadarMode);
-  rt::register_type<oCamButtonSpecial>()
-      .field("Text", &oCamButtonSpecial::Text)
-      .field("BaseX", &oCamButtonSpecial::BaseX)
-      .field("BaseY", &oCamButtonSpecial::BaseY);
+  rt::register_type<oCamButton>();
+  rt::register_type<oCamButtonSpecial>();
 }
 
 }  // namespace game

@@ -45,6 +45,8 @@ class oCamButton : public rt::Instance {
   double BaseY = 0;             // the creation y
   std::vector<int> CharsOnCam;  // radar icons of this frame
   int RadarMode = 0;            // 2 with Cam Radar+, 1 with Cam Radar, else 0; fixed at create
+  NG_FIELDS(CamNumber, BaseY, RadarMode)
+  NG_READ_FIELDS(CharsOnCam)
 
   void on_create() override;
   void on_step() override;
@@ -60,6 +62,7 @@ class oCamButtonSpecial : public rt::Instance {
 
   std::string Text = "Huh?";  // label and role, set by the monitor
   double BaseX = 0, BaseY = 0;
+  NG_FIELDS(Text, BaseX, BaseY)
 
   void on_create() override;
   void on_begin_step() override;

@@ -284,10 +284,7 @@ void oCamButtonMinigame::on_draw() {
 }
 
 void register_games_page() {
-  rt::register_type<oCamButtonMinigame>()
-      .field("MinigameID", &oCamButtonMinigame::MinigameID)
-      .field("Text", &oCamButtonMinigame::Text)
-      .field("BaseY", &oCamButtonMinigame::BaseY);
+  rt::register_type<oCamButtonMinigame>();
 }
 
 }  // namespace game

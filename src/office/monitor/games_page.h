@@ -38,6 +38,7 @@ class oCamButtonMinigame : public rt::Instance {
   std::string MinigameID;  // the object of its game, by name
   std::string Text;
   double BaseY = 0;
+  NG_FIELDS(MinigameID, Text, BaseY)
 
   void on_create() override;
   void on_step() override;

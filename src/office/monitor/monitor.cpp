@@ -227,13 +227,8 @@ void oCameraUI::on_draw_end() {
 }
 
 void register_monitor() {
-  rt::register_type<oCameraUI>()
-      .field("Frame", &oCameraUI::Frame)
-      .field("FuzzDegree", &oCameraUI::FuzzDegree)
-      .field("ZapAlpha", &oCameraUI::ZapAlpha)
-      .field("ShopkeepFrame", &oCameraUI::ShopkeepFrame)
-      .field("ShopkeepAnim", &oCameraUI::ShopkeepAnim);
-  rt::reflect::global("CamName", global::CamName, rt::kRead | rt::kAddonRead);
+  rt::register_type<oCameraUI>();
+  NG_GLOBAL_ACCESS(CamName, rt::kRead | rt::kAddonRead);
   register_cam_buttons();
   register_monitor_art();
 }

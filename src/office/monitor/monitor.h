@@ -43,6 +43,7 @@ class oCameraUI : public rt::Instance {
   double ZapAlpha = 0;    // the black shock flash over the feed; 0 at every begin step
   double ShopkeepFrame = 0;
   int ShopkeepAnim = 0;
+  NG_FIELDS(Frame, FuzzDegree, ZapAlpha, ShopkeepFrame, ShopkeepAnim)
 
   void on_create() override;
   void on_begin_step() override;

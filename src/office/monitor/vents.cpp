@@ -209,12 +209,9 @@ std::vector<VentMark> vent_crawler_marks(double timer) {
 }
 
 void register_vents() {
-  rt::register_type<oVentButton>()
-      .field("ButtonID", &oVentButton::ButtonID)
-      .field("BaseY", &oVentButton::BaseY)
-      .field("Timer", &oVentButton::Timer, rt::kRead);
-  rt::reflect::global("AudioLureX", global::AudioLureX);
-  rt::reflect::global("AudioLureY", global::AudioLureY);
+  rt::register_type<oVentButton>();
+  NG_GLOBAL(AudioLureX);
+  NG_GLOBAL(AudioLureY);
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ class oVentButton : public rt::Instance {
   std::vector<int> ButtonID{0, 0};  // [X, Y], set by the monitor after creation
   double BaseY = 0;
   double Timer = 0;  // 0 up to 1 and round again, one cycle a second
+  NG_FIELDS(ButtonID, BaseY)
+  NG_READ_FIELDS(Timer)
 
   void on_create() override;
   void on_step() override;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
@@ -146,7 +147,7 @@ void oCamera::ai_set(int id, double level) {
 
 int oCamera::schedule_minute() const {
   // Clamped: a timer or an offset set by hand may lie far beyond any minute of the timetable.
-  return rt::saturate<int>(std::floor(global::Timer + TimeOffset / night_speedup()));
+  return rt::saturate<int>(std::floor(global::Timer + TimeOffset / global::NightSpeedup));
 }
 
 double oCamera::get_time() const {
@@ -154,14 +155,14 @@ double oCamera::get_time() const {
 }
 
 void oCamera::schedule_onetimers() {
-  const double speedup = night_speedup();
+  const double speedup = global::NightSpeedup;
   std::vector<double> times;
   double t = global::Timer + rt::random_range(45, 60) / speedup;
   for (int i = 0; i < 4; ++i) {
     times.push_back(t);
     t += rt::random_range(60, 75) / speedup;
   }
-  if (challenge_title() == "Minute 2 Win It") times.assign(4, 0);  // all four act at once
+  if (global::ChallengeTitle == "Minute 2 Win It") times.assign(4, 0);  // all four act at once
   rt::shuffle(times);
   for (size_t i = 0; i < times.size(); ++i) {
     const links::OnetimerLink& onetimer = *kOnetimers[i];

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "foundation/compositing.h"
+#include "foundation/game_manager.h"
 #include "foundation/input_slots.h"
 #include "foundation/music.h"
 #include "foundation/run_ids.h"
@@ -78,12 +79,6 @@ void play(int sound, double priority = 10) {
 }
 
 
-// The sound a custom-night menu choice names: a sound, or a sound's name.
-int sound_of(const rt::Value& v) {
-  if (v.is_number()) return static_cast<int>(v.number());
-  if (v.is_string()) return rt::audio_get_index(v.str());
-  return -1;
-}
 
 bool named(int sound, const char* name) {
   return sound >= 0 && rt::audio_get_name(sound) == name;
@@ -116,9 +111,9 @@ void oCamera::on_create() {
   CameraY = y;
   CameraXTo = x;
   CameraYTo = y - 32;
-  if (!global::Night.is_custom() && BossMode != boss_mode::kFinalStage) set_night_speedup(1);
+  if (!global::Night.is_custom() && BossMode != boss_mode::kFinalStage) global::NightSpeedup = 1;
   reset_night_state();  // after the night's length is known: the clock's start depends on it
-  DrainRate = BossMode == boss_mode::kFinalStage ? 2 : rt::lerp(night_speedup(), 1, 0.25);
+  DrainRate = BossMode == boss_mode::kFinalStage ? 2 : rt::lerp(global::NightSpeedup, 1, 0.25);
   if (BossMode != boss_mode::kFinalStage) {
     rt::audio_resume_all();
     rt::audio_stop_all();  // the final stage keeps the boss's music
@@ -130,7 +125,7 @@ void oCamera::on_create() {
   start_boss_night();
   if (numbered_night()) global::AILevels.assign(anim::kRosterCount, 0);  // the schedule raises them
   TimeOffset = owns_upgrade(Upgrade::HeadStartPlus) ? -30 : owns_upgrade(Upgrade::HeadStart) ? -15 : 0;
-  if (owns_upgrade(Upgrade::LateStart)) global::Timer += 30 / night_speedup();  // Late Start: 12:30 AM
+  if (owns_upgrade(Upgrade::LateStart)) global::Timer += 30 / global::NightSpeedup;  // Late Start: 12:30 AM
   apply_upgrades();
   if (BossMode == boss_mode::kNone || BossMode == boss_mode::kFinalStage) spawn_starter_items();
 
@@ -169,9 +164,8 @@ void oCamera::start_music() {
                : twenties < 40 ? 4
                                : 5;
     track = musNightCustom[tier];
-    rt::Value chosen = custom_night_music();
-    if (!chosen.is_undefined()) {
-      track = sound_of(chosen);
+    if (global::CustomNightMusic) {
+      track = *global::CustomNightMusic;
       if (named(track, "mus_BossGrumwald") || named(track, "mus_BossNightmare_Main")) gain = 0.3;
     }
     if (cheat_on(Cheat::CamRadar)) global::Upgrades.push_back(static_cast<int>(Upgrade::CamRadarPlus));
@@ -211,7 +205,7 @@ void oCamera::apply_upgrades() {
     global::Power += 10;
   // Power Hour; the infinite-power cheat, when on, already gives more.
   if (owns_upgrade(Upgrade::PowerHour))
-    InfinitePowerCutoffTime = std::max(InfinitePowerCutoffTime, 60 / night_speedup());
+    InfinitePowerCutoffTime = std::max(InfinitePowerCutoffTime, 60 / global::NightSpeedup);
   if (owns_upgrade(Upgrade::SuperfanPlus))
     FanSpeed = 5;
   else if (owns_upgrade(Upgrade::Superfan))
@@ -433,7 +427,7 @@ void oCamera::end_final_stage() {
 }
 
 void oCamera::developer_skip() {
-  if (!dev_mode() || !rt::keyboard_check(kKeyF) || !rt::keyboard_check_pressed(kKeyB)) return;
+  if (!global::DevMode || !rt::keyboard_check(kKeyF) || !rt::keyboard_check_pressed(kKeyB)) return;
   if (rt::World::get().room_change_pending()) return;  // the night is already over
   if (BossMode == boss_mode::kSalvage) {
     if (auto* boss = dynamic_cast<SalvageBossCalls*>(links::oSalvage.first())) boss->lose_hp(20, true);
@@ -475,49 +469,7 @@ void oCamera::on_clean_up() {
 
 void register_night_controller() {
   set_office_listener([]() -> const rt::Instance* { return rt::instance_first<oCamera>(); });
-  rt::register_type<oCamera>()
-      .field("BossMode", &oCamera::BossMode)
-      .field("CameraRotation", &oCamera::CameraRotation)
-      .field("CameraX", &oCamera::CameraX)
-      .field("CameraY", &oCamera::CameraY)
-      .field("CameraZ", &oCamera::CameraZ)
-      .field("CameraXTo", &oCamera::CameraXTo)
-      .field("CameraYTo", &oCamera::CameraYTo)
-      .field("CameraZTo", &oCamera::CameraZTo)
-      .field("ShakeX", &oCamera::ShakeX)
-      .field("ShakeY", &oCamera::ShakeY)
-      .field("FOV", &oCamera::FOV)
-      .field("ViewMat", &oCamera::ViewMat, rt::kRead)
-      .field("ProjMat", &oCamera::ProjMat, rt::kRead)
-      .field("DrainRate", &oCamera::DrainRate)
-      .field("CamAnimation", &oCamera::CamAnimation)
-      .field("MaskAnimation", &oCamera::MaskAnimation)
-      .field("CamAlpha", &oCamera::CamAlpha)
-      .field("MinTokens", &oCamera::MinTokens)
-      .field("MinTemperature", &oCamera::MinTemperature)
-      .field("FanSpeed", &oCamera::FanSpeed)
-      .field("FlashlightPower", &oCamera::FlashlightPower)
-      .field("InfinitePowerCutoffTime", &oCamera::InfinitePowerCutoffTime)
-      .field("Freeze", &oCamera::Freeze)
-      .field("JawLevel", &oCamera::JawLevel)
-      .field("ShowVexhop", &oCamera::ShowVexhop)
-      .field("StareFrames", &oCamera::StareFrames)
-      .field("Itemless", &oCamera::Itemless)
-      .field("OnetimersScheduled", &oCamera::OnetimersScheduled)
-      .field("EntranceAlpha", &oCamera::EntranceAlpha)
-      .field("TokenBoxSpeed", &oCamera::TokenBoxSpeed)
-      .field("TokenBoxOffset", &oCamera::TokenBoxOffset)
-      .field("TokenBoxValue", &oCamera::TokenBoxValue)
-      .field("HandheldUp", &oCamera::HandheldUp)
-      .field("HandheldOffset", &oCamera::HandheldOffset)
-      .field("TimeOffset", &oCamera::TimeOffset)
-      .field("MaskImage", &oCamera::MaskImage)
-      .field("FaceSprites", &oCamera::FaceSprites, rt::kRead)
-      .field("MaskSprite", &oCamera::MaskSprite, rt::kRead)
-      .field("TintColor", &oCamera::TintColor)
-      .field("Block6AMTransition", &oCamera::Block6AMTransition)
-      .field("BossTimer", &oCamera::BossTimer)
-      .field("OnetimerTimes", &oCamera::OnetimerTimes, rt::kRead);
+  rt::register_type<oCamera>();
 }
 
 }  // namespace game

@@ -53,6 +53,12 @@ class oCamera : public rt::Instance {
   double BossTimer = 0;
   // The activation times the one-timers were given tonight, in the order drawn.
   std::vector<double> OnetimerTimes;
+  NG_FIELDS(BossMode, CameraRotation, CameraX, CameraY, CameraZ, CameraXTo, CameraYTo, CameraZTo, ShakeX,
+            ShakeY, FOV, DrainRate, CamAnimation, MaskAnimation, CamAlpha, MinTokens, MinTemperature,
+            FanSpeed, FlashlightPower, InfinitePowerCutoffTime, Freeze, JawLevel, ShowVexhop, StareFrames,
+            Itemless, OnetimersScheduled, EntranceAlpha, TokenBoxSpeed, TokenBoxOffset, TokenBoxValue,
+            HandheldUp, HandheldOffset, TimeOffset, MaskImage, TintColor, Block6AMTransition, BossTimer)
+  NG_READ_FIELDS(ViewMat, ProjMat, FaceSprites, MaskSprite, OnetimerTimes)
 
   bool ViewStored = false;  // ViewMat and ProjMat hold the office view of a draw
 

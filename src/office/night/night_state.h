@@ -37,15 +37,6 @@ void night_state_init();
 // picture are left to the night.
 void reset_night_state();
 
-// Values the office reads that other parts of the game own (the custom-night menu's choices, the
-// developer mode). Each is reached by its registered name, so the office runs whether or not its owner
-// is part of the game yet; without an owner each keeps the start value the comment gives.
-double night_speedup();  // the night-length factor, 1
-void set_night_speedup(double v);
-std::string challenge_title();   // the chosen custom-night challenge, "None"
-rt::Value custom_night_music();  // the custom night's chosen track (name or sound), undefined
-bool dev_mode();                 // false
-
 }  // namespace game
 
 namespace global {

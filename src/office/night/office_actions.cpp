@@ -438,7 +438,7 @@ void office_actions_init() {
 }
 
 void register_office_actions() {
-  rt::reflect::global("SummonedAnimatronics", global::SummonedAnimatronics, rt::kReadWrite | rt::kList);
+  NG_GLOBAL_ACCESS(SummonedAnimatronics, rt::kReadWrite | rt::kList);
 }
 
 }  // namespace game

@@ -134,13 +134,8 @@ void oLaserDoor::on_step() {
 }
 
 void register_doors() {
-  rt::register_type<oDoor>()
-      .field("BaseY", &oDoor::BaseY)
-      .field("DoorNum", &oDoor::DoorNum)
-      .field("Bounce", &oDoor::Bounce)
-      .field("BounceFrames", &oDoor::BounceFrames)
-      .field("BounceFloor", &oDoor::BounceFloor);
-  rt::register_type<oLaserDoor>().field("Timer", &oLaserDoor::Timer);
+  rt::register_type<oDoor>();
+  rt::register_type<oLaserDoor>();
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@ class oDoor : public oOfficeSprite {
   bool Bounce = false;       // the salvage boss's head is in this doorway: a closing door bounces back
   int BounceFrames = 0;      // steps of bouncing back left
   double BounceFloor = 128;  // how far below open the door may come before it bounces
+  NG_FIELDS(BaseY, DoorNum, Bounce, BounceFrames, BounceFloor)
   rt::Ref<oOfficeSprite> LowerLeaf;
 
   void on_create() override;
@@ -55,6 +56,7 @@ class oLaserDoor : public rt::Instance {
   NG_OBJECT(oLaserDoor, rt::Instance)
 
   int Timer = 0;  // steps since creation
+  NG_FIELDS(Timer)
 
   void on_create() override;
   void on_step() override;

@@ -75,13 +75,8 @@ void dress_office_garlands() {
 }
 
 void register_garlands() {
-  rt::register_type<oTitle_HangingDecor_Office>()
-      .field("Sprite", &oTitle_HangingDecor_Office::Sprite)
-      .field("FacePlayer", &oTitle_HangingDecor_Office::FacePlayer)
-      .field("Height", &oTitle_HangingDecor_Office::Height)
-      .field("ValleyHeight", &oTitle_HangingDecor_Office::ValleyHeight);
-  rt::register_type<oTitle_HangingDecor_Office_Salvage>().field(
-      "TexOffset", &oTitle_HangingDecor_Office_Salvage::TexOffset);
+  rt::register_type<oTitle_HangingDecor_Office>();
+  rt::register_type<oTitle_HangingDecor_Office_Salvage>();
 }
 
 }  // namespace game

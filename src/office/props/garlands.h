@@ -34,6 +34,7 @@ class oTitle_HangingDecor_Office : public rt::Instance {
   bool FacePlayer = false;
   double Height = 128;
   double ValleyHeight = 32;
+  NG_FIELDS(Sprite, FacePlayer, Height, ValleyHeight)
 
   void on_create() override;
   void on_draw() override;
@@ -48,6 +49,7 @@ class oTitle_HangingDecor_Office_Salvage : public oTitle_HangingDecor_Office {
   NG_OBJECT(oTitle_HangingDecor_Office_Salvage, oTitle_HangingDecor_Office)
 
   double TexOffset = 0;
+  NG_FIELDS(TexOffset)
 
   void on_draw() override;
 

@@ -119,7 +119,7 @@ void oOffice3DObject::on_draw() {
 void register_office_props() {
   register_doors();
   rt::register_type<oOfficeClock>();
-  rt::register_type<oOfficeFan>().field("Frame", &oOfficeFan::Frame);
+  rt::register_type<oOfficeFan>();
   rt::register_type<oOfficeFoxPoster>();
   rt::register_type<oOffice3DObject>();
   register_garlands();

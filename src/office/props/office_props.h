@@ -36,6 +36,7 @@ class oOfficeClock : public oOfficeSprite {
 class oOfficeFan : public oOfficeSprite {
   NG_OBJECT(oOfficeFan, oOfficeSprite)
   double Frame = 0;  // half-step counter
+  NG_FIELDS(Frame)
 
   void on_create() override;
   void on_step() override;

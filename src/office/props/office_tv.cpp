@@ -242,16 +242,8 @@ void oOffice_TV_Salvage::on_draw() {
 }
 
 void register_office_tv() {
-  rt::register_type<oOffice_TV>()
-      .field("Size", &oOffice_TV::Size)
-      .field("CurrentAnimation", &oOffice_TV::CurrentAnimation)
-      .field("Frame", &oOffice_TV::Frame)
-      .field("TVOn", &oOffice_TV::TVOn)
-      .field("HeightOffset", &oOffice_TV::HeightOffset)
-      .field("OffsetSpeed", &oOffice_TV::OffsetSpeed)
-      .field("BaseAngle", &oOffice_TV::BaseAngle)
-      .field("TVDisabled", &oOffice_TV::TVDisabled, rt::kRead);
-  rt::register_type<oOffice_TV_Salvage>().field("BobFrame", &oOffice_TV_Salvage::BobFrame);
+  rt::register_type<oOffice_TV>();
+  rt::register_type<oOffice_TV_Salvage>();
 }
 
 }  // namespace game

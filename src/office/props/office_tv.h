@@ -66,6 +66,8 @@ class oOffice_TV : public rt::Instance {
   double OffsetSpeed = 0;
   double BaseAngle = 0;     // the placed angle
   bool TVDisabled = false;  // the salvage boss's night without animatronic 44: neither drawn nor clickable
+  NG_FIELDS(Size, CurrentAnimation, Frame, TVOn, HeightOffset, OffsetSpeed, BaseAngle)
+  NG_READ_FIELDS(TVDisabled)
 
   void on_create() override;
   void on_pre_draw() override;
@@ -98,6 +100,7 @@ class oOffice_TV_Salvage : public oOffice_TV {
   NG_OBJECT(oOffice_TV_Salvage, oOffice_TV)
 
   double BobFrame = 0;
+  NG_FIELDS(BobFrame)
 
   void on_pre_draw() override;
   void on_draw() override;

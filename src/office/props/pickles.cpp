@@ -56,10 +56,7 @@ oPickles* place_pickles() {
 }
 
 void register_pickles() {
-  rt::register_type<oPickles>()
-      .field("OriginalY", &oPickles::OriginalY)
-      .field("AngleOffset", &oPickles::AngleOffset)
-      .field("YSpeed", &oPickles::YSpeed);
+  rt::register_type<oPickles>();
 }
 
 }  // namespace game

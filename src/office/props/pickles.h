@@ -18,6 +18,7 @@ class oPickles : public oOfficeSprite {
   double OriginalY = kPicklesY;  // resting height
   double AngleOffset = 0;        // what is left of the spin, degrees
   double YSpeed = 0;
+  NG_FIELDS(OriginalY, AngleOffset, YSpeed)
 
   void on_create() override;
   void on_step() override;

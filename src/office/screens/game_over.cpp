@@ -192,20 +192,8 @@ void oDeathscreenTest::on_clean_up() {
 }
 
 void register_game_over() {
-  rt::register_type<oGameOver>()
-      .field("Frame", &oGameOver::Frame)
-      .field("Alpha", &oGameOver::Alpha)
-      .field("Tip", &oGameOver::Tip)
-      .field("SelectedOption", &oGameOver::SelectedOption)
-      .field("OptionOffset", &oGameOver::OptionOffset)
-      .field("ExitFrame", &oGameOver::ExitFrame)
-      .field("ExitDegree", &oGameOver::ExitDegree)
-      .field("SubtitleList", &oGameOver::SubtitleList)
-      .field("SubtitleTimingList", &oGameOver::SubtitleTimingList)
-      .field("SubtitleEntry", &oGameOver::SubtitleEntry)
-      .field("Sound", &oGameOver::Sound)
-      .field("SoundPlaying", &oGameOver::SoundPlaying);
-  rt::register_type<oDeathscreenTest>().field("Sprites", &oDeathscreenTest::Sprites);
+  rt::register_type<oGameOver>();
+  rt::register_type<oDeathscreenTest>();
 }
 
 }  // namespace game

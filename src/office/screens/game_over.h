@@ -27,8 +27,10 @@ class oGameOver : public rt::Instance {
   std::vector<std::string> SubtitleList;
   std::vector<double> SubtitleTimingList;  // seconds
   int SubtitleEntry = 0;
-  int Sound = -1;             // the quip
-  int SoundPlaying = -1;      // while it plays
+  int Sound = -1;         // the quip
+  int SoundPlaying = -1;  // while it plays
+  NG_FIELDS(Frame, Alpha, Tip, SelectedOption, OptionOffset, ExitFrame, ExitDegree, SubtitleList,
+            SubtitleTimingList, SubtitleEntry, Sound, SoundPlaying)
   std::string ShownSubtitle;  // the subtitle drawn in the last frame, "" for none
 
   void on_create() override;
@@ -53,6 +55,7 @@ class oGameOver : public rt::Instance {
 class oDeathscreenTest : public rt::Instance {
   NG_OBJECT(oDeathscreenTest, rt::Instance)
   int Sprites = -1;  // a sprite it owns and deletes
+  NG_FIELDS(Sprites)
 
   void on_draw() override;
   void on_key_press(int key) override;

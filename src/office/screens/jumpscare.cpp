@@ -352,24 +352,13 @@ bool jumpscare_showing() {
 }
 
 void register_jumpscare() {
-  rt::TypeInfo& j = rt::register_type<oJumpscare>()
-                        .field("Side", &oJumpscare::Side)
-                        .field("Sprite", &oJumpscare::Sprite)
-                        .field("BodyImage", &oJumpscare::BodyImage)
-                        .field("HeadImage", &oJumpscare::HeadImage)
-                        .field("Active", &oJumpscare::Active);
+  rt::TypeInfo& j = rt::register_type<oJumpscare>();
   register_lunge_fields<oJumpscare>(j);
-  rt::register_type<oJumpscareTransition>()
-      .field("Alpha", &oJumpscareTransition::Alpha)
-      .field("Frame", &oJumpscareTransition::Frame);
-  rt::TypeInfo& p = rt::register_type<oJumpscarePhantoms>()
-                        .field("JumpscareID", &oJumpscarePhantoms::JumpscareID)
-                        .field("JumpscareDuration", &oJumpscarePhantoms::JumpscareDuration)
-                        .field("FadeoutDuration", &oJumpscarePhantoms::FadeoutDuration)
-                        .field("Freezeframe", &oJumpscarePhantoms::Freezeframe);
+  rt::register_type<oJumpscareTransition>();
+  rt::TypeInfo& p = rt::register_type<oJumpscarePhantoms>();
   register_lunge_fields<oJumpscarePhantoms>(p);
   rt::shader_register("shInverse", "", kInverseFragment);
-  rt::reflect::global("GrumwaldScoreboard", global::GrumwaldScoreboard);
+  NG_GLOBAL(GrumwaldScoreboard);
 }
 
 }  // namespace game

@@ -43,6 +43,7 @@ class oJumpscare : public rt::Instance, public Lunge {
   int BodyImage = 0;  // 2 x ID
   int HeadImage = 0;  // 2 x ID + 1
   bool Active = false;
+  NG_FIELDS(Side, Sprite, BodyImage, HeadImage, Active)
 
   void on_create() override;
   void on_step() override;
@@ -60,6 +61,7 @@ class oJumpscareTransition : public rt::Instance {
   NG_OBJECT(oJumpscareTransition, rt::Instance)
   double Alpha = 0;
   int Frame = 0;
+  NG_FIELDS(Alpha, Frame)
   int Theme = -1;            // the playing lose theme
   int ThemeSound = -1;       // its sound
   bool ThemeStream = false;  // streamed from an addon guard's file: freed at clean-up
@@ -81,6 +83,7 @@ class oJumpscarePhantoms : public rt::Instance, public Lunge {
   int JumpscareDuration = kFreezeFrames;
   int FadeoutDuration = kEndFrame - kFreezeFrames;
   int Freezeframe = -1;  // the picture of the moment, a sprite
+  NG_FIELDS(JumpscareID, JumpscareDuration, FadeoutDuration, Freezeframe)
 
   void on_create() override;
   void on_step() override;

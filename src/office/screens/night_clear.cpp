@@ -242,18 +242,8 @@ void oScorePopup::on_post_draw() {
 
 void register_night_clear() {
   register_night_clear_art();
-  rt::register_type<oNightClear>()
-      .field("Frame", &oNightClear::Frame)
-      .field("Alpha", &oNightClear::Alpha)
-      .field("FadeoutAlpha", &oNightClear::FadeoutAlpha)
-      .field("Bonus_Power", &oNightClear::Bonus_Power)
-      .field("Bonus_Tokens", &oNightClear::Bonus_Tokens);
-  rt::register_type<oScorePopup>()
-      .field("Frame", &oScorePopup::Frame)
-      .field("YOffset", &oScorePopup::YOffset)
-      .field("Size", &oScorePopup::Size)
-      .field("TargetOffset", &oScorePopup::TargetOffset)
-      .field("DollarAmount", &oScorePopup::DollarAmount);
+  rt::register_type<oNightClear>();
+  rt::register_type<oScorePopup>();
 }
 
 }  // namespace game

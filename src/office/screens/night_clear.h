@@ -23,6 +23,7 @@ class oNightClear : public rt::Instance {
   double FadeoutAlpha = 0;
   double Bonus_Power = 0;
   double Bonus_Tokens = 0;
+  NG_FIELDS(Frame, Alpha, FadeoutAlpha, Bonus_Power, Bonus_Tokens)
   std::array<double, 4> LineOffsets{180, 180, 180, 180};
   std::vector<GuardTheme> VictoryThemes;  // streamed ones are this screen's to free
 
@@ -56,6 +57,7 @@ class oScorePopup : public rt::Instance {
   double Size = 0;
   double TargetOffset = -64;
   double DollarAmount = 10;
+  NG_FIELDS(Frame, YOffset, Size, TargetOffset, DollarAmount)
 
   void on_post_draw() override;
 };

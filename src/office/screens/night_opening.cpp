@@ -199,13 +199,7 @@ void oNightOpening::on_clean_up() {
 
 void register_night_opening() {
   register_night_opening_art();
-  rt::register_type<oNightOpening>()
-      .field("Text", &oNightOpening::Text)
-      .field("Background", &oNightOpening::Background)
-      .field("Tip", &oNightOpening::Tip)
-      .field("Frame", &oNightOpening::Frame)
-      .field("YSpeed", &oNightOpening::YSpeed)
-      .field("TipOffset", &oNightOpening::TipOffset);
+  rt::register_type<oNightOpening>();
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@ class oNightOpening : public rt::Instance {
   int Background = 0;  // frame of the night's picture
   std::string Tip;
   double TipOffset = 32;  // how far the tip still lies below its place
+  NG_FIELDS(Text, Background, Tip, Frame, YSpeed, TipOffset)
 
   void on_create() override;
   void on_step() override;

@@ -286,17 +286,7 @@ void register_shop() {
   register_games_page();
   register_shop_art();
   register_shop_items();
-  rt::register_type<oCamButtonShopItem>()
-      .field("Text", &oCamButtonShopItem::Text)
-      .field("Description", &oCamButtonShopItem::Description)
-      .field("Price", &oCamButtonShopItem::Price)
-      .field("Stock", &oCamButtonShopItem::Stock)
-      .field("AlteredPrice", &oCamButtonShopItem::AlteredPrice)
-      .field("Discount", &oCamButtonShopItem::Discount)
-      .field("MimicText", &oCamButtonShopItem::MimicText)
-      .field("ErrorTimer", &oCamButtonShopItem::ErrorTimer)
-      .field("ErrorMessage", &oCamButtonShopItem::ErrorMessage)
-      .field("BaseY", &oCamButtonShopItem::BaseY);
+  rt::register_type<oCamButtonShopItem>();
 }
 
 }  // namespace game

@@ -43,6 +43,8 @@ class oCamButtonShopItem : public rt::Instance {
   double ErrorTimer = 0;  // seconds left of the refusal text
   std::string ErrorMessage = "Not enough tokens!";
   double BaseY = 0;
+  NG_FIELDS(Text, Description, Price, Stock, AlteredPrice, Discount, MimicText, ErrorTimer, ErrorMessage,
+            BaseY)
 
   void on_create() override;
   void on_step() override;  // the price, a purchase on a click, the page position

@@ -216,27 +216,7 @@ void oCogwell::on_clean_up() {
 }
 
 void register_shop_extras() {
-  rt::register_type<oCogwell>()
-      .field("Timer", &oCogwell::Timer)
-      .field("BaseX", &oCogwell::BaseX)
-      .field("BaseY", &oCogwell::BaseY)
-      .field("HeadOffset", &oCogwell::HeadOffset)
-      .field("TargetOffset", &oCogwell::TargetOffset)
-      .field("OffsetSpeed", &oCogwell::OffsetSpeed)
-      .field("GearDirection", &oCogwell::GearDirection)
-      .field("GearDirectionTarget", &oCogwell::GearDirectionTarget)
-      .field("GearSpeed", &oCogwell::GearSpeed)
-      .field("ArmDirection", &oCogwell::ArmDirection)
-      .field("ArmDirectionTarget", &oCogwell::ArmDirectionTarget)
-      .field("ArmSpeed", &oCogwell::ArmSpeed)
-      .field("HeadPosition", &oCogwell::HeadPosition)
-      .field("WiggleFrame", &oCogwell::WiggleFrame)
-      .field("HappyFrames", &oCogwell::HappyFrames)
-      .field("MaxHappyFrames", &oCogwell::MaxHappyFrames)
-      .field("BounceFrames", &oCogwell::BounceFrames)
-      .field("AnimationFrame", &oCogwell::AnimationFrame)
-      .field("CogwellSurf", &oCogwell::CogwellSurf, rt::kRead)
-      .field("MainSurf", &oCogwell::MainSurf, rt::kRead);
+  rt::register_type<oCogwell>();
   register_pickles();
   register_kings_prize();
   register_prize_art();

@@ -64,6 +64,10 @@ class oCogwell : public rt::Instance {
   double BounceFrames = 0;
   double AnimationFrame = 0;  // frames since the last pose change
   int CogwellSurf = -1, MainSurf = -1;
+  NG_FIELDS(Timer, BaseX, BaseY, HeadOffset, TargetOffset, OffsetSpeed, GearDirection, GearDirectionTarget,
+            GearSpeed, ArmDirection, ArmDirectionTarget, ArmSpeed, HeadPosition, WiggleFrame, HappyFrames,
+            MaxHappyFrames, BounceFrames, AnimationFrame)
+  NG_READ_FIELDS(CogwellSurf, MainSurf)
 
   // The parts as last drawn (for the picture's tests), and whether the last draw showed him.
   std::array<CogwellPlacement, static_cast<size_t>(CogwellPart::Count)> Parts{};

@@ -235,14 +235,12 @@ void oWall::on_clean_up() {
 }
 
 void register_office_box() {
-  rt::reflect::global("SurfaceF", global::SurfaceF, rt::kRead);
-  rt::reflect::global("SurfaceL", global::SurfaceL, rt::kRead);
-  rt::reflect::global("SurfaceB", global::SurfaceB, rt::kRead);
-  rt::reflect::global("SurfaceR", global::SurfaceR, rt::kRead);
-  rt::register_type<oOfficeSprite>().field("DrawDepth", &oOfficeSprite::DrawDepth);
-  rt::register_type<oOfficeBackground>()
-      .field("LightsOut", &oOfficeBackground::LightsOut)
-      .field("DrawDepth", &oOfficeBackground::DrawDepth);
+  NG_GLOBAL_ACCESS(SurfaceF, rt::kRead);
+  NG_GLOBAL_ACCESS(SurfaceL, rt::kRead);
+  NG_GLOBAL_ACCESS(SurfaceB, rt::kRead);
+  NG_GLOBAL_ACCESS(SurfaceR, rt::kRead);
+  rt::register_type<oOfficeSprite>();
+  rt::register_type<oOfficeBackground>();
   rt::register_type<oWall>();
   register_office_art();
 }

@@ -54,6 +54,7 @@ inline const char* const kLayerInFrontOfWall = "InFrontOf_Wall";
 class oOfficeSprite : public rt::Instance {
   NG_OBJECT(oOfficeSprite, rt::Instance)
   double DrawDepth = 0;  // order within a sorted layer: higher values are painted over lower ones
+  NG_FIELDS(DrawDepth)
   void on_create() override;
 };
 
@@ -62,6 +63,7 @@ class oOfficeBackground : public rt::Instance {
   NG_OBJECT(oOfficeBackground, rt::Instance)
   int LightsOut = 0;  // steps of darkness left
   double DrawDepth = 0;
+  NG_FIELDS(LightsOut, DrawDepth)
   void on_create() override;
   void on_step() override;
 };

@@ -90,9 +90,7 @@ void oNoseHonkHitbox::on_step() {
 
 void register_office_pointer() {
   rt::register_type<o3DMouse>();
-  rt::register_type<o3DMouseCalculator>()
-      .field("PointX", &o3DMouseCalculator::PointX)
-      .field("PointY", &o3DMouseCalculator::PointY);
+  rt::register_type<o3DMouseCalculator>();
   rt::register_type<oNoseHonkHitbox>();
 }
 

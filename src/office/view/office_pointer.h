@@ -37,6 +37,7 @@ class o3DMouse : public rt::Instance {
 class o3DMouseCalculator : public rt::Instance {
   NG_OBJECT(o3DMouseCalculator, rt::Instance)
   double PointX = 1344, PointY = 704;  // the last flat point
+  NG_FIELDS(PointX, PointY)
   void on_create() override;
   void on_step() override;
 };

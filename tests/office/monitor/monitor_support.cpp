@@ -10,33 +10,7 @@ void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<StandIn>()
-      .field("Stage", &StandIn::Stage)
-      .field("Mode", &StandIn::Mode)
-      .field("Side", &StandIn::Side)
-      .field("ActualSide", &StandIn::ActualSide)
-      .field("CurrentCam", &StandIn::CurrentCam)
-      .field("Camera", &StandIn::Camera)
-      .field("TargetCam", &StandIn::TargetCam)
-      .field("PreviousTargetCam", &StandIn::PreviousTargetCam)
-      .field("SiphonCam", &StandIn::SiphonCam)
-      .field("AmountOfPhantoms", &StandIn::AmountOfPhantoms)
-      .field("HitsLeft", &StandIn::HitsLeft)
-      .field("WumbitsLeft", &StandIn::WumbitsLeft)
-      .field("ShockTimer", &StandIn::ShockTimer)
-      .field("ShakeSpeed", &StandIn::ShakeSpeed)
-      .field("KillTimer", &StandIn::KillTimer)
-      .field("Timer", &StandIn::Timer)
-      .field("RandomValue", &StandIn::RandomValue)
-      .field("MusicTimer", &StandIn::MusicTimer)
-      .field("MusicMax", &StandIn::MusicMax)
-      .field("PoweroutTimer", &StandIn::PoweroutTimer)
-      .field("VentWarningTimer", &StandIn::VentWarningTimer)
-      .field("Active", &StandIn::Active)
-      .field("ShowWarning", &StandIn::ShowWarning)
-      .field("CurrentCams", &StandIn::CurrentCams)
-      .field("BreakerWarnings", &StandIn::BreakerWarnings)
-      .field("SliceLocations", &StandIn::SliceLocations);
+  rt::register_type<StandIn>();
   rt::register_type<oTobbin>();
   rt::register_type<oSkrindle>();
   rt::register_type<oPhantoms>();
@@ -46,9 +20,7 @@ void register_standins() {
   rt::register_type<oJunkabelle>();
   rt::register_type<oRufflin>();
   rt::register_type<oFizzlewick>();
-  rt::register_type<oSalvage>()
-      .field("HPDrainRate", &oSalvage::HPDrainRate)
-      .field("SayDeathcoinLine", &oSalvage::SayDeathcoinLine);
+  rt::register_type<oSalvage>();
 }
 
 Spot tab_spot(const std::string& system) {

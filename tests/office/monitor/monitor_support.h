@@ -36,6 +36,10 @@ class StandIn : public game::oAnimatronicParent {
   bool Active = false, ShowWarning = false;
   std::vector<int> CurrentCams, BreakerWarnings;
   std::vector<bool> SliceLocations;
+  NG_FIELDS(Stage, Mode, Side, ActualSide, CurrentCam, Camera, TargetCam, PreviousTargetCam, SiphonCam,
+            AmountOfPhantoms, HitsLeft, WumbitsLeft, ShockTimer, ShakeSpeed, KillTimer, Timer, RandomValue,
+            MusicTimer, MusicMax, PoweroutTimer, VentWarningTimer, Active, ShowWarning, CurrentCams,
+            BreakerWarnings, SliceLocations)
   int Zapped = 0;
 };
 #define MONITORTEST_STANDIN(Name)                       \
@@ -60,6 +64,7 @@ class oSalvage : public StandIn, public game::ZapTarget, public game::SalvageBos
   double HP = 100;
   double HPDrainRate = 1;
   bool SayDeathcoinLine = false;
+  NG_FIELDS(HPDrainRate, SayDeathcoinLine)
   int HPLosses = 0;  // calls of lose_hp
   void when_zapped() override { ++Zapped; }
   void lose_hp(double amount, bool /*phase_check*/) override {

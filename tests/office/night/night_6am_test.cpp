@@ -3,6 +3,7 @@
 // developer skip.
 #include <fstream>
 
+#include "foundation/game_manager.h"
 #include "named_ids.h"
 #include "office/night/night_fixture.h"
 #include "office/screens/jumpscare.h"
@@ -103,7 +104,7 @@ TEST_F(NightTest, TheFinalStageEndsAt6AMWithItsScore) {
     start([&] {
       global::Night = game::NightValue(6);
       global::Route = game::route::kUltimate;
-      game::set_night_speedup(3);
+      global::NightSpeedup = 3;
       global::Difficulty = 2;
       global::BossHiScores = {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, c.stored, 0, 0}};
     });
@@ -120,10 +121,7 @@ TEST_F(NightTest, TheFinalStageEndsAt6AMWithItsScore) {
 }
 
 TEST_F(NightTest, TheDeveloperSkipWinsTheNight) {
-  // The game manager owns developer mode; a stand-in holds it while the manager is not part of the game.
-  static bool dev = false;
-  if (!rt::reflect::has_global("DevMode")) rt::reflect::global("DevMode", dev);
-  auto set_dev = [](bool on) { ASSERT_TRUE(rt::reflect::set_global("DevMode", rt::Value(on))); };
+  auto set_dev = [](bool on) { global::DevMode = on; };
 
   set_dev(false);
   start([] { global::Night = game::NightValue(2); });

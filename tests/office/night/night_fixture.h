@@ -15,11 +15,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "office/night/office_actions.h"
+#include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"

@@ -182,9 +182,9 @@ TEST_F(NightTest, TheSpeedUpSetsTheStartTimeAndTheDrain) {
     start([&] {
       global::Night = c.night;
       global::Route = c.route;
-      game::set_night_speedup(c.speedup_before);
+      global::NightSpeedup = c.speedup_before;
     });
-    EXPECT_EQ(game::night_speedup(), c.speedup);
+    EXPECT_EQ(global::NightSpeedup, c.speedup);
     EXPECT_DOUBLE_EQ(global::Timer, c.timer);
     EXPECT_DOUBLE_EQ(cam()->DrainRate, c.drain);
   }
@@ -265,7 +265,7 @@ TEST_F(NightTest, PowerHourFollowsTheSpeedUpAndTheCheatGivesEndlessPower) {
     global::Night = game::NightValue::Custom();
     global::Route = game::route::kGood;  // a rematch keeps the run's upgrades
     global::Upgrades = upgrade_ids({Upgrade::PowerHour});
-    game::set_night_speedup(2);
+    global::NightSpeedup = 2;
   });
   EXPECT_EQ(cam()->InfinitePowerCutoffTime, 30);
 
@@ -300,9 +300,6 @@ TEST_F(NightTest, ACustomNightPicksItsMusicByTheTotalLevel) {
 // The track chosen in the custom-night menu replaces the one by level; the salvage boss's theme comes
 // without the office ambience.
 TEST_F(NightTest, ACustomNightPlaysTheTrackChosenInTheMenu) {
-  // The menu's unit owns the choice; a stand-in holds it while that unit is not part of the game.
-  static rt::Value chosen;
-  if (!rt::reflect::has_global("CustomNightMusic")) rt::reflect::global("CustomNightMusic", chosen);
   for (const char* track : {"musNight5", "mus_BossSalvage"}) {
     start([&] {
       global::Night = game::NightValue::Custom();

@@ -31,7 +31,7 @@ TEST_F(NightTest, EveryToolOnCostsFiveUnitsAFrameLessTheEarlyNightsRefund) {
     start([&] {
       global::Night = c.night;
       global::Difficulty = c.difficulty;
-      game::set_night_speedup(c.speedup);
+      global::NightSpeedup = c.speedup;
     });
     everything_on(*h);
     ASSERT_EQ(global::Usage, 5);

@@ -16,7 +16,7 @@ void register_standins() {
   rt::register_type<oJollockTobbin>();
   rt::register_type<oPippit>();
   rt::register_type<oSalvage>();
-  rt::register_type<oZeduzAdi>().field("TonightsCall", &oZeduzAdi::TonightsCall);
+  rt::register_type<oZeduzAdi>();
 
   rt::RoomDef office;
   office.name = "Office";

@@ -87,6 +87,7 @@ using game::oJumpscareTransition;
 class oZeduzAdi : public rt::Instance {
   NG_OBJECT(oZeduzAdi, rt::Instance)
   rt::Value TonightsCall;
+  NG_FIELDS(TonightsCall)
 };
 
 // The game's own monitor: the static is raised on it by name.

@@ -226,7 +226,7 @@ TEST_F(NightTest, TheOneTimersGetTheirTimesOncePerNight) {
   for (double speedup : {1.0, 2.0}) {
     start([&] {
       global::Night = game::NightValue::Custom();
-      game::set_night_speedup(speedup);
+      global::NightSpeedup = speedup;
     });
     EXPECT_FALSE(cam()->OnetimersScheduled);
     const double start_time = global::Timer;
@@ -260,16 +260,13 @@ TEST_F(NightTest, TheOneTimersAreShuffled) {
 }
 
 TEST_F(NightTest, MinuteTwoWinItSendsEveryOneTimerAtOnce) {
-  // The custom-night menu's unit owns the challenge title; a stand-in holds it meanwhile.
-  static std::string title = "None";
-  if (!rt::reflect::has_global("ChallengeTitle")) rt::reflect::global("ChallengeTitle", title);
   start([] {
     global::Night = game::NightValue::Custom();
-    ASSERT_TRUE(rt::reflect::set_global("ChallengeTitle", rt::Value("Minute 2 Win It")));
+    global::ChallengeTitle = "Minute 2 Win It";
   });
   h->run(1);
   EXPECT_EQ(cam()->OnetimerTimes, std::vector<double>(4, 0));
-  ASSERT_TRUE(rt::reflect::set_global("ChallengeTitle", rt::Value("None")));
+  global::ChallengeTitle = "None";
 }
 
 TEST_F(NightTest, BossNightsRunNoScheduleAndNoOneTimers) {

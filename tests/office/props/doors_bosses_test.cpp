@@ -9,6 +9,7 @@ class oGrumwaldAttack_Claw : public rt::Instance {
   bool Active = true;
   int Side = -1;
   double YOffset = 0;
+  NG_FIELDS(Active, Side, YOffset)
 };
 
 // The salvage boss's head, counting the slams it is dealt.
@@ -22,10 +23,7 @@ namespace propstest {
 namespace {
 
 void register_bosses() {
-  rt::register_type<oGrumwaldAttack_Claw>()
-      .field("Active", &oGrumwaldAttack_Claw::Active)
-      .field("Side", &oGrumwaldAttack_Claw::Side)
-      .field("YOffset", &oGrumwaldAttack_Claw::YOffset);
+  rt::register_type<oGrumwaldAttack_Claw>();
   rt::register_type<oSalvageHead>();
 }
 

@@ -39,12 +39,13 @@
 class oCandy : public rt::Instance {
   NG_OBJECT(oCandy, rt::Instance)
   double WaitTime = 0;
+  NG_FIELDS(WaitTime)
 };
 
 namespace propstest {
 
 inline void register_candy() {
-  rt::register_type<oCandy>().field("WaitTime", &oCandy::WaitTime);
+  rt::register_type<oCandy>();
 }
 
 // Pixels read back from a surface, top row first.

@@ -21,25 +21,16 @@ void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<CrawlerStandIn>()
-      .field("VentX", &CrawlerStandIn::VentX)
-      .field("VentY", &CrawlerStandIn::VentY);
+  rt::register_type<CrawlerStandIn>();
   rt::register_type<oBB>();
   rt::register_type<oJJ>();
   rt::register_type<oToyZibbet>();
   rt::register_type<oWitheredVimsy>();
   rt::register_type<oSinnet>();
-  rt::register_type<oMrGorrum>().field("Mode", &oMrGorrum::Mode).field("Funny", &oMrGorrum::Funny);
-  rt::register_type<oSalvage_VentCrawler>()
-      .field("VentX", &oSalvage_VentCrawler::VentX)
-      .field("VentY", &oSalvage_VentCrawler::VentY)
-      .field("Path", &oSalvage_VentCrawler::Path)
-      .field("Vanishing", &oSalvage_VentCrawler::Vanishing)
-      .field("VanishFrame", &oSalvage_VentCrawler::VanishFrame);
+  rt::register_type<oMrGorrum>();
+  rt::register_type<oSalvage_VentCrawler>();
   rt::register_type<oSnerkle>();
-  rt::register_type<oToyTobbin>()
-      .field("Active", &oToyTobbin::Active)
-      .field("TyboScores", &oToyTobbin::TyboScores);
+  rt::register_type<oToyTobbin>();
   rt::register_type<oMinigameParent>();
   rt::register_type<oMinigame_TobbinPollisweep>();
   rt::register_type<oMinigame_AirAdventure>();

@@ -28,6 +28,7 @@ namespace shoptest {
 class CrawlerStandIn : public rt::Instance {
   NG_OBJECT(CrawlerStandIn, rt::Instance)
   int VentX = 0, VentY = -1;
+  NG_FIELDS(VentX, VentY)
 };
 #define SHOPTEST_CRAWLER(Name)         \
   class Name : public CrawlerStandIn { \
@@ -45,6 +46,7 @@ class oMrGorrum : public CrawlerStandIn {
   NG_OBJECT(oMrGorrum, CrawlerStandIn)
   std::string Mode = "Vents";
   int Funny = 0;
+  NG_FIELDS(Mode, Funny)
 };
 
 // A salvage-boss wire: its head cell, its path and its vanishing; an ensnaring starts the vanishing.
@@ -54,6 +56,7 @@ class oSalvage_VentCrawler : public rt::Instance, public game::VentWire {
   std::vector<std::vector<int>> Path;
   bool Vanishing = false;
   double VanishFrame = 0;
+  NG_FIELDS(VentX, VentY, Path, Vanishing, VanishFrame)
   int Ensnared = 0;  // calls of destroy_crawler
   void destroy_crawler() override {
     ++Ensnared;
@@ -71,6 +74,7 @@ class oToyTobbin : public rt::Instance {
   NG_OBJECT(oToyTobbin, rt::Instance)
   bool Active = false;
   std::vector<double> TyboScores = std::vector<double>(11, 0);
+  NG_FIELDS(Active, TyboScores)
 };
 
 // The games' parent and three games; a game fills the handheld screen with one colour.

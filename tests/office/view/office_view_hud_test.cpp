@@ -268,13 +268,13 @@ class oVexhopStandIn : public rt::Instance {
     return t;
   }
   double FlipsLeft = 11;
+  NG_FIELDS(FlipsLeft)
 };
 
 TEST_F(OfficeTest, EachRaisingOfTheMonitorCountsOneRabbitFlip) {
   start();
   rt::TypeInfo* vex_type = rt::find_type("oVexhop");
-  if (!vex_type)
-    vex_type = &rt::register_type<oVexhopStandIn>().field("FlipsLeft", &oVexhopStandIn::FlipsLeft);
+  if (!vex_type) vex_type = &rt::register_type<oVexhopStandIn>();
   rt::Instance* vex = rt::World::get().first(*vex_type);
   if (!vex) vex = rt::World::get().create(*vex_type, 0, 0, 0);
   ASSERT_TRUE(vex->set_field("FlipsLeft", rt::Value(11.0)));

@@ -76,11 +76,8 @@ double marri_overlay_alpha(const oMarriMask& m) {
 }
 
 void register_ar_mask() {
-  rt::register_type<oShopItem_ARMask>().field("Timer", &oShopItem_ARMask::Timer);
-  rt::register_type<oMarriMask>()
-      .field("OverlaySize", &oMarriMask::OverlaySize)
-      .field("Timer", &oMarriMask::Timer)
-      .field("Alpha", &oMarriMask::Alpha);
+  rt::register_type<oShopItem_ARMask>();
+  rt::register_type<oMarriMask>();
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@ class oMarriMask : public rt::Instance {
   double OverlaySize = kStartSize;  // scale of the overlay; eases from 1.5 to 1
   int Timer = 0;                    // frames since creation; drives the overlay's pulse
   double Alpha = 0;                 // the item that made the marker sets it
+  NG_FIELDS(OverlaySize, Timer, Alpha)
 
   void on_create() override;
   void on_post_draw() override;

@@ -59,12 +59,8 @@ void oShopItem_DistortionClock::on_step() {
 }
 
 void register_clocks() {
-  rt::register_type<oShopItem_RewindClock>()
-      .field("Frame", &oShopItem_RewindClock::Frame)
-      .field("TimeDif", &oShopItem_RewindClock::TimeDif);
-  rt::register_type<oShopItem_DistortionClock>()
-      .field("Frame", &oShopItem_DistortionClock::Frame)
-      .field("TimeDif", &oShopItem_DistortionClock::TimeDif);
+  rt::register_type<oShopItem_RewindClock>();
+  rt::register_type<oShopItem_DistortionClock>();
 }
 
 }  // namespace game

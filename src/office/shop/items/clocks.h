@@ -11,6 +11,7 @@ class oShopItem_RewindClock : public oShopItem {
   NG_OBJECT(oShopItem_RewindClock, oShopItem)
   double Frame = 0;    // from 60 - 60 / speed-up; the clock ends once it reaches 60
   double TimeDif = 0;  // the fraction of the night clock dropped at creation
+  NG_FIELDS(Frame, TimeDif)
 
   void on_create() override;  // not the row's: no slot
   void on_destroy() override {}
@@ -22,6 +23,7 @@ class oShopItem_DistortionClock : public oShopItem {
   NG_OBJECT(oShopItem_DistortionClock, oShopItem)
   double Frame = 0;
   double TimeDif = 0;
+  NG_FIELDS(Frame, TimeDif)
 
   void on_create() override;
   void on_destroy() override {}

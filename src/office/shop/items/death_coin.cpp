@@ -108,13 +108,7 @@ void oShopItem_DeathCoin::pick(int id) {
 }
 
 void register_death_coin() {
-  rt::register_type<oShopItem_DeathCoin>()
-      .field("MaxWidth", &oShopItem_DeathCoin::MaxWidth, rt::kRead)
-      .field("Killables", &oShopItem_DeathCoin::Killables)
-      .field("FadeOut", &oShopItem_DeathCoin::FadeOut)
-      .field("OriginalX", &oShopItem_DeathCoin::OriginalX)
-      .field("WindowX", &oShopItem_DeathCoin::WindowX, rt::kRead)
-      .field("WindowY", &oShopItem_DeathCoin::WindowY);
+  rt::register_type<oShopItem_DeathCoin>();
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ class oShopItem_DeathCoin : public oShopItem {
   double OriginalX = 0;        // the coin's x in the row when the picker opened
   // The picker window's corner. It drops from above the screen into its centre.
   double WindowX = 0, WindowY = 0;
+  NG_FIELDS(Killables, FadeOut, OriginalX, WindowY)
+  NG_READ_FIELDS(MaxWidth, WindowX)
 
   void on_post_draw() override;
 

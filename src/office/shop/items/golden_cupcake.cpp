@@ -86,9 +86,7 @@ void oShopItem_GoldenCupcake::on_post_draw() {
 }
 
 void register_golden_cupcake() {
-  rt::register_type<oShopItem_GoldenCupcake>()
-      .field("Value", &oShopItem_GoldenCupcake::Value)
-      .field("OriginalValue", &oShopItem_GoldenCupcake::OriginalValue);
+  rt::register_type<oShopItem_GoldenCupcake>();
 }
 
 }  // namespace game

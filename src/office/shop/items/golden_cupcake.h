@@ -10,6 +10,7 @@ class oShopItem_GoldenCupcake : public oShopItem {
   NG_OBJECT(oShopItem_GoldenCupcake, oShopItem)
   double Value = 15;          // the sale value now, in tokens
   double OriginalValue = 15;  // the value it came with (the price paid)
+  NG_FIELDS(Value, OriginalValue)
 
   void on_create() override;
   // The row movement, the sale on a click, the icon with its value under the pointer, the growth.

@@ -29,26 +29,6 @@
 #include "runtime/math.h"
 #include "runtime/world.h"
 
-namespace rt {
-
-// The prize as outside data sees it (its effect has no outside form); read only.
-template <>
-struct ValueTraits<game::PrizeRecord> {
-  static Value to(const game::PrizeRecord& p) {
-    ValueStruct s;
-    s["Description"] = Value(p.Description);
-    s["Image"] = Value(p.Image);
-    s["Likelihood"] = Value(p.Likelihood);
-    return Value(std::move(s));
-  }
-  static bool from(const Value&, game::PrizeRecord&, std::string& err) {
-    err = "the prize is drawn when the wheel is bought";
-    return false;
-  }
-};
-
-}  // namespace rt
-
 namespace game {
 
 namespace {
@@ -285,14 +265,7 @@ void oShopItem_KingsPrize::on_post_draw() {
 }
 
 void register_kings_prize() {
-  rt::register_type<oShopItem_KingsPrize>()
-      .field("Frame", &oShopItem_KingsPrize::Frame)
-      .field("SlotSpeed", &oShopItem_KingsPrize::SlotSpeed)
-      .field("CurrentImage", &oShopItem_KingsPrize::CurrentImage)
-      .field("AnimatronicToKill", &oShopItem_KingsPrize::AnimatronicToKill)
-      .field("AnimatronicToSummon", &oShopItem_KingsPrize::AnimatronicToSummon)
-      .field("ItemChosen", &oShopItem_KingsPrize::ItemChosen, rt::kRead)
-      .field("TextShown", &oShopItem_KingsPrize::TextShown, rt::kRead);
+  rt::register_type<oShopItem_KingsPrize>();
 }
 
 }  // namespace game

@@ -58,6 +58,30 @@ struct PrizeRecord {
   KingsPrize Function = KingsPrize::Nothing;
 };
 
+}  // namespace game
+
+namespace rt {
+
+// The prize as outside data sees it (its effect has no outside form); read only.
+template <>
+struct ValueTraits<game::PrizeRecord> {
+  static Value to(const game::PrizeRecord& p) {
+    ValueStruct s;
+    s["Description"] = Value(p.Description);
+    s["Image"] = Value(p.Image);
+    s["Likelihood"] = Value(p.Likelihood);
+    return Value(std::move(s));
+  }
+  static bool from(const Value&, game::PrizeRecord&, std::string& err) {
+    err = "the prize is drawn when the wheel is bought";
+    return false;
+  }
+};
+
+}  // namespace rt
+
+namespace game {
+
 // Reads the prize table from its data file (once; start-up calls it before a wheel is bought).
 void load_kings_prize_table();
 // The prize table in its order; the removal row only with someone to remove, the summon row only with
@@ -77,6 +101,8 @@ class oShopItem_KingsPrize : public oShopItem {
   std::vector<int> Killable, Summonable;
   std::vector<PrizeRecord> Prizes;
   bool TextShown = false;  // the prize text was drawn in the last frame
+  NG_FIELDS(Frame, SlotSpeed, CurrentImage, AnimatronicToKill, AnimatronicToSummon)
+  NG_READ_FIELDS(ItemChosen, TextShown)
 
   // The held item's creation, then the draw of the prize; it stays where it was made, in no slot.
   void on_create() override;

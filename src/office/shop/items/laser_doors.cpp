@@ -56,9 +56,7 @@ void oShopItem_LaserDoors::on_destroy() {
 }
 
 void register_laser_doors() {
-  rt::register_type<oShopItem_LaserDoors>()
-      .field("Timer", &oShopItem_LaserDoors::Timer)
-      .field("DoorStates", &oShopItem_LaserDoors::DoorStates);
+  rt::register_type<oShopItem_LaserDoors>();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ class oShopItem_LaserDoors : public TimedShopItem {
   NG_OBJECT(oShopItem_LaserDoors, TimedShopItem)
 
   std::array<int, 2> DoorStates{0, 0};  // the doors (1 closed) when switched on
+  NG_FIELDS(DoorStates)
 
   // The laser beams go with the item, whoever removes it; the doors stay closed then.
   void on_destroy() override;

@@ -148,10 +148,8 @@ void oItemTutorial::on_post_draw() {
 }
 
 void register_shop_items() {
-  rt::register_type<oShopItem>().field("TargetX", &oShopItem::TargetX).field("Active", &oShopItem::Active);
-  rt::register_type<oItemTutorial>()
-      .field("Size", &oItemTutorial::Size)
-      .field("Timer", &oItemTutorial::Timer);
+  rt::register_type<oShopItem>();
+  rt::register_type<oItemTutorial>();
   register_clocks();
   register_golden_cupcake();
   register_passive_items();

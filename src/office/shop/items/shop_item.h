@@ -19,6 +19,7 @@ class oShopItem : public rt::Instance {
 
   double TargetX = 0;   // x of its slot
   bool Active = false;  // the items used by a click set it when switched on
+  NG_FIELDS(TargetX, Active)
 
   // Takes the next slot of the row (clocks and a running King's Prize take none) and, for the first
   // timed item, death coin or cupcake of a records file, puts up the pointer.
@@ -56,6 +57,7 @@ class oItemTutorial : public rt::Instance {
 
   double Size = 0;
   double Timer = 180;
+  NG_FIELDS(Size, Timer)
 
   void on_step() override;
   void on_draw() override {}

@@ -16,7 +16,7 @@ void oShopItem_Snowcone::work() {
 }
 
 void register_snowcone() {
-  rt::register_type<oShopItem_Snowcone>().field("Timer", &oShopItem_Snowcone::Timer);
+  rt::register_type<oShopItem_Snowcone>();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "office/shop/items/timed_item.h"
 
 #include "foundation/compositing.h"
+#include "foundation/run_predicates.h"
 #include "foundation/ui_functions.h"
 #include "office/night/night_state.h"
 #include "runtime/assets.h"
@@ -56,7 +57,7 @@ void TimedShopItem::run_active() {
   draw_icon(true);
   draw_used_share(Timer);
   work();
-  const double step = night_speedup() / 60;
+  const double step = global::NightSpeedup / 60;
   if (!tests_before_step()) Timer -= step;
   if (timer_ran_out(Timer)) {
     finish();

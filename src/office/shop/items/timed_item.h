@@ -12,6 +12,7 @@ class TimedShopItem : public oShopItem {
   static constexpr double kHour = 60;  // timer units of one item's work
 
   double Timer = kHour;  // falls by the night's speed-up / 60 per frame once active; the item ends at 0
+  NG_FIELDS(Timer)
 
   void on_post_draw() final;
 

@@ -117,7 +117,7 @@ class ItemsTest : public ::testing::Test {
   // As start, then the night's speed-up (a numbered night starts at 1).
   void start_at_speed(double speedup, const std::function<void()>& prepare = {}) {
     start(prepare);
-    game::set_night_speedup(speedup);
+    global::NightSpeedup = speedup;
   }
 
   game::oCamera* cam() { return rt::instance_first<game::oCamera>(); }

@@ -15,7 +15,7 @@ void register_standins() {
 }
 
 void register_jollock_vimsy() {
-  rt::register_type<oJollockVimsy>().field("WillKill", &oJollockVimsy::WillKill);
+  rt::register_type<oJollockVimsy>();
 }
 
 void PrizeTest::start(const std::function<void()>& prepare, bool gl, uint64_t seed) {

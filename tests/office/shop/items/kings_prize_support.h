@@ -53,6 +53,7 @@ constexpr int kMossby = 21, kVespereen = 24, kGnarlfang = 36, kGrislow = 38;
 class oJollockVimsy : public game::oAnimatronicParent {
   NG_OBJECT(oJollockVimsy, game::oAnimatronicParent)
   bool WillKill = false;
+  NG_FIELDS(WillKill)
   void on_create() override { WillKill = false; }
 };
 
