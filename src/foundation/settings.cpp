@@ -54,18 +54,13 @@ constexpr int kLowestKey = -1, kHighestKey = 255;
 
 GroupGains g_applied{};
 
-// Where the gains reach the audio groups, all at once (the groups are numbered in kVolumeGroupNames'
-// order, the runtime's own). The last gains sent are kept for tests.
+// Where the gains reach the audio groups, all at once. The last gains sent are kept for tests.
 void send_group_gains(const GroupGains& gains) {
   g_applied = gains;
-  for (int g = 0; g < kVolumeGroupCount; ++g) rt::audio_group_set_gain(g, gains[static_cast<size_t>(g)], 0);
+  for (int g = 0; g < kAudioGroupCount; ++g) rt::audio_group_set_gain(g, gains[static_cast<size_t>(g)], 0);
 }
 
 }  // namespace
-
-const char* const kVolumeGroupNames[kVolumeGroupCount] = {"agEffects",        "agMusic",       "agScreams",
-                                                          "agDeathQuips",     "agEssentialLines",
-                                                          "agOtherLinesA",    "agOtherLinesB"};
 
 const std::vector<SettingOption>& setting_options(int page) {
   static const std::vector<SettingOption> none;
@@ -125,13 +120,23 @@ GroupGains audio_group_gains(const SettingsRecord& s) {
   const double master = get(kMasterVolume), sfx = get(kSfxVolume), music = get(kMusicVolume),
                voice = get(kVoiceVolume);
   const double effects = master * sfx / 100, tune = master * music / 100, speech = master * voice / 100;
-  enum { Effects, Music, Screams, DeathQuips, Essential, OtherA, OtherB };
-  GroupGains g{effects, tune, effects, speech, speech, speech, speech};
+  GroupGains g{};
+  g[agEffects] = g[agScreams] = effects;
+  g[agMusic] = tune;
+  g[agDeathQuips] = g[agEssentialLines] = g[agOtherLinesA] = g[agOtherLinesB] = speech;
   switch (get(kVoiceLines)) {
-    case 1: g[DeathQuips] = 0; break;
-    case 2: g[DeathQuips] = g[OtherA] = g[OtherB] = 0; break;
-    case 3: g[Essential] = g[OtherA] = g[OtherB] = 0; break;
-    case 4: g[DeathQuips] = g[Essential] = g[OtherA] = g[OtherB] = 0; break;
+    case 1:
+      g[agDeathQuips] = 0;
+      break;
+    case 2:
+      g[agDeathQuips] = g[agOtherLinesA] = g[agOtherLinesB] = 0;
+      break;
+    case 3:
+      g[agEssentialLines] = g[agOtherLinesA] = g[agOtherLinesB] = 0;
+      break;
+    case 4:
+      g[agDeathQuips] = g[agEssentialLines] = g[agOtherLinesA] = g[agOtherLinesB] = 0;
+      break;
     default: break;
   }
   return g;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/audio_groups.h"
+
 namespace game {
 
 // global::Settings[page][entry]: every entry is an index into its option's list of choices (key codes
@@ -46,10 +48,8 @@ void apply_settings(bool resize = false);
 // Sets the gains of the seven audio groups from the audio page (undoes any gain change made by objects).
 void set_audio_volumes();
 
-// The seven audio groups, in the runtime's group order.
-constexpr int kVolumeGroupCount = 7;
-extern const char* const kVolumeGroupNames[kVolumeGroupCount];
-using GroupGains = std::array<double, kVolumeGroupCount>;
+// A gain for each audio group, by its id.
+using GroupGains = std::array<double, kAudioGroupCount>;
 // The gain of each audio group for a settings record: the volumes as fractions, then the voice-line
 // filter's muted groups at 0.
 GroupGains audio_group_gains(const SettingsRecord& s);

@@ -1,6 +1,7 @@
 // Audio groups, the effect buses, oSoundPlayer and the positioned-sound helpers.
 #include "foundation/sound_helpers.h"
 
+#include "foundation/audio_groups.h"
 #include "foundation/music.h"
 #include "foundation/type_links.h"
 #include "runtime/log.h"
@@ -73,7 +74,7 @@ void set_office_listener(const rt::Instance* (*find)()) {
 }
 
 void load_audio_groups() {
-  for (int g = 0; g < rt::kAudioGroupCount; ++g) rt::audio_group_load(g);
+  for (int g = 0; g < kAudioGroupCount; ++g) rt::audio_group_load(g);
 }
 
 rt::AudioBus get_bus(int special) {
@@ -134,6 +135,7 @@ void sound_scripts_init() {
 }
 
 void register_sound_helpers() {
+  register_audio_groups();
   NG_GLOBAL(AudioBus00);
   NG_GLOBAL(AudioBus01);
   NG_GLOBAL(AudioBus02);

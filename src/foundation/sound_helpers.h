@@ -57,7 +57,7 @@ class oSoundPlayer : public rt::Instance {
 
 // Start-up: the 16 pool buses, the 4 special buses, global::CurrentBus = 0.
 void sound_scripts_init();
-// Registers the buses' globals for reflection.
+// Adds the audio groups and registers the buses' globals for reflection.
 void register_sound_helpers();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "foundation/audio_groups.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/test_objects.h"
@@ -120,8 +121,8 @@ void register_animatronic_data() {
 void animatronic_data_init() {
   global::AILevels.assign(anim::kRosterCount, 0);
   // In the roster unit's own order.
-  for (int group : {rt::agEffects, rt::agMusic, rt::agScreams, rt::agDeathQuips, rt::agOtherLinesA,
-                    rt::agEssentialLines, rt::agOtherLinesB})
+  for (int group :
+       {agEffects, agMusic, agScreams, agDeathQuips, agOtherLinesA, agEssentialLines, agOtherLinesB})
     rt::audio_group_load(group);
   // The save unit runs after this one and writes this guard into a fresh run file.
   global::Guard = 0;

@@ -41,9 +41,9 @@ TEST(SettingsGains, VolumesAndTheVoiceLineFilterGiveTheGroupGains) {
   };
   for (const Case& c : cases) {
     GroupGains g = game::audio_group_gains(with_audio(c.audio));
-    for (int i = 0; i < game::kVolumeGroupCount; ++i)
+    for (int i = 0; i < game::kAudioGroupCount; ++i)
       EXPECT_NEAR(g[static_cast<size_t>(i)], c.gains[static_cast<size_t>(i)], 1e-12)
-          << game::kVolumeGroupNames[i] << " with audio page " << ::testing::PrintToString(c.audio);
+          << game::kAudioGroupNames[i] << " with audio page " << ::testing::PrintToString(c.audio);
   }
 }
 
@@ -71,9 +71,9 @@ TEST_F(SettingsApply, ApplyingSetsTheGainsAndTheMouseLock) {
   EXPECT_NEAR(g[1], 0.3, 1e-12);
   EXPECT_NEAR(g[3], 0.6, 1e-12) << "voice lines 3 leaves the death quips audible";
   EXPECT_EQ(g[4], 0);
-  EXPECT_NEAR(rt::audio_group_get_gain(rt::agEffects), 0.6, 1e-12) << "the gains reach the mixer's groups";
-  EXPECT_NEAR(rt::audio_group_get_gain(rt::agMusic), 0.3, 1e-12);
-  EXPECT_EQ(rt::audio_group_get_gain(rt::agEssentialLines), 0);
+  EXPECT_NEAR(rt::audio_group_get_gain(game::agEffects), 0.6, 1e-12) << "the gains reach the mixer's groups";
+  EXPECT_NEAR(rt::audio_group_get_gain(game::agMusic), 0.3, 1e-12);
+  EXPECT_EQ(rt::audio_group_get_gain(game::agEssentialLines), 0);
   EXPECT_TRUE(rt::platform::mouse_confine());
   ASSERT_TRUE(h.set("Settings[3]", "[0,4,1,0]"));
   game::apply_settings();

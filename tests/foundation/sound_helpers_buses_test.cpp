@@ -167,17 +167,17 @@ TEST_F(Sound, EachHelperPlacesItsEmitterFromItsListenerPoint) {
 
 TEST_F(Sound, TheSettingsSetTheGainsOfTheMixersGroups) {
   global::Settings[game::settings_page::kAudio] = {5, 10, 4, 10, 0, 2, 0};
-  rt::audio_group_set_gain(rt::agScreams, 0.1, 0);  // the jumpscare's own change is undone
+  rt::audio_group_set_gain(game::agScreams, 0.1, 0);  // the jumpscare's own change is undone
   game::set_audio_volumes();
   const double expected[] = {0.5, 0.2, 0.5, 0, 0.5, 0, 0};
-  for (int g = 0; g < rt::kAudioGroupCount; ++g)
-    EXPECT_NEAR(rt::audio_group_get_gain(g), expected[g], 1e-12) << game::kVolumeGroupNames[g];
+  for (int g = 0; g < game::kAudioGroupCount; ++g)
+    EXPECT_NEAR(rt::audio_group_get_gain(g), expected[g], 1e-12) << game::kAudioGroupNames[g];
 }
 
 TEST_F(Sound, AllSevenGroupsLoad) {
   rt::audio::reset();
   game::load_audio_groups();
-  for (int g = 0; g < rt::kAudioGroupCount; ++g) EXPECT_TRUE(rt::audio_group_is_loaded(g)) << g;
+  for (int g = 0; g < game::kAudioGroupCount; ++g) EXPECT_TRUE(rt::audio_group_is_loaded(g)) << g;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <thread>
 
 using namespace rt;
-using audio_test::AudioTest;
+using namespace audio_test;
 
 namespace {
 
@@ -237,7 +237,7 @@ TEST_F(AudioTest, GroupsLoadAndSoundNamesResolveThroughRefs) {
   EXPECT_FALSE(audio_group_is_loaded(agScreams));
   EXPECT_TRUE(audio_group_load(agScreams));
   EXPECT_TRUE(audio_group_is_loaded(agScreams));
-  EXPECT_FALSE(audio_group_load(kAudioGroupCount));
+  EXPECT_FALSE(audio_group_load(kTestGroupCount));
   EXPECT_EQ(audio_sound_get_audio_group(sound("sndTestVoice")), agEssentialLines);
   EXPECT_EQ(audio_sound_get_audio_group(sound("sndTestMusic")), agMusic);
   EXPECT_TRUE(audio::manifest_errors().empty());

@@ -8,7 +8,7 @@
 #include "runtime/harness.h"
 
 using namespace rt;
-using audio_test::AudioTest;
+using namespace audio_test;
 using audio_test::frames_of;
 using audio_test::peak;
 using audio_test::tone_level;

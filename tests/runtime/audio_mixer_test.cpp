@@ -4,7 +4,7 @@
 #include "audio_test_util.h"
 
 using namespace rt;
-using audio_test::AudioTest;
+using namespace audio_test;
 using audio_test::frames_of;
 using audio_test::peak;
 using audio_test::rms;

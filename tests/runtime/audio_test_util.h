@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "runtime/audio/audio.h"
@@ -14,9 +15,38 @@
 
 namespace audio_test {
 
+// The groups the test manifest names, added the way a game adds its own, in this order, so each id is
+// its name here; music plays a tune, screams noise and the voice clips a babble when the manifest names
+// no kind.
+enum TestGroup : int {
+  agEffects,
+  agMusic,
+  agScreams,
+  agDeathQuips,
+  agEssentialLines,
+  agOtherLinesA,
+  agOtherLinesB,
+  kTestGroupCount
+};
+inline void add_test_groups() {
+  static const bool added = [] {
+    using P = rt::AudioPlaceholder;
+    const std::pair<const char*, P> groups[kTestGroupCount] = {
+        {"agEffects", P::Tone},          {"agMusic", P::Tune},
+        {"agScreams", P::Noise},         {"agDeathQuips", P::Babble},
+        {"agEssentialLines", P::Babble}, {"agOtherLinesA", P::Babble},
+        {"agOtherLinesB", P::Babble},
+    };
+    for (const auto& [name, placeholder] : groups) rt::audio_group_add(name, placeholder);
+    return true;
+  }();
+  (void)added;
+}
+
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    add_test_groups();
     rt::log_config::echo_debug = false;
     rt::audio::reset();
     rt::clear_logs();

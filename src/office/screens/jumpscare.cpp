@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dialogue/tips.h"
+#include "foundation/audio_groups.h"
 #include "foundation/compositing.h"
 #include "foundation/run_ids.h"
 #include "foundation/save_data.h"
@@ -105,7 +106,7 @@ Origin origin_of(int id) {
 void set_scream_gain(double volume) {
   double master = setting(settings_page::kAudio, kMasterVolume);
   double effects = setting(settings_page::kAudio, kSfxVolume);
-  rt::audio_group_set_gain(rt::agScreams, volume * master * effects / 100, 0);
+  rt::audio_group_set_gain(agScreams, volume * master * effects / 100, 0);
 }
 
 void play_scream(int index) {

@@ -20,16 +20,9 @@ using AudioBus = int;
 constexpr AudioBus audio_bus_main = 0;
 constexpr int kAudioEffectSlots = 8;
 
-enum AudioGroup : int {
-  agEffects,
-  agMusic,
-  agScreams,
-  agDeathQuips,
-  agEssentialLines,
-  agOtherLinesA,
-  agOtherLinesB,
-  kAudioGroupCount
-};
+// What a sound without a real file plays: a tone or noise burst (effects), a looping tune (music), a
+// babble (voice clips), or nothing.
+enum class AudioPlaceholder { Silent, Tone, Noise, Tune, Babble };
 
 enum AudioFalloffModel : int {
   audio_falloff_none,
@@ -155,6 +148,14 @@ void audio_master_gain(double gain);
 
 // ---- groups ----
 
+// The groups are the game's: it adds each once by the name sound manifests give as "group", with the
+// placeholder its sounds play when their entry names no kind. Ids count from 0 in the order added; an
+// entry without a group is in group 0. Add a group before its sounds first play. A sound whose group is
+// not added plays at full group gain.
+int audio_group_add(const std::string& name, AudioPlaceholder placeholder = AudioPlaceholder::Tone);
+// The id of the group of that name, or -1.
+int audio_group_find(const std::string& name);
+int audio_group_count();
 // Fades a group's gain (it multiplies the gain of every sound of the group) over ms.
 void audio_group_set_gain(int group, double gain, double ms);
 double audio_group_get_gain(int group);
@@ -166,9 +167,9 @@ void audio_group_stop_all(int group);
 // ---- streams ----
 
 // A sound asset streamed from an OGG file (size-capped). A file that cannot be read or decoded gives a
-// debug message and a silent asset of length 0. It plays in the given group. Free it with
-// audio_destroy_stream.
-SoundId audio_create_stream(const std::string& path, int group = agEffects);
+// debug message and a silent asset of length 0. It plays in the given group (by default group 0). Free it
+// with audio_destroy_stream.
+SoundId audio_create_stream(const std::string& path, int group = 0);
 // Stops the stream's instances and frees it; false when the id is not a stream.
 bool audio_destroy_stream(SoundId stream);
 
@@ -255,6 +256,8 @@ void set_cache_limit(size_t bytes);
 size_t cache_bytes();
 // Sound manifest problems found at load.
 std::vector<std::string> manifest_errors();
+// Manifest sounds whose group has not been added (the game checks them once it added its groups).
+std::vector<std::string> unknown_groups();
 
 }  // namespace audio
 

@@ -380,32 +380,32 @@ void audio_master_gain(double gain) {
 // ---- groups ----
 
 void audio_group_set_gain(int group, double gain, double ms) {
-  if (group < 0 || group >= kAudioGroupCount) return;
   Mixer& m = locked_mixer();
   Lock lk(m.mu);
-  m.groups[group].set(m.now, std::max(0.0, gain), ms);
+  if (group < 0 || group >= static_cast<int>(m.groups.size())) return;
+  m.groups[group].gain.set(m.now, std::max(0.0, gain), ms);
 }
 
 double audio_group_get_gain(int group) {
-  if (group < 0 || group >= kAudioGroupCount) return 0;
   Mixer& m = locked_mixer();
   Lock lk(m.mu);
-  return m.groups[group].at(m.now);
+  if (group < 0 || group >= static_cast<int>(m.groups.size())) return 0;
+  return m.groups[group].gain.at(m.now);
 }
 
 bool audio_group_load(int group) {
-  if (group < 0 || group >= kAudioGroupCount) return false;
   Mixer& m = locked_mixer();
   Lock lk(m.mu);
-  m.group_loaded[group] = true;
+  if (group < 0 || group >= static_cast<int>(m.groups.size())) return false;
+  m.groups[group].loaded = true;
   return true;
 }
 
 bool audio_group_is_loaded(int group) {
-  if (group < 0 || group >= kAudioGroupCount) return false;
   Mixer& m = locked_mixer();
   Lock lk(m.mu);
-  return m.group_loaded[group];
+  if (group < 0 || group >= static_cast<int>(m.groups.size())) return false;
+  return m.groups[group].loaded;
 }
 
 void audio_group_stop_all(int group) {

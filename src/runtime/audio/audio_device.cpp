@@ -149,8 +149,10 @@ void reset() {
   m.buses[0] = Bus{};
   m.listener = Listener{};
   m.falloff_model = audio_falloff_none;
-  m.groups.fill(Fade{});
-  m.group_loaded.fill(false);
+  for (AudioGroupState& g : m.groups) {
+    g.gain = Fade{};
+    g.loaded = false;
+  }
   m.master = 1;
   m.voice_cap = 128;
   m.cache_limit = kDefaultCacheLimit;

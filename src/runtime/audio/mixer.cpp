@@ -88,7 +88,8 @@ void spatial(Mixer& m, Voice& v, float& pl, float& pr, double& fall) {
 }
 
 double voice_gain_at(Mixer& m, const Voice& v, const SoundAsset& a, double t) {
-  double g = v.gain.at(t) * a.gain.at(t) * m.groups[a.group].at(t);
+  const Fade* group = group_fade(m, a.group);
+  double g = v.gain.at(t) * a.gain.at(t) * (group ? group->at(t) : 1.0);
   if (v.emitter >= 0) g *= m.emitters[v.emitter].gain;
   return std::max(0.0, g);
 }
@@ -474,7 +475,9 @@ void mix_block(Mixer& m, float* out, int n) {
     const double step = total_pitch(m, v, *a) * v.rate / kMixRate;
     // A fade that ends inside the block splits it there, so the gain lands on its target exactly.
     int cut = n;
-    for (const Fade* f : {&v.gain, &a->gain, &m.groups[a->group]}) {
+    const Fade* fades[] = {&v.gain, &a->gain, group_fade(m, a->group)};
+    for (const Fade* f : fades) {
+      if (!f) continue;
       double end = f->t0 + f->dur;
       if (f->dur > 0 && end > t0 && end < t1)
         cut = std::min(cut, static_cast<int>(std::ceil((end - t0) * kMixRate - 1e-9)));

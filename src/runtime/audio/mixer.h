@@ -52,7 +52,10 @@ struct SoundAsset {
   std::string name;
   bool live = true;
   bool is_stream = false;
-  int group = agEffects;
+  std::string manifest;     // the manifest file that defines it ("" for a stream)
+  std::string group_name;   // as the manifest names it; "" for group 0
+  int group = -1;           // the id once that group is added
+  bool kind_given = false;  // the manifest names the placeholder kind
   double length = 1;  // seconds
   double manifest_loop_start = 0, manifest_loop_end = 0;
   double loop_start = 0, loop_end = 0;
@@ -133,6 +136,14 @@ struct Listener {
   double lx = 0, ly = 0, lz = 1, ux = 0, uy = -1, uz = 0;
 };
 
+// One audio group: its name, its sounds' default placeholder, its gain and whether it is loaded.
+struct AudioGroupState {
+  std::string name;
+  SynthKind placeholder = SynthKind::Tone;
+  Fade gain;
+  bool loaded = false;
+};
+
 struct Mixer {
   std::recursive_mutex mu;
   std::deque<SoundAsset> assets;
@@ -145,8 +156,7 @@ struct Mixer {
   std::deque<Bus> buses;
   Listener listener;
   int falloff_model = audio_falloff_none;
-  std::array<Fade, kAudioGroupCount> groups;
-  std::array<bool, kAudioGroupCount> group_loaded{};
+  std::deque<AudioGroupState> groups;  // in the order the game added them
   double master = 1;
   double now = 0;  // mixer clock, seconds
   long ticks = 0;  // frame ticks
@@ -167,6 +177,8 @@ Mixer& mixer();
 
 // Loads the sound manifests into the asset table (once).
 void load_manifests(Mixer& m);
+// The gain fade of a group, or null for a sound in no added group.
+const Fade* group_fade(const Mixer& m, int group);
 void reset_assets(Mixer& m);
 SoundAsset* asset_at(Mixer& m, int index);
 int find_asset(Mixer& m, const std::string& name);

@@ -2,7 +2,7 @@
 // the placeholder cache, and streams made from files at run time.
 //
 // A manifest (assets/sounds/*.json) is {"sounds": [entry, ...]}; an entry has "name", "length" (seconds),
-// "group" (agEffects, agMusic, agScreams, agDeathQuips, agEssentialLines, agOtherLinesA, agOtherLinesB),
+// "group" (the name of a group the game adds; group 0 when absent),
 // "loop_start" and "loop_end" (seconds, 0 = the whole sound), "streamed" (made or decoded as it plays),
 // and for the placeholder "kind" (tone, noise, tune, babble, silent; by default from the group), "freq"
 // (the tone's pitch or the noise's brightness, Hz) and "flat" (steady instead of a decaying hit).
@@ -25,30 +25,17 @@ namespace {
 constexpr double kCacheSeconds = 12.0;
 constexpr size_t kMaxFileBytes = 48u << 20;
 
-const char* const kGroupNames[kAudioGroupCount] = {"agEffects",    "agMusic",          "agScreams",
-                                                   "agDeathQuips", "agEssentialLines", "agOtherLinesA",
-                                                   "agOtherLinesB"};
-
-int parse_group(const std::string& s) {
-  for (int g = 0; g < kAudioGroupCount; ++g)
-    if (s == kGroupNames[g]) return g;
+int find_group(const Mixer& m, const std::string& name) {
+  for (size_t g = 0; g < m.groups.size(); ++g)
+    if (m.groups[g].name == name) return static_cast<int>(g);
   return -1;
 }
 
-SynthKind default_kind(int group) {
-  switch (group) {
-    case agMusic:
-      return SynthKind::Tune;
-    case agScreams:
-      return SynthKind::Noise;
-    case agDeathQuips:
-    case agEssentialLines:
-    case agOtherLinesA:
-    case agOtherLinesB:
-      return SynthKind::Babble;
-    default:
-      return SynthKind::Tone;
-  }
+// Puts a manifest sound in its group once the group is added; the group gives the placeholder unless
+// the entry names one.
+void join_group(Mixer& m, SoundAsset& a) {
+  a.group = a.group_name.empty() ? (m.groups.empty() ? -1 : 0) : find_group(m, a.group_name);
+  if (!a.kind_given) a.synth.kind = a.group >= 0 ? m.groups[a.group].placeholder : SynthKind::Tone;
 }
 
 void parse_entry(Mixer& m, const nlohmann::json& j, const std::string& file) {
@@ -67,20 +54,17 @@ void parse_entry(Mixer& m, const nlohmann::json& j, const std::string& file) {
     return it != j.end() && it->is_number() ? it->get<double>() : def;
   };
   a.length = std::max(0.0, number("length", 1.0));
-  std::string group = j.value("group", std::string("agEffects"));
-  a.group = parse_group(group);
-  if (a.group < 0) {
-    m.manifest_errors.push_back(file + ": sound \"" + a.name + "\" has an unknown group \"" + group + "\"");
-    a.group = agEffects;
-  }
+  a.manifest = file;
+  a.group_name = j.value("group", std::string());
   a.manifest_loop_start = a.loop_start = std::max(0.0, number("loop_start", 0.0));
   a.manifest_loop_end = a.loop_end = std::max(0.0, number("loop_end", 0.0));
   a.streamed = j.value("streamed", false);
-  a.synth.kind = default_kind(a.group);
   if (auto it = j.find("kind"); it != j.end()) {
-    if (!it->is_string() || !parse_synth_kind(it->get<std::string>(), a.synth.kind))
+    a.kind_given = it->is_string() && parse_synth_kind(it->get<std::string>(), a.synth.kind);
+    if (!a.kind_given)
       m.manifest_errors.push_back(file + ": sound \"" + a.name + "\" has an unknown kind " + it->dump());
   }
+  join_group(m, a);
   a.synth.seed = name_seed(a.name);
   a.synth.freq = number("freq", 0.0);
   a.synth.length = a.length;
@@ -169,6 +153,10 @@ void reset_assets(Mixer& m) {
     set_source_silent(a);
   }
   m.cache_bytes = 0;
+}
+
+const Fade* group_fade(const Mixer& m, int group) {
+  return group >= 0 && group < static_cast<int>(m.groups.size()) ? &m.groups[group].gain : nullptr;
 }
 
 SoundAsset* asset_at(Mixer& m, int index) {
@@ -289,18 +277,42 @@ bool audio_exists(SoundId asset) {
   return asset < kAudioHandleBase && asset_at(m, asset) != nullptr;
 }
 
+int audio_group_add(const std::string& name, AudioPlaceholder placeholder) {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  if (int g = find_group(m, name); g >= 0) return g;
+  AudioGroupState& g = m.groups.emplace_back();
+  g.name = name;
+  g.placeholder = placeholder;
+  for (SoundAsset& a : m.assets)
+    if (!a.is_stream) join_group(m, a);
+  return static_cast<int>(m.groups.size()) - 1;
+}
+
+int audio_group_find(const std::string& name) {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  return find_group(m, name);
+}
+
+int audio_group_count() {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  return static_cast<int>(m.groups.size());
+}
+
 SoundId audio_create_stream(const std::string& path, int group) {
   Mixer& m = mixer();
   SoundAsset a;
   a.name = path;
   a.is_stream = true;
   a.resolved = true;
-  a.group = group >= 0 && group < kAudioGroupCount ? group : agEffects;
   a.length = 0;
   a.synth.kind = SynthKind::Silent;
   load_ogg(a, path, true);
   std::lock_guard lk(m.mu);
   load_manifests(m);
+  a.group = group >= 0 && group < static_cast<int>(m.groups.size()) ? group : -1;
   m.assets.push_back(std::move(a));
   return static_cast<SoundId>(m.assets.size() - 1);
 }
@@ -338,6 +350,17 @@ std::vector<std::string> manifest_errors() {
   std::lock_guard lk(m.mu);
   load_manifests(m);
   return m.manifest_errors;
+}
+
+std::vector<std::string> unknown_groups() {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  load_manifests(m);
+  std::vector<std::string> out;
+  for (const SoundAsset& a : m.assets)
+    if (!a.is_stream && a.group < 0)
+      out.push_back(a.manifest + ": sound \"" + a.name + "\" has an unknown group \"" + a.group_name + "\"");
+  return out;
 }
 
 }  // namespace audio

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/audio/audio.h"
+
 namespace rt::audio {
 
-enum class SynthKind { Silent, Tone, Noise, Tune, Babble };
+using SynthKind = AudioPlaceholder;
 
 struct SynthParams {
   SynthKind kind = SynthKind::Tone;

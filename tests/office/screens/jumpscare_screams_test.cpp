@@ -17,7 +17,7 @@ class Screams : public Death {
     game::jumpscare(id, 1);
     rt::audio::clear_trace();
     h->run(1);
-    if (gain) *gain = rt::audio_group_get_gain(rt::agScreams);
+    if (gain) *gain = rt::audio_group_get_gain(game::agScreams);
     return started();
   }
   static bool is_joke(const std::string& name) {
@@ -44,7 +44,7 @@ TEST_F(Screams, TheSettingScalesTheScreamsGroup) {
     game::jumpscare(anim::Zibbet, -1);
     rt::audio::clear_trace();
     h->run(1);
-    EXPECT_NEAR(rt::audio_group_get_gain(rt::agScreams), c.gain, 1e-9);
+    EXPECT_NEAR(rt::audio_group_get_gain(game::agScreams), c.gain, 1e-9);
     const rt::audio::TraceRecord* r = start_of("sfxJumpscareNormal");
     ASSERT_NE(r, nullptr) << "the scream starts even when it cannot be heard";
     EXPECT_EQ(r->priority, 99);
@@ -75,7 +75,7 @@ TEST_F(Screams, FunnyPicksJokeSoundsAtFullEffectsVolume) {
     std::vector<std::string> s = started();
     ASSERT_EQ(s.size(), 1u);
     EXPECT_TRUE(is_joke(s[0])) << s[0];
-    EXPECT_NEAR(rt::audio_group_get_gain(rt::agScreams), 0.7, 1e-9) << "master x effects / 100";
+    EXPECT_NEAR(rt::audio_group_get_gain(game::agScreams), 0.7, 1e-9) << "master x effects / 100";
     heard.push_back(s[0]);
   }
   std::sort(heard.begin(), heard.end());
