@@ -107,7 +107,7 @@ void startup_units() {
 }  // namespace
 
 const rt::GameBoot& boot() {
-  static const rt::GameBoot b{register_all, startup_units};
+  static const rt::GameBoot b{register_all, startup_units, "Night Guard", "night-guard"};
   return b;
 }
 

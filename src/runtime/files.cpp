@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string g_save_dir;
+std::string g_save_folder = "game";
 std::string g_asset_dir;
 bool g_fail_next_write = false;
 int g_stop_together_after = -1;
@@ -32,7 +33,7 @@ std::string default_save_dir() {
     const char* home = std::getenv("HOME");
     base = std::string(home && *home ? home : ".") + "/.local/share";
   }
-  return base + "/night-guard";
+  return base + "/" + g_save_folder;
 }
 
 std::string exe_dir() {
@@ -44,6 +45,10 @@ std::string exe_dir() {
 }
 
 }  // namespace
+
+void set_save_folder_name(const std::string& folder) {
+  g_save_folder = folder;
+}
 
 void set_save_dir(const std::string& dir) {
   g_save_dir = dir;

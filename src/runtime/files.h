@@ -11,8 +11,9 @@
 
 namespace rt::files {
 
-// The save area: $XDG_DATA_HOME/night-guard (default ~/.local/share/night-guard), or the folder set here
-// (--save-dir). Created on first use.
+// The save area: $XDG_DATA_HOME/FOLDER (default ~/.local/share/FOLDER) with the game's folder name, or
+// the folder set here (--save-dir). Created on first use.
+void set_save_folder_name(const std::string& folder);
 void set_save_dir(const std::string& dir);
 const std::string& save_dir();
 // The folder of the game's own files (assets/), found beside the executable or in the source tree.

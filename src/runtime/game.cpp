@@ -242,10 +242,12 @@ int parse_command_line(int argc, char** argv, RunOptions& o, std::string& err) {
     } else if (a == "--at-frame") {
       if (!(v = value(i, "--at-frame")) || !whole(v, o.at_frame, "--at-frame", 1)) return 2;
     } else if (a == "--help" || a == "-h") {
-      err =
-          "usage: night-guard [--headless] [--save-dir DIR] [--seed N] [--frames N] [--room NAME]\n"
-          "                   [--set NAME=JSON]... [--input FILE] [--dump NAME[,NAME...]] [--date YYYY-MM-DD]\n"
-          "                   [--screenshot FILE [--at-frame N]]";
+      std::string program = argc > 0 ? argv[0] : "game";
+      program = program.substr(program.find_last_of('/') + 1);
+      std::string indent(program.size() + 8, ' ');
+      err = "usage: " + program + " [--headless] [--save-dir DIR] [--seed N] [--frames N] [--room NAME]\n" +
+            indent + "[--set NAME=JSON]... [--input FILE] [--dump NAME[,NAME...]] [--date YYYY-MM-DD]\n" +
+            indent + "[--screenshot FILE [--at-frame N]]";
       return 2;
     } else {
       err = "unknown argument \"" + a + "\" (--help lists them)";
@@ -330,6 +332,8 @@ bool Session::start(std::string& err, int& exit_code) {
   log_config::echo_debug = !opts_.quiet;
   clear_logs();
   input::reset();
+  platform::set_title(boot_.title);
+  files::set_save_folder_name(boot_.save_folder);
   if (!opts_.save_dir.empty()) files::set_save_dir(opts_.save_dir);
   rng::seed(opts_.seed_set ? opts_.seed : static_cast<uint64_t>(std::random_device{}()));
   if (!opts_.date.empty()) {

@@ -16,6 +16,8 @@ namespace rt {
 struct GameBoot {
   std::function<void()> register_all;   // run once per process
   std::function<void()> startup_units;  // run at every boot, in the game's fixed order
+  std::string title = "game";           // of the window and the message boxes
+  std::string save_folder = "game";     // the save area's folder in the user's data folder
 };
 
 // One scripted input event of the harness.

@@ -14,6 +14,7 @@ namespace rt::platform {
 namespace {
 
 SDL_Window* g_window = nullptr;
+std::string g_title = "game";
 bool g_quit = false;
 bool g_confine = false;
 bool g_focus = true;
@@ -52,10 +53,15 @@ void apply_confine() {
 
 void show_box(const std::string& text) {
   std::fprintf(stderr, "[message] %s\n", text.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Night Guard", text.c_str(), g_window);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, g_title.c_str(), text.c_str(), g_window);
 }
 
 }  // namespace
+
+void set_title(const std::string& title) {
+  g_title = title;
+  if (g_window) SDL_SetWindowTitle(g_window, g_title.c_str());
+}
 
 bool open_window(int width, int height, bool fullscreen, bool hidden, std::string* err) {
   if (g_window) return true;
@@ -71,7 +77,8 @@ bool open_window(int width, int height, bool fullscreen, bool hidden, std::strin
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (hidden) flags |= SDL_WINDOW_HIDDEN;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  g_window = SDL_CreateWindow("Night Guard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  g_window =
+      SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!g_window) {
     if (err) *err = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -11,6 +11,8 @@ struct Viewport {
   int x = 0, y = 0, w = 640, h = 360;  // where the 640x360 picture lands in the window, in pixels
 };
 
+// The title of the window and of message boxes (the game's name).
+void set_title(const std::string& title);
 // Starts SDL's video (and the event loop). hidden: an invisible window for offscreen rendering.
 bool open_window(int width, int height, bool fullscreen, bool hidden, std::string* err = nullptr);
 void close_window();

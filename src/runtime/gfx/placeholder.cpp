@@ -168,7 +168,7 @@ void fill_box(Image& img, double x0, double y0, double x1, double y1, uint32_t p
                 static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0)), p);
 }
 
-// An animatronic-like figure: ears, head, body, arms and legs, filled, with a dark rim.
+// A character figure: ears, head, body, arms and legs, filled, with a dark rim.
 void draw_figure(Image& img, uint32_t body, uint32_t rim) {
   // The figure keeps a standing shape in a wide frame: at most three quarters as wide as high, centred.
   double h = img.h, w = std::min<double>(img.w, img.h * 0.75), left = (img.w - w) / 2;

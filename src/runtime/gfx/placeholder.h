@@ -18,7 +18,7 @@ int name_colour(const std::string& name);
 // The name without its sprite prefix ("sOfficeWallFront" -> "OfficeWallFront").
 std::string short_name(const std::string& name);
 
-// owner_colour gives an animatronic's colour, or -1 when it has none.
+// owner_colour gives a character's colour, or -1 when it has none.
 std::vector<Image> make_placeholder(const SpriteInfo& info, const std::function<int(int)>& owner_colour);
 
 }  // namespace rt::gfx

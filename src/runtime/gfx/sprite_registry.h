@@ -14,7 +14,7 @@ struct SpriteInfo {
   // Collision box in sprite pixels, inclusive (the whole image by default).
   int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
   std::string texture_group = "Default";
-  int owner = -1;                     // animatronic ID whose colour the placeholder takes, or -1
+  int owner = -1;                     // ID of the character whose colour the placeholder takes, or -1
   std::vector<std::string> captions;  // one per frame for shared sheets (placeholder labels)
   std::string kind;      // placeholder style hint: "", "character", "font", "wall", "handheld", ...
   std::string glyphs;    // font strips: the character of each frame, in order (UTF-8)

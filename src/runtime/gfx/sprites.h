@@ -55,7 +55,7 @@ bool texturegroup_unload(const std::string& group);
 
 namespace gfx {
 
-// The colour of an animatronic ID for character placeholders (kept with the ID table by the game).
+// The colour of a character (a manifest's "owner" ID) for character placeholders; the game gives it.
 void set_owner_colour_hook(std::function<int(int owner)> hook);
 // Forgets generated pictures so the next use makes them again (after art files changed, in tests).
 void forget_sprite_pixels();
