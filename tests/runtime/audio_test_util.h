@@ -15,28 +15,14 @@
 
 namespace audio_test {
 
-// The groups the test manifest names, added the way a game adds its own, in this order, so each id is
-// its name here; music plays a tune, screams noise and the voice clips a babble when the manifest names
-// no kind.
-enum TestGroup : int {
-  agEffects,
-  agMusic,
-  agScreams,
-  agDeathQuips,
-  agEssentialLines,
-  agOtherLinesA,
-  agOtherLinesB,
-  kTestGroupCount
-};
+// The groups of the test sounds, added as a game adds its own, so each id is its name here; music
+// plays a tune, screams a noise and voices a babble when the manifest names no kind.
+enum TestGroup : int { agEffects, agMusic, agScreams, agEssentialLines, kTestGroupCount };
 inline void add_test_groups() {
   static const bool added = [] {
     using P = rt::AudioPlaceholder;
     const std::pair<const char*, P> groups[kTestGroupCount] = {
-        {"agEffects", P::Tone},          {"agMusic", P::Tune},
-        {"agScreams", P::Noise},         {"agDeathQuips", P::Babble},
-        {"agEssentialLines", P::Babble}, {"agOtherLinesA", P::Babble},
-        {"agOtherLinesB", P::Babble},
-    };
+        {"agEffects", P::Tone}, {"agMusic", P::Tune}, {"agScreams", P::Noise}, {"agEssentialLines", P::Babble}};
     for (const auto& [name, placeholder] : groups) rt::audio_group_add(name, placeholder);
     return true;
   }();
