@@ -27,10 +27,12 @@ TEST(TypeLinks, NoLinkNamesATypeOfTheGameAndEachStandsOnce) {
 class oLinkBuiltParent : public rt::Instance {
   NG_OBJECT(oLinkBuiltParent, rt::Instance)
   double Inherited = 0;
+  NG_FIELDS(Inherited)
 };
 class oLinkBuilt : public oLinkBuiltParent {
   NG_OBJECT(oLinkBuilt, oLinkBuiltParent)
   double Own = 0;
+  NG_FIELDS(Own)
 };
 
 struct BuiltLink : game::TypeLink {
@@ -52,8 +54,7 @@ TEST(TypeLinks, ALinkedTypeThatIsRegisteredAndAFieldItLacksAreFaults) {
                                  }))
       << "before the type is registered only the declarations are at fault";
 
-  rt::register_type<oLinkBuiltParent>().field("Inherited", &oLinkBuiltParent::Inherited);
-  rt::register_type<oLinkBuilt>().field("Own", &oLinkBuilt::Own);
+  rt::register_type<oLinkBuilt>();  // and its parent with it
   EXPECT_EQ(game::link_faults(), (std::vector<std::string>{
                                      "oLinkBuilt declares field Own twice",
                                      "oLinkBuilt is a registered type now: reach it through its class",
