@@ -18,6 +18,7 @@ class oLinkedProbe : public rt::Instance {
   bool Flag = false;
   std::string Name;
   std::vector<double> List;
+  NG_FIELDS(Num, Flag, Name, List)
 };
 
 class oLinkedProbeChild : public oLinkedProbe {
@@ -34,11 +35,7 @@ struct ProbeLink : game::TypeLink {
 };
 
 void register_probe() {
-  rt::register_type<oLinkedProbe>()
-      .field("Num", &oLinkedProbe::Num)
-      .field("Flag", &oLinkedProbe::Flag)
-      .field("Name", &oLinkedProbe::Name)
-      .field("List", &oLinkedProbe::List);
+  rt::register_type<oLinkedProbe>();
   rt::register_type<oLinkedProbeChild>();
 }
 
