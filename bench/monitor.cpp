@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "foundation/input_slots.h"
+#include "office/monitor/art/monitor_art.h"
 #include "office/monitor/cam_buttons.h"
 #include "office/monitor/monitor.h"
-#include "office/monitor/art/monitor_art.h"
 #include "office/night/night_state.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/frame.h"

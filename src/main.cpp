@@ -2,4 +2,6 @@
 #include "rooms/game_boot.h"
 #include "runtime/game.h"
 
-int main(int argc, char** argv) { return rt::run_main(argc, argv, game::boot()); }
+int main(int argc, char** argv) {
+  return rt::run_main(argc, argv, game::boot());
+}

@@ -78,8 +78,10 @@ namespace {
 using json = nlohmann::json;
 using ordered_json = nlohmann::ordered_json;
 
-const char* const kRunCorrupted = "ERR: Your run data appears to be corrupted. You may need to start a new save file.";
-const char* const kRecordsCorrupted = "ERR: Your save data appears to be corrupted. You may need to reset your data.";
+const char* const kRunCorrupted =
+    "ERR: Your run data appears to be corrupted. You may need to start a new save file.";
+const char* const kRecordsCorrupted =
+    "ERR: Your save data appears to be corrupted. You may need to reset your data.";
 
 // The rooms Continue may resume in.
 const char* const kStartRooms[] = {"NightOpening", "MidnightCutscnes", "MinigameStartup"};
@@ -258,9 +260,12 @@ template <class T>
 json list(const std::vector<T>& v) {
   json a = json::array();
   for (const auto& e : v) {
-    if constexpr (std::is_same_v<T, bool>) a.push_back(static_cast<bool>(e));
-    else if constexpr (std::is_floating_point_v<T>) a.push_back(number(e));
-    else a.push_back(e);
+    if constexpr (std::is_same_v<T, bool>)
+      a.push_back(static_cast<bool>(e));
+    else if constexpr (std::is_floating_point_v<T>)
+      a.push_back(number(e));
+    else
+      a.push_back(e);
   }
   return a;
 }
@@ -471,7 +476,8 @@ bool as_list(const json& v, std::vector<T>& out, Elem elem, const std::vector<T>
 
 // A list of rows, each padded from the default rows; missing rows are the default rows.
 template <class T, class Elem>
-bool as_rows(const json& v, std::vector<std::vector<T>>& out, Elem elem, const std::vector<std::vector<T>>& pad) {
+bool as_rows(const json& v, std::vector<std::vector<T>>& out, Elem elem,
+             const std::vector<std::vector<T>>& pad) {
   if (!v.is_array()) return false;
   std::vector<std::vector<T>> tmp;
   for (size_t r = 0; r < v.size(); ++r) {
@@ -543,23 +549,25 @@ bool stage_run(const json& j, RunData& r, Check& c) {
     return true;
   });
   ok = ok && required(j, "_StartRoom", c, [&](const json& v) {
-    if (!as_int(v, r.start_room)) return false;
-    for (const char* room : kStartRooms)
-      if (r.start_room == rt::rooms::index_of(room)) return true;
-    return false;
-  });
+         if (!as_int(v, r.start_room)) return false;
+         for (const char* room : kStartRooms)
+           if (r.start_room == rt::rooms::index_of(room)) return true;
+         return false;
+       });
   ok = ok && required(j, "_Difficulty", c, int_in(0, 4, r.difficulty));
   ok = ok && required(j, "_Guard", c, int_in(0, 1 << 30, r.guard));
   ok = ok && required(j, "_Salvages", c, [&](const json& v) { return as_list(v, r.salvages, as_int); });
   ok = ok && required(j, "_Masks", c, [&](const json& v) { return as_list(v, r.masks, as_bool, &d.masks); });
-  ok = ok && required(j, "_Scraps", c, [&](const json& v) { return as_list(v, r.scraps, as_bool, &d.scraps); });
+  ok = ok &&
+       required(j, "_Scraps", c, [&](const json& v) { return as_list(v, r.scraps, as_bool, &d.scraps); });
   ok = ok && required(j, "_Minigames", c,
                       [&](const json& v) { return as_list(v, r.minigames, as_bool, &d.minigames); });
   ok = ok && required(j, "_Paycheck", c, [&](const json& v) { return as_number(v, r.paycheck); });
   ok = ok && required(j, "_PaycheckTotal", c, [&](const json& v) { return as_number(v, r.paycheck_total); });
   ok = ok && required(j, "_CanContinue", c, [&](const json& v) { return as_bool(v, r.can_continue); });
   ok = ok && required(j, "_Upgrades", c, [&](const json& v) { return as_list(v, r.upgrades, as_int); });
-  ok = ok && required(j, "_Deaths", c, [&](const json& v) { return as_list(v, r.deaths, as_int, &d.deaths); });
+  ok =
+      ok && required(j, "_Deaths", c, [&](const json& v) { return as_list(v, r.deaths, as_int, &d.deaths); });
   ok = ok && required(j, "_Route", c, int_in(0, 4, r.route));
   ok = ok && required(j, "_RunTime", c, [&](const json& v) { return as_number(v, r.run_time); });
   if (ok) {
@@ -625,7 +633,8 @@ bool stage_extras_notifs(const json& v, ExtrasNotifsRecord& out) {
 bool stage_records(const json& j, RecordsData& r, Check& c) {
   const RecordsData d = default_records();
   // The fix-ups come first: a file without settings fails before anything else is looked at.
-  if (!required(j, "_Settings", c, [&](const json& v) { return stage_settings(v, r.settings); })) return false;
+  if (!required(j, "_Settings", c, [&](const json& v) { return stage_settings(v, r.settings); }))
+    return false;
   if (const json* notifs = member(j, "_ExtrasNotifs")) {
     ExtrasNotifsRecord e;
     if (!stage_extras_notifs(*notifs, e)) return c.fail("_ExtrasNotifs", "wrong type");
@@ -643,22 +652,25 @@ bool stage_records(const json& j, RecordsData& r, Check& c) {
   ok = ok && required(j, "_UnlockedMinigames", c, bools(r.unlocked_minigames, d.unlocked_minigames));
   ok = ok && required(j, "_DeathRecord", c, ints(r.death_record, d.death_record));
   ok = ok && required(j, "_ClearedChallenges", c, [&](const json& v) {
-    return as_list(v, r.cleared_challenges, as_grade, &d.cleared_challenges);
-  });
+         return as_list(v, r.cleared_challenges, as_grade, &d.cleared_challenges);
+       });
   ok = ok && required(j, "_FunValue", c, ints(r.fun_value, global::FunValue));
   ok = ok && required(j, "_Playtime", c, num(r.playtime));
-  ok = ok && required(j, "_UnlockFlags", c, [&](const json& v) { return as_list(v, r.unlock_flags, as_text); });
-  ok = ok && required(j, "_ClearedEndings", c,
-                      [&](const json& v) { return as_rows(v, r.cleared_endings, as_int, d.cleared_endings); });
+  ok = ok &&
+       required(j, "_UnlockFlags", c, [&](const json& v) { return as_list(v, r.unlock_flags, as_text); });
+  ok = ok && required(j, "_ClearedEndings", c, [&](const json& v) {
+         return as_rows(v, r.cleared_endings, as_int, d.cleared_endings);
+       });
   ok = ok && required(j, "_SalvageRecord", c, ints(r.salvage_record, d.salvage_record));
   ok = ok && required(j, "_UpgradeRecord", c, ints(r.upgrade_record, d.upgrade_record));
   ok = ok && required(j, "_TokensPerMinigame", c, ints(r.tokens_per_minigame, d.tokens_per_minigame));
   ok = ok && required(j, "_RunSpeedBest", c, num(r.run_speed_best));
   ok = ok && required(j, "_RunEarningsBest", c, num(r.run_earnings_best));
   ok = ok && required(j, "_HiScoresOverall", c, [&](const json& v) {
-    return as_list(v, r.hi_scores_overall, as_number, &d.hi_scores_overall);
-  });
-  ok = ok && required(j, "_GameFirstOpened", c, [&](const json& v) { return as_text(v, r.game_first_opened); });
+         return as_list(v, r.hi_scores_overall, as_number, &d.hi_scores_overall);
+       });
+  ok = ok &&
+       required(j, "_GameFirstOpened", c, [&](const json& v) { return as_text(v, r.game_first_opened); });
   ok = ok && required(j, "_TipNum", c, [&](const json& v) { return as_int(v, r.tip_num); });
   if (!ok) return false;
   if (const json* bosses = member(j, "_BossHiScores")) {
@@ -719,8 +731,12 @@ void register_globals() {
 
 }  // namespace
 
-std::string run_file_name() { return "savedata" + global::CurrentVersion + ".vevoz"; }
-std::string records_file_name() { return "records" + global::CurrentVersion + ".vevoz"; }
+std::string run_file_name() {
+  return "savedata" + global::CurrentVersion + ".vevoz";
+}
+std::string records_file_name() {
+  return "records" + global::CurrentVersion + ".vevoz";
+}
 
 void initialize_save_data() {
   RunData run = default_run();

@@ -41,7 +41,8 @@ std::string run_file_name();
 std::string records_file_name();
 
 // Every run and records value to its default (fresh arrays), a new FunValue, the skins, the default
-// settings. global::Guard is left alone: the guard is chosen before a new game resets the run. Writes no file.
+// settings. global::Guard is left alone: the guard is chosen before a new game resets the run. Writes no
+// file.
 void initialize_save_data();
 // Writes the run file from the current values; true when the file was written.
 bool create_save();
@@ -128,9 +129,7 @@ namespace rt {
 
 template <>
 struct ValueTraits<game::NightValue> {
-  static Value to(const game::NightValue& v) {
-    return v.is_custom() ? Value("Custom") : Value(v.number);
-  }
+  static Value to(const game::NightValue& v) { return v.is_custom() ? Value("Custom") : Value(v.number); }
   static bool from(const Value& v, game::NightValue& out, std::string& err) {
     if (v.is_string() && v.str() == "Custom") {
       out = game::NightValue::Custom();

@@ -70,7 +70,8 @@ const std::vector<SettingOption>& setting_options(int page) {
 
 const SettingsRecord& default_settings_record() {
   static const SettingsRecord d = {
-      {32, 27, 87, 65, 83, 68, 83, 87, 65, 68, 90, 88, 49, 50, 51, 52, 53, 54, 55, 56, 81, 87, 69, 82, 32, 16},
+      {32, 27, 87, 65, 83, 68, 83, 87, 65, 68, 90, 88, 49,
+       50, 51, 52, 53, 54, 55, 56, 81, 87, 69, 82, 32, 16},
       {0, 0},
       {10, 10, 10, 10, 0, 0, 0},
       {0, 4, 1, 0},
@@ -81,7 +82,8 @@ const SettingsRecord& default_settings_record() {
 std::pair<int, int> setting_range(int page, int entry) {
   if (page == settings_page::kKeys) return {kLowestKey, kHighestKey};
   const auto& opts = setting_options(page);
-  if (entry < 0 || entry >= static_cast<int>(opts.size())) return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+  if (entry < 0 || entry >= static_cast<int>(opts.size()))
+    return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
   return {0, static_cast<int>(opts[static_cast<size_t>(entry)].choices.size()) - 1};
 }
 
@@ -111,9 +113,13 @@ int entry_value(const SettingsRecord& s, int page, int entry) {
 }
 }  // namespace
 
-int setting(int page, int entry) { return entry_value(global::Settings, page, entry); }
+int setting(int page, int entry) {
+  return entry_value(global::Settings, page, entry);
+}
 
-void default_settings() { global::Settings = default_settings_record(); }
+void default_settings() {
+  global::Settings = default_settings_record();
+}
 
 GroupGains audio_group_gains(const SettingsRecord& s) {
   auto get = [&](int entry) { return entry_value(s, settings_page::kAudio, entry); };
@@ -137,14 +143,19 @@ GroupGains audio_group_gains(const SettingsRecord& s) {
     case 4:
       g[agDeathQuips] = g[agEssentialLines] = g[agOtherLinesA] = g[agOtherLinesB] = 0;
       break;
-    default: break;
+    default:
+      break;
   }
   return g;
 }
 
-const GroupGains& applied_group_gains() { return g_applied; }
+const GroupGains& applied_group_gains() {
+  return g_applied;
+}
 
-void set_audio_volumes() { send_group_gains(audio_group_gains(global::Settings)); }
+void set_audio_volumes() {
+  send_group_gains(audio_group_gains(global::Settings));
+}
 
 void apply_settings(bool resize) {
   if (resize) {

@@ -18,7 +18,15 @@ namespace settings_page {
 constexpr int kKeys = 0, kGraphics = 1, kAudio = 2, kGameplay = 3, kCount = 4;
 }
 enum GraphicsSetting { kWindowSize, kWindowMode };
-enum AudioSetting { kMasterVolume, kSfxVolume, kMusicVolume, kVoiceVolume, kJumpscareScreams, kVoiceLines, kSubtitles };
+enum AudioSetting {
+  kMasterVolume,
+  kSfxVolume,
+  kMusicVolume,
+  kVoiceVolume,
+  kJumpscareScreams,
+  kVoiceLines,
+  kSubtitles
+};
 enum GameplaySetting { kLockMouse, kMouseSensitivity, kViewBobbing, kGameTimer };
 
 // One option of the graphics, audio or gameplay page: the menu's label and the text of each choice;

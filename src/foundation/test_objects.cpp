@@ -49,7 +49,6 @@ const rt::SpriteRef sPlayerTest{"sPlayerTest"};
 const rt::SpriteRef spr_DitherPattern{"spr_DitherPattern"};
 const rt::SpriteRef RFXpalettes_spr{"RFXpalettes_spr"};
 
-
 // The picture as a glowing red negative: obviously "through the shader" at a glance.
 const char* kEvilDemonFragment = R"(
 uniform sampler2D u_BaseTexture;

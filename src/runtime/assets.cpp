@@ -22,16 +22,22 @@ std::array<assets::Resolver, static_cast<size_t>(AssetKind::Count)>& resolvers()
 
 const char* kind_text(AssetKind k) {
   switch (k) {
-    case AssetKind::Sprite: return "sprite";
-    case AssetKind::Sound: return "sound";
-    case AssetKind::Shader: return "shader";
-    default: return "asset";
+    case AssetKind::Sprite:
+      return "sprite";
+    case AssetKind::Sound:
+      return "sound";
+    case AssetKind::Shader:
+      return "shader";
+    default:
+      return "asset";
   }
 }
 
 }  // namespace
 
-AssetRef::AssetRef(AssetKind kind, const char* name) : kind_(kind), name_(name) { all_refs().push_back(this); }
+AssetRef::AssetRef(AssetKind kind, const char* name) : kind_(kind), name_(name) {
+  all_refs().push_back(this);
+}
 
 int AssetRef::id() const {
   if (id_ == -2) {

@@ -23,6 +23,8 @@ void set_date_override(Date d) {
   g_date = d;
 }
 
-void clear_date_override() { g_fixed = false; }
+void clear_date_override() {
+  g_fixed = false;
+}
 
 }  // namespace rt

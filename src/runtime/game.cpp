@@ -44,9 +44,9 @@ int parse_key_name(const std::string& n) {
     return -1;
   }
   static const std::map<std::string, int> names = {
-      {"Space", vk::space}, {"Enter", vk::enter},   {"Escape", vk::escape},   {"Tab", vk::tab},
-      {"Backspace", vk::backspace}, {"Shift", vk::shift}, {"Ctrl", vk::control}, {"Alt", vk::alt},
-      {"Left", vk::left},   {"Right", vk::right},   {"Up", vk::up},           {"Down", vk::down},
+      {"Space", vk::space},         {"Enter", vk::enter}, {"Escape", vk::escape}, {"Tab", vk::tab},
+      {"Backspace", vk::backspace}, {"Shift", vk::shift}, {"Ctrl", vk::control},  {"Alt", vk::alt},
+      {"Left", vk::left},           {"Right", vk::right}, {"Up", vk::up},         {"Down", vk::down},
   };
   if (auto it = names.find(n); it != names.end()) return it->second;
   if (n[0] == 'F' && n.size() <= 3) {
@@ -113,7 +113,9 @@ bool parse_input_script(const std::string& text, InputScript& out, std::string& 
     auto need = [&](size_t n) { return args.size() == n; };
     if (verb == "press" || verb == "release" || verb == "tap") {
       if (!need(1)) return bad("expected one key");
-      e.kind = verb == "press" ? ScriptEvent::Press : verb == "release" ? ScriptEvent::Release : ScriptEvent::Tap;
+      e.kind = verb == "press"     ? ScriptEvent::Press
+               : verb == "release" ? ScriptEvent::Release
+                                   : ScriptEvent::Tap;
       e.key = parse_key_name(args[0]);
       if (e.key < 0) return bad("unknown key \"" + args[0] + "\"");
     } else if (verb == "mouse") {
@@ -124,8 +126,8 @@ bool parse_input_script(const std::string& text, InputScript& out, std::string& 
       if (!need(1) || (e.key = parse_button(args[0])) < 0) return bad("expected left, right or middle");
       e.kind = verb == "down" ? ScriptEvent::Down : ScriptEvent::Up;
     } else if (verb == "click") {
-      if (!need(3) || (e.key = parse_button(args[0])) < 0 || e.key == mb::middle || !parse_number(args[1], e.x) ||
-          !parse_number(args[2], e.y))
+      if (!need(3) || (e.key = parse_button(args[0])) < 0 || e.key == mb::middle ||
+          !parse_number(args[1], e.x) || !parse_number(args[2], e.y))
         return bad("expected left|right X Y");
       if (!coordinates(e.x, e.y, why)) return bad(why);
       e.kind = ScriptEvent::Click;
@@ -178,7 +180,8 @@ int parse_command_line(int argc, char** argv, RunOptions& o, std::string& err) {
     char* end = nullptr;
     long v = std::strtol(s, &end, 10);
     if (!*s || *end || v < min) {
-      err = std::string(flag) + " needs a whole number of at least " + std::to_string(min) + ", not \"" + s + "\"";
+      err = std::string(flag) + " needs a whole number of at least " + std::to_string(min) + ", not \"" + s +
+            "\"";
       return false;
     }
     out = v;
@@ -374,7 +377,8 @@ bool Session::start(std::string& err, int& exit_code) {
   World& w = World::get();
   w.shutdown();
   if (boot_.startup_units) boot_.startup_units();
-  for (const std::string& m : assets::missing_refs()) show_debug_message("asset missing from its manifest: " + m);
+  for (const std::string& m : assets::missing_refs())
+    show_debug_message("asset missing from its manifest: " + m);
 
   auto apply_sets = [&]() {
     for (const auto& [name, json] : opts_.sets) {
@@ -409,26 +413,48 @@ bool Session::start(std::string& err, int& exit_code) {
 void Session::apply_events(const std::vector<ScriptEvent>& events) {
   for (const ScriptEvent& e : events) {
     switch (e.kind) {
-      case ScriptEvent::Press: input::key_down(e.key); break;
-      case ScriptEvent::Release: input::key_up(e.key); break;
+      case ScriptEvent::Press:
+        input::key_down(e.key);
+        break;
+      case ScriptEvent::Release:
+        input::key_up(e.key);
+        break;
       case ScriptEvent::Tap:
         input::key_down(e.key);
         pending_releases_.emplace_back(frames_run_ + 2, e.key);
         break;
-      case ScriptEvent::Mouse: input::mouse_move_gui(e.x, e.y); break;
-      case ScriptEvent::Down: input::mouse_button(e.key, true); break;
-      case ScriptEvent::Up: input::mouse_button(e.key, false); break;
+      case ScriptEvent::Mouse:
+        input::mouse_move_gui(e.x, e.y);
+        break;
+      case ScriptEvent::Down:
+        input::mouse_button(e.key, true);
+        break;
+      case ScriptEvent::Up:
+        input::mouse_button(e.key, false);
+        break;
       case ScriptEvent::Click:
         input::mouse_move_gui(e.x, e.y);
         input::mouse_button(e.key, true);
         pending_releases_.emplace_back(frames_run_ + 2, -e.key);
         break;
-      case ScriptEvent::Wheel: input::wheel(e.flag ? 1 : -1); break;
-      case ScriptEvent::Type: input::text(e.text); break;
-      case ScriptEvent::Touch: input::touch(e.finger, e.x, e.y, true); break;
-      case ScriptEvent::Lift: input::touch(e.finger, 0, 0, false); break;
-      case ScriptEvent::Focus: input::focus(e.flag); break;
-      case ScriptEvent::Quit: World::get().end_game(); break;
+      case ScriptEvent::Wheel:
+        input::wheel(e.flag ? 1 : -1);
+        break;
+      case ScriptEvent::Type:
+        input::text(e.text);
+        break;
+      case ScriptEvent::Touch:
+        input::touch(e.finger, e.x, e.y, true);
+        break;
+      case ScriptEvent::Lift:
+        input::touch(e.finger, 0, 0, false);
+        break;
+      case ScriptEvent::Focus:
+        input::focus(e.flag);
+        break;
+      case ScriptEvent::Quit:
+        World::get().end_game();
+        break;
     }
   }
 }
@@ -440,8 +466,10 @@ void Session::frame() {
   // Releases of taps and clicks scheduled for this frame come first, then this frame's script lines.
   for (auto it = pending_releases_.begin(); it != pending_releases_.end();) {
     if (it->first == next) {
-      if (it->second < 0) input::mouse_button(-it->second, false);
-      else input::key_up(it->second);
+      if (it->second < 0)
+        input::mouse_button(-it->second, false);
+      else
+        input::key_up(it->second);
       it = pending_releases_.erase(it);
     } else {
       ++it;
@@ -469,7 +497,9 @@ void Session::frame() {
   audio::frame_tick();
 }
 
-bool Session::ended() const { return World::get().ended(); }
+bool Session::ended() const {
+  return World::get().ended();
+}
 
 std::string Session::dump(const std::vector<std::string>& names) const {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();

@@ -24,7 +24,7 @@ struct GameBoot {
 struct ScriptEvent {
   enum Kind { Press, Release, Tap, Mouse, Down, Up, Click, Wheel, Type, Touch, Lift, Focus, Quit } kind;
   ScriptEvent(Kind k = Press, int key_or_button = 0) : kind(k), key(key_or_button) {}
-  int key = 0;       // key code or mouse button
+  int key = 0;  // key code or mouse button
   double x = 0, y = 0;
   int finger = 0;
   bool flag = false;  // wheel up, focus gained
@@ -50,7 +50,7 @@ struct RunOptions {
   std::string date;  // YYYY-MM-DD
   std::string screenshot;
   long at_frame = -1;
-  bool quiet = false;  // debug lines kept but not echoed
+  bool quiet = false;         // debug lines kept but not echoed
   bool offscreen_gl = false;  // headless, but drawing through a real GL context (rendering tests)
 };
 

@@ -55,9 +55,15 @@ void Harness::run(long frames) {
   for (long i = 0; i < frames && !session_->ended(); ++i) session_->frame();
 }
 
-void Harness::press(int key) { session_->apply_events({ScriptEvent{ScriptEvent::Press, key}}); }
-void Harness::release(int key) { session_->apply_events({ScriptEvent{ScriptEvent::Release, key}}); }
-void Harness::tap(int key) { session_->apply_events({ScriptEvent{ScriptEvent::Tap, key}}); }
+void Harness::press(int key) {
+  session_->apply_events({ScriptEvent{ScriptEvent::Press, key}});
+}
+void Harness::release(int key) {
+  session_->apply_events({ScriptEvent{ScriptEvent::Release, key}});
+}
+void Harness::tap(int key) {
+  session_->apply_events({ScriptEvent{ScriptEvent::Tap, key}});
+}
 void Harness::mouse(double gx, double gy) {
   ScriptEvent e{ScriptEvent::Mouse};
   e.x = gx;
@@ -70,14 +76,20 @@ void Harness::click(double gx, double gy, int button) {
   e.y = gy;
   session_->apply_events({e});
 }
-void Harness::button_down(int button) { session_->apply_events({ScriptEvent{ScriptEvent::Down, button}}); }
-void Harness::button_up(int button) { session_->apply_events({ScriptEvent{ScriptEvent::Up, button}}); }
+void Harness::button_down(int button) {
+  session_->apply_events({ScriptEvent{ScriptEvent::Down, button}});
+}
+void Harness::button_up(int button) {
+  session_->apply_events({ScriptEvent{ScriptEvent::Up, button}});
+}
 void Harness::type(const std::string& text) {
   ScriptEvent e{ScriptEvent::Type};
   e.text = text;
   session_->apply_events({e});
 }
-void Harness::quit() { session_->apply_events({ScriptEvent{ScriptEvent::Quit}}); }
+void Harness::quit() {
+  session_->apply_events({ScriptEvent{ScriptEvent::Quit}});
+}
 
 bool Harness::set(const std::string& name, const std::string& json) {
   return apply_set_expression(name, json, error_);

@@ -17,10 +17,10 @@ class Harness {
   struct Options {
     std::string save_dir;  // empty: a fresh temporary folder, removed afterwards
     uint64_t seed = 1;
-    std::string room;      // empty: stay in the first room
+    std::string room;  // empty: stay in the first room
     std::vector<std::pair<std::string, std::string>> sets;
     std::string date;
-    bool gl = false;       // render through a real GL context (offscreen driver)
+    bool gl = false;  // render through a real GL context (offscreen driver)
     bool quiet = true;
   };
 

@@ -54,18 +54,24 @@ State& st() {
   return s;
 }
 
-bool valid_key(int code) { return code > 0 && code < kKeys; }
+bool valid_key(int code) {
+  return code > 0 && code < kKeys;
+}
 
 // Sided modifier keys also drive their plain code.
 int plain_of(int code) {
   switch (code) {
     case vk::lshift:
-    case vk::rshift: return vk::shift;
+    case vk::rshift:
+      return vk::shift;
     case vk::lcontrol:
-    case vk::rcontrol: return vk::control;
+    case vk::rcontrol:
+      return vk::control;
     case vk::lalt:
-    case vk::ralt: return vk::alt;
-    default: return 0;
+    case vk::ralt:
+      return vk::alt;
+    default:
+      return 0;
   }
 }
 
@@ -112,8 +118,12 @@ void update_virtual_keys(State& s) {
 
 namespace input {
 
-void key_down(int code) { st().queue.push_back({RawEvent::KeyDown, code}); }
-void key_up(int code) { st().queue.push_back({RawEvent::KeyUp, code}); }
+void key_down(int code) {
+  st().queue.push_back({RawEvent::KeyDown, code});
+}
+void key_up(int code) {
+  st().queue.push_back({RawEvent::KeyUp, code});
+}
 void mouse_button(int button, bool down) {
   RawEvent e{RawEvent::Button, button};
   e.down = down;
@@ -131,7 +141,9 @@ void mouse_move_gui(double gx, double gy) {
   e.y = gy;
   st().queue.push_back(e);
 }
-void wheel(int dy) { st().queue.push_back({RawEvent::Wheel, dy}); }
+void wheel(int dy) {
+  st().queue.push_back({RawEvent::Wheel, dy});
+}
 void text(const std::string& utf8) {
   RawEvent e{RawEvent::Text};
   e.text = utf8;
@@ -204,7 +216,9 @@ void begin_frame() {
         if (e.a > 0) s.wheel_up = true;
         if (e.a < 0) s.wheel_down = true;
         break;
-      case RawEvent::Text: s.typed += e.text; break;
+      case RawEvent::Text:
+        s.typed += e.text;
+        break;
       case RawEvent::Touch:
         if (e.a >= 0 && e.a < kMaxTouches) {
           Touch& t = s.touches[e.a];
@@ -230,8 +244,12 @@ void reset() {
   s = State{};
 }
 
-const std::vector<int>& pressed_keys() { return st().pressed_list; }
-const std::vector<int>& released_keys() { return st().released_list; }
+const std::vector<int>& pressed_keys() {
+  return st().pressed_list;
+}
+const std::vector<int>& released_keys() {
+  return st().released_list;
+}
 
 }  // namespace input
 
@@ -247,27 +265,65 @@ bool keyboard_check_released(int code) {
   if (code == vk::anykey) return !st().released_list.empty();
   return valid_key(code) && st().released[code];
 }
-bool keyboard_check_any() { return st().down.any(); }
-void keyboard_key_press(int code) { input::key_down(code); }
-void keyboard_key_release(int code) { input::key_up(code); }
-std::string& keyboard_string() { return st().typed; }
-int& keyboard_lastkey() { return st().last_key; }
+bool keyboard_check_any() {
+  return st().down.any();
+}
+void keyboard_key_press(int code) {
+  input::key_down(code);
+}
+void keyboard_key_release(int code) {
+  input::key_up(code);
+}
+std::string& keyboard_string() {
+  return st().typed;
+}
+int& keyboard_lastkey() {
+  return st().last_key;
+}
 
-bool mouse_check_button(int button) { return button >= 1 && button <= 5 && st().mdown[button]; }
-bool mouse_check_button_pressed(int button) { return button >= 1 && button <= 5 && st().mpressed[button]; }
-bool mouse_check_button_released(int button) { return button >= 1 && button <= 5 && st().mreleased[button]; }
-bool mouse_wheel_up() { return st().wheel_up; }
-bool mouse_wheel_down() { return st().wheel_down; }
-double mouse_gui_x() { return st().gx; }
-double mouse_gui_y() { return st().gy; }
-double window_mouse_x() { return st().wx; }
-double window_mouse_y() { return st().wy; }
+bool mouse_check_button(int button) {
+  return button >= 1 && button <= 5 && st().mdown[button];
+}
+bool mouse_check_button_pressed(int button) {
+  return button >= 1 && button <= 5 && st().mpressed[button];
+}
+bool mouse_check_button_released(int button) {
+  return button >= 1 && button <= 5 && st().mreleased[button];
+}
+bool mouse_wheel_up() {
+  return st().wheel_up;
+}
+bool mouse_wheel_down() {
+  return st().wheel_down;
+}
+double mouse_gui_x() {
+  return st().gx;
+}
+double mouse_gui_y() {
+  return st().gy;
+}
+double window_mouse_x() {
+  return st().wx;
+}
+double window_mouse_y() {
+  return st().wy;
+}
 
-bool touch_down(int f) { return f >= 0 && f < kMaxTouches && st().touches[f].down; }
-bool touch_pressed(int f) { return f >= 0 && f < kMaxTouches && st().touches[f].pressed; }
-bool touch_released(int f) { return f >= 0 && f < kMaxTouches && st().touches[f].released; }
-double touch_gui_x(int f) { return f >= 0 && f < kMaxTouches ? st().touches[f].x : 0; }
-double touch_gui_y(int f) { return f >= 0 && f < kMaxTouches ? st().touches[f].y : 0; }
+bool touch_down(int f) {
+  return f >= 0 && f < kMaxTouches && st().touches[f].down;
+}
+bool touch_pressed(int f) {
+  return f >= 0 && f < kMaxTouches && st().touches[f].pressed;
+}
+bool touch_released(int f) {
+  return f >= 0 && f < kMaxTouches && st().touches[f].released;
+}
+double touch_gui_x(int f) {
+  return f >= 0 && f < kMaxTouches ? st().touches[f].x : 0;
+}
+double touch_gui_y(int f) {
+  return f >= 0 && f < kMaxTouches ? st().touches[f].y : 0;
+}
 
 int virtual_key_add(double x, double y, double w, double h, int key) {
   State& s = st();
@@ -285,8 +341,12 @@ void virtual_key_delete(int handle) {
   s.vkeys.erase(it);
 }
 
-bool virtual_key_exists(int handle) { return st().vkeys.count(handle) != 0; }
+bool virtual_key_exists(int handle) {
+  return st().vkeys.count(handle) != 0;
+}
 
-bool window_has_focus() { return st().focus; }
+bool window_has_focus() {
+  return st().focus;
+}
 
 }  // namespace rt

@@ -46,7 +46,9 @@ enum class Ev : uint8_t {
   GameEnd,
   Count
 };
-constexpr uint32_t ev_bit(Ev e) { return 1u << static_cast<unsigned>(e); }
+constexpr uint32_t ev_bit(Ev e) {
+  return 1u << static_cast<unsigned>(e);
+}
 
 // Data of an asynchronous event: its kind ("social", ...) and the map the handler reads.
 struct AsyncEvent {
@@ -141,7 +143,9 @@ class Instance {
   const std::string& object_name() const { return type_->name; }
   bool is_a(const TypeInfo& t) const { return type_->is_a(&t); }
   template <class T>
-  bool is() const { return type_->is_a(&T::static_type()); }
+  bool is() const {
+    return type_->is_a(&T::static_type());
+  }
   bool alive() const { return alive_; }
   bool active() const { return active_; }
   uint64_t seq() const { return seq_; }
@@ -182,8 +186,7 @@ class Instance {
 
   // Reflected field access by name (fields registered on the type or its parents).
   std::optional<Value> get_field(const std::string& name, std::string* err = nullptr) const;
-  bool set_field(const std::string& name, const Value& v, std::string* err = nullptr,
-                 unsigned need = kWrite);
+  bool set_field(const std::string& name, const Value& v, std::string* err = nullptr, unsigned need = kWrite);
 
  private:
   friend class World;

@@ -39,8 +39,12 @@ void show_message(const std::string& text) {
   }
 }
 
-const std::vector<std::string>& debug_lines() { return debug_store(); }
-const std::vector<std::string>& messages() { return message_store(); }
+const std::vector<std::string>& debug_lines() {
+  return debug_store();
+}
+const std::vector<std::string>& messages() {
+  return message_store();
+}
 void clear_logs() {
   debug_store().clear();
   message_store().clear();

@@ -18,24 +18,38 @@ double snap(double v) {
 }
 }  // namespace
 
-double dsin(double deg) { return snap(std::sin(degtorad(deg))); }
-double dcos(double deg) { return snap(std::cos(degtorad(deg))); }
-double dtan(double deg) { return std::tan(degtorad(deg)); }
-double darctan2(double y, double x) { return radtodeg(std::atan2(y, x)); }
+double dsin(double deg) {
+  return snap(std::sin(degtorad(deg)));
+}
+double dcos(double deg) {
+  return snap(std::cos(degtorad(deg)));
+}
+double dtan(double deg) {
+  return std::tan(degtorad(deg));
+}
+double darctan2(double y, double x) {
+  return radtodeg(std::atan2(y, x));
+}
 
 double point_direction(double x1, double y1, double x2, double y2) {
   double d = radtodeg(std::atan2(-(y2 - y1), x2 - x1));
   return d < 0 ? d + 360.0 : d;
 }
 
-double point_distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double point_distance(double x1, double y1, double x2, double y2) {
+  return std::hypot(x2 - x1, y2 - y1);
+}
 
 double point_distance_3d(double x1, double y1, double z1, double x2, double y2, double z2) {
   return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
 }
 
-double lengthdir_x(double len, double dir) { return len * dcos(dir); }
-double lengthdir_y(double len, double dir) { return -len * dsin(dir); }
+double lengthdir_x(double len, double dir) {
+  return len * dcos(dir);
+}
+double lengthdir_y(double len, double dir) {
+  return -len * dsin(dir);
+}
 
 double angle_difference(double a, double b) {
   double d = fmod_floor(a - b + 180.0, 360.0) - 180.0;
@@ -57,18 +71,31 @@ long long imod_floor(long long v, long long m) {
 }
 
 int make_colour_hsv(double h, double s, double v) {
-  double hh = fmod_floor(h, 256.0) / 255.0 * 6.0, ss = clamp(s, 0, 255) / 255.0, vv = clamp(v, 0, 255) / 255.0;
+  double hh = fmod_floor(h, 256.0) / 255.0 * 6.0, ss = clamp(s, 0, 255) / 255.0,
+         vv = clamp(v, 0, 255) / 255.0;
   int i = static_cast<int>(std::floor(hh)) % 6;
   double f = hh - std::floor(hh);
   double p = vv * (1 - ss), q = vv * (1 - ss * f), t = vv * (1 - ss * (1 - f));
   double r = 0, g = 0, b = 0;
   switch (i) {
-    case 0: r = vv, g = t, b = p; break;
-    case 1: r = q, g = vv, b = p; break;
-    case 2: r = p, g = vv, b = t; break;
-    case 3: r = p, g = q, b = vv; break;
-    case 4: r = t, g = p, b = vv; break;
-    default: r = vv, g = p, b = q; break;
+    case 0:
+      r = vv, g = t, b = p;
+      break;
+    case 1:
+      r = q, g = vv, b = p;
+      break;
+    case 2:
+      r = p, g = vv, b = t;
+      break;
+    case 3:
+      r = p, g = q, b = vv;
+      break;
+    case 4:
+      r = t, g = p, b = vv;
+      break;
+    default:
+      r = vv, g = p, b = q;
+      break;
   }
   return make_colour_rgb(static_cast<int>(r * 255 + 0.5), static_cast<int>(g * 255 + 0.5),
                          static_cast<int>(b * 255 + 0.5));
@@ -76,7 +103,8 @@ int make_colour_hsv(double h, double s, double v) {
 
 int merge_colour(int a, int b, double t) {
   auto mix = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * clamp(t, 0, 1))); };
-  return make_colour_rgb(mix(colour_get_red(a), colour_get_red(b)), mix(colour_get_green(a), colour_get_green(b)),
+  return make_colour_rgb(mix(colour_get_red(a), colour_get_red(b)),
+                         mix(colour_get_green(a), colour_get_green(b)),
                          mix(colour_get_blue(a), colour_get_blue(b)));
 }
 
@@ -92,17 +120,27 @@ void seed(uint64_t s) {
   g_seed = s;
   eng().seed(s);
 }
-uint64_t current_seed() { return g_seed; }
-std::mt19937_64& engine() { return eng(); }
+uint64_t current_seed() {
+  return g_seed;
+}
+std::mt19937_64& engine() {
+  return eng();
+}
 }  // namespace rng
 
 namespace {
 // 53 random bits as a real in [0, 1).
-double unit() { return static_cast<double>(rng::engine()() >> 11) * (1.0 / 9007199254740992.0); }
+double unit() {
+  return static_cast<double>(rng::engine()() >> 11) * (1.0 / 9007199254740992.0);
+}
 }  // namespace
 
-double random(double n) { return unit() * n; }
-double random_range(double a, double b) { return a + unit() * (b - a); }
+double random(double n) {
+  return unit() * n;
+}
+double random_range(double a, double b) {
+  return a + unit() * (b - a);
+}
 
 long long irandom(long long n) {
   if (n <= 0) {

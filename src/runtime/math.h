@@ -20,8 +20,12 @@ inline int iround(double v) {
 }
 
 constexpr double kPi = 3.14159265358979323846;
-inline double degtorad(double d) { return d * kPi / 180.0; }
-inline double radtodeg(double r) { return r * 180.0 / kPi; }
+inline double degtorad(double d) {
+  return d * kPi / 180.0;
+}
+inline double radtodeg(double r) {
+  return r * 180.0 / kPi;
+}
 double dsin(double deg);
 double dcos(double deg);
 double dtan(double deg);
@@ -35,9 +39,15 @@ double lengthdir_x(double len, double dir);
 double lengthdir_y(double len, double dir);
 // Signed difference from angle a to angle b, in -180..180.
 double angle_difference(double a, double b);
-inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
-inline double clamp(double v, double lo, double hi) { return std::min(std::max(v, lo), hi); }
-inline double sign(double v) { return (v > 0) - (v < 0); }
+inline double lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
+inline double clamp(double v, double lo, double hi) {
+  return std::min(std::max(v, lo), hi);
+}
+inline double sign(double v) {
+  return (v > 0) - (v < 0);
+}
 // Remainder with the sign of the divisor (always in [0, m) for m > 0).
 double fmod_floor(double v, double m);
 long long imod_floor(long long v, long long m);
@@ -46,9 +56,15 @@ long long imod_floor(long long v, long long m);
 constexpr int make_colour_rgb(int r, int g, int b) {
   return (r & 255) | ((g & 255) << 8) | ((b & 255) << 16);
 }
-constexpr int colour_get_red(int c) { return c & 255; }
-constexpr int colour_get_green(int c) { return (c >> 8) & 255; }
-constexpr int colour_get_blue(int c) { return (c >> 16) & 255; }
+constexpr int colour_get_red(int c) {
+  return c & 255;
+}
+constexpr int colour_get_green(int c) {
+  return (c >> 8) & 255;
+}
+constexpr int colour_get_blue(int c) {
+  return (c >> 16) & 255;
+}
 // #RRGGBB written as a number 0xRRGGBB, turned into the game's colour form.
 constexpr int hex_colour(int rrggbb) {
   return make_colour_rgb((rrggbb >> 16) & 255, (rrggbb >> 8) & 255, rrggbb & 255);
@@ -67,9 +83,9 @@ uint64_t current_seed();
 std::mt19937_64& engine();
 }  // namespace rng
 
-double random(double n);                         // real in [0, n)
-double random_range(double a, double b);         // real in [a, b)
-long long irandom(long long n);                  // integer in [0, n] inclusive
+double random(double n);                            // real in [0, n)
+double random_range(double a, double b);            // real in [a, b)
+long long irandom(long long n);                     // integer in [0, n] inclusive
 long long irandom_range(long long a, long long b);  // integer in [a, b] inclusive
 template <class T>
 const T& choose(const std::vector<T>& options) {
@@ -81,7 +97,8 @@ T choose(std::initializer_list<T> options) {
 }
 template <class T>
 void shuffle(std::vector<T>& v) {
-  for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(irandom(static_cast<long long>(i) - 1))]);
+  for (size_t i = v.size(); i > 1; --i)
+    std::swap(v[i - 1], v[static_cast<size_t>(irandom(static_cast<long long>(i) - 1))]);
 }
 
 }  // namespace rt

@@ -98,75 +98,135 @@ void close_window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool has_window() { return g_window != nullptr; }
-void* sdl_window() { return g_window; }
+bool has_window() {
+  return g_window != nullptr;
+}
+void* sdl_window() {
+  return g_window;
+}
 
 int map_sdl_key(int key, int scancode) {
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
   if (key >= SDLK_F1 && key <= SDLK_F12) return vk::f1 + (key - SDLK_F1);
   switch (key) {
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
+    case SDLK_BACKSPACE:
+      return 8;
+    case SDLK_TAB:
+      return 9;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_PAUSE: return 19;
-    case SDLK_CAPSLOCK: return 20;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_SPACE: return 32;
-    case SDLK_PAGEUP: return 33;
-    case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    case SDLK_INSERT: return 45;
-    case SDLK_DELETE: return 46;
+    case SDLK_KP_ENTER:
+      return 13;
+    case SDLK_PAUSE:
+      return 19;
+    case SDLK_CAPSLOCK:
+      return 20;
+    case SDLK_ESCAPE:
+      return 27;
+    case SDLK_SPACE:
+      return 32;
+    case SDLK_PAGEUP:
+      return 33;
+    case SDLK_PAGEDOWN:
+      return 34;
+    case SDLK_END:
+      return 35;
+    case SDLK_HOME:
+      return 36;
+    case SDLK_LEFT:
+      return 37;
+    case SDLK_UP:
+      return 38;
+    case SDLK_RIGHT:
+      return 39;
+    case SDLK_DOWN:
+      return 40;
+    case SDLK_INSERT:
+      return 45;
+    case SDLK_DELETE:
+      return 46;
     case SDLK_LGUI:
-    case SDLK_RGUI: return 91;
-    case SDLK_APPLICATION: return 93;
-    case SDLK_KP_0: return 96;
-    case SDLK_KP_1: return 97;
-    case SDLK_KP_2: return 98;
-    case SDLK_KP_3: return 99;
-    case SDLK_KP_4: return 100;
-    case SDLK_KP_5: return 101;
-    case SDLK_KP_6: return 102;
-    case SDLK_KP_7: return 103;
-    case SDLK_KP_8: return 104;
-    case SDLK_KP_9: return 105;
-    case SDLK_KP_MULTIPLY: return 106;
-    case SDLK_KP_PLUS: return 107;
-    case SDLK_KP_MINUS: return 109;
-    case SDLK_KP_PERIOD: return 110;
-    case SDLK_KP_DIVIDE: return 111;
-    case SDLK_NUMLOCKCLEAR: return 144;
-    case SDLK_SCROLLLOCK: return 145;
-    case SDLK_LSHIFT: return vk::lshift;
-    case SDLK_RSHIFT: return vk::rshift;
-    case SDLK_LCTRL: return vk::lcontrol;
-    case SDLK_RCTRL: return vk::rcontrol;
-    case SDLK_LALT: return vk::lalt;
-    case SDLK_RALT: return vk::ralt;
-    default: break;
+    case SDLK_RGUI:
+      return 91;
+    case SDLK_APPLICATION:
+      return 93;
+    case SDLK_KP_0:
+      return 96;
+    case SDLK_KP_1:
+      return 97;
+    case SDLK_KP_2:
+      return 98;
+    case SDLK_KP_3:
+      return 99;
+    case SDLK_KP_4:
+      return 100;
+    case SDLK_KP_5:
+      return 101;
+    case SDLK_KP_6:
+      return 102;
+    case SDLK_KP_7:
+      return 103;
+    case SDLK_KP_8:
+      return 104;
+    case SDLK_KP_9:
+      return 105;
+    case SDLK_KP_MULTIPLY:
+      return 106;
+    case SDLK_KP_PLUS:
+      return 107;
+    case SDLK_KP_MINUS:
+      return 109;
+    case SDLK_KP_PERIOD:
+      return 110;
+    case SDLK_KP_DIVIDE:
+      return 111;
+    case SDLK_NUMLOCKCLEAR:
+      return 144;
+    case SDLK_SCROLLLOCK:
+      return 145;
+    case SDLK_LSHIFT:
+      return vk::lshift;
+    case SDLK_RSHIFT:
+      return vk::rshift;
+    case SDLK_LCTRL:
+      return vk::lcontrol;
+    case SDLK_RCTRL:
+      return vk::rcontrol;
+    case SDLK_LALT:
+      return vk::lalt;
+    case SDLK_RALT:
+      return vk::ralt;
+    default:
+      break;
   }
   // Punctuation by position on the keyboard, as the desktop virtual-key numbering does.
   switch (scancode) {
-    case SDL_SCANCODE_SEMICOLON: return 186;
-    case SDL_SCANCODE_EQUALS: return 187;
-    case SDL_SCANCODE_COMMA: return 188;
-    case SDL_SCANCODE_MINUS: return 189;
-    case SDL_SCANCODE_PERIOD: return 190;
-    case SDL_SCANCODE_SLASH: return 191;
-    case SDL_SCANCODE_GRAVE: return 192;
-    case SDL_SCANCODE_LEFTBRACKET: return 219;
-    case SDL_SCANCODE_BACKSLASH: return 220;
-    case SDL_SCANCODE_RIGHTBRACKET: return 221;
-    case SDL_SCANCODE_APOSTROPHE: return 222;
-    case SDL_SCANCODE_NONUSBACKSLASH: return 226;
-    default: return 0;
+    case SDL_SCANCODE_SEMICOLON:
+      return 186;
+    case SDL_SCANCODE_EQUALS:
+      return 187;
+    case SDL_SCANCODE_COMMA:
+      return 188;
+    case SDL_SCANCODE_MINUS:
+      return 189;
+    case SDL_SCANCODE_PERIOD:
+      return 190;
+    case SDL_SCANCODE_SLASH:
+      return 191;
+    case SDL_SCANCODE_GRAVE:
+      return 192;
+    case SDL_SCANCODE_LEFTBRACKET:
+      return 219;
+    case SDL_SCANCODE_BACKSLASH:
+      return 220;
+    case SDL_SCANCODE_RIGHTBRACKET:
+      return 221;
+    case SDL_SCANCODE_APOSTROPHE:
+      return 222;
+    case SDL_SCANCODE_NONUSBACKSLASH:
+      return 226;
+    default:
+      return 0;
   }
 }
 
@@ -174,12 +234,18 @@ void poll_events() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: g_quit = true; break;
+      case SDL_QUIT:
+        g_quit = true;
+        break;
       case SDL_KEYDOWN:
         if (!e.key.repeat) input::key_down(map_sdl_key(e.key.keysym.sym, e.key.keysym.scancode));
         break;
-      case SDL_KEYUP: input::key_up(map_sdl_key(e.key.keysym.sym, e.key.keysym.scancode)); break;
-      case SDL_TEXTINPUT: input::text(e.text.text); break;
+      case SDL_KEYUP:
+        input::key_up(map_sdl_key(e.key.keysym.sym, e.key.keysym.scancode));
+        break;
+      case SDL_TEXTINPUT:
+        input::text(e.text.text);
+        break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID) input::mouse_move_window(e.motion.x, e.motion.y);
         break;
@@ -188,17 +254,29 @@ void poll_events() {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
         int b = 0;
         switch (e.button.button) {
-          case SDL_BUTTON_LEFT: b = 1; break;
-          case SDL_BUTTON_RIGHT: b = 2; break;
-          case SDL_BUTTON_MIDDLE: b = 3; break;
-          case SDL_BUTTON_X1: b = 4; break;
-          case SDL_BUTTON_X2: b = 5; break;
+          case SDL_BUTTON_LEFT:
+            b = 1;
+            break;
+          case SDL_BUTTON_RIGHT:
+            b = 2;
+            break;
+          case SDL_BUTTON_MIDDLE:
+            b = 3;
+            break;
+          case SDL_BUTTON_X1:
+            b = 4;
+            break;
+          case SDL_BUTTON_X2:
+            b = 5;
+            break;
         }
         input::mouse_move_window(e.button.x, e.button.y);
         if (b) input::mouse_button(b, e.type == SDL_MOUSEBUTTONDOWN);
         break;
       }
-      case SDL_MOUSEWHEEL: input::wheel(e.wheel.y > 0 ? 1 : (e.wheel.y < 0 ? -1 : 0)); break;
+      case SDL_MOUSEWHEEL:
+        input::wheel(e.wheel.y > 0 ? 1 : (e.wheel.y < 0 ? -1 : 0));
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
@@ -234,8 +312,12 @@ void poll_events() {
   }
 }
 
-bool quit_requested() { return g_quit; }
-void clear_quit() { g_quit = false; }
+bool quit_requested() {
+  return g_quit;
+}
+void clear_quit() {
+  g_quit = false;
+}
 
 void window_set_size(int w, int h) {
   if (!g_window) return;
@@ -271,7 +353,9 @@ void window_center() {
   if (g_window) SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-const Viewport& viewport() { return g_view; }
+const Viewport& viewport() {
+  return g_view;
+}
 
 void window_set_cursor(Cursor c) {
   if (!g_window) return;
@@ -284,7 +368,9 @@ void set_mouse_confine(bool on) {
   apply_confine();
 }
 
-bool mouse_confine() { return g_confine; }
+bool mouse_confine() {
+  return g_confine;
+}
 
 void pace_frame() {
   const Uint64 freq = SDL_GetPerformanceFrequency();

@@ -12,9 +12,13 @@ std::unordered_map<std::string, Accessor>& globals() {
 }
 }  // namespace
 
-void add_global(const std::string& name, Accessor acc) { globals()[name] = std::move(acc); }
+void add_global(const std::string& name, Accessor acc) {
+  globals()[name] = std::move(acc);
+}
 
-bool has_global(const std::string& name) { return globals().count(name) != 0; }
+bool has_global(const std::string& name) {
+  return globals().count(name) != 0;
+}
 
 const Accessor* find_global(const std::string& name) {
   auto it = globals().find(name);

@@ -181,8 +181,7 @@ const Accessor* find_global(const std::string& name);
 // Reads a global; an unknown name gives nullopt and an error text.
 std::optional<Value> get_global(const std::string& name, std::string* err = nullptr);
 // Writes a global; unknown names, missing permission and wrong types fail with a message, changing nothing.
-bool set_global(const std::string& name, const Value& v, std::string* err = nullptr,
-                unsigned need = kWrite);
+bool set_global(const std::string& name, const Value& v, std::string* err = nullptr, unsigned need = kWrite);
 std::vector<std::string> global_names();
 
 template <class T>

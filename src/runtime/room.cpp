@@ -71,7 +71,8 @@ void parse_room(RoomDef& def, const nlohmann::json& j) {
       pi.image_yscale = num(p, "yscale", 1);
       pi.image_angle = num(p, "angle", 0);
       pi.code = text(p, "code");
-      if (auto f = p.find("fields"); f != p.end() && f->is_object()) pi.fields = Value::from_json(*f).members();
+      if (auto f = p.find("fields"); f != p.end() && f->is_object())
+        pi.fields = Value::from_json(*f).members();
       def.instances.push_back(std::move(pi));
     }
   }
@@ -136,7 +137,9 @@ const RoomDef* by_index(int index) {
   return &reg().rooms[index];
 }
 
-const RoomDef* by_name(const std::string& name) { return by_index(index_of(name)); }
+const RoomDef* by_name(const std::string& name) {
+  return by_index(index_of(name));
+}
 
 int index_of(const std::string& name) {
   load_all();
@@ -144,7 +147,9 @@ int index_of(const std::string& name) {
   return it == reg().by_name.end() ? -1 : it->second;
 }
 
-void register_room_code(const std::string& room, RoomCode code) { reg().room_code[room] = std::move(code); }
+void register_room_code(const std::string& room, RoomCode code) {
+  reg().room_code[room] = std::move(code);
+}
 
 void register_instance_code(const std::string& name, InstanceCode code) {
   reg().instance_code[name] = std::move(code);

@@ -20,9 +20,12 @@ double Value::number() const {
 
 bool Value::truthy() const {
   switch (kind()) {
-    case Kind::Number: return number() > 0.5;
-    case Kind::Bool: return std::get<bool>(data_);
-    default: return false;
+    case Kind::Number:
+      return number() > 0.5;
+    case Kind::Bool:
+      return std::get<bool>(data_);
+    default:
+      return false;
   }
 }
 
@@ -68,7 +71,8 @@ Value Value::clone() const {
 
 nlohmann::json Value::to_json() const {
   switch (kind()) {
-    case Kind::Undefined: return nullptr;
+    case Kind::Undefined:
+      return nullptr;
     case Kind::Number: {
       double d = number();
       if (!std::isfinite(d)) return nullptr;
@@ -76,8 +80,10 @@ nlohmann::json Value::to_json() const {
       if (d == std::floor(d) && std::fabs(d) < 9.0e15) return static_cast<long long>(d);
       return d;
     }
-    case Kind::String: return std::get<std::string>(data_);
-    case Kind::Bool: return std::get<bool>(data_);
+    case Kind::String:
+      return std::get<std::string>(data_);
+    case Kind::Bool:
+      return std::get<bool>(data_);
     case Kind::Array: {
       auto j = nlohmann::json::array();
       for (const auto& v : array()) j.push_back(v.to_json());
@@ -94,12 +100,16 @@ nlohmann::json Value::to_json() const {
 
 Value Value::from_json(const nlohmann::json& j) {
   switch (j.type()) {
-    case nlohmann::json::value_t::null: return Value();
-    case nlohmann::json::value_t::boolean: return Value(j.get<bool>());
+    case nlohmann::json::value_t::null:
+      return Value();
+    case nlohmann::json::value_t::boolean:
+      return Value(j.get<bool>());
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float: return Value(j.get<double>());
-    case nlohmann::json::value_t::string: return Value(j.get<std::string>());
+    case nlohmann::json::value_t::number_float:
+      return Value(j.get<double>());
+    case nlohmann::json::value_t::string:
+      return Value(j.get<std::string>());
     case nlohmann::json::value_t::array: {
       ValueArray a;
       a.reserve(j.size());
@@ -111,33 +121,48 @@ Value Value::from_json(const nlohmann::json& j) {
       for (auto it = j.begin(); it != j.end(); ++it) s.emplace(it.key(), from_json(it.value()));
       return Value(std::move(s));
     }
-    default: return Value();
+    default:
+      return Value();
   }
 }
 
-std::string Value::dump() const { return to_json().dump(); }
+std::string Value::dump() const {
+  return to_json().dump();
+}
 
 bool Value::operator==(const Value& other) const {
   if (kind() != other.kind()) return false;
   switch (kind()) {
-    case Kind::Undefined: return true;
-    case Kind::Number: return number() == other.number();
-    case Kind::String: return std::get<std::string>(data_) == std::get<std::string>(other.data_);
-    case Kind::Bool: return std::get<bool>(data_) == std::get<bool>(other.data_);
-    case Kind::Array: return array() == other.array();
-    case Kind::Struct: return members() == other.members();
+    case Kind::Undefined:
+      return true;
+    case Kind::Number:
+      return number() == other.number();
+    case Kind::String:
+      return std::get<std::string>(data_) == std::get<std::string>(other.data_);
+    case Kind::Bool:
+      return std::get<bool>(data_) == std::get<bool>(other.data_);
+    case Kind::Array:
+      return array() == other.array();
+    case Kind::Struct:
+      return members() == other.members();
   }
   return false;
 }
 
 const char* kind_name(Value::Kind k) {
   switch (k) {
-    case Value::Kind::Undefined: return "undefined";
-    case Value::Kind::Number: return "number";
-    case Value::Kind::String: return "string";
-    case Value::Kind::Bool: return "bool";
-    case Value::Kind::Array: return "array";
-    case Value::Kind::Struct: return "struct";
+    case Value::Kind::Undefined:
+      return "undefined";
+    case Value::Kind::Number:
+      return "number";
+    case Value::Kind::String:
+      return "string";
+    case Value::Kind::Bool:
+      return "bool";
+    case Value::Kind::Array:
+      return "array";
+    case Value::Kind::Struct:
+      return "struct";
   }
   return "?";
 }

@@ -62,15 +62,17 @@ bool is_draw_event(Ev e) {
     case Ev::PostDraw:
     case Ev::GuiBegin:
     case Ev::Gui:
-    case Ev::GuiEnd: return true;
-    default: return false;
+    case Ev::GuiEnd:
+      return true;
+    default:
+      return false;
   }
 }
 
 }  // namespace
 
-Instance* World::create(TypeInfo& type, double x, double y, double depth, int layer, const ValueStruct* fields,
-                        const std::function<void(Instance*)>* pre_create) {
+Instance* World::create(TypeInfo& type, double x, double y, double depth, int layer,
+                        const ValueStruct* fields, const std::function<void(Instance*)>* pre_create) {
   if (!type.factory) {
     show_debug_message("cannot create an instance of \"" + type.name + "\": it is not an object type");
     return nullptr;
@@ -160,8 +162,10 @@ void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
     if (is_draw_event(static_cast<Ev>(e)) || !(type.events & ev_bit(static_cast<Ev>(e)))) continue;
     auto& list = event_lists_[e];
     auto it = std::find(list.begin(), list.end(), inst);
-    if (it != list.end()) *it = next;
-    else list.insert(std::upper_bound(list.begin(), list.end(), next, by_seq), next);
+    if (it != list.end())
+      *it = next;
+    else
+      list.insert(std::upper_bound(list.begin(), list.end(), next, by_seq), next);
   }
   draw_lists_dirty_ = true;
   auto& old_list = inst->type_->instances;
@@ -199,8 +203,12 @@ Instance* World::find_any_by_id(InstanceId id) const {
 }
 
 namespace {
-bool by_seq(const Instance* a, const Instance* b) { return a->seq() < b->seq(); }
-inline bool usable(const Instance* i) { return i->alive() && i->active(); }
+bool by_seq(const Instance* a, const Instance* b) {
+  return a->seq() < b->seq();
+}
+inline bool usable(const Instance* i) {
+  return i->alive() && i->active();
+}
 }  // namespace
 
 std::vector<Instance*> World::collect(TypeInfo& type, bool include_inactive) {
@@ -312,7 +320,9 @@ void World::activate_type(TypeInfo& type) {
       if (i->alive_) i->active_ = true;
 }
 
-void World::post_async(AsyncEvent e) { async_queue_.push_back(std::move(e)); }
+void World::post_async(AsyncEvent e) {
+  async_queue_.push_back(std::move(e));
+}
 
 size_t World::instance_count() const {
   size_t n = 0;
@@ -556,7 +566,8 @@ void World::step_frame() {
         i->image_index = std::fmod(i->image_index, frames) + frames;
         wrapped = true;
       }
-      if (wrapped && i->type_->handles(Ev::AnimationEnd)) run_handler(i, [](Instance* x) { x->on_animation_end(); });
+      if (wrapped && i->type_->handles(Ev::AnimationEnd))
+        run_handler(i, [](Instance* x) { x->on_animation_end(); });
     }
   }
 
@@ -629,7 +640,8 @@ void World::enter_room(int index) {
   room_ = def;
   layers_.clear();
   int next_layer = 0;
-  for (const RoomLayer& l : def->layers) layers_.push_back(RoomLayer{next_layer++, l.name, l.depth, l.visible});
+  for (const RoomLayer& l : def->layers)
+    layers_.push_back(RoomLayer{next_layer++, l.name, l.depth, l.visible});
   for (auto& [inst, old] : carried) {
     int id = layer_id(old.name);
     if (id < 0) id = layer_create(old.depth, old.name);
@@ -718,25 +730,41 @@ Instance* instance_create_layer(double x, double y, const std::string& layer, Ty
   return w.create(type, x, y, w.layer(id)->depth, id);
 }
 
-void instance_destroy(Instance* inst, bool run_destroy_handler) { World::get().destroy(inst, run_destroy_handler); }
+void instance_destroy(Instance* inst, bool run_destroy_handler) {
+  World::get().destroy(inst, run_destroy_handler);
+}
 void instance_destroy(InstanceId id, bool run_destroy_handler) {
   World::get().destroy(World::get().find_by_id(id), run_destroy_handler);
 }
 void instance_destroy(TypeInfo& type, bool run_destroy_handler) {
   World::get().for_each(type, [&](Instance* i) { World::get().destroy(i, run_destroy_handler); });
 }
-bool instance_exists(InstanceId id) { return World::get().find_by_id(id) != nullptr; }
-bool instance_exists(const Instance* inst) { return inst && World::get().find_by_id(inst->id()) == inst; }
+bool instance_exists(InstanceId id) {
+  return World::get().find_by_id(id) != nullptr;
+}
+bool instance_exists(const Instance* inst) {
+  return inst && World::get().find_by_id(inst->id()) == inst;
+}
 
-void instance_deactivate_all(const Instance* except) { World::get().deactivate_all(except); }
-void instance_activate_all() { World::get().activate_all(); }
-void instance_deactivate(Instance* inst) { World::get().set_active(inst, false); }
-void instance_activate(InstanceId id) { World::get().set_active(World::get().find_any_by_id(id), true); }
+void instance_deactivate_all(const Instance* except) {
+  World::get().deactivate_all(except);
+}
+void instance_activate_all() {
+  World::get().activate_all();
+}
+void instance_deactivate(Instance* inst) {
+  World::get().set_active(inst, false);
+}
+void instance_activate(InstanceId id) {
+  World::get().set_active(World::get().find_any_by_id(id), true);
+}
 void instance_change(Instance* inst, TypeInfo& type, bool run_events) {
   World::get().change_type(inst, type, run_events);
 }
 
-void room_goto(int index) { World::get().goto_room(index); }
+void room_goto(int index) {
+  World::get().goto_room(index);
+}
 void room_goto(const std::string& name) {
   int index = rooms::index_of(name);
   if (index < 0) {
@@ -745,10 +773,18 @@ void room_goto(const std::string& name) {
   }
   World::get().goto_room(index);
 }
-void room_restart() { World::get().restart_room(); }
-void game_restart() { World::get().restart_game(); }
-void game_end() { World::get().end_pending_ = true; }
-int room_current() { return World::get().room_index(); }
+void room_restart() {
+  World::get().restart_room();
+}
+void game_restart() {
+  World::get().restart_game();
+}
+void game_end() {
+  World::get().end_pending_ = true;
+}
+int room_current() {
+  return World::get().room_index();
+}
 const std::string& room_name() {
   static const std::string none;
   World& w = World::get();

@@ -2,8 +2,8 @@
 // writes, the fix-ups of short lists and the form of the files.
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -15,8 +15,10 @@ using namespace savetest;
 
 namespace {
 
-const char* const kRunMessage = "ERR: Your run data appears to be corrupted. You may need to start a new save file.";
-const char* const kRecordsMessage = "ERR: Your save data appears to be corrupted. You may need to reset your data.";
+const char* const kRunMessage =
+    "ERR: Your run data appears to be corrupted. You may need to start a new save file.";
+const char* const kRecordsMessage =
+    "ERR: Your save data appears to be corrupted. You may need to reset your data.";
 
 class SaveFiles : public SaveFolder {
  protected:
@@ -66,11 +68,13 @@ TEST_F(SaveFiles, AFirstLaunchWritesBothFilesWithTheDefaults) {
   json rec = read_json(records_path());
   EXPECT_EQ(rec.size(), 20u);
   auto all = [](const json& list, size_t n, const json& v) {
-    return list.is_array() && list.size() == n && std::all_of(list.begin(), list.end(), [&](auto& e) { return e == v; });
+    return list.is_array() && list.size() == n &&
+           std::all_of(list.begin(), list.end(), [&](auto& e) { return e == v; });
   };
   EXPECT_TRUE(all(rec["_UnlockedAnimatronics"], 70, false));
   EXPECT_TRUE(all(rec["_UnlockedTrophies"], 48, false));
-  EXPECT_EQ(rec["_UnlockedMinigames"], json({true, true, false, false, false, false, false, false, false, false, false, false}));
+  EXPECT_EQ(rec["_UnlockedMinigames"],
+            json({true, true, false, false, false, false, false, false, false, false, false, false}));
   EXPECT_TRUE(all(rec["_DeathRecord"], 70, 0));
   EXPECT_TRUE(all(rec["_ClearedChallenges"], 30, false)) << "not cleared is stored as false";
   EXPECT_EQ(rec["_Playtime"], 0);
@@ -88,8 +92,8 @@ TEST_F(SaveFiles, AFirstLaunchWritesBothFilesWithTheDefaults) {
   EXPECT_TRUE(all(rec["_ExtrasNotifs"]["AnimatronicsNotifs"], 80, true));
   EXPECT_TRUE(all(rec["_ExtrasNotifs"]["ConceptArtNotifs"], 100, true));
   EXPECT_TRUE(all(rec["_ExtrasNotifs"]["TrophyNotifs"], 80, true));
-  EXPECT_EQ(rec["_Settings"], json({{32, 27, 87, 65, 83, 68, 83, 87, 65, 68, 90, 88, 49, 50, 51, 52, 53, 54, 55, 56, 81, 87,
-                                     69, 82, 32, 16},
+  EXPECT_EQ(rec["_Settings"], json({{32, 27, 87, 65, 83, 68, 83, 87, 65, 68, 90, 88, 49,
+                                     50, 51, 52, 53, 54, 55, 56, 81, 87, 69, 82, 32, 16},
                                     {0, 0},
                                     {10, 10, 10, 10, 0, 0, 0},
                                     {0, 4, 1, 0}}));
@@ -102,7 +106,8 @@ TEST_F(SaveFiles, AFirstLaunchWritesBothFilesWithTheDefaults) {
   std::string run_text = bytes_of(run_path()), rec_text = bytes_of(records_path());
   run_text.pop_back();
   rec_text.pop_back();
-  EXPECT_EQ(rt::debug_lines(), (std::vector<std::string>{"GAME SAVED! " + run_text, "GAME SAVED! " + rec_text}));
+  EXPECT_EQ(rt::debug_lines(),
+            (std::vector<std::string>{"GAME SAVED! " + run_text, "GAME SAVED! " + rec_text}));
   EXPECT_TRUE(rt::messages().empty());
   EXPECT_TRUE(rt::files::directory_exists(path("addons")));
 }
@@ -151,7 +156,8 @@ TEST_F(SaveFiles, RunValuesSurviveASaveAndALoad) {
 
 TEST_F(SaveFiles, AReadStopsAtTheZeroByte) {
   json run = sample_run();
-  for (const std::string& bytes : {run.dump() + '\0' + "{not json at all", run.dump() + '\0' + '\0', run.dump()}) {
+  for (const std::string& bytes :
+       {run.dump() + '\0' + "{not json at all", run.dump() + '\0' + '\0', run.dump()}) {
     write_bytes(run_path(), bytes);
     auto& h = launch();
     EXPECT_TRUE(rt::messages().empty()) << bytes;
@@ -218,7 +224,8 @@ TEST_F(SaveFiles, ADamagedRunFileChangesNothingAndIsKeptAside) {
     EXPECT_EQ(bytes_of(run_path() + ".corrupt"), c.bytes);
     EXPECT_EQ(read_json(run_path())["_Night"], 1);
     ASSERT_TRUE(game::create_save());
-    EXPECT_FALSE(rt::files::file_exists(run_path() + ".corrupt2")) << "kept once, before the first replacement";
+    EXPECT_FALSE(rt::files::file_exists(run_path() + ".corrupt2"))
+        << "kept once, before the first replacement";
   }
 }
 
@@ -259,7 +266,9 @@ TEST_F(SaveFiles, ADamagedRecordsFileChangesNothingAndIsKeptAside) {
       {"not JSON", "records"},
       {"no settings", edit([](json& j) { j.erase("_Settings"); })},
       {"settings not a list", edit([](json& j) { j["_Settings"] = 5; })},
-      {"a settings page of texts", edit([](json& j) { j["_Settings"][1] = {"x1", "Windowed"}; })},
+      {"a settings page of texts", edit([](json& j) {
+         j["_Settings"][1] = {"x1", "Windowed"};
+       })},
       {"the last required key missing", edit([](json& j) { j.erase("_TipNum"); })},
       {"a trophy flag as a number", edit([](json& j) { j["_UnlockedTrophies"][3] = 1; })},
       {"a grade out of range", edit([](json& j) { j["_ClearedChallenges"][0] = 7; })},
@@ -307,8 +316,12 @@ TEST_F(SaveFiles, ShortListsAreFilledAndSettingsClamped) {
          EXPECT_EQ(s[2][0], 3);
        }},
       {"a full gameplay page is kept",
-       [](json& j) { j["_Settings"][3] = {1, 8, 0, 2}; },
-       [](rt::Harness& h) { EXPECT_EQ(h.global("Settings").to_json()[3], json({1, 8, 0, 2})); }},
+       [](json& j) {
+         j["_Settings"][3] = {1, 8, 0, 2};
+       },
+       [](rt::Harness& h) {
+         EXPECT_EQ(h.global("Settings").to_json()[3], json({1, 8, 0, 2}));
+       }},
       {"short audio and key pages and a missing page are filled from the defaults",
        [](json& j) {
          j["_Settings"] = {{13, 27}, {2, 1}, {4, 5}};
@@ -356,7 +369,8 @@ TEST_F(SaveFiles, ShortListsAreFilledAndSettingsClamped) {
        },
        [](rt::Harness& h) {
          EXPECT_TRUE(h.global("ExtrasNotifs").to_json()["TrophyNotifs"][0].get<bool>());
-         EXPECT_EQ(h.global("BossHiScores").to_json(), json(std::vector<std::vector<int>>(3, std::vector<int>(5, 0))));
+         EXPECT_EQ(h.global("BossHiScores").to_json(),
+                   json(std::vector<std::vector<int>>(3, std::vector<int>(5, 0))));
          EXPECT_EQ(h.global("TipNum").number(), 9) << "the rest loaded";
        }},
       {"short fixed lists are padded from the defaults, longer ones keep their length",
@@ -380,7 +394,8 @@ TEST_F(SaveFiles, ShortListsAreFilledAndSettingsClamped) {
          EXPECT_EQ(h.global("DeathRecord").array().size(), 75u);
          EXPECT_EQ(h.global("ClearedEndings").to_json(),
                    json({{1, 2, 3, 0, 0}, {4, 5, 6, 7, 8}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}));
-         EXPECT_EQ(h.global("BossHiScores").to_json(), json({{9.5, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}));
+         EXPECT_EQ(h.global("BossHiScores").to_json(),
+                   json({{9.5, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}));
          EXPECT_EQ(h.global("HiScoresOverall").to_json(), json({100, 0, 0, 0, 360, 0, 0, 360, 0, 0, 0}));
          EXPECT_EQ(h.global("ClearedChallenges").array().size(), 30u);
        }},
@@ -448,7 +463,8 @@ TEST_F(SaveFiles, FreshDefaultsAreIndependentArraysAndLeaveTheGuardAlone) {
   EXPECT_EQ(h.global("Skins").to_json(), json(std::vector<int>(70, -1)));
   global::ClearedEndings[1][2] += 1;
   global::BossHiScores[1][2] += 1;
-  EXPECT_EQ(h.global("ClearedEndings").to_json(), json({{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}));
+  EXPECT_EQ(h.global("ClearedEndings").to_json(),
+            json({{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}));
   EXPECT_EQ(h.global("BossHiScores").to_json(), json({{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}));
   global::Guard = 0;
 }
@@ -456,13 +472,13 @@ TEST_F(SaveFiles, FreshDefaultsAreIndependentArraysAndLeaveTheGuardAlone) {
 TEST_F(SaveFiles, PerLaunchValuesStartOverAtEveryLaunch) {
   auto& first = launch();
   for (auto [name, value] : std::vector<std::pair<const char*, const char*>>{{"Cheats", "[true,true,true]"},
-                                                                            {"CallMuted", "true"},
-                                                                            {"BossPhase", "2"},
-                                                                            {"SalvagesCurrent", "[4,5]"},
-                                                                            {"SavedTime", "31.5"},
-                                                                            {"SavedBossTime", "12"},
-                                                                            {"ThisBossHiScore", "40"},
-                                                                            {"CurrentChallenge", "3"}})
+                                                                             {"CallMuted", "true"},
+                                                                             {"BossPhase", "2"},
+                                                                             {"SalvagesCurrent", "[4,5]"},
+                                                                             {"SavedTime", "31.5"},
+                                                                             {"SavedBossTime", "12"},
+                                                                             {"ThisBossHiScore", "40"},
+                                                                             {"CurrentChallenge", "3"}})
     ASSERT_TRUE(first.set(name, value)) << name;
   auto& h = launch();
   EXPECT_EQ(h.global("Cheats").to_json(), json(std::vector<bool>(10, false)));

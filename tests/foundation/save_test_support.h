@@ -85,16 +85,21 @@ class SaveFolder : public ::testing::Test {
 
 // A run file in the middle of a run: every value away from its default.
 inline nlohmann::json sample_run() {
-  nlohmann::json j = {{"_Night", 3},         {"_StartRoom", rt::rooms::index_of("MidnightCutscnes")},
+  nlohmann::json j = {{"_Night", 3},
+                      {"_StartRoom", rt::rooms::index_of("MidnightCutscnes")},
                       {"_Difficulty", 2},
-                      {"_Guard", 2},         {"_Salvages", {0, 1, 2, 3, 16, 14, 9}},
+                      {"_Guard", 2},
+                      {"_Salvages", {0, 1, 2, 3, 16, 14, 9}},
                       {"_Masks", {true, false, true, false}},
                       {"_Scraps", {false, true, false, false}},
                       {"_Minigames", {true, true, false, false, false}},
-                      {"_Paycheck", 41.25},  {"_PaycheckTotal", 130.5}, {"_CanContinue", true},
+                      {"_Paycheck", 41.25},
+                      {"_PaycheckTotal", 130.5},
+                      {"_CanContinue", true},
                       {"_Upgrades", {4, 12}},
                       {"_Deaths", {2, 0, 1, 0, 0, 0}},
-                      {"_Route", 3},         {"_RunTime", 1234.75}};
+                      {"_Route", 3},
+                      {"_RunTime", 1234.75}};
   return j;
 }
 

@@ -21,8 +21,10 @@ enum TestGroup : int { agEffects, agMusic, agScreams, agEssentialLines, kTestGro
 inline void add_test_groups() {
   static const bool added = [] {
     using P = rt::AudioPlaceholder;
-    const std::pair<const char*, P> groups[kTestGroupCount] = {
-        {"agEffects", P::Tone}, {"agMusic", P::Tune}, {"agScreams", P::Noise}, {"agEssentialLines", P::Babble}};
+    const std::pair<const char*, P> groups[kTestGroupCount] = {{"agEffects", P::Tone},
+                                                               {"agMusic", P::Tune},
+                                                               {"agScreams", P::Noise},
+                                                               {"agEssentialLines", P::Babble}};
     for (const auto& [name, placeholder] : groups) rt::audio_group_add(name, placeholder);
     return true;
   }();

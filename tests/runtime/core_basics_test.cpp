@@ -20,8 +20,8 @@ namespace {
 TEST(Numbers, RoundTakesHalvesToTheEvenNeighbour) {
   struct Case {
     double in, out;
-  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {16.5, 16}, {19.5, 20},
-               {0.49999, 0}, {2.50001, 3}, {37.5, 38}, {-2.5, -2}};
+  } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},     {3.5, 4},     {-0.5, 0},  {-1.5, -2},
+               {16.5, 16}, {19.5, 20}, {0.49999, 0}, {2.50001, 3}, {37.5, 38}, {-2.5, -2}};
   for (const auto& c : cases) EXPECT_EQ(round_even(c.in), c.out) << c.in;
 }
 
@@ -158,7 +158,8 @@ TEST_F(Files_, AFailedAtomicWriteLeavesTheOldFileWhole) {
   EXPECT_FALSE(files::write_file_atomic(path, std::string(10000, 'x'), &err));
   EXPECT_FALSE(err.empty());
   EXPECT_EQ(*files::read_file(path), "old contents");
-  EXPECT_EQ(files::list_files(dir), std::vector<std::string>{"save.txt"}) << "no temporary file is left behind";
+  EXPECT_EQ(files::list_files(dir), std::vector<std::string>{"save.txt"})
+      << "no temporary file is left behind";
   ASSERT_TRUE(files::write_file_atomic(path, std::string("new\0bytes", 9)));
   EXPECT_EQ(*files::read_file(path), std::string("new\0bytes", 9));
 }
@@ -167,8 +168,14 @@ TEST_F(Files_, OutsidePathsStayInsideTheirFolder) {
   struct Case {
     const char* rel;
     bool ok;
-  } cases[] = {{"a.txt", true}, {"sub/b.png", true}, {"sub/../a.txt", true}, {"../escape", false},
-               {"sub/../../escape", false}, {"/etc/passwd", false}, {"", false}, {".", false}};
+  } cases[] = {{"a.txt", true},
+               {"sub/b.png", true},
+               {"sub/../a.txt", true},
+               {"../escape", false},
+               {"sub/../../escape", false},
+               {"/etc/passwd", false},
+               {"", false},
+               {".", false}};
   for (const auto& c : cases) EXPECT_EQ(files::resolve_inside(dir, c.rel).has_value(), c.ok) << c.rel;
   std::filesystem::create_directories(dir + "/inner");
   std::filesystem::create_symlink("/tmp", dir + "/inner/link");
@@ -185,9 +192,10 @@ TEST_F(Files_, FolderListingGivesDirectoriesOnlySortedByName) {
 TEST(InputScript, ParsesEveryEventAndReportsTheLineOfABadOne) {
   InputScript s;
   std::string err;
-  ASSERT_TRUE(parse_input_script("# comment\n\n1 press A\n2 tap Space\n3 click left 10 20\n4 touch 2 5 6\n"
-                                 "5 wheel up\n6 type hello world\n7 press #200\n8 focus lost\n9 quit\n10 press F12\n",
-                                 s, err))
+  ASSERT_TRUE(
+      parse_input_script("# comment\n\n1 press A\n2 tap Space\n3 click left 10 20\n4 touch 2 5 6\n"
+                         "5 wheel up\n6 type hello world\n7 press #200\n8 focus lost\n9 quit\n10 press F12\n",
+                         s, err))
       << err;
   EXPECT_EQ(s[1][0].key, 'A');
   EXPECT_EQ(s[2][0].key, vk::space);
@@ -229,7 +237,8 @@ TEST_F(Files_, TheBinaryDumpsJsonAndRefusesBadArguments) {
              {"--headless --frames 10 --room NoSuchRoom"},
              {"--headless --frames 10 --date 2025-13-01"},
              {"--headless --frames ten"}};
-  for (const auto& c : bad) EXPECT_EQ(run_game(std::string(c.args) + " --save-dir " + dir).first, 2) << c.args;
+  for (const auto& c : bad)
+    EXPECT_EQ(run_game(std::string(c.args) + " --save-dir " + dir).first, 2) << c.args;
   std::ofstream(dir + "/bad.txt") << "1 press A\n2 sneeze\n";
   EXPECT_EQ(run_game("--headless --frames 5 --save-dir " + dir + " --input " + dir + "/bad.txt").first, 2);
 }

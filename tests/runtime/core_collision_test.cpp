@@ -44,7 +44,8 @@ TEST_F(Collision_, TheBoxCoversWholePixelsAroundTheOrigin) {
   struct Case {
     double x, y;
     bool hit;
-  } cases[] = {{90, 95, true}, {109.9, 104.9, true}, {110, 100, false}, {100, 105, false}, {89.9, 100, false}};
+  } cases[] = {
+      {90, 95, true}, {109.9, 104.9, true}, {110, 100, false}, {100, 105, false}, {89.9, 100, false}};
   for (const auto& c : cases)
     EXPECT_EQ(collision_point(c.x, c.y, oLogger::static_type()) == a, c.hit) << c.x << "," << c.y;
 }

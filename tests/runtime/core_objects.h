@@ -18,7 +18,9 @@ inline std::vector<std::string>& event_log() {
 inline void note(const rt::Instance* i, const std::string& what) {
   event_log().push_back(i->object_name() + ":" + std::to_string(i->id()) + ":" + what);
 }
-inline void note(const std::string& what) { event_log().push_back(what); }
+inline void note(const std::string& what) {
+  event_log().push_back(what);
+}
 
 // Logs every event it gets.
 class oLogger : public rt::Instance {

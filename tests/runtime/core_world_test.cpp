@@ -64,9 +64,9 @@ TEST_F(World_, OneFrameRunsEveryEventInOrder) {
   std::string p = "oLogger:" + std::to_string(l->id()) + ":";
   event_log().clear();
   h->run(1);
-  EXPECT_EQ(events_of(p), (std::vector<std::string>{"begin_step", "alarm0", "step", "end_step", "pre_draw",
-                                                     "draw_begin", "draw", "draw_end", "post_draw", "gui_begin",
-                                                     "gui", "gui_end"}));
+  EXPECT_EQ(events_of(p),
+            (std::vector<std::string>{"begin_step", "alarm0", "step", "end_step", "pre_draw", "draw_begin",
+                                      "draw", "draw_end", "post_draw", "gui_begin", "gui", "gui_end"}));
 }
 
 TEST_F(World_, EnteringARoomSetsFieldsThenCreateThenCodeThenRoomCodeThenRoomStart) {
@@ -80,7 +80,8 @@ TEST_F(World_, EnteringARoomSetsFieldsThenCreateThenCodeThenRoomCodeThenRoomStar
   EXPECT_EQ(loggers[1]->depth, -100) << "a placed instance takes its layer's depth";
   std::string a = "oLogger:" + std::to_string(loggers[0]->id()) + ":";
   std::string b = "oLogger:" + std::to_string(loggers[1]->id()) + ":";
-  std::vector<std::string> want = {a + "create", a + "instance_code counter=42", b + "create", "room_code TestA",
+  std::vector<std::string> want = {a + "create",     a + "instance_code counter=42",
+                                   b + "create",     "room_code TestA",
                                    a + "room_start", b + "room_start"};
   EXPECT_EQ(event_log(), want);
 }
@@ -118,7 +119,8 @@ TEST_F(World_, DestroyRunsDestroyThenCleanUpAtOnceAndNoFurtherEvents) {
   event_log().clear();
   h->run(2);
   // The victim was made first, so it stepped before the killer destroyed it.
-  std::vector<std::string> want = {p + "begin_step", p + "step", p + "destroy", p + "cleanup", "after destroy"};
+  std::vector<std::string> want = {p + "begin_step", p + "step", p + "destroy", p + "cleanup",
+                                   "after destroy"};
   EXPECT_EQ(event_log(), want);
   EXPECT_FALSE(ref) << "a handle of a destroyed instance resolves to null";
   EXPECT_FALSE(instance_exists(ref.id));

@@ -23,15 +23,14 @@
 #include "foundation/ui_functions.h"
 #include "frontend/custom_night_ids.h"
 #include "office/night/ai_schedule.h"
-#include "office/props/doors.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "office/props/doors.h"
 #include "office/shop/items/death_coin.h"
 #include "office/shop/items/golden_cupcake.h"
 #include "office/shop/items/passive_items.h"
-#include "roster/animatronic_ids.h"
 #include "office/view/office_view.h"
+#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"
@@ -77,8 +76,6 @@ const TypeLink* const kSixAMStrikers[] = {&links::oGnawley, &links::oBaby, &link
 void play(int sound, double priority = 10) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
 }
-
-
 
 bool named(int sound, const char* name) {
   return sound >= 0 && rt::audio_get_name(sound) == name;

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "foundation/block_script.h"
-#include "office/props/doors.h"
-#include "office/props/garlands.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
 #include "office/props/art/office_props_art.h"
+#include "office/props/doors.h"
+#include "office/props/garlands.h"
 #include "office/props/office_tv.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"

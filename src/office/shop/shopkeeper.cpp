@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include "foundation/block_script.h"
-#include "office/night/office_actions.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
 #include "office/props/pickles.h"
 #include "office/shop/art/prize_art.h"
-#include "office/shop/shop_catalogue.h"
 #include "office/shop/items/kings_prize.h"
+#include "office/shop/shop_catalogue.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/shader.h"

@@ -56,7 +56,7 @@ struct SoundAsset {
   std::string group_name;   // as the manifest names it; "" for group 0
   int group = -1;           // the id once that group is added
   bool kind_given = false;  // the manifest names the placeholder kind
-  double length = 1;  // seconds
+  double length = 1;        // seconds
   double manifest_loop_start = 0, manifest_loop_end = 0;
   double loop_start = 0, loop_end = 0;
   bool streamed = false;

@@ -1,7 +1,7 @@
 // The monitor's controls as its create builds them (the building map, the tabs and special buttons), the
 // hitbox every click goes through, and the convention that hides another system's controls 360 px lower.
-#include "office/monitor/monitor_support.h"
 #include "office/monitor/art/monitor_art.h"
+#include "office/monitor/monitor_support.h"
 
 namespace monitortest {
 namespace {

@@ -3,8 +3,8 @@
 // saved there as PNG files.
 #include <cstdlib>
 
-#include "office/monitor/monitor_support.h"
 #include "office/monitor/art/monitor_art.h"
+#include "office/monitor/monitor_support.h"
 #include "runtime/gfx/image.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"

@@ -1,8 +1,8 @@
 // The static and the shock flash as the monitor draws them frame by frame: full strength at a switch,
 // the fade to the resting strength, the flash that lasts only while someone writes it, and the feed's
 // place.
-#include "office/night/office_actions.h"
 #include "office/monitor/monitor_support.h"
+#include "office/night/office_actions.h"
 
 namespace monitortest {
 namespace {

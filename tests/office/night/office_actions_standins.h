@@ -11,14 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "office/night/office_actions.h"
 #include "foundation/run_predicates.h"
-#include "foundation/trophies.h"
 #include "foundation/save_data.h"
-#include "office/screens/jumpscare.h"
+#include "foundation/trophies.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
+#include "office/screens/jumpscare.h"
 #include "office/shop/items/ar_mask.h"
 #include "office/shop/items/clocks.h"
 #include "office/shop/items/death_coin.h"
@@ -103,7 +103,9 @@ using game::oNotificationWindow;
 // the phone caller and three roster objects).
 void register_standins();
 // The custom-night menu's choice of challenge.
-inline std::optional<int>& chosen_challenge() { return global::Challenge; }
+inline std::optional<int>& chosen_challenge() {
+  return global::Challenge;
+}
 
 class Office : public ::testing::Test {
  protected:

@@ -3,8 +3,8 @@
 // and makes it hop back onto its resting height; a click with the monitor up does nothing.
 #include <algorithm>
 
-#include "office/view/office_view_fixture.h"
 #include "office/props/pickles.h"
+#include "office/view/office_view_fixture.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "foundation/input_slots.h"
-#include "office/night/office_actions.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
-#include "office/screens/game_over.h"
-#include "office/screens/jumpscare.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
+#include "office/screens/game_over.h"
+#include "office/screens/jumpscare.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"

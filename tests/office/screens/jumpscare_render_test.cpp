@@ -2,8 +2,8 @@
 // inverted over the office.
 #include <cstdlib>
 
-#include "office/screens/death_support.h"
 #include "foundation/compositing.h"
+#include "office/screens/death_support.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/placeholder.h"

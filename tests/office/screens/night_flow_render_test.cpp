@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "foundation/save_data.h"
-#include "office/screens/night_flow_support.h"
-#include "office/screens/night_clear.h"
-#include "office/screens/night_opening.h"
 #include "office/night/night_state.h"
+#include "office/screens/night_clear.h"
+#include "office/screens/night_flow_support.h"
+#include "office/screens/night_opening.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/sprites.h"

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "office/shop/shop_support.h"
 #include "runtime/gfx/frame.h"
 #include "screen_reader.h"
-#include "office/shop/shop_support.h"
 
 namespace shoptest {
 

@@ -10,13 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "office/night/office_actions.h"
 #include "foundation/run_predicates.h"
 #include "foundation/ui_functions.h"
-#include "office/monitor/monitor_support.h"
 #include "office/monitor/games_page.h"
-#include "office/shop/shop_catalogue.h"
+#include "office/monitor/monitor_support.h"
 #include "office/monitor/vents.h"
+#include "office/night/office_actions.h"
+#include "office/shop/shop_catalogue.h"
 #include "runtime/collision.h"
 #include "runtime/world.h"
 

@@ -1,8 +1,8 @@
 // The shop page rendered through a real GL context and the office's own view of the raised monitor: the
 // shopkeeper in his slot, outlined in lime and black, on his green grid between the two brass gears.
 // With NG_KEEP_SCREENSHOTS=DIR the frame is also saved there as a PNG file.
-#include "office/shop/shopkeeper.h"
 #include "office/shop/shop_screen.h"
+#include "office/shop/shopkeeper.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "office/shop/items/item_effects.h"
 
 #include "office/shop/items/ar_mask.h"
-#include "office/shop/items/death_coin.h"
 #include "office/shop/items/art/items_art.h"
+#include "office/shop/items/death_coin.h"
 #include "office/shop/items/laser_doors.h"
 #include "office/shop/items/snowcone.h"
 

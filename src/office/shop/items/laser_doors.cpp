@@ -2,8 +2,8 @@
 #include "office/shop/items/laser_doors.h"
 
 #include "foundation/sound_helpers.h"
-#include "office/props/doors.h"
 #include "office/night/night_state.h"
+#include "office/props/doors.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/world.h"

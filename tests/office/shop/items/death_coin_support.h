@@ -4,8 +4,8 @@
 
 #include "office/shop/items/items_fixture.h"
 
-#include "office/shop/items/death_coin_picker.h"
 #include "office/shop/items/art/items_art.h"
+#include "office/shop/items/death_coin_picker.h"
 #include "runtime/gfx/sprite_registry.h"
 
 namespace itemstest {

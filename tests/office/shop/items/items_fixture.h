@@ -13,17 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "office/night/office_actions.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
-#include "office/shop/items/kings_prize_support.h"
-#include "office/props/doors.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
+#include "office/props/doors.h"
 #include "office/shop/items/ar_mask.h"
 #include "office/shop/items/death_coin.h"
+#include "office/shop/items/kings_prize_support.h"
 #include "office/shop/items/laser_doors.h"
 #include "office/shop/items/snowcone.h"
+#include "office/shop/shop_support.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
@@ -32,7 +33,6 @@
 #include "runtime/gfx/surface.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
-#include "office/shop/shop_support.h"
 
 namespace itemstest {
 

@@ -2,8 +2,8 @@
 // centre standing on its prize, and from frame 200 the prize's text in a box under it, gone again once
 // the wheel leaves. With NG_KEEP_SCREENSHOTS=DIR the frames are also saved there as PNG files.
 #include "office/shop/items/kings_prize_support.h"
-#include "runtime/gfx/frame.h"
 #include "office/shop/shop_screen.h"
+#include "runtime/gfx/frame.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "office/night/office_actions.h"
 #include "foundation/save_data.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
+#include "office/night/office_actions.h"
 #include "office/shop/items/death_coin.h"
 #include "office/shop/items/golden_cupcake.h"
 #include "office/shop/items/kings_prize.h"
