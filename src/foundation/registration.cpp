@@ -1,6 +1,8 @@
-// Every object type of the foundation, one line each, and the units' globals.
+// Every content table and object type of the foundation, one line each, and the units' globals.
 #include "foundation/registration.h"
 
+#include "foundation/block_script.h"
+#include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/game_manager.h"
 #include "foundation/guard_folders.h"
@@ -16,6 +18,10 @@
 namespace game {
 
 void register_foundation() {
+  load_trophy_titles();
+  load_input_tables();
+  load_music_loops();
+
   register_input_slots();
   register_sound_helpers();
   register_game_manager();
@@ -31,6 +37,8 @@ void register_foundation() {
   rt::register_type<oNotificationWindow>();
   rt::register_type<oFadeMachine>();
   rt::register_type<oTrophyPopup>();
+  register_block_script();
+  register_compositing_types();
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// The foundation's registration table: its object types with their reflected fields, and the globals of
-// its units.
+// The foundation's registration table: its content tables, its object types with their reflected fields,
+// and the globals of its units.
 #pragma once
 
 namespace game {

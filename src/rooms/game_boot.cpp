@@ -1,89 +1,39 @@
-// Joins the subsystems into one game: registration tables first, then the start-up units in order.
+// Joins the subsystems into one game: their registration tables first, then the start-up units in order.
 #include "rooms/game_boot.h"
 
 #include "dialogue/guards.h"
-#include "dialogue/tips.h"
+#include "dialogue/registration.h"
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
-#include "foundation/input_slots.h"
-#include "foundation/music.h"
 #include "foundation/registration.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/tables.h"
-#include "foundation/trophies.h"
 #include "foundation/ui_functions.h"
 #include "foundation/warning_screen.h"
-#include "office/monitor/games_page.h"
-#include "office/monitor/monitor.h"
-#include "office/night/ai_schedule.h"
-#include "office/night/night_controller.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
-#include "office/props/office_props.h"
-#include "office/screens/game_over.h"
-#include "office/screens/jumpscare.h"
-#include "office/screens/night_clear.h"
-#include "office/screens/night_opening.h"
-#include "office/shop/items/item_effects.h"
-#include "office/shop/items/kings_prize.h"
-#include "office/shop/shop_catalogue.h"
-#include "office/shop/shopkeeper.h"
-#include "office/view/office_view.h"
+#include "office/registration.h"
 #include "rooms/rooms.h"
 #include "roster/animatronic_table.h"
-#include "roster/contract.h"
-#include "roster/descriptions.h"
-#include "run/upgrade_ids.h"
-#include "run/upgrades.h"
+#include "roster/registration.h"
+#include "run/registration.h"
 
 namespace game {
 
 namespace {
 
-// Every content table, read once before anything looks a row up, so that start-up knows their problems.
-void read_content_tables() {
-  load_animatronic_table();
-  load_timetables();
-  load_descriptions();
-  load_shop_catalogue();
-  load_upgrade_table();
-  load_trophy_titles();
-  load_tips();
-  load_input_tables();
-  load_music_loops();
-  load_kings_prize_table();
-  load_arcade_games();
-  load_night_tips();
-}
-
+// One registration table per folder: each reads its content tables (so that start-up knows their
+// problems), then registers its object types and globals.
 void register_all() {
-  read_content_tables();
-  // The run file's ID lists name rows of these tables.
-  set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
-  set_id_table("_Upgrades", [](int id) { return id >= 0 && id < kUpgradeCount; });
   register_room_code();
   register_foundation();
-  register_animatronic_data();
-  register_roster_contract();
-  register_descriptions();
-  register_night_state();
-  register_night_controller();
-  register_office_view();
-  register_monitor();
-  register_shop();
-  register_office_props();
-  register_item_effects();
-  register_shop_extras();
-  register_office_actions();
-  register_block_script();
-  register_compositing_types();
-  register_night_opening();
-  register_night_clear();
-  register_jumpscare();
-  register_game_over();
+  register_roster();
+  register_dialogue();
+  register_run();
+  register_office();
 }
 
 // The script units' start-up, in its fixed order; each unit sets the globals it owns.

@@ -1,0 +1,16 @@
+// Every content table of the run unit, one line each.
+#include "run/registration.h"
+
+#include "foundation/save_data.h"
+#include "run/upgrade_ids.h"
+#include "run/upgrades.h"
+
+namespace game {
+
+void register_run() {
+  load_upgrade_table();
+  // The run file's upgrade list names rows of the upgrade table.
+  set_id_table("_Upgrades", [](int id) { return id >= 0 && id < kUpgradeCount; });
+}
+
+}  // namespace game
