@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "foundation/block_script.h"
 #include "office/monitor/monitor.h"
@@ -24,7 +25,40 @@ namespace game {
 
 namespace {
 
-const rt::ShaderRef shFlash{"shFlash"};
+const rt::ShaderRef shCogwellOutline{"shCogwellOutline"};
+
+// His outline in one pass: each pixel takes the puppet's coverage at the 27 points of the outer ring (in
+// lime) and of the inner ring (in black) round it, the inner over the outer, as the puppet drawn flat
+// once at each point would give. A texel is found as a surface drawn at that offset finds it.
+const char* const kOutlineFragment = R"(
+uniform sampler2D u_BaseTexture;
+uniform vec2 u_Offsets[54];  // the outer ring's points, then the inner ring's
+uniform vec3 u_OuterColour;
+uniform vec3 u_InnerColour;
+in vec2 v_TexCoord;
+in vec4 v_Colour;
+out vec4 out_Colour;
+
+float alpha_at(vec2 p, ivec2 size) {
+  ivec2 t = ivec2(floor(p));
+  if (t.x < 0 || t.y < 0 || t.x >= size.x || t.y >= size.y) return 0.0;
+  return texelFetch(u_BaseTexture, t, 0).a;
+}
+
+void main() {
+  ivec2 size = textureSize(u_BaseTexture, 0);
+  vec2 p = v_TexCoord * vec2(size);
+  float outer_clear = 1.0, inner_clear = 1.0;
+  for (int k = 0; k < 27; ++k) {
+    outer_clear *= 1.0 - alpha_at(p - u_Offsets[k], size);
+    inner_clear *= 1.0 - alpha_at(p - u_Offsets[27 + k], size);
+  }
+  float outer = 1.0 - outer_clear, inner = 1.0 - inner_clear;
+  float a = inner + outer * (1.0 - inner);
+  if (a <= 0.0) discard;
+  out_Colour = vec4((u_InnerColour * inner + u_OuterColour * outer * (1.0 - inner)) / a, a * v_Colour.a);
+}
+)";
 
 constexpr double kPoseFrames = 120;  // a new pose this often while nothing happens
 constexpr double kArmRaised = 240, kArmResting = 360;
@@ -54,10 +88,31 @@ void free_surface(int& surf) {
   surf = -1;
 }
 
-// The surface drawn flat in one colour at points around a circle: an outline of that thickness.
-void ring(int surf, double radius, int colour) {
-  for (double a = -45; a <= 345; a += 15)
-    rt::draw_surface_ext(surf, rt::lengthdir_x(radius, a), rt::lengthdir_y(radius, a), 1, 1, 0, colour, 1);
+// The ring of points round which the outline is taken: every 15 degrees from -45 up to 345.
+constexpr int kRingPoints = 27;
+
+// The surface outlined in lime kOuterRing pixels out and in black kInnerRing pixels out, in one pass.
+void outline(int surf) {
+  const int shader = shCogwellOutline;
+  if (shader < 0) return;
+  std::vector<double> offsets;
+  offsets.reserve(4 * kRingPoints);
+  for (double radius : {kOuterRing, kInnerRing})
+    for (int k = 0; k < kRingPoints; ++k) {
+      const double a = -45 + 15.0 * k;
+      offsets.push_back(rt::lengthdir_x(radius, a));
+      offsets.push_back(rt::lengthdir_y(radius, a));
+    }
+  rt::shader_set(shader);
+  rt::shader_set_uniform_f_array(rt::shader_get_uniform(shader, "u_Offsets"), offsets);
+  auto colour = [&](const char* uniform, int c) {
+    rt::shader_set_uniform_f(rt::shader_get_uniform(shader, uniform), (c & 255) / 255.0,
+                             ((c >> 8) & 255) / 255.0, ((c >> 16) & 255) / 255.0);
+  };
+  colour("u_OuterColour", kCogwellLime);
+  colour("u_InnerColour", rt::c_black);
+  rt::draw_surface_ext(surf, 0, 0, 1, 1, 0, rt::c_white, 1);
+  rt::shader_reset();
 }
 
 }  // namespace
@@ -148,10 +203,7 @@ void oCogwell::paint_picture() {
   rt::draw_sprite_ext(sCogwellGear, 0, 320, 0, 1, 1, GearDirection, rt::c_white, 1);
   rt::draw_sprite_ext(sCogwellGear, 0, 0, kCogwellHeight, 1, 1, GearDirection, rt::c_white, 1);
   if (rt::surface_exists(CogwellSurf)) {
-    rt::shader_set(shFlash);
-    ring(CogwellSurf, kOuterRing, kCogwellLime);
-    ring(CogwellSurf, kInnerRing, rt::c_black);
-    rt::shader_reset();
+    outline(CogwellSurf);
     rt::draw_surface_ext(CogwellSurf, 0, 0, 1, 1, 0, rt::c_white, 1);
   }
   rt::surface_reset_target();
@@ -217,6 +269,7 @@ void oCogwell::on_clean_up() {
 
 void register_shop_extras() {
   rt::register_type<oCogwell>();
+  rt::shader_register("shCogwellOutline", "", kOutlineFragment);
   register_pickles();
   register_kings_prize();
   register_prize_art();

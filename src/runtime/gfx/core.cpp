@@ -284,6 +284,15 @@ void set_timing(bool on) {
   core().timing = on;
   if (core().be) core().be->timing = on;
 }
+void set_pass_trace(bool on) {
+  Core& c = core();
+  c.tracing = on;
+  c.passes.clear();
+  if (c.be) c.be->trace = on ? &c.passes : nullptr;
+}
+const std::vector<PassCost>& last_frame_passes() {
+  return core().last_passes;
+}
 void set_discard_draws(bool on) {
   core().discard = on;
 }
@@ -311,6 +320,7 @@ bool init(bool use_gl) {
   if (!c.be) c.be = make_null_backend();
   c.drawing = c.be->draws();
   c.be->timing = c.timing;
+  c.be->trace = c.tracing ? &c.passes : nullptr;
   reset_state();
   shaders_register_builtin();
   reset_surfaces();
@@ -425,6 +435,8 @@ void frame_end() {
   c.be->present();
   c.last_stats = c.stats;
   c.stats = Stats{};
+  c.last_passes.swap(c.passes);
+  c.passes.clear();
 }
 
 bool save_screenshot(const std::string& path) {

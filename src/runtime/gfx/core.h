@@ -65,6 +65,8 @@ struct Core {
   std::unordered_map<uint64_t, int> texture_ids;
 
   Stats stats, last_stats;
+  bool tracing = false;
+  std::vector<PassCost> passes, last_passes;
   bool timing = false, discard = false;
   int warned_unbalanced = 0;
 };

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <unordered_map>
 
@@ -203,6 +204,7 @@ class GlBackend final : public Backend {
   }
 
   void clear(float r, float g, float b, float a, bool depth) override {
+    Traced traced(*this, "clear", current_target_);
     const Target* t = find(current_target_);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     GLbitfield bits = GL_COLOR_BUFFER_BIT;
@@ -237,6 +239,12 @@ class GlBackend final : public Backend {
     }
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vbo_offset_), static_cast<GLsizeiptr>(bytes), v);
     GLenum mode = prim == Prim::Triangles ? GL_TRIANGLES : prim == Prim::Lines ? GL_LINES : GL_POINTS;
+    Traced traced(*this, "draw", current_target_);
+    if (trace) {
+      traced.entry.shader = shader.name;
+      traced.entry.vertices = static_cast<long>(n);
+      traced.entry.blended = s.blend.enabled;
+    }
     double t0 = timing ? thread_cpu_ms() : 0;
     glDrawArrays(mode, static_cast<GLint>(vbo_offset_ / sizeof(Vertex)), static_cast<GLsizei>(n));
     if (timing) driver_ms += thread_cpu_ms() - t0;
@@ -257,6 +265,7 @@ class GlBackend final : public Backend {
     const Target* s = find(src);
     const Target* d = find(dst);
     if (!s || !d) return;
+    Traced traced(*this, "copy", dst);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s->fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d->fbo);
     glBlitFramebuffer(sx, sy, sx + w, sy + h, dx, dy, dx + w, dy + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -281,6 +290,7 @@ class GlBackend final : public Backend {
   }
 
   void present() override {
+    Traced traced(*this, "present", 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, screen_.w, screen_.h, 0, screen_.h, screen_.w, 0, GL_COLOR_BUFFER_BIT,
@@ -292,6 +302,33 @@ class GlBackend final : public Backend {
   void finish() override { glFinish(); }
 
  private:
+  // Times one piece of work for the pass trace, the GPU finished before and after it.
+  struct Traced {
+    GlBackend& be;
+    PassCost entry;
+    double t0 = 0;
+    Traced(GlBackend& b, const char* what, uint32_t target) : be(b) {
+      if (!be.trace) return;
+      glFinish();
+      entry.what = what;
+      const Target* t = be.find(target);
+      entry.target = target == 0 ? "screen"
+                     : t ? std::to_string(t->w) + "x" + std::to_string(t->h) + " #" + std::to_string(target)
+                         : "?";
+      t0 = now_ms();
+    }
+    ~Traced() {
+      if (!be.trace) return;
+      glFinish();
+      entry.ms = now_ms() - t0;
+      be.trace->push_back(std::move(entry));
+    }
+    static double now_ms() {
+      return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+          .count();
+    }
+  };
+
   const Target* find(uint32_t target) const {
     if (target == 0) return &screen_;
     auto it = targets_.find(target);
