@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ void print(const char* name, const std::vector<rt::gfx::PassCost>& passes) {
   for (const rt::gfx::PassCost& p : passes) {
     std::string key = p.what + " " + p.target + (p.shader.empty() ? "" : " " + p.shader) +
                       (p.what == "draw" ? (p.blended ? " blended" : " opaque") : "");
+    if (std::getenv("NG_EACH_PASS"))
+      key = std::to_string(order.size()) + " " + key + " " + std::to_string(p.vertices);
     if (!groups.count(key)) order.push_back(key);
     groups[key].first++;
     groups[key].second += p.ms;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <vector>
+#include <string>
 
 #include "foundation/block_script.h"
 #include "office/monitor/monitor.h"
@@ -26,39 +26,6 @@ namespace game {
 namespace {
 
 const rt::ShaderRef shCogwellOutline{"shCogwellOutline"};
-
-// His outline in one pass: each pixel takes the puppet's coverage at the 27 points of the outer ring (in
-// lime) and of the inner ring (in black) round it, the inner over the outer, as the puppet drawn flat
-// once at each point would give. A texel is found as a surface drawn at that offset finds it.
-const char* const kOutlineFragment = R"(
-uniform sampler2D u_BaseTexture;
-uniform vec2 u_Offsets[54];  // the outer ring's points, then the inner ring's
-uniform vec3 u_OuterColour;
-uniform vec3 u_InnerColour;
-in vec2 v_TexCoord;
-in vec4 v_Colour;
-out vec4 out_Colour;
-
-float alpha_at(vec2 p, ivec2 size) {
-  ivec2 t = ivec2(floor(p));
-  if (t.x < 0 || t.y < 0 || t.x >= size.x || t.y >= size.y) return 0.0;
-  return texelFetch(u_BaseTexture, t, 0).a;
-}
-
-void main() {
-  ivec2 size = textureSize(u_BaseTexture, 0);
-  vec2 p = v_TexCoord * vec2(size);
-  float outer_clear = 1.0, inner_clear = 1.0;
-  for (int k = 0; k < 27; ++k) {
-    outer_clear *= 1.0 - alpha_at(p - u_Offsets[k], size);
-    inner_clear *= 1.0 - alpha_at(p - u_Offsets[27 + k], size);
-  }
-  float outer = 1.0 - outer_clear, inner = 1.0 - inner_clear;
-  float a = inner + outer * (1.0 - inner);
-  if (a <= 0.0) discard;
-  out_Colour = vec4((u_InnerColour * inner + u_OuterColour * outer * (1.0 - inner)) / a, a * v_Colour.a);
-}
-)";
 
 constexpr double kPoseFrames = 120;  // a new pose this often while nothing happens
 constexpr double kArmRaised = 240, kArmResting = 360;
@@ -91,26 +58,58 @@ void free_surface(int& surf) {
 // The ring of points round which the outline is taken: every 15 degrees from -45 up to 345.
 constexpr int kRingPoints = 27;
 
-// The surface outlined in lime kOuterRing pixels out and in black kInnerRing pixels out, in one pass.
-void outline(int surf) {
-  const int shader = shCogwellOutline;
-  if (shader < 0) return;
-  std::vector<double> offsets;
-  offsets.reserve(4 * kRingPoints);
-  for (double radius : {kOuterRing, kInnerRing})
+// His outline in one pass, as drawing the puppet flat in lime at the 27 points of the outer ring and then
+// in black at those of the inner ring would paint it: each pixel takes the puppet's coverage at every
+// point, the inner ring over the outer. A surface drawn at an offset d shows at a pixel's centre the
+// texel floor(0.5 - d) away, so each point is a whole texel offset (some points share one). Where the
+// puppet is opaque the outline is hidden under him, and the pixel is left alone.
+std::string outline_fragment() {
+  auto factors = [](double radius) {
+    std::string f;
     for (int k = 0; k < kRingPoints; ++k) {
       const double a = -45 + 15.0 * k;
-      offsets.push_back(rt::lengthdir_x(radius, a));
-      offsets.push_back(rt::lengthdir_y(radius, a));
+      const int dx = static_cast<int>(std::floor(0.5 - rt::lengthdir_x(radius, a)));
+      const int dy = static_cast<int>(std::floor(0.5 - rt::lengthdir_y(radius, a)));
+      f += (f.empty() ? "" : " * ") + std::string("clear_at(") + std::to_string(dx) + ", " +
+           std::to_string(dy) + ")";
     }
-  rt::shader_set(shader);
-  rt::shader_set_uniform_f_array(rt::shader_get_uniform(shader, "u_Offsets"), offsets);
-  auto colour = [&](const char* uniform, int c) {
-    rt::shader_set_uniform_f(rt::shader_get_uniform(shader, uniform), (c & 255) / 255.0,
-                             ((c >> 8) & 255) / 255.0, ((c >> 16) & 255) / 255.0);
+    return f;
   };
-  colour("u_OuterColour", kCogwellLime);
-  colour("u_InnerColour", rt::c_black);
+  auto vec3_of = [](int c) {
+    return "vec3(" + std::to_string((c & 255) / 255.0) + ", " + std::to_string(((c >> 8) & 255) / 255.0) +
+           ", " + std::to_string(((c >> 16) & 255) / 255.0) + ")";
+  };
+  return std::string(R"(
+uniform sampler2D u_BaseTexture;
+in vec2 v_TexCoord;
+in vec4 v_Colour;
+out vec4 out_Colour;
+ivec2 g_at, g_size;
+
+float clear_at(int dx, int dy) {
+  ivec2 q = g_at + ivec2(dx, dy);
+  if (q.x < 0 || q.y < 0 || q.x >= g_size.x || q.y >= g_size.y) return 1.0;
+  return 1.0 - texelFetch(u_BaseTexture, q, 0).a;
+}
+
+void main() {
+  g_size = textureSize(u_BaseTexture, 0);
+  g_at = ivec2(floor(v_TexCoord * vec2(g_size)));
+  if (texelFetch(u_BaseTexture, g_at, 0).a >= 1.0) discard;
+  float outer = 1.0 - )") +
+         factors(kOuterRing) + ";\n  float inner = 1.0 - " + factors(kInnerRing) + R"(;
+  float a = inner + outer * (1.0 - inner);
+  if (a <= 0.0) discard;
+  vec3 premultiplied = )" +
+         vec3_of(rt::c_black) + " * inner + " + vec3_of(kCogwellLime) + R"( * outer * (1.0 - inner);
+  out_Colour = vec4(premultiplied / a, a * v_Colour.a);
+}
+)";
+}
+
+// The surface outlined in lime kOuterRing pixels out and in black kInnerRing pixels out.
+void outline(int surf) {
+  rt::shader_set(shCogwellOutline);
   rt::draw_surface_ext(surf, 0, 0, 1, 1, 0, rt::c_white, 1);
   rt::shader_reset();
 }
@@ -269,7 +268,7 @@ void oCogwell::on_clean_up() {
 
 void register_shop_extras() {
   rt::register_type<oCogwell>();
-  rt::shader_register("shCogwellOutline", "", kOutlineFragment);
+  rt::shader_register("shCogwellOutline", "", outline_fragment());
   register_pickles();
   register_kings_prize();
   register_prize_art();
