@@ -115,6 +115,8 @@ Core& core() {
 void flush() {
   Core& c = core();
   if (c.verts.empty()) return;
+  if (!c.stack.empty() && !keeps_opaque(c.st))
+    if (SurfaceRec* s = surface_rec_raw(c.stack.back().surface)) s->opaque = false;
   if (c.drawing && !c.discard) {
     c.be->draw(c.st, shader_def(c.st.shader), c.prim, c.verts.data(), c.verts.size());
     c.stats.driver_draw_ms += c.be->driver_ms;
@@ -123,6 +125,30 @@ void flush() {
   c.stats.draw_calls++;
   c.stats.vertices += static_cast<long>(c.verts.size());
   c.verts.clear();
+}
+
+void clear_target(float r, float g, float b, float a, bool depth) {
+  Core& c = core();
+  flush();
+  if (!c.stack.empty())
+    if (SurfaceRec* s = surface_rec_raw(c.stack.back().surface)) s->opaque = a >= 1;
+  c.be->clear(r, g, b, a, depth);
+}
+
+bool keeps_opaque(const DrawState& s) {
+  if (!s.mask[3]) return true;  // alpha is not written
+  if (!s.blend.enabled) return false;
+  const Blend& b = s.blend;
+  // With the destination's alpha at 1, the result's alpha must come out at 1 (or above, clamped).
+  switch (b.eq_a) {
+    case Equation::Add:
+      return b.dst_a == Factor::One || (b.src_a == Factor::One && b.dst_a == Factor::InvSrcAlpha);
+    case Equation::Max:
+      return b.dst_a == Factor::One;
+    case Equation::RevSubtract:
+      return b.dst_a == Factor::One && b.src_a == Factor::Zero;
+  }
+  return false;
 }
 
 Vertex* reserve(Prim prim, uint32_t tex, size_t n) {
@@ -234,6 +260,11 @@ void camera_2d(double x, double y, double w, double h, Matrix& view, Matrix& pro
 
 void emit_quad(uint32_t tex, const float* xy, float u0, float v0, float u1, float v1, const uint32_t* colours,
                float z) {
+  // Fully transparent under normal blending with the default shader and no depth writes: no pixel changes.
+  const DrawState& st = core().st;
+  if ((colours[0] | colours[1] | colours[2] | colours[3]) >> 24 == 0 && st.shader == 0 && st.blend == Blend{} &&
+      !st.zwrite)
+    return;
   Vertex* v = reserve(Prim::Triangles, tex, 6);
   const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   static const int order[6] = {0, 1, 2, 0, 2, 3};
@@ -353,7 +384,7 @@ void frame_begin() {
   flush();
   c.be->begin_frame();
   reset_to_screen();
-  c.be->clear(0, 0, 0, 1, true);
+  clear_target(0, 0, 0, 1, true);
 }
 
 void world_begin(const RoomView& view) {
@@ -365,7 +396,7 @@ void world_begin(const RoomView& view) {
   }
   surface_set_target(c.app_surface);
   c.stack.back().base = true;
-  c.be->clear(0, 0, 0, 1, true);
+  clear_target(0, 0, 0, 1, true);
   Matrix v, p;
   if (view.enabled && view.w > 0 && view.h > 0) {
     camera_2d(view.x, view.y, view.w, view.h, v, p);

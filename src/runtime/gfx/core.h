@@ -21,6 +21,7 @@ struct SurfaceRec {
   uint32_t target = 0;
   bool depth = false;
   bool free_when_released = false;
+  bool opaque = false;  // every pixel is known to have alpha 1 (cleared or copied so, then drawn on keeping it)
 };
 
 struct TargetEntry {
@@ -75,6 +76,10 @@ Core& core();
 
 // Sends the pending batch to the back end.
 void flush();
+// Clears the whole current target (see Backend::clear); a surface cleared opaque is known to be opaque.
+void clear_target(float r, float g, float b, float a, bool depth);
+// Whether draws in this state leave an opaque target opaque (its alpha stays 1 whatever they draw).
+bool keeps_opaque(const DrawState& s);
 // Room for n vertices of a primitive class with a base texture: the batch is flushed first when either
 // differs from the pending one.
 Vertex* reserve(Prim prim, uint32_t tex, size_t n);
