@@ -115,8 +115,10 @@ Core& core() {
 void flush() {
   Core& c = core();
   if (c.verts.empty()) return;
-  if (!c.stack.empty() && !keeps_opaque(c.st))
-    if (SurfaceRec* s = surface_rec_raw(c.stack.back().surface)) s->opaque = false;
+  if (SurfaceRec* s = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface)) {
+    s->fresh = false;
+    if (!keeps_opaque(c.st)) s->opaque = false;
+  }
   if (c.drawing && !c.discard) {
     c.be->draw(c.st, shader_def(c.st.shader), c.prim, c.verts.data(), c.verts.size());
     c.stats.driver_draw_ms += c.be->driver_ms;
@@ -130,9 +132,15 @@ void flush() {
 void clear_target(float r, float g, float b, float a, bool depth) {
   Core& c = core();
   flush();
-  if (!c.stack.empty())
-    if (SurfaceRec* s = surface_rec_raw(c.stack.back().surface)) s->opaque = a >= 1;
+  SurfaceRec* s = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface);
+  const std::array<float, 4> colour{r, g, b, a};
+  if (s && s->fresh && s->cleared == colour && (s->cleared_depth || !depth)) return;
   c.be->clear(r, g, b, a, depth);
+  if (!s) return;
+  s->opaque = a >= 1;
+  s->fresh = true;
+  s->cleared = colour;
+  s->cleared_depth = depth;
 }
 
 bool keeps_opaque(const DrawState& s) {
@@ -262,8 +270,8 @@ void emit_quad(uint32_t tex, const float* xy, float u0, float v0, float u1, floa
                float z) {
   // Fully transparent under normal blending with the default shader and no depth writes: no pixel changes.
   const DrawState& st = core().st;
-  if ((colours[0] | colours[1] | colours[2] | colours[3]) >> 24 == 0 && st.shader == 0 && st.blend == Blend{} &&
-      !st.zwrite)
+  if ((colours[0] | colours[1] | colours[2] | colours[3]) >> 24 == 0 && st.shader == 0 &&
+      st.blend == Blend{} && !st.zwrite)
     return;
   Vertex* v = reserve(Prim::Triangles, tex, 6);
   const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};

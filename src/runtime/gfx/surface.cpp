@@ -129,7 +129,7 @@ void lose_surfaces() {
     if (static_cast<int>(k) == c.app_surface) {
       destroy_target(s.target);
       s.target = c.be->target_create(s.w, s.h, s.depth);
-      s.opaque = false;
+      s.opaque = s.fresh = false;
       continue;
     }
     if (in_stack(static_cast<int>(k))) {
@@ -200,7 +200,7 @@ bool surface_resize(int surf, int w, int h) {
   }
   flush();
   destroy_target(s->target);
-  s->opaque = false;
+  s->opaque = s->fresh = false;
   s->w = w;
   s->h = h;
   s->target = c.be->target_create(w, h, s->depth);
@@ -387,6 +387,7 @@ void surface_copy_part(int dest, double x, double y, int src, double xs, double 
   if (iw <= 0 || ih <= 0) return;
   const bool whole = dx == 0 && dy == 0 && iw == d->w && ih == d->h;
   d->opaque = s->opaque && (d->opaque || whole);
+  d->fresh = false;
   c.be->copy(s->target, ix, iy, iw, ih, d->target, dx, dy);
   rebind_top();  // the copy may have bound other targets
 }
