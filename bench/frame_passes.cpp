@@ -49,7 +49,7 @@ void print(const char* name, const std::vector<rt::gfx::PassCost>& passes) {
     std::string key = p.what + " " + p.target + (p.shader.empty() ? "" : " " + p.shader) +
                       (p.what == "draw" ? (p.blended ? " blended" : " opaque") : "");
     if (std::getenv("NG_EACH_PASS"))
-      key = std::to_string(order.size()) + " " + key + " " + std::to_string(p.vertices);
+      key = std::to_string(order.size()) + " " + key + " " + std::to_string(p.vertices) + " tex " + p.texture;
     if (!groups.count(key)) order.push_back(key);
     groups[key].first++;
     groups[key].second += p.ms;

@@ -39,6 +39,7 @@ double thread_cpu_ms();
 struct PassCost {
   std::string what;  // "draw", "clear", "copy" or "present"
   std::string target, shader;
+  std::string texture;  // the base texture's size
   long vertices = 0;
   bool blended = false;
   double ms = 0;  // wall time with the GPU finished

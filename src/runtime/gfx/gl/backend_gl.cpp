@@ -248,6 +248,13 @@ class GlBackend final : public Backend {
       traced.entry.shader = shader.name;
       traced.entry.vertices = static_cast<long>(n);
       traced.entry.blended = s.blend.enabled;
+      GLint tw = 0, th = 0;
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, s.tex[0] ? s.tex[0] : white_);  // as bound already: only to ask its size
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &tw);
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &th);
+      traced.entry.texture = std::to_string(tw) + "x" + std::to_string(th);
+      bound_valid_ = false;
     }
     double t0 = timing ? thread_cpu_ms() : 0;
     glDrawArrays(mode, static_cast<GLint>(vbo_offset_ / sizeof(Vertex)), static_cast<GLsizei>(n));
