@@ -1,6 +1,7 @@
 // The drawing core: batching, state changes, matrices, the target stack and the frame phases.
 #include "runtime/gfx/core.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "runtime/assets.h"
@@ -115,12 +116,22 @@ Core& core() {
 void flush() {
   Core& c = core();
   if (c.verts.empty()) return;
+  // Untextured shapes at full alpha under normal blending replace what they cover: drawn unblended they
+  // give the same pixels, and blending is much of a software rasteriser's fill.
+  const bool replaces =
+      c.st.shader == 0 && c.st.tex[0] == 0 && c.st.blend == Blend{} &&
+      std::all_of(c.verts.begin(), c.verts.end(), [](const Vertex& v) { return v.colour >> 24 == 0xFF; });
   if (SurfaceRec* s = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface)) {
     s->fresh = false;
-    if (!keeps_opaque(c.st)) s->opaque = false;
+    if (!replaces && !keeps_opaque(c.st)) s->opaque = false;
   }
   if (c.drawing && !c.discard) {
-    c.be->draw(c.st, shader_def(c.st.shader), c.prim, c.verts.data(), c.verts.size());
+    DrawState unblended;
+    if (replaces) {
+      unblended = c.st;
+      unblended.blend.enabled = false;
+    }
+    c.be->draw(replaces ? unblended : c.st, shader_def(c.st.shader), c.prim, c.verts.data(), c.verts.size());
     c.stats.driver_draw_ms += c.be->driver_ms;
     c.be->driver_ms = 0;
   }
