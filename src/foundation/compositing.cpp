@@ -47,8 +47,15 @@ void initialize_ui_surface() {
   // Already the target: this frame's picture is being painted, so it must not be started again.
   if (rt::surface_get_target() == global::UISurface) return;
   rt::surface_set_target(global::UISurface);
-  rt::draw_clear_alpha(0, 0);
   int app = rt::application_surface();
+  // An opaque world image drawn over transparent black is the world image itself: a copy gives the same
+  // picture, and leaves the UI surface known to be opaque (so it reaches the screen unblended).
+  if (rt::surface_is_opaque(app) && rt::surface_get_width(app) == kUiWidth &&
+      rt::surface_get_height(app) == kUiHeight) {
+    rt::surface_copy(global::UISurface, 0, 0, app);
+    return;
+  }
+  rt::draw_clear_alpha(0, 0);
   if (rt::surface_exists(app)) rt::draw_surface_ext(app, 0, 0, 1, 1, 0, kWhite, 1);
 }
 

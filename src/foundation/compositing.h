@@ -10,6 +10,8 @@
 // change it), so a compositor claims the first place of the post-draw event from the world itself
 // (claim_compositor): the world runs claiming instances before all others in that event, whatever their
 // depths.
+//
+// The passes of an office frame and what each costs on a software rasteriser: compositing_passes.md.
 #pragma once
 
 #include "runtime/instance.h"

@@ -1,5 +1,7 @@
 // Surfaces as targets and textures, the target stack and its cameras, blend modes, colour-write masks,
 // the application surface and the GUI layer; and the same surface state without a GPU.
+#include <functional>
+
 #include "gfx_fixture.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/text.h"
@@ -332,4 +334,90 @@ TEST_F(NullDrawTest, SurfacesKeepTheirStateWithoutAGpu) {
   EXPECT_FALSE(rt::surface_exists(u));
   harness->run(2);
   EXPECT_FALSE(rt::gfx::save_screenshot(harness->save_dir() + "/none.png"));
+}
+
+// A clear that would change nothing is left out; one after anything drawn or copied in still clears.
+TEST_F(DrawTest, AClearAfterADrawOrACopyStillClears) {
+  struct Case {
+    const char* between;
+    std::function<void(int surf, int other)> fn;
+  };
+  const Case cases[] = {
+      {"a rectangle", [](int, int) { rt::draw_rectangle(0, 0, 3, 3, false); }},
+      {"a copy", [](int surf, int other) { rt::surface_copy(surf, 0, 0, other); }},
+      {"a clear to white", [](int, int) { rt::draw_clear(kWhite); }},
+      {"a clear to transparent blue", [](int, int) { rt::draw_clear_alpha(kBlue, 0); }},
+  };
+  for (const Case& c : cases) {
+    int surf = rt::surface_create(4, 4), other = rt::surface_create(4, 4);
+    draw_frame([&] {
+      rt::surface_set_target(other);
+      rt::draw_clear(kRed);
+      rt::surface_reset_target();
+      rt::surface_set_target(surf);
+      rt::draw_clear(kBlue);
+      rt::draw_set_colour(kRed);
+      c.fn(surf, other);
+      rt::draw_clear(kBlue);
+      rt::draw_set_colour(kWhite);
+      rt::surface_reset_target();
+    });
+    Pixels p = read_surface(surf);
+    EXPECT_EQ(p.colour(1, 1), kBlue) << c.between;
+    EXPECT_EQ(p.alpha(1, 1), 255) << c.between;
+    rt::surface_free(surf);
+    rt::surface_free(other);
+  }
+}
+
+// An opaque surface is put down without blending; one whose alpha fell below 1 must still be blended.
+TEST_F(DrawTest, ASurfaceIsDrawnBlendedUnlessEveryPixelIsOpaque) {
+  struct Case {
+    const char* made;
+    std::function<void(int surf, int half)> fn;
+    int expected;  // at (1, 1) when drawn over red
+  };
+  const Case cases[] = {
+      {"cleared opaque, then a half-transparent rectangle",
+       [](int, int) {
+         rt::draw_set_alpha(0.5);
+         rt::draw_rectangle(0, 0, 3, 3, false);
+         rt::draw_set_alpha(1);
+       },
+       0x800000},
+      {"cleared opaque, then alpha overwritten",
+       [](int, int) {
+         rt::gpu_set_blendmode_ext(rt::bm_one, rt::bm_zero);
+         rt::draw_set_alpha(0.5);
+         rt::draw_rectangle(0, 0, 3, 3, false);
+         rt::draw_set_alpha(1);
+         rt::gpu_set_blendmode(rt::bm_normal);
+       },
+       0x80007F},
+      {"cleared opaque, then a half-transparent surface copied in",
+       [](int surf, int half) { rt::surface_copy_part(surf, 0, 0, half, 0, 0, 2, 2); }, 0x80007F},
+      {"cleared half-transparent", [](int, int) { rt::draw_clear_alpha(kBlue, 0.5); }, 0x80007F},
+  };
+  for (const Case& c : cases) {
+    int surf = rt::surface_create(4, 4), half = rt::surface_create(4, 4), onto = rt::surface_create(4, 4);
+    draw_frame([&] {
+      rt::surface_set_target(half);
+      rt::draw_clear_alpha(kBlue, 0.5);
+      rt::surface_reset_target();
+      rt::surface_set_target(surf);
+      rt::draw_clear(0);
+      rt::draw_set_colour(kBlue);
+      c.fn(surf, half);
+      rt::draw_set_colour(kWhite);
+      rt::surface_reset_target();
+      rt::surface_set_target(onto);
+      rt::draw_clear(kRed);
+      rt::draw_surface(surf, 0, 0);
+      rt::surface_reset_target();
+    });
+    Pixels p = read_surface(onto);
+    EXPECT_NEAR(p.colour(1, 1) & 255, c.expected & 255, 2) << c.made;
+    EXPECT_NEAR((p.colour(1, 1) >> 16) & 255, (c.expected >> 16) & 255, 2) << c.made;
+    for (int s : {surf, half, onto}) rt::surface_free(s);
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "foundation/block_script.h"
 #include "office/monitor/monitor.h"
@@ -24,7 +25,7 @@ namespace game {
 
 namespace {
 
-const rt::ShaderRef shFlash{"shFlash"};
+const rt::ShaderRef shCogwellOutline{"shCogwellOutline"};
 
 constexpr double kPoseFrames = 120;  // a new pose this often while nothing happens
 constexpr double kArmRaised = 240, kArmResting = 360;
@@ -54,10 +55,63 @@ void free_surface(int& surf) {
   surf = -1;
 }
 
-// The surface drawn flat in one colour at points around a circle: an outline of that thickness.
-void ring(int surf, double radius, int colour) {
-  for (double a = -45; a <= 345; a += 15)
-    rt::draw_surface_ext(surf, rt::lengthdir_x(radius, a), rt::lengthdir_y(radius, a), 1, 1, 0, colour, 1);
+// The ring of points round which the outline is taken: every 15 degrees from -45 up to 345.
+constexpr int kRingPoints = 27;
+
+// His outline in one pass, as drawing the puppet flat in lime at the 27 points of the outer ring and then
+// in black at those of the inner ring would paint it: each pixel takes the puppet's coverage at every
+// point, the inner ring over the outer. A surface drawn at an offset d shows at a pixel's centre the
+// texel floor(0.5 - d) away, so each point is a whole texel offset (some points share one). Where the
+// puppet is opaque the outline is hidden under him, and the pixel is left alone.
+std::string outline_fragment() {
+  auto factors = [](double radius) {
+    std::string f;
+    for (int k = 0; k < kRingPoints; ++k) {
+      const double a = -45 + 15.0 * k;
+      const int dx = static_cast<int>(std::floor(0.5 - rt::lengthdir_x(radius, a)));
+      const int dy = static_cast<int>(std::floor(0.5 - rt::lengthdir_y(radius, a)));
+      f += (f.empty() ? "" : " * ") + std::string("clear_at(") + std::to_string(dx) + ", " +
+           std::to_string(dy) + ")";
+    }
+    return f;
+  };
+  auto vec3_of = [](int c) {
+    return "vec3(" + std::to_string((c & 255) / 255.0) + ", " + std::to_string(((c >> 8) & 255) / 255.0) +
+           ", " + std::to_string(((c >> 16) & 255) / 255.0) + ")";
+  };
+  return std::string(R"(
+uniform sampler2D u_BaseTexture;
+in vec2 v_TexCoord;
+in vec4 v_Colour;
+out vec4 out_Colour;
+ivec2 g_at, g_size;
+
+float clear_at(int dx, int dy) {
+  ivec2 q = g_at + ivec2(dx, dy);
+  if (q.x < 0 || q.y < 0 || q.x >= g_size.x || q.y >= g_size.y) return 1.0;
+  return 1.0 - texelFetch(u_BaseTexture, q, 0).a;
+}
+
+void main() {
+  g_size = textureSize(u_BaseTexture, 0);
+  g_at = ivec2(floor(v_TexCoord * vec2(g_size)));
+  if (texelFetch(u_BaseTexture, g_at, 0).a >= 1.0) discard;
+  float outer = 1.0 - )") +
+         factors(kOuterRing) + ";\n  float inner = 1.0 - " + factors(kInnerRing) + R"(;
+  float a = inner + outer * (1.0 - inner);
+  if (a <= 0.0) discard;
+  vec3 premultiplied = )" +
+         vec3_of(rt::c_black) + " * inner + " + vec3_of(kCogwellLime) + R"( * outer * (1.0 - inner);
+  out_Colour = vec4(premultiplied / a, a * v_Colour.a);
+}
+)";
+}
+
+// The surface outlined in lime kOuterRing pixels out and in black kInnerRing pixels out.
+void outline(int surf) {
+  rt::shader_set(shCogwellOutline);
+  rt::draw_surface_ext(surf, 0, 0, 1, 1, 0, rt::c_white, 1);
+  rt::shader_reset();
 }
 
 }  // namespace
@@ -148,10 +202,7 @@ void oCogwell::paint_picture() {
   rt::draw_sprite_ext(sCogwellGear, 0, 320, 0, 1, 1, GearDirection, rt::c_white, 1);
   rt::draw_sprite_ext(sCogwellGear, 0, 0, kCogwellHeight, 1, 1, GearDirection, rt::c_white, 1);
   if (rt::surface_exists(CogwellSurf)) {
-    rt::shader_set(shFlash);
-    ring(CogwellSurf, kOuterRing, kCogwellLime);
-    ring(CogwellSurf, kInnerRing, rt::c_black);
-    rt::shader_reset();
+    outline(CogwellSurf);
     rt::draw_surface_ext(CogwellSurf, 0, 0, 1, 1, 0, rt::c_white, 1);
   }
   rt::surface_reset_target();
@@ -217,6 +268,7 @@ void oCogwell::on_clean_up() {
 
 void register_shop_extras() {
   rt::register_type<oCogwell>();
+  rt::shader_register("shCogwellOutline", "", outline_fragment());
   register_pickles();
   register_kings_prize();
   register_prize_art();

@@ -8,6 +8,7 @@
 #include "foundation/save_data.h"
 #include "frontend/custom_night_ids.h"
 #include "office/view/art/office_art.h"
+#include "office/view/office_view.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/surface.h"
@@ -86,11 +87,16 @@ bool painted_extent(const rt::Instance& i, Rect& out) {
   return true;
 }
 
+// Whether any of an instance's painting falls on the wall's rectangle.
+bool on_wall(const rt::Instance& i, const Rect& wall) {
+  Rect e;
+  if (!painted_extent(i, e)) return false;
+  return !(e.r < wall.l || e.l > wall.r || e.b < wall.t || e.t > wall.b);
+}
+
 // Paints an instance at its flat position into the wall surface whose top-left is flat (left, top).
 void paint(const rt::Instance& i, const Rect& wall) {
-  Rect e;
-  if (!painted_extent(i, e)) return;
-  if (e.r < wall.l || e.l > wall.r || e.b < wall.t || e.t > wall.b) return;
+  if (!on_wall(i, wall)) return;
   // The wall surface is put on the box unflipped, so a turn keeps its visible sense when drawn the other way.
   rt::draw_sprite_ext(i.sprite_index, i.image_index, i.x - wall.l, i.y - wall.t, i.image_xscale,
                       i.image_yscale, -i.image_angle, i.image_blend, i.image_alpha);
@@ -111,6 +117,8 @@ struct Layers {
 
 rt::Texture paint_wall(const Layers& layers, int surface, int wall_sprite, double frame, double wall_x,
                        double wall_y);
+std::vector<double> wall_picture_key(const Layers& layers, int surface, int wall_sprite, double frame,
+                                     double wall_x, double wall_y);
 
 }  // namespace
 
@@ -172,6 +180,53 @@ rt::Texture paint_wall(const Layers& layers, int surface, int wall_sprite, doubl
   return rt::surface_get_texture(surface);
 }
 
+// Everything a wall's painting reads: the surface, the drawing state, the wall sprite, the stickers and,
+// for each instance painted on it in painting order, its sprite's size, origin and frame count, the
+// frame shown, position, scales, angle, blend and alpha. Equal keys paint equal pictures.
+std::vector<double> wall_picture_key(const Layers& layers, int surface, int wall_sprite, double frame,
+                                     double wall_x, double wall_y) {
+  std::vector<double> key;
+  auto sprite_key = [&](int sprite, double shown) {
+    const rt::SpriteInfo* s = rt::sprite_info(sprite);
+    if (!s) return key.push_back(-1);
+    key.insert(key.end(),
+               {static_cast<double>(sprite), static_cast<double>(s->width), static_cast<double>(s->height),
+                s->xorigin, s->yorigin, static_cast<double>(s->frames),
+                static_cast<double>(
+                    rt::imod_floor(static_cast<long long>(std::floor(shown)), std::max(s->frames, 1)))});
+  };
+  bool r = false, g = false, b = false, a = false;
+  rt::gpu_get_colourwriteenable(r, g, b, a);
+  key.insert(key.end(),
+             {static_cast<double>(surface), static_cast<double>(rt::surface_get_width(surface)),
+              static_cast<double>(rt::gpu_get_blendmode()), static_cast<double>(rt::shader_current()),
+              rt::gpu_get_texfilter() ? 1.0 : 0.0, rt::gpu_get_texrepeat() ? 1.0 : 0.0,
+              static_cast<double>(r + 2 * g + 4 * b + 8 * a)});
+  sprite_key(wall_sprite, frame);
+  const Rect wall{wall_x - kWallMargin, wall_y, wall_x - kWallMargin + rt::sprite_get_width(wall_sprite),
+                  wall_y + rt::sprite_get_height(wall_sprite)};
+  auto layer_key = [&](const std::vector<rt::Instance*>& layer) {
+    key.push_back(-2);  // where a layer starts
+    for (const rt::Instance* i : layer) {
+      if (!on_wall(*i, wall)) continue;
+      key.insert(key.end(), {static_cast<double>(i->id()), i->x, i->y, i->image_xscale, i->image_yscale,
+                             i->image_angle, static_cast<double>(i->image_blend), i->image_alpha});
+      sprite_key(i->sprite_index, i->image_index);
+    }
+  };
+  layer_key(layers.background);
+  layer_key(layers.behind);
+  if (wall_x == kWallLeftX) {
+    key.push_back(-3);
+    const std::vector<int>& cleared = global::ClearedChallenges;
+    for (int s = 0; s < challenge::kRegularCount && s < static_cast<int>(cleared.size()); ++s)
+      key.push_back(cleared[static_cast<size_t>(s)] >= 1 ? 1 : 0);
+  }
+  layer_key(layers.on);
+  layer_key(layers.in_front);
+  return key;
+}
+
 }  // namespace
 
 // ---- office sprites and the backdrop ----
@@ -217,10 +272,22 @@ void oWall::on_pre_draw() {
 }
 
 void oWall::on_draw() {
-  rt::Texture tex[4];
+  // Gathered every frame: gathering gives DrawDepth to instances that have none.
   const Layers layers = Layers::gather();
-  for (int k = 0; k < 4; ++k)
-    tex[k] = paint_wall(layers, *kWalls[k].surface, *kWalls[k].sprite, 0, kWalls[k].x, kWalls[k].y);
+  // Under the fully raised monitor the view is flat and the box's sides are edge-on: nothing to draw.
+  if (monitor_covers_view()) return;
+  rt::Texture tex[4];
+  for (int k = 0; k < 4; ++k) {
+    const Wall& wall = kWalls[k];
+    const int surface = *wall.surface;
+    std::vector<double> key = wall_picture_key(layers, surface, *wall.sprite, 0, wall.x, wall.y);
+    if (key == PaintedKeys[static_cast<size_t>(k)] && rt::surface_exists(surface)) {
+      tex[k] = rt::surface_get_texture(surface);
+      continue;
+    }
+    tex[k] = paint_wall(layers, surface, *wall.sprite, 0, wall.x, wall.y);
+    PaintedKeys[static_cast<size_t>(k)] = std::move(key);
+  }
   // Painted in the order front, left, back, right; the box takes them as sides -y, +x, +y, -x.
   bool filter = rt::gpu_get_texfilter();
   rt::gpu_set_texfilter(true);

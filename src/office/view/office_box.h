@@ -1,6 +1,6 @@
-// The office box: four wall surfaces painted every frame from the flat office plan (the wall layers of
-// room Office) and put on the inside of a textured box; the office sprites that hang on the walls, and the
-// flickering backdrop behind the windows and doorways.
+// The office box: four wall surfaces painted from the flat office plan (the wall layers of room Office),
+// each again only when what is painted on it changes, and put on the inside of a textured box; the office
+// sprites that hang on the walls, and the flickering backdrop behind the windows and doorways.
 //
 // The flat plan: x to the right, y down. Each wall owns a rectangle of its wall sprite's size whose
 // top-left is the wall's flat origin less kWallMargin in x, so that its centre is the origin + 256 and one
@@ -8,6 +8,7 @@
 // Neighbouring walls' rectangles overlap by 2 x kWallMargin, which the corners of the box share.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ class oWall : public rt::Instance {
   NG_OBJECT(oWall, rt::Instance)
   double w = 0, h = 0;                                                            // half sizes
   double p1x = 0, p1y = 0, p2x = 0, p2y = 0, p3x = 0, p3y = 0, p4x = 0, p4y = 0;  // floor corners
+
+  // What each wall surface was last painted from (front, left, back, right); a wall is painted again
+  // only when this changes or its surface is new. Not game state: pictures only.
+  std::array<std::vector<double>, 4> PaintedKeys{};
 
   void on_create() override;
   void on_pre_draw() override;

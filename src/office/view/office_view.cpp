@@ -333,6 +333,11 @@ void set_office_view(oCamera& c) {
   }
 }
 
+bool monitor_covers_view() {
+  const oCamera* c = rt::instance_first<oCamera>();
+  return c && global::CamUp && monitor_slide_complete(c->CamAnimation);
+}
+
 void paint_office_ui(oCamera& c) {
   initialize_ui_surface();
   const bool office_shown = !c.Freeze || rt::instance_exists<oJumpscarePhantoms>();

@@ -35,6 +35,9 @@ inline const rt::SoundRef sfxVexhopBlip{"sfxVexhopBlip"};
 // shake), the view and the listener set from it; with the monitor's slide complete, the flat view of the
 // monitor's area instead, the office overlays fading out.
 void set_office_view(oCamera& c);
+// Whether the raised monitor fills the screen this frame (the flat view of set_office_view is in force):
+// nothing of the 3D office can be seen then.
+bool monitor_covers_view();
 // The post-draw: the office overlays, the monitor and mask slides, the reflection, the rabbit mask, the
 // HUD, the entrance fade and the jumpscare painted into the UI surface.
 void paint_office_ui(oCamera& c);

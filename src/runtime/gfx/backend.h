@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/gfx/image.h"
+#include "runtime/gfx/stats.h"
 
 namespace rt::gfx {
 
@@ -116,6 +117,8 @@ class Backend {
   // here (a software rasteriser does its geometry work there).
   bool timing = false;
   double driver_ms = 0;
+  // Benchmarks: when set, every draw, clear, copy and present is timed with the GPU finished around it.
+  std::vector<PassCost>* trace = nullptr;
 };
 
 double thread_cpu_ms();

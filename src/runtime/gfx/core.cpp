@@ -1,6 +1,7 @@
 // The drawing core: batching, state changes, matrices, the target stack and the frame phases.
 #include "runtime/gfx/core.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "runtime/assets.h"
@@ -115,14 +116,58 @@ Core& core() {
 void flush() {
   Core& c = core();
   if (c.verts.empty()) return;
+  // Untextured shapes at full alpha under normal blending replace what they cover: drawn unblended they
+  // give the same pixels, and blending is much of a software rasteriser's fill.
+  const bool replaces =
+      c.st.shader == 0 && c.st.tex[0] == 0 && c.st.blend == Blend{} &&
+      std::all_of(c.verts.begin(), c.verts.end(), [](const Vertex& v) { return v.colour >> 24 == 0xFF; });
+  if (SurfaceRec* s = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface)) {
+    s->fresh = false;
+    if (!replaces && !keeps_opaque(c.st)) s->opaque = false;
+  }
   if (c.drawing && !c.discard) {
-    c.be->draw(c.st, shader_def(c.st.shader), c.prim, c.verts.data(), c.verts.size());
+    DrawState unblended;
+    if (replaces) {
+      unblended = c.st;
+      unblended.blend.enabled = false;
+    }
+    c.be->draw(replaces ? unblended : c.st, shader_def(c.st.shader), c.prim, c.verts.data(), c.verts.size());
     c.stats.driver_draw_ms += c.be->driver_ms;
     c.be->driver_ms = 0;
   }
   c.stats.draw_calls++;
   c.stats.vertices += static_cast<long>(c.verts.size());
   c.verts.clear();
+}
+
+void clear_target(float r, float g, float b, float a, bool depth) {
+  Core& c = core();
+  flush();
+  SurfaceRec* s = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface);
+  const std::array<float, 4> colour{r, g, b, a};
+  if (s && s->fresh && s->cleared == colour && (s->cleared_depth || !depth)) return;
+  c.be->clear(r, g, b, a, depth);
+  if (!s) return;
+  s->opaque = a >= 1;
+  s->fresh = true;
+  s->cleared = colour;
+  s->cleared_depth = depth;
+}
+
+bool keeps_opaque(const DrawState& s) {
+  if (!s.mask[3]) return true;  // alpha is not written
+  if (!s.blend.enabled) return false;
+  const Blend& b = s.blend;
+  // With the destination's alpha at 1, the result's alpha must come out at 1 (or above, clamped).
+  switch (b.eq_a) {
+    case Equation::Add:
+      return b.dst_a == Factor::One || (b.src_a == Factor::One && b.dst_a == Factor::InvSrcAlpha);
+    case Equation::Max:
+      return b.dst_a == Factor::One;
+    case Equation::RevSubtract:
+      return b.dst_a == Factor::One && b.src_a == Factor::Zero;
+  }
+  return false;
 }
 
 Vertex* reserve(Prim prim, uint32_t tex, size_t n) {
@@ -234,6 +279,11 @@ void camera_2d(double x, double y, double w, double h, Matrix& view, Matrix& pro
 
 void emit_quad(uint32_t tex, const float* xy, float u0, float v0, float u1, float v1, const uint32_t* colours,
                float z) {
+  // Fully transparent under normal blending with the default shader and no depth writes: no pixel changes.
+  const DrawState& st = core().st;
+  if ((colours[0] | colours[1] | colours[2] | colours[3]) >> 24 == 0 && st.shader == 0 &&
+      st.blend == Blend{} && !st.zwrite)
+    return;
   Vertex* v = reserve(Prim::Triangles, tex, 6);
   const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   static const int order[6] = {0, 1, 2, 0, 2, 3};
@@ -284,6 +334,15 @@ void set_timing(bool on) {
   core().timing = on;
   if (core().be) core().be->timing = on;
 }
+void set_pass_trace(bool on) {
+  Core& c = core();
+  c.tracing = on;
+  c.passes.clear();
+  if (c.be) c.be->trace = on ? &c.passes : nullptr;
+}
+const std::vector<PassCost>& last_frame_passes() {
+  return core().last_passes;
+}
 void set_discard_draws(bool on) {
   core().discard = on;
 }
@@ -311,6 +370,7 @@ bool init(bool use_gl) {
   if (!c.be) c.be = make_null_backend();
   c.drawing = c.be->draws();
   c.be->timing = c.timing;
+  c.be->trace = c.tracing ? &c.passes : nullptr;
   reset_state();
   shaders_register_builtin();
   reset_surfaces();
@@ -343,7 +403,7 @@ void frame_begin() {
   flush();
   c.be->begin_frame();
   reset_to_screen();
-  c.be->clear(0, 0, 0, 1, true);
+  clear_target(0, 0, 0, 1, true);
 }
 
 void world_begin(const RoomView& view) {
@@ -355,7 +415,7 @@ void world_begin(const RoomView& view) {
   }
   surface_set_target(c.app_surface);
   c.stack.back().base = true;
-  c.be->clear(0, 0, 0, 1, true);
+  clear_target(0, 0, 0, 1, true);
   Matrix v, p;
   if (view.enabled && view.w > 0 && view.h > 0) {
     camera_2d(view.x, view.y, view.w, view.h, v, p);
@@ -425,6 +485,8 @@ void frame_end() {
   c.be->present();
   c.last_stats = c.stats;
   c.stats = Stats{};
+  c.last_passes.swap(c.passes);
+  c.passes.clear();
 }
 
 bool save_screenshot(const std::string& path) {

@@ -21,6 +21,12 @@ struct SurfaceRec {
   uint32_t target = 0;
   bool depth = false;
   bool free_when_released = false;
+  bool opaque =
+      false;  // every pixel is known to have alpha 1 (cleared or copied so, then drawn on keeping it)
+  // Cleared to `cleared` (with its depth when cleared_depth) and not drawn on since: clearing it so again
+  // would change nothing.
+  bool fresh = false, cleared_depth = false;
+  std::array<float, 4> cleared{};
 };
 
 struct TargetEntry {
@@ -65,6 +71,8 @@ struct Core {
   std::unordered_map<uint64_t, int> texture_ids;
 
   Stats stats, last_stats;
+  bool tracing = false;
+  std::vector<PassCost> passes, last_passes;
   bool timing = false, discard = false;
   int warned_unbalanced = 0;
 };
@@ -73,6 +81,11 @@ Core& core();
 
 // Sends the pending batch to the back end.
 void flush();
+// Clears the whole current target (see Backend::clear); a surface cleared opaque is known to be opaque. A
+// surface already so cleared and not drawn on since is left as it is.
+void clear_target(float r, float g, float b, float a, bool depth);
+// Whether draws in this state leave an opaque target opaque (its alpha stays 1 whatever they draw).
+bool keeps_opaque(const DrawState& s);
 // Room for n vertices of a primitive class with a base texture: the batch is flushed first when either
 // differs from the pending one.
 Vertex* reserve(Prim prim, uint32_t tex, size_t n);

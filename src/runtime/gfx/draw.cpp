@@ -257,10 +257,8 @@ void draw_clear(int colour) {
 }
 
 void draw_clear_alpha(int colour, double alpha) {
-  Core& c = core();
-  flush();
-  c.be->clear((colour & 255) / 255.0f, ((colour >> 8) & 255) / 255.0f, ((colour >> 16) & 255) / 255.0f,
-              static_cast<float>(std::clamp(alpha, 0.0, 1.0)), true);
+  clear_target((colour & 255) / 255.0f, ((colour >> 8) & 255) / 255.0f, ((colour >> 16) & 255) / 255.0f,
+               static_cast<float>(std::clamp(alpha, 0.0, 1.0)), true);
 }
 
 void draw_point(double x, double y) {

@@ -2,6 +2,9 @@
 // to its promise (one draw call per change of texture or state).
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace rt::gfx {
 
 struct Stats {
@@ -30,5 +33,20 @@ void set_timing(bool on);
 void set_discard_draws(bool on);
 // CPU time of the calling thread, in milliseconds (declared with the back ends).
 double thread_cpu_ms();
+
+// One piece of GPU work of a frame as the pass trace times it: the GPU is finished before and after it,
+// so its time includes the fill (a software rasteriser's whole cost of that pass).
+struct PassCost {
+  std::string what;  // "draw", "clear", "copy" or "present"
+  std::string target, shader;
+  std::string texture;  // the base texture's size
+  long vertices = 0;
+  bool blended = false;
+  double ms = 0;  // wall time with the GPU finished
+};
+// Benchmarks: traces every piece of GPU work with its time (slow: the GPU is waited for each time).
+void set_pass_trace(bool on);
+// The trace of the last finished frame.
+const std::vector<PassCost>& last_frame_passes();
 
 }  // namespace rt::gfx

@@ -129,6 +129,7 @@ void lose_surfaces() {
     if (static_cast<int>(k) == c.app_surface) {
       destroy_target(s.target);
       s.target = c.be->target_create(s.w, s.h, s.depth);
+      s.opaque = s.fresh = false;
       continue;
     }
     if (in_stack(static_cast<int>(k))) {
@@ -160,6 +161,11 @@ int surface_create(int w, int h) {
 
 bool surface_exists(int surf) {
   return surface_rec(surf) != nullptr;
+}
+
+bool surface_is_opaque(int surf) {
+  SurfaceRec* s = surface_rec(surf);
+  return s && s->opaque;
 }
 
 void surface_free(int surf) {
@@ -194,6 +200,7 @@ bool surface_resize(int surf, int w, int h) {
   }
   flush();
   destroy_target(s->target);
+  s->opaque = s->fresh = false;
   s->w = w;
   s->h = h;
   s->target = c.be->target_create(w, h, s->depth);
@@ -275,8 +282,25 @@ void draw_surface_quad(int surf, double left, double top, double width, double h
   if (r <= l || b <= t) return;
   float u0 = static_cast<float>(l / s->w), v0 = static_cast<float>(t / s->h);
   float u1 = static_cast<float>(r / s->w), v1 = static_cast<float>(b / s->h);
+  // An opaque picture drawn whole-heartedly (alpha 1, normal blending, the default shader) replaces what
+  // it covers: blending it would give the same pixels at more cost.
+  const bool replaces = s->opaque && c.st.shader == 0 && c.st.blend == Blend{} &&
+                        (colours[0] & colours[1] & colours[2] & colours[3]) >> 24 == 0xFF;
+  if (replaces) {
+    Blend off;
+    off.enabled = false;
+    set_blend(off);
+  }
   emit_transformed_quad(tex, x, y, l - left, t - top, r - l, b - t, xscale, yscale, angle, u0, v0, u1, v1,
                         colours);
+  if (replaces) {
+    // What it wrote is opaque: a target that was opaque stays so.
+    SurfaceRec* target = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface);
+    const bool was_opaque = target && target->opaque;
+    flush();
+    if (target) target->opaque = was_opaque;
+    set_blend(Blend{});
+  }
 }
 
 void same4(uint32_t* out, int colour, double alpha) {
@@ -361,6 +385,9 @@ void surface_copy_part(int dest, double x, double y, int src, double xs, double 
   iw = std::min({iw, s->w - ix, d->w - dx});
   ih = std::min({ih, s->h - iy, d->h - dy});
   if (iw <= 0 || ih <= 0) return;
+  const bool whole = dx == 0 && dy == 0 && iw == d->w && ih == d->h;
+  d->opaque = s->opaque && (d->opaque || whole);
+  d->fresh = false;
   c.be->copy(s->target, ix, iy, iw, ih, d->target, dx, dy);
   rebind_top();  // the copy may have bound other targets
 }

@@ -13,6 +13,9 @@ namespace rt {
 // surface_depth_disable(false) is in force get a depth buffer too.
 int surface_create(int w, int h);
 bool surface_exists(int surf);
+// Whether every pixel of the surface is known to be opaque: cleared or copied whole from an opaque
+// surface, then drawn on only in ways that keep alpha at 1. Opaque surfaces are drawn without blending.
+bool surface_is_opaque(int surf);
 void surface_free(int surf);      // also for a surface in the target stack: it goes when released
 int surface_get_width(int surf);  // 0 when it does not exist
 int surface_get_height(int surf);

@@ -1,7 +1,8 @@
 // The wall painter on real pixels (offscreen GL), read from the wall surfaces: painting order within a
 // layer by DrawDepth on every wall, an office sprite across a shared edge on both walls, the layers below
 // and above the wall sprite (seen through the window, hidden behind the desk), changes showing in the next
-// painting, the cleared challenges' stickers on the cabinet, and wall surfaces lost and made again.
+// painting, the cleared challenges' stickers on the cabinet, and wall surfaces lost and made again; a
+// wall kept from frame to frame is painted again for every change of what shows on it.
 #include "office/view/art/office_art.h"
 #include "office/view/office_view_fixture.h"
 
@@ -120,6 +121,72 @@ TEST_F(OfficeGlTest, LostWallSurfacesAreMadeAgainBeforeThePainting) {
     Pixels p = viewtest::read(*w.surface);
     EXPECT_EQ(p.alpha(10, 100), 255) << w.name << ": painted in the same frame";
   }
+}
+
+// A wall keeps its picture from frame to frame; each kind of change of an office sprite on it shows in
+// the next frame's picture.
+TEST_F(OfficeGlTest, EveryChangeOfAnOfficeSpriteShowsOnItsWallInTheNextFrame) {
+  start();
+  int white = solid_sprite("white", 0xFFFFFF), blue = solid_sprite("blue", kBlue);
+  rt::gfx::Image strip(24, 12, rt::gfx::rgba(kRed));
+  for (int y = 0; y < 12; ++y)
+    for (int x = 12; x < 24; ++x) strip.at(x, y) = rt::gfx::rgba(kGreen);
+  ASSERT_TRUE(rt::gfx::save_png(dir + "/two.png", strip));
+  const int two = rt::sprite_add(dir + "/two.png", 2, 6, 6);
+  struct Case {
+    const char* change;
+    std::function<void(game::oOfficeSprite&)> fn;
+    int sprite, expected;  // the colour at its place after the change
+  };
+  const Case cases[] = {
+      {"another sprite", [&](game::oOfficeSprite& p) { p.sprite_index = blue; }, white, kBlue},
+      {"another frame", [](game::oOfficeSprite& p) { p.image_index = 1; }, two, kGreen},
+      {"tinted", [](game::oOfficeSprite& p) { p.image_blend = kBlue; }, white, kBlue},
+      {"moved away", [](game::oOfficeSprite& p) { p.x += 100; }, white, -1},
+      {"shrunk", [](game::oOfficeSprite& p) { p.image_xscale = p.image_yscale = 0.1; }, white, -1},
+      {"turned", [](game::oOfficeSprite& p) { p.image_angle = 45; }, white, -1},
+      {"faded", [](game::oOfficeSprite& p) { p.image_alpha = 0; }, white, -1},
+      {"destroyed", [](game::oOfficeSprite& p) { rt::instance_destroy(&p); }, white, -1},
+  };
+  const WallOf& front = kWalls[0];
+  // The corner point is covered by the sprite whole and uncovered by every change marked -1.
+  const double fx = front.centre_x + 5, fy = front.centre_y + 5;
+  for (const Case& c : cases) {
+    game::oOfficeSprite* p = part(game::kLayerInFrontOfWall, front.centre_x, front.centre_y, c.sprite, 50);
+    p->image_speed = 0;
+    h->run(1);
+    const int before = at(front, fx, fy);
+    EXPECT_EQ(before, c.sprite == two ? kRed : 0xFFFFFF) << c.change;
+    h->run(1);
+    EXPECT_EQ(at(front, fx, fy), before) << c.change << ": kept with nothing changed";
+    c.fn(*p);
+    h->run(1);
+    if (c.expected >= 0)
+      EXPECT_EQ(at(front, fx, fy), c.expected) << c.change;
+    else
+      EXPECT_NE(at(front, fx, fy), before) << c.change;
+    if (rt::instance_exists(p)) rt::instance_destroy(p);
+    h->run(1);
+  }
+}
+
+// Nothing is painted on the walls while the raised monitor fills the screen; what changed meanwhile
+// shows as soon as the office can be seen again.
+TEST_F(OfficeGlTest, AChangeUnderTheRaisedMonitorShowsWhenItIsLowered) {
+  start();
+  int red = solid_sprite("red", kRed);
+  const WallOf& front = kWalls[0];
+  h->run(1);
+  const int bare = at(front, front.centre_x, front.centre_y);
+  ASSERT_NE(bare, kRed);
+  raise_monitor();
+  part(game::kLayerInFrontOfWall, front.centre_x, front.centre_y, red, 50);
+  h->run(2);
+  EXPECT_EQ(at(front, front.centre_x, front.centre_y), bare) << "not painted under the monitor";
+  h->tap(viewtest::monitor_key());
+  ASSERT_TRUE(h->run_until([&] { return !game::monitor_covers_view(); }, 120));
+  h->run(1);
+  EXPECT_EQ(at(front, front.centre_x, front.centre_y), kRed);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The OpenGL 3.3 core back end (loaded with libepoxy): textures, framebuffer targets, one streaming
-// vertex buffer, sampler objects and programs built on first use. Every target, the screen included, is
-// a framebuffer whose memory rows run top first (the core turns clip y over); the screen is copied to
-// the window, turned back, when a frame is shown.
+// vertex buffer, sampler objects and programs built on first use. Every surface is a framebuffer whose
+// memory rows run top first (the core turns clip y over); the screen is the window's own framebuffer,
+// drawn into straight, its rows bottom first (its draws, viewports, copies and reads are turned back).
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <unordered_map>
 
@@ -123,6 +124,9 @@ class GlBackend final : public Backend {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(20));
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
+    GLint double_buffered = 0;
+    glGetIntegerv(GL_DOUBLEBUFFER, &double_buffered);
+    double_buffered_ = double_buffered != 0;
     bool hidden = (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0;
     SDL_GL_SetSwapInterval(hidden ? 0 : 1);
     resize_screen();
@@ -198,11 +202,13 @@ class GlBackend final : public Backend {
     const Target* t = find(target);
     if (!t) t = &screen_, target = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
-    glViewport(vx, vy, vw, vh);
+    // The window's rows run bottom first.
+    glViewport(vx, is_window(t) ? screen_.h - vy - vh : vy, vw, vh);
     current_target_ = target;
   }
 
   void clear(float r, float g, float b, float a, bool depth) override {
+    Traced traced(*this, "clear", current_target_);
     const Target* t = find(current_target_);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     GLbitfield bits = GL_COLOR_BUFFER_BIT;
@@ -237,6 +243,19 @@ class GlBackend final : public Backend {
     }
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vbo_offset_), static_cast<GLsizeiptr>(bytes), v);
     GLenum mode = prim == Prim::Triangles ? GL_TRIANGLES : prim == Prim::Lines ? GL_LINES : GL_POINTS;
+    Traced traced(*this, "draw", current_target_);
+    if (trace) {
+      traced.entry.shader = shader.name;
+      traced.entry.vertices = static_cast<long>(n);
+      traced.entry.blended = s.blend.enabled;
+      GLint tw = 0, th = 0;
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, s.tex[0] ? s.tex[0] : white_);  // as bound already: only to ask its size
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &tw);
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &th);
+      traced.entry.texture = std::to_string(tw) + "x" + std::to_string(th);
+      bound_valid_ = false;
+    }
     double t0 = timing ? thread_cpu_ms() : 0;
     glDrawArrays(mode, static_cast<GLint>(vbo_offset_ / sizeof(Vertex)), static_cast<GLsizei>(n));
     if (timing) driver_ms += thread_cpu_ms() - t0;
@@ -247,8 +266,19 @@ class GlBackend final : public Backend {
     Image img(w, h);
     const Target* t = find(target);
     if (!t || w <= 0 || h <= 0) return img;
+    glFinish();  // the driver may not yet have finished a target drawn before the last buffer swap
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t->fbo);
-    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, img.px.data());
+    if (!is_window(t)) {
+      glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, img.px.data());
+    } else {
+      // Once shown, the frame is in the front buffer of a double-buffered window.
+      glReadBuffer(presented_ && double_buffered_ ? GL_FRONT : GL_BACK);
+      glReadPixels(x, screen_.h - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, img.px.data());
+      glReadBuffer(GL_BACK);
+      for (int row = 0; row < h / 2; ++row)
+        std::swap_ranges(img.px.begin() + row * w, img.px.begin() + (row + 1) * w,
+                         img.px.begin() + (h - 1 - row) * w);
+    }
     restore_binding();
     return img;
   }
@@ -257,9 +287,14 @@ class GlBackend final : public Backend {
     const Target* s = find(src);
     const Target* d = find(dst);
     if (!s || !d) return;
+    Traced traced(*this, "copy", dst);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s->fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d->fbo);
-    glBlitFramebuffer(sx, sy, sx + w, sy + h, dx, dy, dx + w, dy + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Rows of the window run bottom first: its side of the copy is turned over.
+    int sy0 = sy, sy1 = sy + h, dy0 = dy, dy1 = dy + h;
+    if (is_window(s)) sy0 = screen_.h - sy, sy1 = screen_.h - sy - h;
+    if (is_window(d)) dy0 = screen_.h - dy, dy1 = screen_.h - dy - h;
+    glBlitFramebuffer(sx, sy0, sx + w, sy1, dx, dy0, dx + w, dy1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     restore_binding();
   }
 
@@ -275,23 +310,55 @@ class GlBackend final : public Backend {
   }
 
   void begin_frame() override {
+    presented_ = false;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w != screen_.w || h != screen_.h) resize_screen();
   }
 
   void present() override {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screen_.w, screen_.h, 0, screen_.h, screen_.w, 0, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    Traced traced(*this, "present", 0);
+    if (!is_window(&screen_)) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.fbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, screen_.w, screen_.h, 0, screen_.h, screen_.w, 0, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
     SDL_GL_SwapWindow(window_);
+    presented_ = true;
     restore_binding();
   }
 
   void finish() override { glFinish(); }
 
  private:
+  // Times one piece of work for the pass trace, the GPU finished before and after it.
+  struct Traced {
+    GlBackend& be;
+    PassCost entry;
+    double t0 = 0;
+    Traced(GlBackend& b, const char* what, uint32_t target) : be(b) {
+      if (!be.trace) return;
+      glFinish();
+      entry.what = what;
+      const Target* t = be.find(target);
+      entry.target = target == 0 ? "screen"
+                     : t ? std::to_string(t->w) + "x" + std::to_string(t->h) + " #" + std::to_string(target)
+                         : "?";
+      t0 = now_ms();
+    }
+    ~Traced() {
+      if (!be.trace) return;
+      glFinish();
+      entry.ms = now_ms() - t0;
+      be.trace->push_back(std::move(entry));
+    }
+    static double now_ms() {
+      return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+          .count();
+    }
+  };
+
   const Target* find(uint32_t target) const {
     if (target == 0) return &screen_;
     auto it = targets_.find(target);
@@ -341,12 +408,29 @@ class GlBackend final : public Backend {
     t = Target{};
   }
 
+  // Whether a target is the window's own framebuffer (rows bottom first).
+  bool is_window(const Target* t) const { return t == &screen_ && screen_.fbo == 0; }
+
+  // The screen is the window's own framebuffer: the last pass of a frame draws straight into it. The
+  // offscreen driver's window keeps the size it was made with, so once that window is given another
+  // size the screen is a target of the new size, copied to the window when shown.
   void resize_screen() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (made_w_ == 0) made_w_ = w, made_h_ = h;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool fixed_size = driver && std::strcmp(driver, "offscreen") == 0;
     destroy_target(screen_);
-    screen_ = make_target(std::max(1, w), std::max(1, h), false);
+    if (fixed_size && (w != made_w_ || h != made_h_)) {
+      screen_ = make_target(w, h, false);
+    } else {
+      screen_ = Target{};
+      screen_.w = w;
+      screen_.h = h;
+    }
     current_target_ = ~0u;
   }
 
@@ -362,15 +446,19 @@ class GlBackend final : public Backend {
       }
     }
     if (!state_valid_ || s.mask != applied_.mask) glColorMask(s.mask[0], s.mask[1], s.mask[2], s.mask[3]);
-    if (!state_valid_ || s.ztest != applied_.ztest || s.zwrite != applied_.zwrite) {
+    // The window's own depth buffer is not the screen's: the screen has none.
+    const bool on_window = is_window(find(current_target_));
+    if (!state_valid_ || s.ztest != applied_.ztest || s.zwrite != applied_.zwrite ||
+        on_window != depth_off_) {
+      depth_off_ = on_window;
       // Depth writes need the test on; "always" keeps them without testing.
-      if (s.ztest || s.zwrite) {
+      if ((s.ztest || s.zwrite) && !on_window) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(s.ztest ? GL_LEQUAL : GL_ALWAYS);
       } else {
         glDisable(GL_DEPTH_TEST);
       }
-      glDepthMask(s.zwrite ? GL_TRUE : GL_FALSE);
+      glDepthMask(s.zwrite && !on_window ? GL_TRUE : GL_FALSE);
     }
     for (int k = 0; k < kStages; ++k) {
       if (bound_valid_ && s.tex[k] == applied_.tex[k] && s.sampler[k] == applied_.sampler[k]) continue;
@@ -453,10 +541,19 @@ class GlBackend final : public Backend {
       last = m;
     };
     bool force = !p.matrices_set;
-    put(p.wvp, s.wvp, p.last_wvp, force);
+    if (is_window(find(current_target_))) {
+      // Drawn straight into the window, whose rows run bottom first: clip y is turned back.
+      std::array<float, 16> wvp = s.wvp, proj = s.proj;
+      for (int col = 0; col < 4; ++col)
+        wvp[col * 4 + 1] = -wvp[col * 4 + 1], proj[col * 4 + 1] = -proj[col * 4 + 1];
+      put(p.wvp, wvp, p.last_wvp, force);
+      put(p.proj, proj, p.last_proj, force);
+    } else {
+      put(p.wvp, s.wvp, p.last_wvp, force);
+      put(p.proj, s.proj, p.last_proj, force);
+    }
     put(p.world, s.world, p.last_world, force);
     put(p.view, s.view, p.last_view, force);
-    put(p.proj, s.proj, p.last_proj, force);
     p.matrices_set = true;
     if (p.values_uploaded == def.values_version) return;
     p.values_uploaded = def.values_version;
@@ -518,6 +615,10 @@ class GlBackend final : public Backend {
   GLuint current_program_ = 0;
   DrawState applied_;
   bool state_valid_ = false, bound_valid_ = false;
+  int made_w_ = 0, made_h_ = 0;  // the window's drawable size when the context was made
+  bool depth_off_ = false;       // depth testing held off for the window
+  bool double_buffered_ = true;  // the window shows its front buffer
+  bool presented_ = false;       // the frame was shown: reads of the screen read what is shown
 };
 
 }  // namespace
