@@ -9,17 +9,11 @@ namespace game {
 
 namespace {
 
-// Everything the office and the monitor draw during a night.
+// Everything the office and the monitor draw during a night. The rooms after a night (its clear, the
+// game over) load their own groups at their start.
 constexpr const char* kNightGroups[] = {"Office", "Monitor"};
-// The rooms after a night load their own group at their start; made early, that is only an upload.
-constexpr const char* kAfterNightGroups[] = {"NightClear", "DeathScreen"};
 
 }  // namespace
-
-void prefetch_night_pictures() {
-  for (const char* group : kNightGroups) rt::texturegroup_prefetch(group);
-  for (const char* group : kAfterNightGroups) rt::texturegroup_prefetch(group);
-}
 
 bool upload_night_pictures(double budget_ms) {
   auto start = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 // character), are made and uploaded a frame at a time on first draw.
 #include "runtime/gfx/sprites.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -48,6 +49,13 @@ struct SpriteGfx {
 
 // A placeholder sheet bigger than this is made a frame at a time.
 constexpr size_t kSparseBytes = 4u << 20;
+// How much the picture worker makes ahead of the uploads.
+constexpr size_t kMadeAheadBytes = 16u << 20;
+
+size_t sheet_bytes(const SpriteInfo& info) {
+  return static_cast<size_t>(info.width) * static_cast<size_t>(info.height) *
+         static_cast<size_t>(info.frames) * 4;
+}
 
 // A deque: growing it keeps references to earlier entries valid.
 std::deque<SpriteGfx>& store() {
@@ -127,8 +135,17 @@ MadePictures make_pictures(const SpriteInfo& info, const std::string& path, cons
   return out;
 }
 
+// Pictures are big and most live only until their upload: allocations from this size on are mapped on
+// their own, so that freeing one gives its memory back (glibc would otherwise raise the threshold past
+// the first freed picture and keep later ones in a heap that never shrinks).
+void map_big_pictures() {
+  static const bool once = mallopt(M_MMAP_THRESHOLD, 256 << 10) != 0;
+  (void)once;
+}
+
 // The making of a sprite's pictures with copies of everything it needs, to run now or on the worker.
 PictureMaker maker_for(const SpriteInfo& info) {
+  map_big_pictures();
   auto it = generated_art().find(info.name);
   ArtMaker maker = it == generated_art().end() ? ArtMaker{} : it->second;
   return [info, path = art_path(info), maker = std::move(maker), owner = owner_hook()] {
@@ -187,9 +204,7 @@ void forget_job(SpriteGfx& g) {
 // A big placeholder sheet with more than one frame (a frame a character): made a frame at a time.
 bool is_sparse(SpriteGfx& g, const SpriteInfo& info) {
   if (g.sparse < 0) {
-    size_t bytes = static_cast<size_t>(info.width) * static_cast<size_t>(info.height) *
-                   static_cast<size_t>(info.frames) * 4;
-    g.sparse = !g.own_pixels && !info.dynamic && info.frames > 1 && bytes > kSparseBytes &&
+    g.sparse = !g.own_pixels && !info.dynamic && info.frames > 1 && sheet_bytes(info) > kSparseBytes &&
                !generated_art().count(info.name) && !files::file_exists(art_path(info));
   }
   return g.sparse == 1;
@@ -589,35 +604,35 @@ bool texturegroup_load(const std::string& group) {
   return any;
 }
 
-bool texturegroup_prefetch(const std::string& group) {
-  std::vector<int> ids;
-  bool any = group_to_upload(group, ids);
-  if (!core().drawing) return any;
-  for (int id : ids) {
-    SpriteGfx* g = gfx_of(id);
-    if (!g->has_pixels && !g->job) g->job = make_pictures_later(maker_for(*sprite_info(id)));
-  }
-  return any;
-}
-
 bool texturegroup_load_within(const std::string& group, double budget_ms) {
   std::vector<int> ids;
   if (!group_to_upload(group, ids) || !core().drawing) return true;
-  texturegroup_prefetch(group);
   auto start = std::chrono::steady_clock::now();
-  bool done = true;
+  auto spent = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  // What is on the CPU already, or made by the worker, goes up while the budget lasts.
+  std::vector<int> left;
   for (int id : ids) {
     SpriteGfx* g = gfx_of(id);
-    if (g->job && !pictures_ready(*g->job)) {
-      done = false;  // still being made
-      continue;
-    }
-    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
-        budget_ms)
-      return false;
-    upload_sheet(id);
+    bool ready = g->job ? pictures_ready(*g->job) : g->has_pixels;
+    if (ready && spent() < budget_ms)
+      upload_sheet(id);
+    else
+      left.push_back(id);
   }
-  return done;
+  // The worker keeps a bounded lead of made pictures waiting for their upload, so that a group never
+  // sits on the CPU whole beside its textures.
+  size_t ahead = 0;
+  for (int id : left) {
+    SpriteGfx* g = gfx_of(id);
+    if (!g->has_pixels && !g->job) {
+      if (ahead >= kMadeAheadBytes) continue;
+      g->job = make_pictures_later(maker_for(*sprite_info(id)));
+    }
+    ahead += sheet_bytes(*sprite_info(id));
+  }
+  return left.empty();
 }
 
 bool texturegroup_unload(const std::string& group) {

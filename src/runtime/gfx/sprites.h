@@ -54,11 +54,8 @@ std::vector<gfx::Image> sprite_make_generated_art(const SpriteInfo& info);
 // character) are made a frame at a time on first draw instead.
 bool texturegroup_load(const std::string& group);
 bool texturegroup_unload(const std::string& group);
-// Starts making the group's pictures on a worker thread, ahead of their first use; only while drawing
-// (without a GPU pictures are made for what reads their pixels, when it does). False for an unknown group.
-bool texturegroup_prefetch(const std::string& group);
-// Uploads what the worker has made of the group (queuing the rest there) for about budget_ms of the
-// calling thread at most: true once the whole group is on the GPU (or nothing is drawn).
+// Uploads what the picture worker has made of the group for about budget_ms of the calling thread, and
+// has it make a bounded lead of the rest: true once the whole group is on the GPU (or nothing is drawn).
 bool texturegroup_load_within(const std::string& group, double budget_ms);
 
 namespace gfx {
