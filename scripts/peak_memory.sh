@@ -8,26 +8,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LP_NUM_THREADS=1 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-cat >"$work/death.txt" <<'EOF'
-340 mouse 320 180
-400 tap S
-440 tap 1
-460 tap 2
-480 tap 3
-500 tap 4
-520 tap 5
-540 tap 6
-560 tap 7
-580 tap 8
-600 tap E
-640 tap R
-680 tap Q
-720 tap W
-760 mouse 321 315
-780 down left
-1970 up left
-EOF
-
 peak() {  # name, then the game's arguments
   local name=$1
   shift
@@ -39,4 +19,4 @@ peak() {  # name, then the game's arguments
 }
 
 peak start-up --frames 120
-peak night-to-game-over --frames 2100 --room NightOpening --input "$work/death.txt"
+peak night-to-game-over --frames 2100 --room NightOpening --input "$(dirname "$0")/night_through_a_death.txt"

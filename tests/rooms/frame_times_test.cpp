@@ -79,20 +79,16 @@ TEST(FrameTimes, AFileThatCannotBeWrittenIsABadArgument) {
 }
 
 // The title card, the office with the monitor raised through every page, the heater held until the heat
-// passes 30 and kills, the game over and its retry, drawn through GL on the offscreen driver. The bound
-// is on the main thread's CPU time: that is what making, packing and uploading a picture costs, while
-// the frame's wall time also waits for the rasteriser's threads and for a CPU shared with other tests.
+// passes 30 and kills, the game over and its retry (scripts/night_through_a_death.txt), drawn through GL
+// on the offscreen driver. The bound is on the main thread's CPU time: that is what making, packing and
+// uploading a picture costs, while the frame's wall time also waits for the rasteriser's threads and for
+// a CPU shared with other tests (bench/frame_stalls.cpp gives both figures on a quiet machine).
 TEST(FrameTimes, ANightThroughADeathAndARetryNeverStopsToMakePictures) {
-  const std::string script =
-      "340 mouse 320 180\n"
-      "400 tap S\n"  // the monitor up: the cameras, each of them
-      "440 tap 1\n460 tap 2\n480 tap 3\n500 tap 4\n520 tap 5\n540 tap 6\n560 tap 7\n580 tap 8\n"
-      "600 tap E\n"  // the shop, the games, the cameras again, the vents
-      "640 tap R\n680 tap Q\n720 tap W\n"
-      "760 mouse 321 315\n780 down left\n"  // the heater, held until the heat kills
-      "1970 up left\n"
-      "2100 tap Space\n";  // the game over's first choice: retry the night
-  TimedRun r = run_timed("--gl --frames 2300 --room NightOpening", script);
+  std::ifstream in(std::string(NG_SOURCE_DIR) + "/scripts/night_through_a_death.txt");
+  std::stringstream script;
+  script << in.rdbuf();
+  ASSERT_FALSE(script.str().empty());
+  TimedRun r = run_timed("--gl --frames 2300 --room NightOpening", script.str());
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(r.bad_lines, std::vector<std::string>{});
   ASSERT_EQ(r.frames.size(), 2300u);
