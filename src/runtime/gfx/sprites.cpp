@@ -135,17 +135,20 @@ MadePictures make_pictures(const SpriteInfo& info, const std::string& path, cons
   return out;
 }
 
-// Pictures are big and most live only until their upload: allocations from this size on are mapped on
-// their own, so that freeing one gives its memory back (glibc would otherwise raise the threshold past
-// the first freed picture and keep later ones in a heap that never shrinks).
-void map_big_pictures() {
-  static const bool once = mallopt(M_MMAP_THRESHOLD, 256 << 10) != 0;
-  (void)once;
+// Pictures are big and most live only until their upload, the worker's freed by the main thread. While
+// a group goes up, allocations from 256 KiB on are mapped on their own so that freeing a picture gives
+// its memory back (the allocator would otherwise keep it for pictures that never come); after, they come
+// from the heap again as glibc's own threshold would have them, which keeps a frame's large buffers cheap.
+void pictures_going_up(bool going_up) {
+  static int now = -1;
+  if (now == static_cast<int>(going_up)) return;
+  now = going_up;
+  mallopt(M_MMAP_THRESHOLD, going_up ? 256 << 10 : 32 << 20);
+  if (!going_up) malloc_trim(0);
 }
 
 // The making of a sprite's pictures with copies of everything it needs, to run now or on the worker.
 PictureMaker maker_for(const SpriteInfo& info) {
-  map_big_pictures();
   auto it = generated_art().find(info.name);
   ArtMaker maker = it == generated_art().end() ? ArtMaker{} : it->second;
   return [info, path = art_path(info), maker = std::move(maker), owner = owner_hook()] {
@@ -599,14 +602,17 @@ void upload_sheet(int id) {
 bool texturegroup_load(const std::string& group) {
   std::vector<int> ids;
   bool any = group_to_upload(group, ids);
-  if (core().drawing)
-    for (int id : ids) upload_sheet(id);
+  if (!core().drawing || ids.empty()) return any;
+  pictures_going_up(true);
+  for (int id : ids) upload_sheet(id);
+  pictures_going_up(false);
   return any;
 }
 
 bool texturegroup_load_within(const std::string& group, double budget_ms) {
   std::vector<int> ids;
-  if (!group_to_upload(group, ids) || !core().drawing) return true;
+  if (!group_to_upload(group, ids) || !core().drawing || ids.empty()) return true;
+  pictures_going_up(true);
   auto start = std::chrono::steady_clock::now();
   auto spent = [&] {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -632,6 +638,7 @@ bool texturegroup_load_within(const std::string& group, double budget_ms) {
     }
     ahead += sheet_bytes(*sprite_info(id));
   }
+  if (left.empty()) pictures_going_up(false);
   return left.empty();
 }
 
