@@ -6,30 +6,24 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "game_binary.h"
 #include "runtime/harness.h"
 
 namespace {
 
 void BM_WorstFrameThroughANight(benchmark::State& state) {
-  std::error_code ec;
-  std::filesystem::path game =
-      std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "night-guard";
-  if (ec || !std::filesystem::exists(game)) {
-    state.SkipWithError("no game binary beside the benchmarks");
-    return;
-  }
+  std::string game = bench::game_binary(state);
+  if (game.empty()) return;
   double worst_cpu = 0, worst_work = 0;
   long worst_cpu_frame = 0, worst_work_frame = 0;
   for (auto _ : state) {
     std::string dir = rt::make_temp_dir("ng-bench-stalls-");
     std::string times = dir + "/times.txt";
-    std::string cmd = game.string() +
-                      " --headless --gl --quiet --frames 2300 --room NightOpening --save-dir " + dir +
+    std::string cmd = game + " --headless --gl --quiet --frames 2300 --room NightOpening --save-dir " + dir +
                       " --input " + NG_SOURCE_DIR + "/scripts/night_through_a_death.txt --frame-times " +
                       times + " > /dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) state.SkipWithError("the game binary failed");
