@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "foundation/warning_screen.h"
+#include "game_binary.h"
 #include "rooms/game_boot.h"
 #include "runtime/harness.h"
 #include "runtime/log.h"
@@ -55,18 +55,12 @@ BENCHMARK(BM_LaterLaunchToWarningScreen)->Unit(benchmark::kMillisecond);
 // The whole program, as a player's first launch starts it: process, every module, glyph strips drawn
 // from scratch, both files written, the restart, then the warning screen's first frame.
 void BM_BinaryFirstLaunchToWarningScreen(benchmark::State& state) {
-  // The game binary is built beside the benchmarks.
-  std::error_code ec;
-  std::filesystem::path game =
-      std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "night-guard";
-  if (ec || !std::filesystem::exists(game)) {
-    state.SkipWithError("no game binary beside the benchmarks");
-    return;
-  }
+  std::string game = bench::game_binary(state);
+  if (game.empty()) return;
   for (auto _ : state) {
     state.PauseTiming();
     std::string dir = rt::make_temp_dir("ng-bench-startup-");
-    std::string cmd = game.string() + " --headless --quiet --frames " + std::to_string(kFirstWarningFrame) +
+    std::string cmd = game + " --headless --quiet --frames " + std::to_string(kFirstWarningFrame) +
                       " --save-dir " + dir + " > /dev/null 2>&1";
     state.ResumeTiming();
     if (std::system(cmd.c_str()) != 0) state.SkipWithError("the game binary failed");

@@ -2,9 +2,11 @@
 #include "runtime/game.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -192,6 +194,11 @@ int parse_command_line(int argc, char** argv, RunOptions& o, std::string& err) {
     const char* v = nullptr;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--gl") {
+      o.offscreen_gl = true;
+    } else if (a == "--frame-times") {
+      if (!(v = value(i, "--frame-times"))) return 2;
+      o.frame_times = v;
     } else if (a == "--quiet") {
       o.quiet = true;
     } else if (a == "--frames") {
@@ -248,9 +255,9 @@ int parse_command_line(int argc, char** argv, RunOptions& o, std::string& err) {
       std::string program = argc > 0 ? argv[0] : "game";
       program = program.substr(program.find_last_of('/') + 1);
       std::string indent(program.size() + 8, ' ');
-      err = "usage: " + program + " [--headless] [--save-dir DIR] [--seed N] [--frames N] [--room NAME]\n" +
-            indent + "[--set NAME=JSON]... [--input FILE] [--dump NAME[,NAME...]] [--date YYYY-MM-DD]\n" +
-            indent + "[--screenshot FILE [--at-frame N]]";
+      err = "usage: " + program + " [--headless [--gl]] [--save-dir DIR] [--seed N] [--frames N]\n" + indent +
+            "[--room NAME] [--set NAME=JSON]... [--input FILE] [--dump NAME[,NAME...]]\n" + indent +
+            "[--date YYYY-MM-DD] [--screenshot FILE [--at-frame N]] [--frame-times FILE]";
       return 2;
     } else {
       err = "unknown argument \"" + a + "\" (--help lists them)";
@@ -259,6 +266,10 @@ int parse_command_line(int argc, char** argv, RunOptions& o, std::string& err) {
   }
   if (o.headless && o.frames < 0) {
     err = "--headless needs --frames N";
+    return 2;
+  }
+  if (o.offscreen_gl && !o.headless) {
+    err = "--gl needs --headless (a window always draws through GL)";
     return 2;
   }
   if (o.at_frame > 0 && o.screenshot.empty()) {
@@ -558,6 +569,41 @@ std::string Session::dump(const std::vector<std::string>& names) const {
   return out.dump();
 }
 
+namespace {
+
+// The --frame-times file: the main thread's CPU time and the wall time of each frame's work (events,
+// drawing and the buffer swap; not the pacing sleep), with the room the frame leaves the game in, so
+// that a frame which enters a room counts as that room's first.
+class FrameTimes {
+ public:
+  ~FrameTimes() {
+    if (file_) std::fclose(file_);
+  }
+  bool open(const std::string& path) { return (file_ = std::fopen(path.c_str(), "w")) != nullptr; }
+  void begin() {
+    if (!file_) return;
+    cpu_ = cpu_ms();
+    wall_ = std::chrono::steady_clock::now();
+  }
+  void end(long frame) {
+    if (!file_) return;
+    double work = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count();
+    std::fprintf(file_, "%ld %.3f %.3f %s\n", frame, cpu_ms() - cpu_, work, room_name().c_str());
+  }
+
+ private:
+  static double cpu_ms() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+  }
+  std::FILE* file_ = nullptr;
+  double cpu_ = 0;
+  std::chrono::steady_clock::time_point wall_;
+};
+
+}  // namespace
+
 int run_main(int argc, char** argv, const GameBoot& boot) {
   RunOptions opts;
   std::string err;
@@ -599,9 +645,16 @@ int run_main(int argc, char** argv, const GameBoot& boot) {
     }
   }
   s.set_script(std::move(script));
+  FrameTimes times;
+  if (!opts.frame_times.empty() && !times.open(opts.frame_times)) {
+    std::fprintf(stderr, "--frame-times: cannot write \"%s\"\n", opts.frame_times.c_str());
+    return 2;
+  }
   bool shot_taken = false;
   while (!s.ended() && (opts.frames < 0 || s.frames_run() < opts.frames)) {
+    times.begin();
     s.frame();
+    times.end(s.frames_run());
     if (!opts.screenshot.empty() && opts.at_frame > 0 && s.frames_run() == opts.at_frame) {
       shot_taken = gfx::save_screenshot(opts.screenshot);
       if (!shot_taken) std::fprintf(stderr, "--screenshot: no picture to save (no GL context)\n");

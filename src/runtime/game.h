@@ -51,7 +51,8 @@ struct RunOptions {
   std::string screenshot;
   long at_frame = -1;
   bool quiet = false;         // debug lines kept but not echoed
-  bool offscreen_gl = false;  // headless, but drawing through a real GL context (rendering tests)
+  bool offscreen_gl = false;  // headless, but drawing through a real GL context (--gl, rendering tests)
+  std::string frame_times;    // file of one line a frame: FRAME CPU_MS WORK_MS ROOM
 };
 
 // Parses the command line. Returns 0 on success, or 2 with a message in err.

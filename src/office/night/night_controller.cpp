@@ -23,6 +23,7 @@
 #include "foundation/ui_functions.h"
 #include "frontend/custom_night_ids.h"
 #include "office/night/ai_schedule.h"
+#include "office/night/night_pictures.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "office/props/doors.h"
@@ -102,6 +103,7 @@ void oCamera::on_create() {
   rt::gpu_set_ztestenable(true);
   rt::gpu_set_zwriteenable(true);
   rt::gpu_set_texrepeat(true);
+  load_night_pictures();  // what the title card has not uploaded yet, before the night's first frame
   decide_boss_mode();
   // The controller's other fields start at their defaults (night_controller.h): every night has a new one.
   CameraX = x;

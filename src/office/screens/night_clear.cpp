@@ -108,6 +108,7 @@ const char* oNightClear::next_room() {
 }
 
 void oNightClear::on_create() {
+  rt::texturegroup_load("NightClear");                // its own pictures, before its first frame is drawn
   rt::audio_bus_clear_effect(rt::audio_bus_main, 0);  // the mask's muffler
   rt::shader_reset();
   // This screen composes itself: the world reaches the screen only through the UI surface, which its

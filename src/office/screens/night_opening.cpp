@@ -13,6 +13,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "frontend/custom_night_ids.h"
+#include "office/night/night_pictures.h"
 #include "office/screens/art/night_opening_art.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
@@ -28,6 +29,8 @@ const rt::SpriteRef sFontNightOpening{"sFontNightOpening"};
 const rt::SpriteRef sNightOpeningRenders{"sNightOpeningRenders"};
 
 constexpr int kGlyphSeparation = 4;
+// Of each frame's time, what the card may spend putting the night's pictures on the GPU.
+constexpr double kPictureBudgetMs = 4;
 
 constexpr const char* kTipsPath = "src/office/screens/data/night_tips.json";
 
@@ -101,6 +104,7 @@ const char* oNightOpening::next_room() {
 }
 
 void oNightOpening::on_create() {
+  rt::texturegroup_load("NightOpening");
   y = kStartY;
   PositionY.fill(kStartY);
 
@@ -143,6 +147,7 @@ void oNightOpening::on_step() {
   std::copy_backward(PositionY.begin(), PositionY.end() - 1, PositionY.end());
   PositionY[0] = y;
   ++Frame;
+  upload_night_pictures(kPictureBudgetMs);
 }
 
 void oNightOpening::on_draw() {

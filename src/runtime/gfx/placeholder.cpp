@@ -289,29 +289,27 @@ std::string short_name(const std::string& name) {
   return name;
 }
 
-std::vector<Image> make_placeholder(const SpriteInfo& s, const std::function<int(int)>& owner_colour) {
+Image make_placeholder_frame(const SpriteInfo& s, int f, const std::function<int(int)>& owner_colour) {
   bool four = has_word(s.kind, "handheld") || has_word(s.kind, "fourcolour");
   bool character = has_word(s.kind, "character") || s.owner >= 0;
   bool font = has_word(s.kind, "font") && !s.glyphs.empty();
+  if (font) {
+    std::u32string glyphs = utf8_decode(s.glyphs);
+    return f < static_cast<int>(glyphs.size()) ? glyph(s, glyphs[static_cast<size_t>(f)], s.colour, four)
+                                               : Image(s.width, s.height, 0);
+  }
   int base = s.colour >= 0 ? s.colour : name_colour(s.name);
   if (character && s.owner >= 0 && owner_colour && s.colour < 0) {
     int c = owner_colour(s.owner);
     if (c >= 0) base = c;
   }
-  std::u32string glyphs = font ? utf8_decode(s.glyphs) : std::u32string();
+  return character ? figure(s, f, base, four) : card(s, f, base, four);
+}
+
+std::vector<Image> make_placeholder(const SpriteInfo& s, const std::function<int(int)>& owner_colour) {
   std::vector<Image> frames;
   frames.reserve(static_cast<size_t>(s.frames));
-  for (int f = 0; f < s.frames; ++f) {
-    if (font) {
-      frames.push_back(f < static_cast<int>(glyphs.size())
-                           ? glyph(s, glyphs[static_cast<size_t>(f)], s.colour, four)
-                           : Image(s.width, s.height, 0));
-    } else if (character) {
-      frames.push_back(figure(s, f, base, four));
-    } else {
-      frames.push_back(card(s, f, base, four));
-    }
-  }
+  for (int f = 0; f < s.frames; ++f) frames.push_back(make_placeholder_frame(s, f, owner_colour));
   return frames;
 }
 

@@ -20,5 +20,7 @@ std::string short_name(const std::string& name);
 
 // owner_colour gives a character's colour, or -1 when it has none.
 std::vector<Image> make_placeholder(const SpriteInfo& info, const std::function<int(int)>& owner_colour);
+// Frame f (0 to frames - 1) of the placeholder alone, as make_placeholder paints it.
+Image make_placeholder_frame(const SpriteInfo& info, int frame, const std::function<int(int)>& owner_colour);
 
 }  // namespace rt::gfx

@@ -1,16 +1,23 @@
-// Sprite pictures: CPU pixels (art file or placeholder, made once), their sheets on the GPU (frames
-// packed with a one-pixel edge so filtering never bleeds), own textures of frames used as 3D textures,
-// and the sprites made at run time.
+// Sprite pictures: CPU pixels (art file or placeholder, made once, or ahead on the picture worker),
+// their sheets on the GPU (frames packed with a one-pixel edge so filtering never bleeds), own textures
+// of frames used as 3D textures, and the sprites made at run time. A manifest sprite's CPU copy is
+// dropped once its sheet is uploaded unless the game reads its pixels (fonts, frame textures, copies);
+// it can always be made again. Big placeholder sheets, of which a run shows a frame or two (one per
+// character), are made and uploaded a frame at a time on first draw.
 #include "runtime/gfx/sprites.h"
 
+#include <malloc.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <unordered_map>
 
 #include "runtime/files.h"
 #include "runtime/gfx/core.h"
+#include "runtime/gfx/picture_jobs.h"
 #include "runtime/gfx/placeholder.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/surface.h"
@@ -29,13 +36,26 @@ struct Cell {
 };
 
 struct SpriteGfx {
-  bool has_pixels = false;
-  bool own_pixels = false;  // given at creation (file, surface, copy): never regenerated
+  bool has_pixels = false;   // frames hold every picture of the sprite
+  bool own_pixels = false;   // given at creation (file, surface, copy): never regenerated
+  bool keep_pixels = false;  // read by the game: the CPU copy stays once uploaded
+  int sparse = -1;           // 1: made and uploaded a frame at a time; -1: not decided yet
   std::vector<Image> frames;
-  std::vector<uint32_t> pages;
+  std::vector<uint32_t> pages;  // of a sparse sheet: one a frame, 0 until that frame is first drawn
   std::vector<Cell> cells;
   std::vector<uint32_t> frame_tex;
+  std::shared_ptr<PictureJob> job;  // the pictures being made on the worker
 };
+
+// A placeholder sheet bigger than this is made a frame at a time.
+constexpr size_t kSparseBytes = 4u << 20;
+// How much the picture worker makes ahead of the uploads.
+constexpr size_t kMadeAheadBytes = 16u << 20;
+
+size_t sheet_bytes(const SpriteInfo& info) {
+  return static_cast<size_t>(info.width) * static_cast<size_t>(info.height) *
+         static_cast<size_t>(info.frames) * 4;
+}
 
 // A deque: growing it keeps references to earlier entries valid.
 std::deque<SpriteGfx>& store() {
@@ -49,6 +69,7 @@ std::function<int(int)>& owner_hook() {
 }
 
 using ArtMaker = std::function<std::vector<Image>(const SpriteInfo&)>;
+using OwnerHook = std::function<int(int)>;
 std::unordered_map<std::string, ArtMaker>& generated_art() {
   static std::unordered_map<std::string, ArtMaker> m;
   return m;
@@ -74,45 +95,138 @@ void release_gpu(SpriteGfx& g) {
   g.frame_tex.clear();
 }
 
-// The art file of a sprite when it exists and fits the manifest; otherwise the placeholder.
-std::vector<Image> load_pictures(const SpriteInfo& info) {
-  std::string path = files::asset_dir() + "/art/" + info.name + ".png";
+std::string art_path(const SpriteInfo& info) {
+  return files::asset_dir() + "/art/" + info.name + ".png";
+}
+
+// The art file of a sprite when it exists and fits the manifest; otherwise its maker's pictures or the
+// placeholder. Touches nothing but its arguments and the file, so it may run on the picture worker.
+MadePictures make_pictures(const SpriteInfo& info, const std::string& path, const ArtMaker& maker,
+                           const OwnerHook& owner) {
+  MadePictures out;
   if (files::file_exists(path)) {
     std::string err;
     auto img = load_image_file(path, err);
     if (!img) {
-      show_debug_message("sprite " + info.name + ": " + err + "; using a placeholder");
+      out.notes.push_back("sprite " + info.name + ": " + err + "; using a placeholder");
     } else if (img->w != info.width * info.frames || img->h != info.height) {
-      show_debug_message("sprite " + info.name + ": " + path + " is " + std::to_string(img->w) + "x" +
-                         std::to_string(img->h) + ", the manifest wants " + std::to_string(info.frames) +
-                         " frames of " + std::to_string(info.width) + "x" + std::to_string(info.height) +
-                         "; using a placeholder");
+      out.notes.push_back("sprite " + info.name + ": " + path + " is " + std::to_string(img->w) + "x" +
+                          std::to_string(img->h) + ", the manifest wants " + std::to_string(info.frames) +
+                          " frames of " + std::to_string(info.width) + "x" + std::to_string(info.height) +
+                          "; using a placeholder");
     } else {
-      std::vector<Image> frames;
       for (int f = 0; f < info.frames; ++f)
-        frames.push_back(img->crop(f * info.width, 0, info.width, info.height));
-      return frames;
+        out.frames.push_back(img->crop(f * info.width, 0, info.width, info.height));
+      return out;
     }
   }
-  if (auto it = generated_art().find(info.name); it != generated_art().end()) {
-    std::vector<Image> frames = it->second(info);
+  if (maker) {
+    std::vector<Image> frames = maker(info);
     bool fits = static_cast<int>(frames.size()) == info.frames;
     for (const Image& f : frames) fits = fits && f.w == info.width && f.h == info.height;
-    if (fits) return frames;
-    show_debug_message("sprite " + info.name +
-                       ": its generated art does not fit the manifest; using a placeholder");
+    if (fits) {
+      out.frames = std::move(frames);
+      return out;
+    }
+    out.notes.push_back("sprite " + info.name +
+                        ": its generated art does not fit the manifest; using a placeholder");
   }
-  return make_placeholder(info, owner_hook());
+  out.frames = make_placeholder(info, owner);
+  return out;
 }
 
+// Pictures are big and most live only until their upload, the worker's freed by the main thread. While
+// a group goes up, allocations from 256 KiB on are mapped on their own so that freeing a picture gives
+// its memory back (the allocator would otherwise keep it for pictures that never come); after, they come
+// from the heap again as glibc's own threshold would have them, which keeps a frame's large buffers cheap.
+void pictures_going_up(bool going_up) {
+  static int now = -1;
+  if (now == static_cast<int>(going_up)) return;
+  now = going_up;
+  mallopt(M_MMAP_THRESHOLD, going_up ? 256 << 10 : 32 << 20);
+  if (!going_up) malloc_trim(0);
+}
+
+// The making of a sprite's pictures with copies of everything it needs, to run now or on the worker.
+PictureMaker maker_for(const SpriteInfo& info) {
+  auto it = generated_art().find(info.name);
+  ArtMaker maker = it == generated_art().end() ? ArtMaker{} : it->second;
+  return [info, path = art_path(info), maker = std::move(maker), owner = owner_hook()] {
+    return make_pictures(info, path, maker, owner);
+  };
+}
+
+void take_made(SpriteGfx& g, MadePictures made) {
+  for (const std::string& note : made.notes) show_debug_message(note);
+  g.frames = std::move(made.frames);
+  g.has_pixels = true;
+}
+
+// Every picture of the sprite on the CPU: kept, taken from the worker, or made now.
 SpriteGfx* with_pixels(int id) {
   SpriteGfx* g = gfx_of(id);
   if (!g) return nullptr;
   if (!g->has_pixels) {
-    g->frames = load_pictures(*sprite_info(id));
-    g->has_pixels = true;
+    if (g->job) {
+      std::shared_ptr<PictureJob> job = std::move(g->job);
+      take_made(*g, take_pictures(*job));
+    } else {
+      take_made(*g, maker_for(*sprite_info(id))());
+    }
   }
   return g;
+}
+
+// The pixels for a reader of them: kept from now on.
+SpriteGfx* pixels_to_read(int id) {
+  SpriteGfx* g = with_pixels(id);
+  if (g) g->keep_pixels = true;
+  return g;
+}
+
+void drop_pixels(SpriteGfx& g) {
+  if (g.own_pixels || g.keep_pixels || !g.has_pixels) return;
+  std::vector<Image>().swap(g.frames);
+  g.has_pixels = false;
+}
+
+// A copy of every picture of a sprite, for a new sprite: an uploaded sprite drops its CPU copy again.
+std::vector<Image> copy_of_pixels(int id) {
+  SpriteGfx* g = with_pixels(id);
+  std::vector<Image> frames = g->frames;
+  if (!g->pages.empty()) drop_pixels(*g);
+  return frames;
+}
+
+void forget_job(SpriteGfx& g) {
+  if (!g.job) return;
+  cancel_pictures(*g.job);
+  g.job.reset();
+}
+
+// A big placeholder sheet with more than one frame (a frame a character): made a frame at a time.
+bool is_sparse(SpriteGfx& g, const SpriteInfo& info) {
+  if (g.sparse < 0) {
+    g.sparse = !g.own_pixels && !info.dynamic && info.frames > 1 && sheet_bytes(info) > kSparseBytes &&
+               !generated_art().count(info.name) && !files::file_exists(art_path(info));
+  }
+  return g.sparse == 1;
+}
+
+// The texture of one frame of a sparse sheet, made and uploaded on its first draw.
+void upload_sparse_frame(SpriteGfx& g, const SpriteInfo& info, int f) {
+  if (g.pages.empty()) {
+    g.pages.assign(static_cast<size_t>(info.frames), 0);
+    g.cells.assign(static_cast<size_t>(info.frames), Cell{});
+    for (int k = 0; k < info.frames; ++k) g.cells[static_cast<size_t>(k)].page = k;
+  }
+  uint32_t& page = g.pages[static_cast<size_t>(f)];
+  if (page) return;
+  if (g.has_pixels) {
+    page = core().be->texture_create(g.frames[static_cast<size_t>(f)]);
+  } else {
+    page = core().be->texture_create(make_placeholder_frame(info, f, owner_hook()));
+  }
 }
 
 // Packs the frames into pages (a single frame is its own page, unpadded) and uploads them.
@@ -135,12 +249,18 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
     int pc = std::min(count, cols), pr = (count + cols - 1) / cols;
     Image page(pc * cw, pr * ch);
     for (int k = 0; k < count; ++k) {
-      const Image& fr = g.frames[static_cast<size_t>(first + k)];
+      const Image* fr = &g.frames[static_cast<size_t>(first + k)];
+      Image fitted;
+      if (fr->w != w || fr->h != h) fr = &(fitted = fr->resized(w, h));
       int px = (k % cols) * cw, py = (k / cols) * ch;
-      // The frame with its edge pixels repeated once around it.
-      for (int y = -1; y <= h; ++y)
-        for (int x = -1; x <= w; ++x)
-          page.at(px + 1 + x, py + 1 + y) = fr.at(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1));
+      // The frame with its edge pixels repeated once around it, a row at a time.
+      for (int y = -1; y <= h; ++y) {
+        const uint32_t* src = &fr->px[static_cast<size_t>(std::clamp(y, 0, h - 1)) * static_cast<size_t>(w)];
+        uint32_t* dst = &page.px[static_cast<size_t>(py + 1 + y) * static_cast<size_t>(page.w) + px];
+        dst[0] = src[0];
+        std::memcpy(dst + 1, src, static_cast<size_t>(w) * sizeof(uint32_t));
+        dst[w + 1] = src[w - 1];
+      }
       Cell cell;
       cell.page = static_cast<int>(g.pages.size());
       cell.u0 = static_cast<float>(px + 1) / page.w;
@@ -234,8 +354,14 @@ namespace gfx {
 bool sprite_frame_for_draw(int sprite, double frame, SpriteFrameRef& out) {
   const SpriteInfo* info = sprite_info(sprite);
   if (!info) return false;
-  SpriteGfx* g = with_pixels(sprite);
-  make_sheet(*g, *info);
+  SpriteGfx* g = gfx_of(sprite);
+  if (is_sparse(*g, *info)) {
+    upload_sparse_frame(*g, *info, wrap_frame(frame, info->frames));
+  } else if (g->pages.empty()) {
+    with_pixels(sprite);
+    make_sheet(*g, *info);
+    drop_pixels(*g);
+  }
   if (g->cells.empty()) return false;
   const Cell& cell = g->cells[static_cast<size_t>(wrap_frame(frame, static_cast<int>(g->cells.size())))];
   out.tex = g->pages[static_cast<size_t>(cell.page)];
@@ -250,14 +376,15 @@ bool sprite_frame_for_draw(int sprite, double frame, SpriteFrameRef& out) {
 uint32_t sprite_frame_texture(int sprite, int frame) {
   const SpriteInfo* info = sprite_info(sprite);
   if (!info || !core().drawing) return 0;
-  SpriteGfx* g = with_pixels(sprite);
+  if (info->frames == 1 && !is_sparse(*gfx_of(sprite), *info)) {
+    SpriteFrameRef ref;
+    return sprite_frame_for_draw(sprite, 0, ref) ? ref.tex : 0;
+  }
+  // A frame of its own is made from the frame's pixels, which stay for the next one.
+  SpriteGfx* g = pixels_to_read(sprite);
   int n = static_cast<int>(g->frames.size());
   if (n == 0) return 0;
   int f = wrap_frame(frame, n);
-  if (n == 1) {
-    make_sheet(*g, *info);
-    return g->pages.empty() ? 0 : g->pages[0];
-  }
   if (g->frame_tex.size() < static_cast<size_t>(n)) g->frame_tex.resize(static_cast<size_t>(n), 0);
   uint32_t& t = g->frame_tex[static_cast<size_t>(f)];
   if (!t) t = core().be->texture_create(g->frames[static_cast<size_t>(f)]);
@@ -269,12 +396,16 @@ int sprite_from_frames(const std::string& name, std::vector<Image> frames, doubl
 }
 
 const std::vector<Image>* sprite_pixels(int sprite) {
-  SpriteGfx* g = with_pixels(sprite);
+  SpriteGfx* g = pixels_to_read(sprite);
   return g ? &g->frames : nullptr;
 }
 
 void sprites_release_gpu() {
-  for (SpriteGfx& g : store()) release_gpu(g);
+  for (SpriteGfx& g : store()) {
+    forget_job(g);
+    release_gpu(g);
+  }
+  stop_picture_worker();
 }
 
 void set_owner_colour_hook(std::function<int(int owner)> hook) {
@@ -284,9 +415,12 @@ void set_owner_colour_hook(std::function<int(int owner)> hook) {
 void forget_sprite_pixels() {
   for (SpriteGfx& g : store()) {
     if (g.own_pixels) continue;
+    forget_job(g);
     release_gpu(g);
     g.frames.clear();
     g.has_pixels = false;
+    g.keep_pixels = false;
+    g.sparse = -1;
   }
 }
 
@@ -321,7 +455,7 @@ int sprite_duplicate(int sprite) {
   const SpriteInfo* info = sprite_info(sprite);
   if (!info) return -1;
   SpriteInfo copy = *info;
-  std::vector<Image> frames = *sprite_pixels(sprite);
+  std::vector<Image> frames = copy_of_pixels(sprite);
   copy.dynamic = true;
   int id = sprites::add(copy);
   SpriteGfx* g = gfx_of(id);
@@ -337,7 +471,7 @@ bool sprite_merge(int into, int from) {
     show_debug_message("sprite_merge: needs a run-time sprite to add to and a sprite to take from");
     return false;
   }
-  std::vector<Image> add = *sprite_pixels(from);  // copied first: the store may grow
+  std::vector<Image> add = copy_of_pixels(from);  // copied first: the store may grow
   SpriteGfx* g = with_pixels(into);
   release_gpu(*g);
   for (const Image& f : add)
@@ -412,11 +546,12 @@ void sprite_set_generated_art(const std::string& name,
     const SpriteInfo* info = sprite_info(id);
     if (!info || info->name != name) continue;
     SpriteGfx* g = gfx_of(id);
-    if (g->has_pixels && !g->own_pixels) {
-      release_gpu(*g);
-      g->frames.clear();
-      g->has_pixels = false;
-    }
+    if (g->own_pixels) continue;
+    forget_job(*g);
+    release_gpu(*g);
+    g->frames.clear();
+    g->has_pixels = false;
+    g->sparse = -1;
   }
 }
 
@@ -439,17 +574,72 @@ std::vector<Image> sprite_make_generated_art(const SpriteInfo& info) {
   return it == generated_art().end() ? std::vector<Image>{} : it->second(info);
 }
 
-bool texturegroup_load(const std::string& group) {
+namespace {
+
+// The sprites of a texture group whose sheets are still to be uploaded (a sparse sheet's frames come
+// on their first draw); false for an unknown group.
+bool group_to_upload(const std::string& group, std::vector<int>& out) {
   bool any = false;
   for (int id = 0; id < sprites::count(); ++id) {
     const SpriteInfo* info = sprite_info(id);
     if (!info || info->texture_group != group) continue;
     any = true;
-    if (!core().drawing) continue;
-    SpriteGfx* g = with_pixels(id);
-    make_sheet(*g, *info);
+    SpriteGfx* g = gfx_of(id);
+    if (g->pages.empty() && !is_sparse(*g, *info)) out.push_back(id);
   }
   return any;
+}
+
+// Uploads the sheet of a sprite and drops its CPU copy.
+void upload_sheet(int id) {
+  SpriteGfx* g = with_pixels(id);
+  make_sheet(*g, *sprite_info(id));
+  drop_pixels(*g);
+}
+
+}  // namespace
+
+bool texturegroup_load(const std::string& group) {
+  std::vector<int> ids;
+  bool any = group_to_upload(group, ids);
+  if (!core().drawing || ids.empty()) return any;
+  pictures_going_up(true);
+  for (int id : ids) upload_sheet(id);
+  pictures_going_up(false);
+  return any;
+}
+
+bool texturegroup_load_within(const std::string& group, double budget_ms) {
+  std::vector<int> ids;
+  if (!group_to_upload(group, ids) || !core().drawing || ids.empty()) return true;
+  pictures_going_up(true);
+  auto start = std::chrono::steady_clock::now();
+  auto spent = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  // What is on the CPU already, or made by the worker, goes up while the budget lasts.
+  std::vector<int> left;
+  for (int id : ids) {
+    SpriteGfx* g = gfx_of(id);
+    bool ready = g->job ? pictures_ready(*g->job) : g->has_pixels;
+    if (ready && spent() < budget_ms)
+      upload_sheet(id);
+    else
+      left.push_back(id);
+  }
+  // The worker keeps a bounded lead of made pictures waiting for their upload, so that a group never
+  // sits on the CPU whole beside its textures.
+  size_t ahead = 0;
+  for (int id : left) {
+    SpriteGfx* g = gfx_of(id);
+    if (!g->has_pixels && !g->job) {
+      if (ahead >= kMadeAheadBytes) continue;
+      g->job = make_pictures_later(maker_for(*sprite_info(id)));
+    }
+    ahead += sheet_bytes(*sprite_info(id));
+  }
+  if (left.empty()) pictures_going_up(false);
+  return left.empty();
 }
 
 bool texturegroup_unload(const std::string& group) {

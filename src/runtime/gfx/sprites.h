@@ -1,7 +1,8 @@
 // Sprite assets made or changed at run time, and the texture groups. Manifest sprites (sprite_registry.h)
 // take their pictures from assets/art/<name>.png (a horizontal strip of frames) or, without a file,
 // from a generated placeholder: a distinct colour per name, a figure for characters, the short name and
-// the frame number. Pixels live on the CPU too, so fonts and collisions work without a GPU.
+// the frame number. Pixels are known on the CPU too, so fonts and collisions work without a GPU; once a
+// sprite is on the GPU its CPU copy is kept only when the game reads it.
 #pragma once
 
 #include <functional>
@@ -48,10 +49,14 @@ std::vector<std::string> sprite_generated_art_names();
 // The pictures the sprite's maker paints, made anew (none when the sprite has no maker); no fit check.
 std::vector<gfx::Image> sprite_make_generated_art(const SpriteInfo& info);
 
-// Texture groups only prefetch: load makes the group's pictures ready on the GPU, unload frees them
-// (they come back on their next use). False for an unknown group.
+// Texture groups only prefetch: load makes the group's pictures ready on the GPU now, unload frees them
+// (they come back on their next use). False for an unknown group. Big placeholder sheets (a frame a
+// character) are made a frame at a time on first draw instead.
 bool texturegroup_load(const std::string& group);
 bool texturegroup_unload(const std::string& group);
+// Uploads what the picture worker has made of the group for about budget_ms of the calling thread, and
+// has it make a bounded lead of the rest: true once the whole group is on the GPU (or nothing is drawn).
+bool texturegroup_load_within(const std::string& group, double budget_ms);
 
 namespace gfx {
 

@@ -1,0 +1,32 @@
+// The night's texture groups and when they are made.
+#include "office/night/night_pictures.h"
+
+#include <chrono>
+
+#include "runtime/gfx/sprites.h"
+
+namespace game {
+
+namespace {
+
+// Everything the office and the monitor draw during a night. The rooms after a night (its clear, the
+// game over) load their own groups at their start.
+constexpr const char* kNightGroups[] = {"Office", "Monitor"};
+
+}  // namespace
+
+bool upload_night_pictures(double budget_ms) {
+  auto start = std::chrono::steady_clock::now();
+  for (const char* group : kNightGroups) {
+    double spent =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (spent >= budget_ms || !rt::texturegroup_load_within(group, budget_ms - spent)) return false;
+  }
+  return true;
+}
+
+void load_night_pictures() {
+  for (const char* group : kNightGroups) rt::texturegroup_load(group);
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+// Pictures put on the GPU ahead of their first draw: a texture group uploaded within a budget draws
+// exactly what its maker painted, a sprite's CPU copy can be read again after it went up, and the
+// pixels the game reads stay where they are.
+#include <chrono>
+#include <thread>
+
+#include "gfx_fixture.h"
+#include "runtime/gfx/sprite_registry.h"
+
+using namespace gfxtest;
+
+namespace {
+
+// Each pixel of each frame its own colour, so that a frame or a row put in the wrong place shows.
+rt::gfx::Image pattern(int f, int w, int h) {
+  return image(w, h, [f](int x, int y) {
+    return rt::gfx::rgba((40 + 60 * f) << 16 | (30 + 40 * x) << 8 | (20 + 50 * y));
+  });
+}
+
+int patterned_sprite(const std::string& name, const std::string& group) {
+  rt::SpriteInfo info;
+  info.name = name;
+  info.width = 5;
+  info.height = 4;
+  info.frames = 3;
+  info.texture_group = group;
+  info.bbox_right = info.width - 1;
+  info.bbox_bottom = info.height - 1;
+  int s = rt::sprites::add(info);
+  rt::sprite_set_generated_art(name, [](const rt::SpriteInfo& i) {
+    std::vector<rt::gfx::Image> frames;
+    for (int f = 0; f < i.frames; ++f) frames.push_back(pattern(f, i.width, i.height));
+    return frames;
+  });
+  return s;
+}
+
+bool same(const rt::gfx::Image& a, const rt::gfx::Image& b) {
+  return a.w == b.w && a.h == b.h && a.px == b.px;
+}
+
+TEST_F(DrawTest, AGroupUploadedWithinABudgetDrawsWhatItsMakerPainted) {
+  int s = patterned_sprite("sGfxTestBudgeted", "GfxTestBudget");
+  EXPECT_FALSE(rt::texturegroup_load_within("GfxTestBudget", 0)) << "nothing goes up without a budget";
+  bool loaded = false;
+  for (int k = 0; k < 400 && !loaded; ++k) {
+    loaded = rt::texturegroup_load_within("GfxTestBudget", 100);
+    if (!loaded) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(loaded) << "the worker made the pictures and they went up";
+  EXPECT_TRUE(rt::texturegroup_load_within("GfxTestBudget", 0)) << "a group on the GPU needs no time";
+
+  draw_frame([&] { rt::draw_sprite(s, 2, 10, 20); });
+  Pixels p = app();
+  rt::gfx::Image want = pattern(2, 5, 4);
+  int wrong = 0, outside = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      if (x >= 10 && x < 15 && y >= 20 && y < 24)
+        wrong += p.at(x, y) != want.at(x - 10, y - 20);
+      else
+        outside += p.colour(x, y) != 0;
+    }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(outside, 0) << "no neighbouring frame nor edge bleeds out";
+
+  const rt::gfx::Image* read = rt::sprite_frame_pixels(s, 2);
+  ASSERT_NE(read, nullptr);
+  EXPECT_TRUE(same(*read, want)) << "the CPU copy, made again after the upload";
+}
+
+TEST_F(DrawTest, PixelsTheGameReadsStayWhereTheyAreOnceTheSpriteIsDrawn) {
+  int s = patterned_sprite("sGfxTestRead", "GfxTestRead");
+  const rt::gfx::Image* before = rt::sprite_frame_pixels(s, 1);
+  ASSERT_NE(before, nullptr);
+  draw_frame([&] { rt::draw_sprite(s, 1, 0, 0); });
+  EXPECT_TRUE(rt::texturegroup_load("GfxTestRead"));
+  EXPECT_EQ(rt::sprite_frame_pixels(s, 1), before) << "a reader's copy is not dropped by the upload";
+  EXPECT_TRUE(same(*before, pattern(1, 5, 4)));
+  EXPECT_EQ(app().at(3, 2), pattern(1, 5, 4).at(3, 2));
+}
+
+}  // namespace
