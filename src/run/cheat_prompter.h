@@ -46,10 +46,9 @@ class oCheatPrompter : public rt::Instance {
   // The whole console runs here, once a frame: history, Enter, Backspace, typing, cursor and scroll.
   void on_draw() override;
 
-  // Runs a command line as Enter does (without echoing it), appending its replies to the history.
-  void run_command(const std::string& line);
-
  private:
+  // Runs an entered line (already echoed), appending its replies to the history.
+  void run_command(const std::string& line);
   void reply(const std::string& text);
   void error(const std::string& text);
 };

@@ -82,8 +82,8 @@ TEST_F(Console, EachCommandLineAnswersWithItsReplyInItsColour) {
     enter(c.line);
     std::vector<Line> want{{c.line, colour::kEcho}};
     want.insert(want.end(), c.replies.begin(), c.replies.end());
+    ASSERT_EQ(h->room(), "CheatRoom") << c.line;
     EXPECT_EQ(history(before), want) << '"' << c.line << '"';
-    EXPECT_EQ(h->room(), "CheatRoom") << c.line;
   }
 }
 
@@ -271,11 +271,11 @@ TEST_F(Console, CutsceneWithoutAKindOrAGoodNightChangesNothingAndSaysSo) {
   for (const char* line : lines) {
     const size_t from = prompter()->PreviousInputs.size();
     enter(line);
+    EXPECT_EQ(h->dump({"Night", "Upgrades", "SalvagedMasks", "SalvagedScraps", "Route"}), before) << line;
+    ASSERT_EQ(h->room(), "CheatRoom") << line;
     EXPECT_THAT(history(from),
                 ElementsAre(Line{line, colour::kEcho}, Line{"ERR: Invalid command.", colour::kError}))
         << line;
-    EXPECT_EQ(h->room(), "CheatRoom") << line;
-    EXPECT_EQ(h->dump({"Night", "Upgrades", "SalvagedMasks", "SalvagedScraps", "Route"}), before) << line;
   }
 }
 
