@@ -1,7 +1,8 @@
-// Every content table of the run unit, one line each.
+// Every content table and object type of the run unit, one line each.
 #include "run/registration.h"
 
 #include "foundation/save_data.h"
+#include "run/cheat_prompter.h"
 #include "run/upgrade_ids.h"
 #include "run/upgrades.h"
 
@@ -11,6 +12,7 @@ void register_run() {
   load_upgrade_table();
   // The run file's upgrade list names rows of the upgrade table.
   set_id_table("_Upgrades", [](int id) { return id >= 0 && id < kUpgradeCount; });
+  register_cheat_prompter();
 }
 
 }  // namespace game

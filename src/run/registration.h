@@ -1,4 +1,4 @@
-// The run unit's registration table: the upgrade table.
+// The run unit's registration table: the upgrade table and the developer console.
 #pragma once
 
 namespace game {
