@@ -27,22 +27,6 @@ MaskShape::MaskShape(const Instance& inst) {
   valid_ = true;
 }
 
-Mask MaskShape::at(double at_x, double at_y) const {
-  Mask m;
-  if (!valid_) return m;
-  for (int k = 0; k < 4; ++k) {
-    // Counter-clockwise on a y-down screen.
-    m.cx[k] = at_x + lx_[k] * c_ + ly_[k] * s_;
-    m.cy[k] = at_y - lx_[k] * s_ + ly_[k] * c_;
-  }
-  m.left = *std::min_element(m.cx, m.cx + 4);
-  m.right = *std::max_element(m.cx, m.cx + 4);
-  m.top = *std::min_element(m.cy, m.cy + 4);
-  m.bottom = *std::max_element(m.cy, m.cy + 4);
-  m.valid = true;
-  return m;
-}
-
 Mask instance_mask(const Instance& inst, double at_x, double at_y) {
   return MaskShape(inst).at(at_x, at_y);
 }
@@ -141,9 +125,7 @@ Instance* first_matching(TypeInfo& type, const Instance* exclude, Test test) {
 
 }  // namespace
 
-bool masks_overlap(const Mask& a, const Mask& b) {
-  if (!a.valid || !b.valid) return false;
-  if (a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top) return false;
+bool detail::corners_overlap(const Mask& a, const Mask& b) {
   if (axis_aligned(a) && axis_aligned(b)) return true;
   return !separated_on_axes_of(a, b) && !separated_on_axes_of(b, a);
 }

@@ -2,6 +2,8 @@
 // when it has no mask), following its scale and angle. Works headless: sizes come from the manifests.
 #pragma once
 
+#include <algorithm>
+
 #include "runtime/instance.h"
 
 namespace rt {
@@ -31,6 +33,33 @@ class MaskShape {
   double lx_[4] = {}, ly_[4] = {}, c_ = 1, s_ = 0;
 };
 bool masks_overlap(const Mask& a, const Mask& b);
+
+// Inline: a ray march calls these hundreds of times a frame.
+inline Mask MaskShape::at(double at_x, double at_y) const {
+  Mask m;
+  if (!valid_) return m;
+  for (int k = 0; k < 4; ++k) {
+    // Counter-clockwise on a y-down screen.
+    m.cx[k] = at_x + lx_[k] * c_ + ly_[k] * s_;
+    m.cy[k] = at_y - lx_[k] * s_ + ly_[k] * c_;
+  }
+  m.left = *std::min_element(m.cx, m.cx + 4);
+  m.right = *std::max_element(m.cx, m.cx + 4);
+  m.top = *std::min_element(m.cy, m.cy + 4);
+  m.bottom = *std::max_element(m.cy, m.cy + 4);
+  m.valid = true;
+  return m;
+}
+
+namespace detail {
+bool corners_overlap(const Mask& a, const Mask& b);  // masks_overlap for masks whose bounds meet
+}  // namespace detail
+
+inline bool masks_overlap(const Mask& a, const Mask& b) {
+  if (!a.valid || !b.valid) return false;
+  if (a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top) return false;
+  return detail::corners_overlap(a, b);
+}
 
 // Would inst, placed at (x, y), overlap an instance of the type (or its children)? Itself excluded.
 Instance* instance_place(const Instance& inst, double x, double y, TypeInfo& type);

@@ -149,7 +149,9 @@ ShaderDef* def_of(int shader) {
 int usable(int shader) {
   Table& t = table();
   if (shader <= 0 || shader >= static_cast<int>(t.defs.size())) return 0;
-  return shader_is_compiled(shader) ? shader : 0;
+  int state = t.compiled[static_cast<size_t>(shader)];
+  if (state < 0) return shader_is_compiled(shader) ? shader : 0;
+  return state == 1 ? shader : 0;
 }
 
 UniformSlot* slot_of(int uniform, int& shader) {
@@ -251,15 +253,15 @@ const std::string& shader_get_name(int shader) {
 
 bool shader_is_compiled(int shader) {
   Table& t = table();
-  ShaderDef* d = def_of(shader);
-  if (!d) return false;
+  if (shader < 0 || shader >= static_cast<int>(t.defs.size())) return false;
   int& state = t.compiled[static_cast<size_t>(shader)];
   if (state < 0) {
     Core& c = core();
-    if (!c.be || !c.drawing) return true;
+    if (!c.drawing) return true;
+    const ShaderDef& d = t.defs[static_cast<size_t>(shader)];
     std::string err;
-    state = c.be->shader_ok(*d, err) ? 1 : 0;
-    if (!state) show_debug_message("shader " + d->name + " does not build: " + err);
+    state = c.be->shader_ok(d, err) ? 1 : 0;
+    if (!state) show_debug_message("shader " + d.name + " does not build: " + err);
   }
   return state == 1;
 }
@@ -267,8 +269,10 @@ bool shader_is_compiled(int shader) {
 void shader_set(int shader) {
   Core& c = core();
   int use = usable(shader);
-  if (c.st.shader != use)
-    for (int k = 1; k < kStages; ++k) set_stage_texture(k, 0);
+  if (c.st.shader == use) return;
+  // Stages past the base texture belong to the shader that bound them.
+  for (int k = 1; k < kStages; ++k)
+    if (c.st.tex[static_cast<size_t>(k)] != 0) set_stage_texture(k, 0);
   set_shader_index(use);
 }
 
