@@ -25,6 +25,11 @@ MaskShape::MaskShape(const Instance& inst) {
   c_ = dcos(inst.image_angle);
   s_ = dsin(inst.image_angle);
   valid_ = true;
+  left_ = std::min(l, r);
+  right_ = std::max(l, r);
+  top_ = std::min(t, b);
+  bottom_ = std::max(t, b);
+  plain_ = c_ == 1 && s_ == 0 && std::isfinite(l) && std::isfinite(r) && std::isfinite(t) && std::isfinite(b);
 }
 
 Mask instance_mask(const Instance& inst, double at_x, double at_y) {
@@ -33,9 +38,7 @@ Mask instance_mask(const Instance& inst, double at_x, double at_y) {
 
 namespace {
 
-bool axis_aligned(const Mask& m) {
-  return (m.cy[0] == m.cy[1] && m.cx[1] == m.cx[2]) || (m.cx[0] == m.cx[1] && m.cy[1] == m.cy[2]);
-}
+using detail::axis_aligned;
 
 // Separating axis test between two convex quads.
 bool separated_on_axes_of(const Mask& a, const Mask& b) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/instance.h"
 
@@ -27,14 +28,32 @@ class MaskShape {
  public:
   explicit MaskShape(const Instance& inst);
   Mask at(double x, double y) const;
+  // masks_overlap(at(x, y), other), without making the corners while the box is not turned.
+  bool meets(double x, double y, const Mask& other) const;
 
  private:
   bool valid_ = false;
+  bool plain_ = false;  // not turned, finite: the corners are the position plus the box's own
   double lx_[4] = {}, ly_[4] = {}, c_ = 1, s_ = 0;
+  double left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;  // bounds of the box about its position
 };
 bool masks_overlap(const Mask& a, const Mask& b);
 
-// Inline: a ray march calls these hundreds of times a frame.
+// Inline from here: a ray march calls these hundreds of times a frame.
+
+namespace detail {
+bool corners_overlap(const Mask& a, const Mask& b);  // masks_overlap for masks whose bounds meet
+inline bool axis_aligned(const Mask& m) {
+  return (m.cy[0] == m.cy[1] && m.cx[1] == m.cx[2]) || (m.cx[0] == m.cx[1] && m.cy[1] == m.cy[2]);
+}
+}  // namespace detail
+
+inline bool masks_overlap(const Mask& a, const Mask& b) {
+  if (!a.valid || !b.valid) return false;
+  if (a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top) return false;
+  return detail::corners_overlap(a, b);
+}
+
 inline Mask MaskShape::at(double at_x, double at_y) const {
   Mask m;
   if (!valid_) return m;
@@ -51,14 +70,15 @@ inline Mask MaskShape::at(double at_x, double at_y) const {
   return m;
 }
 
-namespace detail {
-bool corners_overlap(const Mask& a, const Mask& b);  // masks_overlap for masks whose bounds meet
-}  // namespace detail
-
-inline bool masks_overlap(const Mask& a, const Mask& b) {
-  if (!a.valid || !b.valid) return false;
-  if (a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top) return false;
-  return detail::corners_overlap(a, b);
+inline bool MaskShape::meets(double x, double y, const Mask& other) const {
+  if (!plain_ || !std::isfinite(x) || !std::isfinite(y)) return masks_overlap(at(x, y), other);
+  if (!other.valid) return false;
+  // Unturned, at(x, y) is the box moved by (x, y): rounding keeps the order of its corners, so its bounds
+  // are the box's own moved, and it is axis-aligned.
+  if (x + right_ <= other.left || other.right <= x + left_ || y + bottom_ <= other.top ||
+      other.bottom <= y + top_)
+    return false;
+  return detail::axis_aligned(other) || detail::corners_overlap(at(x, y), other);
 }
 
 // Would inst, placed at (x, y), overlap an instance of the type (or its children)? Itself excluded.

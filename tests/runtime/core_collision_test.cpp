@@ -2,6 +2,8 @@
 // children and leave the asking instance out.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core_objects.h"
 #include "runtime/collision.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -84,6 +86,43 @@ TEST_F(Collision_, PlaceMeetingTestsAnOffsetAgainstATypeAndItsChildren) {
   EXPECT_EQ(collision_line<oLogger>(0, 50, 300, 50), nullptr);
   instance_destroy(b);
   EXPECT_EQ(instance_place<oLogger>(*a, 120, 100), nullptr);
+}
+
+// The ray march's shortcut: a kept shape gives the very masks and answers of the full tests, turned or not,
+// mirrored, touching edge to edge, and at places that are not numbers.
+TEST_F(Collision_, AKeptShapeMeetsWhatItsMaskAtEachPlaceMeets) {
+  auto* other = make(100, 100);
+  auto* probe = make(0, 0);
+  struct Shape {
+    double angle, xscale, yscale;
+  } shapes[] = {{0, 1, 1}, {0, -2, 0.5}, {90, 1, 1}, {30, 1, 1}, {0, 0.3, -1.7}};
+  const double places[] = {75, 80, 84.9, 85, 90, 99.5, 100, 110, 114.7, 115, 120, 125, 130, std::nan("")};
+  for (double other_angle : {0.0, 30.0}) {
+    other->image_angle = other_angle;
+    const Mask wall = instance_mask(*other);
+    for (const Shape& sh : shapes) {
+      probe->image_angle = sh.angle;
+      probe->image_xscale = sh.xscale;
+      probe->image_yscale = sh.yscale;
+      const MaskShape kept(*probe);
+      int hits = 0;
+      for (double x : places)
+        for (double y : places) {
+          const Mask m = kept.at(x, y), full = instance_mask(*probe, x, y);
+          for (int k = 0; k < 4; ++k)
+            if (!std::isnan(x) && !std::isnan(y)) {
+              ASSERT_EQ(m.cx[k], full.cx[k]);
+              ASSERT_EQ(m.cy[k], full.cy[k]);
+            }
+          const bool expected = masks_overlap(full, wall);
+          hits += expected;
+          ASSERT_EQ(kept.meets(x, y, wall), expected)
+              << "at " << x << "," << y << " turned " << sh.angle << " scaled " << sh.xscale << "x"
+              << sh.yscale << " against a box turned " << other_angle;
+        }
+      EXPECT_GT(hits, 0) << "the places reach the other box";
+    }
+  }
 }
 
 }  // namespace

@@ -57,9 +57,8 @@ void o3DMouseCalculator::on_step() {
       if (static_cast<rt::Instance*>(w) != this) walls.push_back(rt::instance_mask(*w));
     });
     auto meets_wall = [&](double px, double py) {
-      const rt::Mask m = me.at(px, py);
       for (const rt::Mask& w : walls)
-        if (rt::masks_overlap(m, w)) return true;
+        if (me.meets(px, py, w)) return true;
       return false;
     };
     for (int k = 0; k < kMaxMarchSteps && meets_wall(x, y); ++k) {
