@@ -147,10 +147,11 @@ ShaderDef* def_of(int shader) {
 
 // Shaders whose source failed to build draw with the default one.
 int usable(int shader) {
+  if (shader <= 0) return 0;
   Table& t = table();
-  if (shader <= 0 || shader >= static_cast<int>(t.defs.size())) return 0;
+  if (shader >= static_cast<int>(t.defs.size())) return 0;
   int state = t.compiled[static_cast<size_t>(shader)];
-  if (state < 0) return shader_is_compiled(shader) ? shader : 0;
+  if (state < 0) return !core().drawing || shader_is_compiled(shader) ? shader : 0;
   return state == 1 ? shader : 0;
 }
 
@@ -271,8 +272,10 @@ void shader_set(int shader) {
   int use = usable(shader);
   if (c.st.shader == use) return;
   // Stages past the base texture belong to the shader that bound them.
-  for (int k = 1; k < kStages; ++k)
-    if (c.st.tex[static_cast<size_t>(k)] != 0) set_stage_texture(k, 0);
+  uint32_t bound = 0;
+  for (int k = 1; k < kStages; ++k) bound |= c.st.tex[static_cast<size_t>(k)];
+  if (bound)
+    for (int k = 1; k < kStages; ++k) set_stage_texture(k, 0);
   set_shader_index(use);
 }
 
