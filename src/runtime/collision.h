@@ -30,6 +30,11 @@ class MaskShape {
   Mask at(double x, double y) const;
   // masks_overlap(at(x, y), other), without making the corners while the box is not turned.
   bool meets(double x, double y, const Mask& other) const;
+  // Whether meets() against this mask is a test of bounds alone at every finite place: the box is not
+  // turned and the mask is an upright rectangle.
+  bool meets_by_bounds(const Mask& other) const;
+  // meets(x, y, other) for a mask that meets_by_bounds and a finite place.
+  bool bounds_meet(double x, double y, const Mask& other) const;
 
  private:
   bool valid_ = false;
@@ -70,14 +75,21 @@ inline Mask MaskShape::at(double at_x, double at_y) const {
   return m;
 }
 
+inline bool MaskShape::bounds_meet(double x, double y, const Mask& other) const {
+  // Unturned, at(x, y) is the box moved by (x, y): rounding keeps the order of its corners, so its bounds
+  // are the box's own moved, and it is axis-aligned.
+  return !(x + right_ <= other.left || other.right <= x + left_ || y + bottom_ <= other.top ||
+           other.bottom <= y + top_);
+}
+
+inline bool MaskShape::meets_by_bounds(const Mask& other) const {
+  return plain_ && other.valid && detail::axis_aligned(other);
+}
+
 inline bool MaskShape::meets(double x, double y, const Mask& other) const {
   if (!plain_ || !std::isfinite(x) || !std::isfinite(y)) return masks_overlap(at(x, y), other);
   if (!other.valid) return false;
-  // Unturned, at(x, y) is the box moved by (x, y): rounding keeps the order of its corners, so its bounds
-  // are the box's own moved, and it is axis-aligned.
-  if (x + right_ <= other.left || other.right <= x + left_ || y + bottom_ <= other.top ||
-      other.bottom <= y + top_)
-    return false;
+  if (!bounds_meet(x, y, other)) return false;
   return detail::axis_aligned(other) || detail::corners_overlap(at(x, y), other);
 }
 

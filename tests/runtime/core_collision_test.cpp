@@ -119,8 +119,13 @@ TEST_F(Collision_, AKeptShapeMeetsWhatItsMaskAtEachPlaceMeets) {
           ASSERT_EQ(kept.meets(x, y, wall), expected)
               << "at " << x << "," << y << " turned " << sh.angle << " scaled " << sh.xscale << "x"
               << sh.yscale << " against a box turned " << other_angle;
+          if (kept.meets_by_bounds(wall) && !std::isnan(x) && !std::isnan(y)) {
+            ASSERT_EQ(kept.bounds_meet(x, y, wall), expected) << "bounds alone at " << x << "," << y;
+          }
         }
       EXPECT_GT(hits, 0) << "the places reach the other box";
+      EXPECT_EQ(kept.meets_by_bounds(wall), sh.angle == 0 && other_angle == 0)
+          << "bounds alone only for upright boxes";
     }
   }
 }

@@ -28,6 +28,7 @@
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/text.h"
+#include "runtime/gfx/vertex.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
 
@@ -254,6 +255,8 @@ std::vector<double> icon_pile_offsets(int stock) {
 }
 
 void oCamButtonShopItem::draw_icon_pile() const {
+  // Only pictures; the shader it leaves is set again by the caller.
+  if (!rt::vertex_data_used()) return;
   int frame = item_icon_frame(Text);
   // Every row draws its pile every frame: no list made for it.
   for (int i = 0, n = pile_size(Stock); i < n; ++i) {

@@ -108,11 +108,6 @@ void reset_state() {
 
 }  // namespace
 
-Core& core() {
-  static Core c;
-  return c;
-}
-
 void flush() {
   Core& c = core();
   if (c.verts.empty()) return;
