@@ -36,6 +36,27 @@ Mask instance_mask(const Instance& inst, double at_x, double at_y) {
   return MaskShape(inst).at(at_x, at_y);
 }
 
+const Mask& MaskMemo::of(const Instance& inst) {
+  Inputs in;
+  in.sprite = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
+  in.x = inst.x, in.y = inst.y;
+  in.xscale = inst.image_xscale, in.yscale = inst.image_yscale, in.angle = inst.image_angle;
+  if (const SpriteInfo* s = sprite_info(in.sprite)) {
+    in.xorigin = s->xorigin, in.yorigin = s->yorigin;
+    in.bbox_left = s->bbox_left, in.bbox_top = s->bbox_top;
+    in.bbox_right = s->bbox_right, in.bbox_bottom = s->bbox_bottom;
+  } else {
+    in.sprite = -1;  // every missing sprite gives the same empty mask
+  }
+  // A place or scale that is not a number never equals itself, so it is never taken as kept.
+  if (!kept_ || !(in == inputs_)) {
+    mask_ = instance_mask(inst);
+    inputs_ = in;
+    kept_ = true;
+  }
+  return mask_;
+}
+
 namespace {
 
 using detail::axis_aligned;

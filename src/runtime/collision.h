@@ -44,6 +44,25 @@ class MaskShape {
 };
 bool masks_overlap(const Mask& a, const Mask& b);
 
+// One instance's mask kept with everything it was made from, for a mask asked for many times a frame
+// (the pointer's hit box against every button): while none of it changes, the kept mask is given.
+class MaskMemo {
+ public:
+  const Mask& of(const Instance& inst);
+
+ private:
+  struct Inputs {
+    int sprite = -1;
+    double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
+    double xorigin = 0, yorigin = 0;
+    int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
+    bool operator==(const Inputs&) const = default;
+  };
+  bool kept_ = false;
+  Inputs inputs_;
+  Mask mask_;
+};
+
 // Inline from here: a ray march calls these hundreds of times a frame.
 
 namespace detail {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core_objects.h"
 #include "runtime/collision.h"
@@ -127,6 +128,54 @@ TEST_F(Collision_, AKeptShapeMeetsWhatItsMaskAtEachPlaceMeets) {
       EXPECT_EQ(kept.meets_by_bounds(wall), sh.angle == 0 && other_angle == 0)
           << "bounds alone only for upright boxes";
     }
+  }
+}
+
+TEST_F(Collision_, AKeptMaskFollowsEveryChangeOfItsInstanceAndSprite) {
+  auto* i = make(100, 100);
+  SpriteInfo other;
+  other.name = "test_box_other";
+  other.width = 8;
+  other.height = 30;
+  other.bbox_right = 7;
+  other.bbox_bottom = 29;
+  const int spr2 = sprites::add(other);
+  MaskMemo memo;
+  auto same_as_fresh = [&](const char* what) {
+    const Mask kept = memo.of(*i), fresh = instance_mask(*i);
+    ASSERT_EQ(kept.valid, fresh.valid) << what;
+    if (!fresh.valid) return;
+    auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (int k = 0; k < 4; ++k) {
+      ASSERT_TRUE(same(kept.cx[k], fresh.cx[k])) << what << ": " << kept.cx[k] << " vs " << fresh.cx[k];
+      ASSERT_TRUE(same(kept.cy[k], fresh.cy[k])) << what << ": " << kept.cy[k] << " vs " << fresh.cy[k];
+    }
+    ASSERT_TRUE(same(kept.left, fresh.left)) << what;
+    ASSERT_TRUE(same(kept.bottom, fresh.bottom)) << what;
+  };
+  same_as_fresh("first");
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"moved", [&] { i->x = 130; }},
+      {"moved down", [&] { i->y = 70; }},
+      {"scaled", [&] { i->image_xscale = 2; }},
+      {"mirrored", [&] { i->image_yscale = -1; }},
+      {"turned", [&] { i->image_angle = 30; }},
+      {"another sprite", [&] { i->sprite_index = spr2; }},
+      {"a mask sprite", [&] { i->mask_index = spr; }},
+      {"the sprite's origin moved", [&] { sprites::info_mut(spr)->xorigin = 3; }},
+      {"the sprite's box shrunk", [&] { sprites::info_mut(spr)->bbox_right = 12; }},
+      {"no sprite", [&] { i->mask_index = -1, i->sprite_index = -1; }},
+      {"a sprite again", [&] { i->sprite_index = spr2; }},
+      {"at no number", [&] { i->x = std::nan(""); }},
+      {"back at a number", [&] { i->x = 5; }},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    same_as_fresh(c.what);
+    same_as_fresh(c.what);  // asked again unchanged
   }
 }
 

@@ -269,6 +269,9 @@ bool shader_is_compiled(int shader) {
 
 void shader_set(int shader) {
   Core& c = core();
+  // Headless draw handlers set the shader they already have over and over: a shader in use is usable
+  // until a frame draws, and every shader below 1 means the default one.
+  if (!c.drawing && (shader == c.st.shader || (shader <= 0 && c.st.shader == 0))) return;
   int use = usable(shader);
   if (c.st.shader == use) return;
   // Stages past the base texture belong to the shader that bound them.
