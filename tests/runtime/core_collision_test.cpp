@@ -19,15 +19,19 @@ class Collision_ : public ::testing::Test {
   void SetUp() override {
     h = std::make_unique<Harness>(core_boot());
     ASSERT_TRUE(h->boot()) << h->error();
+    spr = add_box("test_box_20x10", 20, 10, 10, 5);
+  }
+  // A sprite whose collision box is all of it.
+  static int add_box(const char* name, int w, int h, double xorigin, double yorigin) {
     SpriteInfo box;
-    box.name = "test_box_20x10";
-    box.width = 20;
-    box.height = 10;
-    box.xorigin = 10;
-    box.yorigin = 5;
-    box.bbox_right = 19;
-    box.bbox_bottom = 9;
-    spr = sprites::add(box);
+    box.name = name;
+    box.width = w;
+    box.height = h;
+    box.xorigin = xorigin;
+    box.yorigin = yorigin;
+    box.bbox_right = w - 1;
+    box.bbox_bottom = h - 1;
+    return sprites::add(box);
   }
   oLogger* make(double x, double y) {
     auto* i = instance_create_depth<oLogger>(x, y, 0);
@@ -133,13 +137,7 @@ TEST_F(Collision_, AKeptShapeMeetsWhatItsMaskAtEachPlaceMeets) {
 
 TEST_F(Collision_, AKeptMaskFollowsEveryChangeOfItsInstanceAndSprite) {
   auto* i = make(100, 100);
-  SpriteInfo other;
-  other.name = "test_box_other";
-  other.width = 8;
-  other.height = 30;
-  other.bbox_right = 7;
-  other.bbox_bottom = 29;
-  const int spr2 = sprites::add(other);
+  const int spr2 = add_box("test_box_8x30", 8, 30, 0, 0);
   MaskMemo memo;
   auto same_as_fresh = [&](const char* what) {
     const Mask kept = memo.of(*i), fresh = instance_mask(*i);
