@@ -112,6 +112,7 @@ void vertex_set_point(int buffer, double x, double y, double z, double u, double
 void draw_3d_square(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                     double z_top, double z_bottom, double repeat_x, double repeat_y, rt::Texture tex1,
                     rt::Texture tex2, rt::Texture tex3, rt::Texture tex4) {
+  if (!rt::vertex_data_used()) return;
   if (tex1 != rt::kNoTexture) side_quad(x2, y2, x1, y1, z_top, z_bottom, repeat_x, tex1);
   if (tex2 != rt::kNoTexture) side_quad(x4, y4, x2, y2, z_top, z_bottom, repeat_y, tex2);
   if (tex3 != rt::kNoTexture) side_quad(x4, y4, x3, y3, z_top, z_bottom, repeat_x, tex3);

@@ -70,7 +70,12 @@ FieldLink TypeLink::field(const char* name) {
 }
 
 rt::TypeInfo* TypeLink::type() const {
-  if (!type_) type_ = rt::find_type(name_);
+  if (type_) return type_;
+  // Links to types never built are asked for every frame: look again only when the table has grown.
+  const size_t registered = rt::type_count();
+  if (registered == types_seen_) return nullptr;
+  types_seen_ = registered;
+  type_ = rt::find_type(name_);
   return type_;
 }
 

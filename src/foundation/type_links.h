@@ -55,7 +55,7 @@ class TypeLink {
   // The names of the fields declared through this link, in declaration order.
   const std::vector<std::string>& field_names() const { return fields_; }
   // The registered type, or null. A found type is kept (types never go away); a missing one is asked
-  // for again at every call, so a type registered later is seen.
+  // for again once more types are registered, so a type registered later is seen.
   rt::TypeInfo* type() const;
 
   // The first live, active instance of the type or a child of it, or null.
@@ -81,6 +81,7 @@ class TypeLink {
   std::string name_;
   std::vector<std::string> fields_;
   mutable rt::TypeInfo* type_ = nullptr;
+  mutable size_t types_seen_ = 0;  // the type count when it was last looked for
 };
 
 // Every link that exists, in the order they were made.

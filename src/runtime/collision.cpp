@@ -25,33 +25,41 @@ MaskShape::MaskShape(const Instance& inst) {
   c_ = dcos(inst.image_angle);
   s_ = dsin(inst.image_angle);
   valid_ = true;
-}
-
-Mask MaskShape::at(double at_x, double at_y) const {
-  Mask m;
-  if (!valid_) return m;
-  for (int k = 0; k < 4; ++k) {
-    // Counter-clockwise on a y-down screen.
-    m.cx[k] = at_x + lx_[k] * c_ + ly_[k] * s_;
-    m.cy[k] = at_y - lx_[k] * s_ + ly_[k] * c_;
-  }
-  m.left = *std::min_element(m.cx, m.cx + 4);
-  m.right = *std::max_element(m.cx, m.cx + 4);
-  m.top = *std::min_element(m.cy, m.cy + 4);
-  m.bottom = *std::max_element(m.cy, m.cy + 4);
-  m.valid = true;
-  return m;
+  left_ = std::min(l, r);
+  right_ = std::max(l, r);
+  top_ = std::min(t, b);
+  bottom_ = std::max(t, b);
+  plain_ = c_ == 1 && s_ == 0 && std::isfinite(l) && std::isfinite(r) && std::isfinite(t) && std::isfinite(b);
 }
 
 Mask instance_mask(const Instance& inst, double at_x, double at_y) {
   return MaskShape(inst).at(at_x, at_y);
 }
 
+const Mask& MaskMemo::of(const Instance& inst) {
+  Inputs in;
+  in.sprite = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
+  in.x = inst.x, in.y = inst.y;
+  in.xscale = inst.image_xscale, in.yscale = inst.image_yscale, in.angle = inst.image_angle;
+  if (const SpriteInfo* s = sprite_info(in.sprite)) {
+    in.xorigin = s->xorigin, in.yorigin = s->yorigin;
+    in.bbox_left = s->bbox_left, in.bbox_top = s->bbox_top;
+    in.bbox_right = s->bbox_right, in.bbox_bottom = s->bbox_bottom;
+  } else {
+    in.sprite = -1;  // every missing sprite gives the same empty mask
+  }
+  // A place or scale that is not a number never equals itself, so it is never taken as kept.
+  if (!kept_ || !(in == inputs_)) {
+    mask_ = instance_mask(inst);
+    inputs_ = in;
+    kept_ = true;
+  }
+  return mask_;
+}
+
 namespace {
 
-bool axis_aligned(const Mask& m) {
-  return (m.cy[0] == m.cy[1] && m.cx[1] == m.cx[2]) || (m.cx[0] == m.cx[1] && m.cy[1] == m.cy[2]);
-}
+using detail::axis_aligned;
 
 // Separating axis test between two convex quads.
 bool separated_on_axes_of(const Mask& a, const Mask& b) {
@@ -141,9 +149,7 @@ Instance* first_matching(TypeInfo& type, const Instance* exclude, Test test) {
 
 }  // namespace
 
-bool masks_overlap(const Mask& a, const Mask& b) {
-  if (!a.valid || !b.valid) return false;
-  if (a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top) return false;
+bool detail::corners_overlap(const Mask& a, const Mask& b) {
   if (axis_aligned(a) && axis_aligned(b)) return true;
   return !separated_on_axes_of(a, b) && !separated_on_axes_of(b, a);
 }

@@ -2,6 +2,9 @@
 // when it has no mask), following its scale and angle. Works headless: sizes come from the manifests.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/instance.h"
 
 namespace rt {
@@ -25,12 +28,89 @@ class MaskShape {
  public:
   explicit MaskShape(const Instance& inst);
   Mask at(double x, double y) const;
+  // masks_overlap(at(x, y), other), without making the corners while the box is not turned.
+  bool meets(double x, double y, const Mask& other) const;
+  // Whether meets() against this mask is a test of bounds alone at every finite place: the box is not
+  // turned and the mask is an upright rectangle.
+  bool meets_by_bounds(const Mask& other) const;
+  // meets(x, y, other) for a mask that meets_by_bounds and a finite place.
+  bool bounds_meet(double x, double y, const Mask& other) const;
 
  private:
   bool valid_ = false;
+  bool plain_ = false;  // not turned, finite: the corners are the position plus the box's own
   double lx_[4] = {}, ly_[4] = {}, c_ = 1, s_ = 0;
+  double left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;  // bounds of the box about its position
 };
 bool masks_overlap(const Mask& a, const Mask& b);
+
+// One instance's mask kept with everything it was made from, for a mask asked for many times a frame
+// (the pointer's hit box against every button): while none of it changes, the kept mask is given.
+class MaskMemo {
+ public:
+  const Mask& of(const Instance& inst);
+
+ private:
+  struct Inputs {
+    int sprite = -1;
+    double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
+    double xorigin = 0, yorigin = 0;
+    int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
+    bool operator==(const Inputs&) const = default;
+  };
+  bool kept_ = false;
+  Inputs inputs_;
+  Mask mask_;
+};
+
+// Inline from here: a ray march calls these hundreds of times a frame.
+
+namespace detail {
+bool corners_overlap(const Mask& a, const Mask& b);  // masks_overlap for masks whose bounds meet
+inline bool axis_aligned(const Mask& m) {
+  return (m.cy[0] == m.cy[1] && m.cx[1] == m.cx[2]) || (m.cx[0] == m.cx[1] && m.cy[1] == m.cy[2]);
+}
+}  // namespace detail
+
+inline bool masks_overlap(const Mask& a, const Mask& b) {
+  if (!a.valid || !b.valid) return false;
+  if (a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top) return false;
+  return detail::corners_overlap(a, b);
+}
+
+inline Mask MaskShape::at(double at_x, double at_y) const {
+  Mask m;
+  if (!valid_) return m;
+  for (int k = 0; k < 4; ++k) {
+    // Counter-clockwise on a y-down screen.
+    m.cx[k] = at_x + lx_[k] * c_ + ly_[k] * s_;
+    m.cy[k] = at_y - lx_[k] * s_ + ly_[k] * c_;
+  }
+  m.left = *std::min_element(m.cx, m.cx + 4);
+  m.right = *std::max_element(m.cx, m.cx + 4);
+  m.top = *std::min_element(m.cy, m.cy + 4);
+  m.bottom = *std::max_element(m.cy, m.cy + 4);
+  m.valid = true;
+  return m;
+}
+
+inline bool MaskShape::bounds_meet(double x, double y, const Mask& other) const {
+  // Unturned, at(x, y) is the box moved by (x, y): rounding keeps the order of its corners, so its bounds
+  // are the box's own moved, and it is axis-aligned.
+  return !(x + right_ <= other.left || other.right <= x + left_ || y + bottom_ <= other.top ||
+           other.bottom <= y + top_);
+}
+
+inline bool MaskShape::meets_by_bounds(const Mask& other) const {
+  return plain_ && other.valid && detail::axis_aligned(other);
+}
+
+inline bool MaskShape::meets(double x, double y, const Mask& other) const {
+  if (!plain_ || !std::isfinite(x) || !std::isfinite(y)) return masks_overlap(at(x, y), other);
+  if (!other.valid) return false;
+  if (!bounds_meet(x, y, other)) return false;
+  return detail::axis_aligned(other) || detail::corners_overlap(at(x, y), other);
+}
 
 // Would inst, placed at (x, y), overlap an instance of the type (or its children)? Itself excluded.
 Instance* instance_place(const Instance& inst, double x, double y, TypeInfo& type);

@@ -63,6 +63,10 @@ TypeInfo* find_type(const std::string& name) {
   return it == table().by_name.end() ? nullptr : it->second;
 }
 
+size_t type_count() {
+  return table().types.size();
+}
+
 std::vector<TypeInfo*> all_types() {
   std::vector<TypeInfo*> out;
   for (auto& t : table().types) out.push_back(&t);

@@ -105,6 +105,8 @@ class TypeInfo {
 TypeInfo& root_type();
 TypeInfo* find_type(const std::string& name);
 std::vector<TypeInfo*> all_types();
+// How many types are registered; types are only ever added.
+size_t type_count();
 TypeInfo& add_type(const std::string& name, TypeInfo* parent, uint32_t events, Instance* (*factory)());
 void invalidate_families();
 

@@ -18,10 +18,13 @@ double snap(double v) {
 }
 }  // namespace
 
+// Most instances never turn: an angle of 0 skips the library call (the snapped results are these).
 double dsin(double deg) {
+  if (deg == 0) return 0.0;
   return snap(std::sin(degtorad(deg)));
 }
 double dcos(double deg) {
+  if (deg == 0) return 1.0;
   return snap(std::cos(degtorad(deg)));
 }
 double dtan(double deg) {

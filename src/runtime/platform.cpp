@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/frame_pacer.h"
 #include "runtime/input.h"
 #include "runtime/log.h"
 
@@ -19,7 +20,6 @@ bool g_quit = false;
 bool g_confine = false;
 bool g_focus = true;
 Viewport g_view;
-Uint64 g_next_tick = 0;
 
 void update_viewport() {
   if (!g_window) return;
@@ -373,17 +373,8 @@ bool mouse_confine() {
 }
 
 void pace_frame() {
-  const Uint64 freq = SDL_GetPerformanceFrequency();
-  const Uint64 step = freq / 60;
-  Uint64 now = SDL_GetPerformanceCounter();
-  if (g_next_tick == 0 || now > g_next_tick + step * 4) g_next_tick = now;  // after a stall, do not race
-  g_next_tick += step;
-  while (true) {
-    now = SDL_GetPerformanceCounter();
-    if (now >= g_next_tick) break;
-    Uint64 left_ms = (g_next_tick - now) * 1000 / freq;
-    if (left_ms > 1) SDL_Delay(static_cast<Uint32>(left_ms - 1));
-  }
+  static FramePacer pacer(system_pace_clock());
+  pacer.pace();
 }
 
 }  // namespace rt::platform

@@ -39,7 +39,7 @@ void window_set_cursor(Cursor c);
 void set_mouse_confine(bool on);
 bool mouse_confine();
 
-// Sleeps until the next 1/60 s tick of the game clock (real play only).
+// Sleeps until the next 1/60 s tick of the game clock, or returns at once when behind (real play only).
 void pace_frame();
 
 // Maps an SDL key code to the game's key code (0 when it has none).

@@ -8,6 +8,7 @@
 #include "gfx_fixture.h"
 #include "runtime/assets.h"
 #include "runtime/files.h"
+#include "runtime/gfx/builtin_font.h"
 #include "runtime/gfx/placeholder.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -94,6 +95,46 @@ TEST_F(NullDrawTest, FourColourPlaceholdersUseOnlyTheBaseColours) {
     }
   }
   EXPECT_EQ(rt::gfx::kFourColours[0], 13695200);  // #E0F8D0
+}
+
+TEST(PlaceholderLabels, LargePicturesKeepTheirLabelSmallInTheBottomLeftCorner) {
+  // Two frames with different captions: the pixels that differ are the label's.
+  struct Case {
+    const char* name;
+    int w, h;
+    const char* kind;
+  } cases[] = {{"sGfxTestFullScreen", 640, 360, ""},
+               {"sGfxTestCameraCharacter", 400, 300, "character"},
+               {"sGfxTestHandheldScreen", 160, 144, "handheld"},
+               {"sGfxTestWideBanner", 300, 60, ""}};
+  const std::string long_caption = "Passed out from the heat";
+  for (const Case& c : cases) {
+    rt::SpriteInfo info;
+    info.name = c.name;
+    info.width = c.w;
+    info.height = c.h;
+    info.frames = 2;
+    info.kind = c.kind;
+    info.captions = {long_caption, "Gone"};
+    std::vector<rt::gfx::Image> frames = rt::gfx::make_placeholder(info, nullptr);
+    ASSERT_EQ(frames.size(), 2u);
+    int n = 0, left = c.w, right = -1, top = c.h;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        if (frames[0].at(x, y) == frames[1].at(x, y)) continue;
+        ++n;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+      }
+    ASSERT_GT(n, 0) << c.name << ": the captions are written";
+    const int band = std::max(c.h / 3, 3 * rt::gfx::builtin_font::text_height());
+    EXPECT_GE(top, c.h - band - 3) << c.name << ": the label stays in a band along the bottom";
+    EXPECT_LE(left, 8) << c.name << ": along the left edge";
+    // The whole caption, at the built-in font's own size: readable, and no larger.
+    EXPECT_GE(right - left + 1, rt::gfx::builtin_font::text_width(long_caption) - 8) << c.name;
+    EXPECT_LE(right - left + 1, rt::gfx::builtin_font::text_width(long_caption) + 2) << c.name;
+  }
 }
 
 TEST_F(NullDrawTest, AnArtFileReplacesThePlaceholder) {

@@ -282,7 +282,9 @@ void place_for_system(rt::Instance& control, double base_y, const std::string& s
 bool hitbox_over(const rt::Instance& control) {
   oMouseHitbox* h = rt::instance_first<oMouseHitbox>();
   if (!h) return false;
-  return rt::masks_overlap(rt::instance_mask(*h), rt::instance_mask(control));
+  // Every control on the monitor asks each frame, the hit box unmoved between them.
+  static rt::MaskMemo pointer;
+  return rt::masks_overlap(pointer.of(*h), rt::instance_mask(control));
 }
 
 bool clicked_on_monitor(const rt::Instance& control) {

@@ -46,17 +46,20 @@ void oTitle_HangingDecor_Office::on_draw() {
     if (rt::Instance* player = links::oCamera3DMaze.first())
       image_angle = rt::point_direction(x, y, player->x, player->y) + 90;
   }
-  const double half = rt::sprite_get_width(sprite_index) * image_xscale / 2;
-  const double dx = rt::lengthdir_x(half, image_angle), dy = rt::lengthdir_y(half, image_angle);
   rt::shader_set(TransparencyShader);
-  const int buffer = rt::vertex_create_buffer();
-  rt::vertex_begin(buffer, global::VertexFormat);
-  for (const GarlandVertex& v : garland_vertices(x - dx, y - dy, x + dx, y + dy, image_xscale, Height,
-                                                 ValleyHeight, strip_height(), texture_offset()))
-    vertex_set_point(buffer, v.x, v.y, v.z, v.u, v.v);
-  rt::vertex_end(buffer);
-  rt::vertex_submit(buffer, rt::pr_trianglelist, rt::sprite_get_texture(Sprite, 0));
-  rt::vertex_delete_buffer(buffer);
+  const rt::Texture tex = rt::sprite_get_texture(Sprite, 0);
+  if (rt::vertex_data_used()) {
+    const double half = rt::sprite_get_width(sprite_index) * image_xscale / 2;
+    const double dx = rt::lengthdir_x(half, image_angle), dy = rt::lengthdir_y(half, image_angle);
+    const int buffer = rt::vertex_create_buffer();
+    rt::vertex_begin(buffer, global::VertexFormat);
+    for (const GarlandVertex& v : garland_vertices(x - dx, y - dy, x + dx, y + dy, image_xscale, Height,
+                                                   ValleyHeight, strip_height(), texture_offset()))
+      vertex_set_point(buffer, v.x, v.y, v.z, v.u, v.v);
+    rt::vertex_end(buffer);
+    rt::vertex_submit(buffer, rt::pr_trianglelist, tex);
+    rt::vertex_delete_buffer(buffer);
+  }
   rt::shader_reset();
 }
 

@@ -47,6 +47,53 @@ void put(int buffer, const std::array<double, 3>& p, double u, double v) {
   vertex_set_point(buffer, p[0], p[1], p[2], u, v);
 }
 
+// The screen quad and the body's faces, from the TV's corners.
+void box_vertices(const oOffice_TV& tv, rt::Texture screen_tex, rt::Texture body_tex) {
+  const auto c = [&tv](TVCorner k) { return tv.corner(k); };
+  const int screen = rt::vertex_create_buffer();
+  rt::vertex_begin(screen, global::VertexFormat);
+  put(screen, c(kRightLowerFront), 1, 1);
+  put(screen, c(kRightUpperFront), 1, 0);
+  put(screen, c(kLeftLowerFront), 0, 1);
+  put(screen, c(kRightUpperFront), 1, 0);
+  put(screen, c(kLeftLowerFront), 0, 1);
+  put(screen, c(kLeftUpperFront), 0, 0);
+  rt::vertex_end(screen);
+  rt::vertex_submit(screen, rt::pr_trianglelist, screen_tex);
+  rt::vertex_delete_buffer(screen);
+
+  const int body = rt::vertex_create_buffer();
+  rt::vertex_begin(body, global::VertexFormat);
+  // The back, in one flat colour.
+  for (TVCorner k :
+       {kRightLowerBack, kRightUpperBack, kLeftLowerBack, kRightUpperBack, kLeftLowerBack, kLeftUpperBack})
+    put(body, c(k), 0, 0);
+  // Two triangles over four corners with their texture places, as 0 1 2 and 1 2 3.
+  struct At {
+    TVCorner k;
+    double u, v;
+  };
+  auto quad = [&](At a, At b, At d, At e) {
+    for (const At& p : {a, b, d, b, d, e}) put(body, c(p.k), p.u, p.v);
+  };
+  // The sides take the texture's side panel (u 0.5 to 0.75), the top and bottom its last quarter.
+  for (bool left : {true, false}) {
+    const TVCorner lf = left ? kLeftLowerFront : kRightLowerFront,
+                   uf = left ? kLeftUpperFront : kRightUpperFront;
+    const TVCorner lb = left ? kLeftLowerBack : kRightLowerBack, ub = left ? kLeftUpperBack : kRightUpperBack;
+    quad({lf, 0.75, 1}, {uf, 0.75, 0}, {lb, 0.5, 1}, {ub, 0.5, 0});
+  }
+  for (bool top : {true, false}) {
+    const TVCorner rf = top ? kRightUpperFront : kRightLowerFront,
+                   rb = top ? kRightUpperBack : kRightLowerBack;
+    const TVCorner lf = top ? kLeftUpperFront : kLeftLowerFront, lb = top ? kLeftUpperBack : kLeftLowerBack;
+    quad({rf, 0.75, 1}, {rb, 1, 1}, {lf, 0.75, 0}, {lb, 1, 0});
+  }
+  rt::vertex_end(body);
+  rt::vertex_submit(body, rt::pr_trianglelist, body_tex);
+  rt::vertex_delete_buffer(body);
+}
+
 // The drawing state the screen's painting changes, put back afterwards.
 struct DrawState {
   int font = rt::draw_get_font(), colour = rt::draw_get_colour();
@@ -165,51 +212,9 @@ void oOffice_TV::on_pre_draw() {
 
 void oOffice_TV::draw_box() {
   rt::shader_set(TransparencyShader);
-  const auto c = [this](TVCorner k) { return corner(k); };
-  const int screen = rt::vertex_create_buffer();
-  rt::vertex_begin(screen, global::VertexFormat);
-  put(screen, c(kRightLowerFront), 1, 1);
-  put(screen, c(kRightUpperFront), 1, 0);
-  put(screen, c(kLeftLowerFront), 0, 1);
-  put(screen, c(kRightUpperFront), 1, 0);
-  put(screen, c(kLeftLowerFront), 0, 1);
-  put(screen, c(kLeftUpperFront), 0, 0);
-  rt::vertex_end(screen);
-  rt::vertex_submit(screen, rt::pr_trianglelist, rt::surface_get_texture(TVSurf));
-  rt::vertex_delete_buffer(screen);
-
-  const int body = rt::vertex_create_buffer();
-  rt::vertex_begin(body, global::VertexFormat);
-  // The back, in one flat colour.
-  for (TVCorner k :
-       {kRightLowerBack, kRightUpperBack, kLeftLowerBack, kRightUpperBack, kLeftLowerBack, kLeftUpperBack})
-    put(body, c(k), 0, 0);
-  // The sides take the texture's side panel (u 0.5 to 0.75), the top and bottom its last quarter.
-  for (bool left : {true, false}) {
-    const TVCorner lf = left ? kLeftLowerFront : kRightLowerFront,
-                   uf = left ? kLeftUpperFront : kRightUpperFront;
-    const TVCorner lb = left ? kLeftLowerBack : kRightLowerBack, ub = left ? kLeftUpperBack : kRightUpperBack;
-    put(body, c(lf), 0.75, 1);
-    put(body, c(uf), 0.75, 0);
-    put(body, c(lb), 0.5, 1);
-    put(body, c(uf), 0.75, 0);
-    put(body, c(lb), 0.5, 1);
-    put(body, c(ub), 0.5, 0);
-  }
-  for (bool top : {true, false}) {
-    const TVCorner rf = top ? kRightUpperFront : kRightLowerFront,
-                   rb = top ? kRightUpperBack : kRightLowerBack;
-    const TVCorner lf = top ? kLeftUpperFront : kLeftLowerFront, lb = top ? kLeftUpperBack : kLeftLowerBack;
-    put(body, c(rf), 0.75, 1);
-    put(body, c(rb), 1, 1);
-    put(body, c(lf), 0.75, 0);
-    put(body, c(rb), 1, 1);
-    put(body, c(lf), 0.75, 0);
-    put(body, c(lb), 1, 0);
-  }
-  rt::vertex_end(body);
-  rt::vertex_submit(body, rt::pr_trianglelist, rt::sprite_get_texture(sTitleTex_TV, 0));
-  rt::vertex_delete_buffer(body);
+  const rt::Texture screen_tex = rt::surface_get_texture(TVSurf);
+  const rt::Texture body_tex = rt::sprite_get_texture(sTitleTex_TV, 0);
+  if (rt::vertex_data_used()) box_vertices(*this, screen_tex, body_tex);
   rt::shader_reset();
 }
 

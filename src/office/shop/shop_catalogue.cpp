@@ -28,6 +28,7 @@
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/text.h"
+#include "runtime/gfx/vertex.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
 
@@ -237,16 +238,29 @@ void oCamButtonShopItem::on_draw() {
   rt::shader_reset();
 }
 
+namespace {
+int pile_size(int stock) {
+  return std::clamp(stock, 0, kMaxPile);
+}
+double pile_offset(int i, int n) {
+  return (i - (n - 1) / 2.0) * 2;
+}
+}  // namespace
+
 std::vector<double> icon_pile_offsets(int stock) {
-  int n = std::clamp(stock, 0, kMaxPile);
+  int n = pile_size(stock);
   std::vector<double> out;
-  for (int i = 0; i < n; ++i) out.push_back((i - (n - 1) / 2.0) * 2);
+  for (int i = 0; i < n; ++i) out.push_back(pile_offset(i, n));
   return out;
 }
 
 void oCamButtonShopItem::draw_icon_pile() const {
+  // Only pictures; the shader it leaves is set again by the caller.
+  if (!rt::vertex_data_used()) return;
   int frame = item_icon_frame(Text);
-  for (double s : icon_pile_offsets(Stock)) {
+  // Every row draws its pile every frame: no list made for it.
+  for (int i = 0, n = pile_size(Stock); i < n; ++i) {
+    double s = pile_offset(i, n);
     double ix = x + 8 + s, iy = y + 8 - s;
     draw_outline(rt::c_white, sShopItemIcons, frame, ix, iy);
     rt::draw_sprite(sShopItemIcons, frame, ix, iy);

@@ -12,6 +12,7 @@
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/surface.h"
+#include "runtime/gfx/vertex.h"
 #include "runtime/math.h"
 #include "runtime/reflect.h"
 #include "runtime/world.h"
@@ -103,16 +104,15 @@ void paint(const rt::Instance& i, const Rect& wall) {
 }
 
 void paint_all(const std::vector<rt::Instance*>& layer, const Rect& wall) {
+  if (!rt::vertex_data_used()) return;  // painting only draws
   for (rt::Instance* i : layer) paint(*i, wall);
 }
 
 // The four painted layers, gathered once for all four walls of a frame.
 struct Layers {
   std::vector<rt::Instance*> background, behind, on, in_front;
-  static Layers gather() {
-    return {layer_instances(kLayerBackground, false), layer_instances(kLayerBehindWall, true),
-            layer_instances(kLayerOnWall, true), layer_instances(kLayerInFrontOfWall, true)};
-  }
+  // What layer_instances gives for each layer, from one pass over the instances.
+  static Layers gather();
 };
 
 rt::Texture paint_wall(const Layers& layers, int surface, int wall_sprite, double frame, double wall_x,
@@ -133,6 +133,31 @@ double draw_depth_of(rt::Instance& inst) {
   return 0;
 }
 
+namespace {
+void sort_by_draw_depth(std::vector<rt::Instance*>& out) {
+  static std::vector<std::pair<double, rt::Instance*>> keyed;  // kept: the walls sort three layers a frame
+  keyed.clear();
+  for (rt::Instance* i : out) keyed.emplace_back(draw_depth_of(*i), i);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t k = 0; k < keyed.size(); ++k) out[k] = keyed[k].second;
+}
+
+Layers Layers::gather() {
+  rt::World& w = rt::World::get();
+  Layers out;
+  std::vector<rt::Instance*>* lists[] = {&out.background, &out.behind, &out.on, &out.in_front};
+  const int ids[] = {w.layer_id(kLayerBackground), w.layer_id(kLayerBehindWall), w.layer_id(kLayerOnWall),
+                     w.layer_id(kLayerInFrontOfWall)};
+  w.for_each_instance([&](rt::Instance* i) {
+    for (int k = 0; k < 4; ++k)
+      if (ids[k] >= 0 && i->layer == ids[k]) lists[k]->push_back(i);
+  });
+  for (int k = 1; k < 4; ++k) sort_by_draw_depth(*lists[k]);
+  return out;
+}
+}  // namespace
+
 std::vector<rt::Instance*> layer_instances(const std::string& layer, bool sorted) {
   rt::World& w = rt::World::get();
   std::vector<rt::Instance*> out;
@@ -141,14 +166,7 @@ std::vector<rt::Instance*> layer_instances(const std::string& layer, bool sorted
   w.for_each_instance([&](rt::Instance* i) {
     if (i->layer == id) out.push_back(i);
   });
-  if (sorted) {
-    std::vector<std::pair<double, rt::Instance*>> keyed;
-    keyed.reserve(out.size());
-    for (rt::Instance* i : out) keyed.emplace_back(draw_depth_of(*i), i);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t k = 0; k < keyed.size(); ++k) out[k] = keyed[k].second;
-  }
+  if (sorted) sort_by_draw_depth(out);
   return out;
 }
 

@@ -57,16 +57,36 @@ void o3DMouseCalculator::on_step() {
       if (static_cast<rt::Instance*>(w) != this) walls.push_back(rt::instance_mask(*w));
     });
     auto meets_wall = [&](double px, double py) {
-      const rt::Mask m = me.at(px, py);
       for (const rt::Mask& w : walls)
-        if (rt::masks_overlap(m, w)) return true;
+        if (me.meets(px, py, w)) return true;
       return false;
     };
-    for (int k = 0; k < kMaxMarchSteps && meets_wall(x, y); ++k) {
-      x += ray[0];
-      y += ray[1];
-      depth -= ray[2];
-    }
+    // Upright walls and a finite ray, as in play: each step is a test of bounds, the same answers cheaper.
+    bool by_bounds = std::isfinite(x) && std::isfinite(y) && std::isfinite(ray[0]) && std::isfinite(ray[1]);
+    std::erase_if(walls, [](const rt::Mask& w) { return !w.valid; });
+    for (const rt::Mask& w : walls) by_bounds = by_bounds && me.meets_by_bounds(w);
+    auto meets_wall_by_bounds = [&](double px, double py) {
+      for (const rt::Mask& w : walls)
+        if (me.bounds_meet(px, py, w)) return true;
+      return false;
+    };
+    // Marched in locals: the compiler keeps them in registers, where the members would be stored each step.
+    auto march = [&](auto meets) {
+      double px = x, py = y, pd = depth;
+      const double dx = ray[0], dy = ray[1], dd = ray[2];
+      for (int k = 0; k < kMaxMarchSteps && meets(px, py); ++k) {
+        px += dx;
+        py += dy;
+        pd -= dd;
+      }
+      x = px;
+      y = py;
+      depth = pd;
+    };
+    if (by_bounds)
+      march(meets_wall_by_bounds);
+    else
+      march(meets_wall);
     x = rt::round_even(x);
     y = rt::round_even(y);
     depth = rt::round_even(depth);

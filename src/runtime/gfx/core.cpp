@@ -108,11 +108,6 @@ void reset_state() {
 
 }  // namespace
 
-Core& core() {
-  static Core c;
-  return c;
-}
-
 void flush() {
   Core& c = core();
   if (c.verts.empty()) return;
@@ -238,6 +233,7 @@ void set_camera(const Matrix& view, const Matrix& proj) {
 
 void apply_matrices() {
   Core& c = core();
+  if (!c.drawing) return;  // only the GPU reads the float copies; matrix_get reads the matrices themselves
   Matrix p = flipped(c.proj);
   c.st.world = to_float(c.world);
   c.st.view = to_float(c.view);

@@ -77,7 +77,11 @@ struct Core {
   int warned_unbalanced = 0;
 };
 
-Core& core();
+// Inline: every drawing call asks for it, and headless frames make thousands of them.
+inline Core& core() {
+  static Core c;
+  return c;
+}
 
 // Sends the pending batch to the back end.
 void flush();

@@ -102,11 +102,11 @@ struct Label {
   int scale = 1;
 };
 
-// Chooses the largest scale (up to 4) at which the name, caption and frame number fit the box; at
-// scale 1 what does not fit is cut, the frame number last.
+// Chooses the largest scale (up to max_scale) at which the name, caption and frame number fit the box;
+// at scale 1 what does not fit is cut, the frame number last.
 Label layout(const std::string& name, const std::string& caption, const std::string& frame, int box_w,
-             int box_h) {
-  for (int scale = 4; scale >= 1; --scale) {
+             int box_h, int max_scale) {
+  for (int scale = max_scale; scale >= 1; --scale) {
     std::vector<std::string> lines = fit_lines(name, box_w, scale);
     if (!caption.empty())
       for (const std::string& l : fit_lines(caption, box_w, scale)) lines.push_back(l);
@@ -135,12 +135,44 @@ Label layout(const std::string& name, const std::string& caption, const std::str
   return out;
 }
 
-void draw_label(Image& img, const Label& label, int cx, int top, uint32_t colour, uint32_t outline,
-                bool outlined) {
-  int y = top;
+int label_height(const Label& l) {
+  return static_cast<int>(l.lines.size()) * bf::text_height(l.scale);
+}
+
+// Where a label goes: centred on a small picture, which it fills anyway; on a larger one small, in the
+// bottom-left corner, so it stays clear of the middle of a full-screen picture and of the texts the
+// game draws over it (titles and menus sit centred).
+struct Placement {
+  Label label;
+  int left = 0, top = 0;  // the label's box
+  bool centred = true;    // lines centred in the picture's width, else starting at left
+};
+
+constexpr int kEdgeLabelW = 64, kEdgeLabelH = 48;  // from this size on, a picture's label keeps to its edge
+
+bool small_picture(const SpriteInfo& s) {
+  return s.width < kEdgeLabelW || s.height < kEdgeLabelH;
+}
+
+// The label of a picture that is not small: at the built-in font's own size, in the bottom-left corner,
+// at most a third of the height (or the three lines of name, caption and frame number on a low one).
+Placement edge_label(const std::string& name, const std::string& caption, const std::string& frame, int w,
+                     int h, int pad) {
+  Placement p;
+  const int band = std::min(h - 2 * pad, std::max(h / 3, 3 * bf::text_height(1)));
+  p.label = layout(name, caption, frame, w - 2 * pad, band, 1);
+  p.centred = false;
+  p.left = pad;
+  p.top = h - pad - label_height(p.label);
+  return p;
+}
+
+void draw_label(Image& img, const Placement& at, uint32_t colour, uint32_t outline, bool outlined) {
+  const Label& label = at.label;
+  int y = at.top;
   for (const std::string& l : label.lines) {
     int w = bf::text_width(l, label.scale);
-    int x = cx - w / 2;
+    int x = at.centred ? img.w / 2 - w / 2 : at.left;
     if (outlined) {
       bf::draw_text_outlined(img, x, y, l, colour, outline, label.scale);
     } else {
@@ -148,10 +180,6 @@ void draw_label(Image& img, const Label& label, int cx, int top, uint32_t colour
     }
     y += bf::text_height(label.scale);
   }
-}
-
-int label_height(const Label& l) {
-  return static_cast<int>(l.lines.size()) * bf::text_height(l.scale);
 }
 
 void fill_ellipse(Image& img, double cx, double cy, double rx, double ry, uint32_t p) {
@@ -225,15 +253,20 @@ Image card(const SpriteInfo& s, int f, int base, bool four) {
   }
   std::string caption = f < static_cast<int>(s.captions.size()) ? s.captions[static_cast<size_t>(f)] : "";
   int pad = s.width >= 12 ? 3 : 0;
-  Label label =
-      layout(short_name(s.name), caption, frame_text(f, s.frames), s.width - 2 * pad, s.height - 2 * pad);
-  int top = (s.height - label_height(label)) / 2;
+  const std::string name = short_name(s.name), frame = frame_text(f, s.frames);
+  Placement at;
+  if (small_picture(s)) {
+    at.label = layout(name, caption, frame, s.width - 2 * pad, s.height - 2 * pad, 4);
+    at.top = (s.height - label_height(at.label)) / 2;
+  } else {
+    at = edge_label(name, caption, frame, s.width, s.height, pad);
+  }
   if (four) {
-    draw_label(img, label, s.width / 2, top, rgba(kFourColours[3]), 0, false);
+    draw_label(img, at, rgba(kFourColours[3]), 0, false);
   } else {
     uint32_t ink = rgba(light(base) ? 0x000000 : 0xFFFFFF);
     uint32_t halo = rgba(light(base) ? 0xFFFFFF : 0x000000);
-    draw_label(img, label, s.width / 2, top, ink, halo, s.width >= 24 && s.height >= 16);
+    draw_label(img, at, ink, halo, s.width >= 24 && s.height >= 16);
   }
   return img;
 }
@@ -246,12 +279,19 @@ Image figure(const SpriteInfo& s, int f, int base, bool four) {
     draw_figure(img, rgba(base), rgba(scaled(base, 0.35)));
   }
   std::string caption = f < static_cast<int>(s.captions.size()) ? s.captions[static_cast<size_t>(f)] : "";
-  Label label = layout(short_name(s.name), caption, frame_text(f, s.frames), s.width - 2, s.height / 2);
-  int top = std::max(0, static_cast<int>(s.height * 0.45) - label_height(label) / 2);
-  if (four) {
-    draw_label(img, label, s.width / 2, top, rgba(kFourColours[0]), rgba(kFourColours[3]), true);
+  const std::string name = short_name(s.name), frame = frame_text(f, s.frames);
+  Placement at;
+  if (small_picture(s)) {
+    // Across the chest, where a small figure is widest.
+    at.label = layout(name, caption, frame, s.width - 2, s.height / 2, 4);
+    at.top = std::max(0, static_cast<int>(s.height * 0.45) - label_height(at.label) / 2);
   } else {
-    draw_label(img, label, s.width / 2, top, rgba(0xFFFFFF), rgba(0x000000), true);
+    at = edge_label(name, caption, frame, s.width, s.height, 2);
+  }
+  if (four) {
+    draw_label(img, at, rgba(kFourColours[0]), rgba(kFourColours[3]), true);
+  } else {
+    draw_label(img, at, rgba(0xFFFFFF), rgba(0x000000), true);
   }
   return img;
 }

@@ -147,9 +147,12 @@ ShaderDef* def_of(int shader) {
 
 // Shaders whose source failed to build draw with the default one.
 int usable(int shader) {
+  if (shader <= 0) return 0;
   Table& t = table();
-  if (shader <= 0 || shader >= static_cast<int>(t.defs.size())) return 0;
-  return shader_is_compiled(shader) ? shader : 0;
+  if (shader >= static_cast<int>(t.defs.size())) return 0;
+  int state = t.compiled[static_cast<size_t>(shader)];
+  if (state < 0) return !core().drawing || shader_is_compiled(shader) ? shader : 0;
+  return state == 1 ? shader : 0;
 }
 
 UniformSlot* slot_of(int uniform, int& shader) {
@@ -251,23 +254,30 @@ const std::string& shader_get_name(int shader) {
 
 bool shader_is_compiled(int shader) {
   Table& t = table();
-  ShaderDef* d = def_of(shader);
-  if (!d) return false;
+  if (shader < 0 || shader >= static_cast<int>(t.defs.size())) return false;
   int& state = t.compiled[static_cast<size_t>(shader)];
   if (state < 0) {
     Core& c = core();
-    if (!c.be || !c.drawing) return true;
+    if (!c.drawing) return true;
+    const ShaderDef& d = t.defs[static_cast<size_t>(shader)];
     std::string err;
-    state = c.be->shader_ok(*d, err) ? 1 : 0;
-    if (!state) show_debug_message("shader " + d->name + " does not build: " + err);
+    state = c.be->shader_ok(d, err) ? 1 : 0;
+    if (!state) show_debug_message("shader " + d.name + " does not build: " + err);
   }
   return state == 1;
 }
 
 void shader_set(int shader) {
   Core& c = core();
+  // Headless draw handlers set the shader they already have over and over: a shader in use is usable
+  // until a frame draws, and every shader below 1 means the default one.
+  if (!c.drawing && (shader == c.st.shader || (shader <= 0 && c.st.shader == 0))) return;
   int use = usable(shader);
-  if (c.st.shader != use)
+  if (c.st.shader == use) return;
+  // Stages past the base texture belong to the shader that bound them.
+  uint32_t bound = 0;
+  for (int k = 1; k < kStages; ++k) bound |= c.st.tex[static_cast<size_t>(k)];
+  if (bound)
     for (int k = 1; k < kStages; ++k) set_stage_texture(k, 0);
   set_shader_index(use);
 }

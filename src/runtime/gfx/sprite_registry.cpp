@@ -14,8 +14,8 @@ namespace rt {
 namespace {
 
 struct Registry {
-  std::deque<SpriteInfo> list;
-  std::vector<bool> live;
+  std::deque<SpriteInfo> list;    // a deque keeps entries in place as sprites are added
+  std::vector<SpriteInfo*> live;  // by index; null once removed (looked up by every drawing call)
   std::unordered_map<std::string, int> by_name;
   std::vector<std::string> errors;
   bool loaded = false;
@@ -74,7 +74,7 @@ void parse_sprite(const nlohmann::json& j, const std::string& file) {
   }
   r.by_name[s.name] = static_cast<int>(r.list.size());
   r.list.push_back(std::move(s));
-  r.live.push_back(true);
+  r.live.push_back(&r.list.back());
 }
 
 }  // namespace
@@ -111,21 +111,21 @@ int add(SpriteInfo info) {
   info.dynamic = true;
   int id = static_cast<int>(r.list.size());
   r.list.push_back(std::move(info));
-  r.live.push_back(true);
+  r.live.push_back(&r.list.back());
   return id;
 }
 
 bool remove(int id) {
   Registry& r = reg();
-  if (id < 0 || id >= static_cast<int>(r.list.size()) || !r.live[id] || !r.list[id].dynamic) return false;
-  r.live[id] = false;
+  SpriteInfo* info = info_mut(id);
+  if (!info || !info->dynamic) return false;
+  r.live[static_cast<size_t>(id)] = nullptr;
   return true;
 }
 
 SpriteInfo* info_mut(int id) {
   Registry& r = reg();
-  if (id < 0 || id >= static_cast<int>(r.list.size()) || !r.live[id]) return nullptr;
-  return &r.list[id];
+  return id >= 0 && id < static_cast<int>(r.live.size()) ? r.live[static_cast<size_t>(id)] : nullptr;
 }
 
 int count() {
@@ -142,9 +142,7 @@ int sprite_find(const std::string& name) {
 }
 
 const SpriteInfo* sprite_info(int id) {
-  Registry& r = reg();
-  if (id < 0 || id >= static_cast<int>(r.list.size()) || !r.live[id]) return nullptr;
-  return &r.list[id];
+  return sprites::info_mut(id);
 }
 
 bool sprite_exists(int id) {

@@ -36,10 +36,16 @@ Store& store() {
   return s;
 }
 
-Buffer* buffer(int id) {
+[[gnu::noinline]] void warn_missing(int id) {
+  Store& s = store();
+  if (s.warnings++ < 5) show_debug_message("vertex buffer " + std::to_string(id) + " does not exist");
+}
+
+// Every vertex call looks its buffer up: the common case stays small enough to inline.
+inline Buffer* buffer(int id) {
   Store& s = store();
   if (id < 0 || id >= static_cast<int>(s.buffers.size()) || !s.buffers[static_cast<size_t>(id)].live) {
-    if (s.warnings++ < 5) show_debug_message("vertex buffer " + std::to_string(id) + " does not exist");
+    warn_missing(id);
     return nullptr;
   }
   return &s.buffers[static_cast<size_t>(id)];
@@ -168,6 +174,10 @@ int vertex_get_number(int id) {
 bool vertex_buffer_exists(int id) {
   Store& s = store();
   return id >= 0 && id < static_cast<int>(s.buffers.size()) && s.buffers[static_cast<size_t>(id)].live;
+}
+
+bool vertex_data_used() {
+  return core().drawing || store().recording;
 }
 
 namespace gfx {

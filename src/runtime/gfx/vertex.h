@@ -34,6 +34,9 @@ void vertex_submit(int buffer, int kind, Texture tex);
 void vertex_delete_buffer(int buffer);
 int vertex_get_number(int buffer);  // vertices in the buffer
 bool vertex_buffer_exists(int buffer);
+// Whether submitted vertices go anywhere: to the GPU, or to a test's record of submits. Headless runs
+// say no, and a draw handler may then skip working its vertices out (its state calls still run).
+bool vertex_data_used();
 
 namespace gfx {
 

@@ -68,6 +68,20 @@ TEST_F(Screenshot, ShowsTheDeathScreenTheRedTextsAndTheSelectedOption) {
            rt::colour_get_green(c) < 50 && std::abs(rt::colour_get_green(c) - rt::colour_get_blue(c)) < 6;
   };
   EXPECT_GT(count_in_rows(240, 320, figure), 4000 * scale * scale);
+  // The death screen is a placeholder here: its white label keeps to the bottom-left corner, clear of the
+  // time, the tip and the options.
+  auto white = [](int c) {
+    return rt::colour_get_red(c) > 200 && rt::colour_get_green(c) > 200 && rt::colour_get_blue(c) > 200;
+  };
+  int label = 0, across = 0;
+  for (int y = 0; y < shot.h; ++y)
+    for (int x = 0; x < shot.w; ++x) {
+      if (!white(rt::gfx::pixel_colour(shot.at(x, y)))) continue;
+      ++label;
+      across += y < 240 * scale || x >= 250 * scale;
+    }
+  EXPECT_GT(label, 0) << "the placeholder is labelled";
+  EXPECT_EQ(across, 0) << "the label keeps below the tip and left of the options";
   int corner = rt::gfx::pixel_colour(shot.at(2, 2));
   EXPECT_LT(rt::colour_get_red(corner) + rt::colour_get_green(corner) + rt::colour_get_blue(corner), 20)
       << "the corners stay dark";
