@@ -11,6 +11,7 @@
 
 #include "foundation/game_manager.h"
 #include "foundation/pause.h"
+#include "foundation/save_data.h"
 #include "foundation/touch_buttons.h"
 #include "frontend/title_menu.h"
 #include "rooms/game_boot.h"
