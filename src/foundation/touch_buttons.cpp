@@ -109,31 +109,32 @@ void oTouchButton::park(double to_x, double to_y) {
 
 // ---- the mask and the monitor ----
 
+namespace {
+
+// What a press of the mask's or the monitor's key does to the other button: it goes while the one is
+// on, and comes back to its place, with its area, when the one comes off.
+void hide_or_bring_back(oTouchButton* other, bool hide, double home_x, double home_y) {
+  if (!other) return;
+  if (hide) {
+    other->park(kTouchHidden, kTouchHidden);
+    return;
+  }
+  other->x = home_x;
+  other->y = home_y;
+  other->add_area();
+}
+
+}  // namespace
+
 void obj_mobile_button_mask::on_step() {
   if (!rt::keyboard_check_pressed(key())) return;
-  if (auto* monitor = rt::instance_first<obj_mobile_button_cams>()) {
-    if (!maskk) {
-      monitor->park(kTouchHidden, kTouchHidden);
-    } else {
-      monitor->x = kMonitorX;
-      monitor->y = kMonitorY;
-      monitor->add_area();
-    }
-  }
+  hide_or_bring_back(rt::instance_first<obj_mobile_button_cams>(), !maskk, kMonitorX, kMonitorY);
   maskk = !maskk;
 }
 
 void obj_mobile_button_cams::on_step() {
   if (!rt::keyboard_check_pressed(key())) return;
-  if (auto* mask = rt::instance_first<obj_mobile_button_mask>()) {
-    if (!cams) {
-      mask->park(kTouchHidden, kTouchHidden);
-    } else {
-      mask->x = kMaskX;
-      mask->y = kMaskY;
-      mask->add_area();
-    }
-  }
+  hide_or_bring_back(rt::instance_first<obj_mobile_button_mask>(), !cams, kMaskX, kMaskY);
   cams = !cams;
 }
 

@@ -1,8 +1,5 @@
 // Pausing the office: what starts a pause and what does not, what keeps running, the sounds, the
 // pictures, and the resume.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +9,7 @@
 #include "foundation/settings.h"
 #include "later_types.h"
 #include "office/night/night_controller.h"
+#include "office/night/night_fixture.h"
 #include "office/night/night_state.h"
 #include "pause_support.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -42,14 +40,8 @@ int key(int slot) {
   return game::setting(game::settings_page::kKeys, slot);
 }
 
-class OfficePause : public PauseTest {
+class OfficePause : public InOffice {
  protected:
-  void SetUp() override {
-    PauseTest::SetUp();
-    start();
-    h->run(10);
-    ASSERT_NE(pauser(), nullptr);
-  }
   // Raises the monitor and waits for it to be up.
   void raise_monitor() {
     h->tap(key(game::slot::Monitor));
@@ -208,22 +200,6 @@ TEST_F(OfficePause, TheMaskMufflerIsClearedByThePauseAndComesBackAfterIt) {
               rt::instance_first<game::oCamera>()->Muffler);
 }
 
-// Runs the game binary headless on a save folder with an input script and returns its dump of the names.
-nlohmann::json run_binary(const std::string& dir, const std::string& script, const std::string& args,
-                          const std::string& dump) {
-  std::ofstream(dir + "/input.txt") << script;
-  std::string cmd = std::string(NG_GAME_BINARY) + " --headless --quiet --seed 3 --save-dir " + dir +
-                    " --input " + dir + "/input.txt " + args + " --dump " + dump + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return nullptr;
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
-  if (WEXITSTATUS(status) != 0) return {{"exit", WEXITSTATUS(status)}, {"out", out}};
-  return nlohmann::json::parse(out, nullptr, false);
-}
-
 TEST_F(PauseTest, TheGameBinaryPausesOnALostFocusAndResumesOnlyThroughTheMenu) {
   struct Case {
     const char* script;
@@ -235,7 +211,9 @@ TEST_F(PauseTest, TheGameBinaryPausesOnALostFocusAndResumesOnlyThroughTheMenu) {
       {"20 tap Escape\n40 tap Escape\n", false},
   };
   for (const Case& c : cases) {
-    nlohmann::json j = run_binary(dir, c.script, "--frames 100 --room Office", "oPauser.Paused,Playtime");
+    std::ofstream(dir + "/input.txt") << c.script;
+    nlohmann::json j = nighttest::run_binary(dir, "--frames 100 --room Office --input " + dir + "/input.txt",
+                                             "oPauser.Paused,Playtime");
     ASSERT_TRUE(j.contains("oPauser.Paused")) << c.script << j.dump();
     EXPECT_EQ(j["oPauser.Paused"], c.paused) << c.script;
     EXPECT_GT(j["Playtime"].get<double>(), 1.6) << c.script;

@@ -86,4 +86,15 @@ class PauseTest : public ::testing::Test {
   std::unique_ptr<rt::Harness> h;
 };
 
+// The real office on a first night, its pause controller and buttons placed by the room.
+class InOffice : public PauseTest {
+ protected:
+  void SetUp() override {
+    PauseTest::SetUp();
+    start();
+    h->run(10);
+    ASSERT_NE(pauser(), nullptr);
+  }
+};
+
 }  // namespace pausetest

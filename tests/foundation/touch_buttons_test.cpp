@@ -94,15 +94,8 @@ TEST_F(PauseTest, EachButtonSendsItsKeyFromATouchOnItsPictureAndShowsItsHandle) 
   }
 }
 
-// The real office on a first night, its buttons placed by the room.
-class OfficeTouch : public PauseTest {
+class OfficeTouch : public InOffice {
  protected:
-  void SetUp() override {
-    PauseTest::SetUp();
-    start();
-    h->run(10);
-    ASSERT_NE(pauser(), nullptr);
-  }
   template <class T>
   T* b() {
     return button<T>();
