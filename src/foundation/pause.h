@@ -37,7 +37,8 @@ class PauseController : public rt::Instance {
   virtual bool may_pause() const { return true; }
   // Whether an instance keeps running through the pause (the controller always does).
   virtual bool keeps_running(const rt::Instance* inst) const;
-  // Called once the game is frozen and before the menu opens; and after the resume.
+  // Called as a pause begins, before the sounds pause and the room freezes (the picture, the palette);
+  // and as the resume begins.
   virtual void on_paused() {}
   virtual void on_resumed() {}
   // The last part of every end step, paused or not.
