@@ -8,8 +8,11 @@
 #include "foundation/guard_folders.h"
 #include "foundation/input_slots.h"
 #include "foundation/music.h"
+#include "foundation/pause.h"
 #include "foundation/run_predicates.h"
 #include "foundation/sound_helpers.h"
+#include "foundation/touch_buttons.h"
+#include "foundation/touch_layouts.h"
 #include "foundation/trophies.h"
 #include "foundation/ui_functions.h"
 #include "foundation/warning_screen.h"
@@ -39,6 +42,9 @@ void register_foundation() {
   rt::register_type<oTrophyPopup>();
   register_block_script();
   register_compositing_types();
+  register_pause();
+  register_touch_buttons();
+  register_touch_layouts();
 }
 
 }  // namespace game

@@ -94,13 +94,6 @@ std::vector<std::string> link_faults();
 // ---- The links ----
 namespace links {
 
-// The night controller's links: the pause menu, the bosses' objects and the 6 AM strikers.
-struct PauserLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Paused = field("Paused");
-};
-inline const PauserLink oPauser{"oPauser"};
-
 // The platformer boss's game on the handheld, its player and its partner on the office floor.
 struct MerrytideDrawerLink : TypeLink {
   using TypeLink::TypeLink;
@@ -175,8 +168,15 @@ struct ZeduzAdiLink : TypeLink {
 };
 inline const ZeduzAdiLink oZeduzAdi{"oZeduzAdi"};
 
-// The salvage locations' camera (their listener and the garlands' viewer).
-inline const TypeLink oCamera3DMaze{"oCamera3DMaze"};
+// The salvage locations' camera (their listener and the garlands' viewer), whose palette a pause keeps,
+// and their wipe transition, during which nothing pauses.
+struct Camera3DMazeLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Palettes = field("Palettes");
+  const FieldLink CurrentPalette = field("CurrentPalette");
+};
+inline const Camera3DMazeLink oCamera3DMaze{"oCamera3DMaze"};
+inline const TypeLink oTransitionMinigame{"oTransitionMinigame"};
 // The presence tracker, which a pause must not stop.
 inline const TypeLink oDiscordTracker{"oDiscordTracker"};
 // The dialogue's text box, which the trophy fade darkens.

@@ -13,6 +13,7 @@
 #include "foundation/tables.h"
 #include "foundation/ui_functions.h"
 #include "foundation/warning_screen.h"
+#include "frontend/registration.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "office/registration.h"
@@ -34,6 +35,7 @@ void register_all() {
   register_dialogue();
   register_run();
   register_office();
+  register_frontend();
 }
 
 // The script units' start-up, in its fixed order; each unit sets the globals it owns.

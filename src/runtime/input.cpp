@@ -47,6 +47,7 @@ struct State {
   int last_key = 0;
   std::map<int, VirtualKey> vkeys;
   int next_vkey = 1;
+  bool touched = false;  // a finger has touched the screen since the last reset
 };
 
 State& st() {
@@ -100,6 +101,20 @@ void apply_plain_modifier(State& s, int code, bool down) {
   for (int c : {vk::lshift, vk::rshift, vk::lcontrol, vk::rcontrol, vk::lalt, vk::ralt})
     if (plain_of(c) == plain && s.down[c]) any = true;
   if (down || !any) apply_key(s, plain, down);
+}
+
+// The first finger is also the mouse: it moves the pointer and holds the left button, so that what is
+// played with the mouse can be played by touch.
+void touch_as_mouse(State& s, const Touch& t) {
+  if (t.down) {
+    s.gx = t.x;
+    s.gy = t.y;
+    s.wx = t.x * s.scale + s.off_x;
+    s.wy = t.y * s.scale + s.off_y;
+  }
+  if (t.pressed && !s.mdown[mb::left]) s.mpressed[mb::left] = true;
+  if (t.released && s.mdown[mb::left]) s.mreleased[mb::left] = true;
+  s.mdown[mb::left] = t.down;
 }
 
 void update_virtual_keys(State& s) {
@@ -228,7 +243,9 @@ void begin_frame() {
           if (e.down) {
             t.x = e.x;
             t.y = e.y;
+            s.touched = true;
           }
+          if (e.a == 0) touch_as_mouse(s, t);
         }
         break;
       case RawEvent::Focus:
@@ -323,6 +340,9 @@ double touch_gui_x(int f) {
 }
 double touch_gui_y(int f) {
   return f >= 0 && f < kMaxTouches ? st().touches[f].y : 0;
+}
+bool touch_seen() {
+  return st().touched;
 }
 
 int virtual_key_add(double x, double y, double w, double h, int key) {

@@ -75,12 +75,15 @@ double mouse_gui_y();
 double window_mouse_x();
 double window_mouse_y();
 
-// Touches (finger 0 to 4) in GUI space.
+// Touches (finger 0 to 4) in GUI space. The first finger also acts as the mouse: it moves the pointer
+// and holds the left button.
 bool touch_down(int finger);
 bool touch_pressed(int finger);
 bool touch_released(int finger);
 double touch_gui_x(int finger);
 double touch_gui_y(int finger);
+// Whether a finger has touched the screen since the game started: the touch buttons show from then on.
+bool touch_seen();
 
 // Touch areas that send a key code while a finger is on them (GUI space). Returns a handle.
 int virtual_key_add(double x, double y, double w, double h, int key);

@@ -4,6 +4,7 @@
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
+#include "later_types.h"
 #include "runtime/audio/audio.h"
 #include "runtime/files.h"
 #include "runtime/reflect.h"
@@ -201,11 +202,7 @@ TEST(GuardNickname, DropsTheBracketedPart) {
 }
 
 // The final boss's manager as the microgames see it: the seconds left of the running microgame.
-class oGrumwaldManager : public rt::Instance {
-  NG_OBJECT(oGrumwaldManager, rt::Instance)
-  double MicrogameTimer = 999;
-  NG_FIELDS(MicrogameTimer)
-};
+using latertypes::oGrumwaldManager;
 
 TEST_F(Predicates, EndMicrogameCutsTheBossTimerToOneSecond) {
   game::end_microgame();  // no manager: nothing happens

@@ -9,6 +9,7 @@
 
 #include "foundation/music.h"
 #include "foundation/sound_helpers.h"
+#include "later_types.h"
 #include "office/night/night_controller.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"
@@ -17,9 +18,7 @@
 
 namespace soundtest {
 
-class oCamera3DMaze : public rt::Instance {
-  NG_OBJECT(oCamera3DMaze, rt::Instance)
-};
+using latertypes::oCamera3DMaze;
 
 class Sound : public ::testing::Test {
  protected:

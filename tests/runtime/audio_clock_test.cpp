@@ -70,6 +70,28 @@ TEST_F(AudioTest, SoundEndsAtItsLengthAndLoopsAtItsLoopPoints) {
   EXPECT_LT(p, 2.5);
 }
 
+// Pauses and resumes show in the trace, once for each sound whose state changes.
+TEST_F(AudioTest, TheTraceShowsEachPauseAndResumeOfASound) {
+  SoundId a = audio_play_sound(sound("sndTestLong"), 10, false);
+  SoundId b = audio_play_sound(sound("sndTestLong"), 10, false);
+  audio_pause_sound(b);
+  audio::clear_trace();
+  audio_pause_all();
+  audio_pause_all();
+  SoundId c = audio_play_sound(sound("sndTestLong"), 10, false);
+  audio_resume_sound(a);
+  audio_resume_all();
+  std::vector<std::pair<audio::TraceKind, SoundId>> got;
+  for (const audio::TraceRecord& r : audio::trace()) {
+    got.emplace_back(r.kind, r.handle);
+    EXPECT_EQ(r.start, r.kind == audio::TraceKind::Start);
+    EXPECT_EQ(r.reason, audio::StopReason::None);
+  }
+  using K = audio::TraceKind;
+  EXPECT_EQ(got, (std::vector<std::pair<K, SoundId>>{
+                     {K::Pause, a}, {K::Start, c}, {K::Resume, a}, {K::Resume, b}}));
+}
+
 TEST_F(AudioTest, PauseAllHoldsSoundsAndNewSoundsStillPlay) {
   SoundId a = audio_play_sound(sound("sndTestLong"), 10, false);
   ticks(30);

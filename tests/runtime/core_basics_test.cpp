@@ -121,6 +121,35 @@ TEST(Input, SidedModifiersDriveThePlainCodeAndVirtualKeysSendTheirKey) {
   EXPECT_FALSE(keyboard_check('A')) << "a removed area sends nothing";
 }
 
+// The first finger is the mouse as well: it moves the pointer and holds the left button; other fingers
+// do not. The first touch of all is remembered (the touch buttons show from then on).
+TEST(Input, TheFirstFingerActsAsTheMouseAndTheFirstTouchIsRemembered) {
+  input::reset();
+  input::begin_frame();
+  EXPECT_FALSE(touch_seen());
+  input::touch(1, 500, 50, true);
+  input::begin_frame();
+  EXPECT_TRUE(touch_seen());
+  EXPECT_FALSE(mouse_check_button(mb::left)) << "a second finger is no mouse";
+  EXPECT_EQ(mouse_gui_x(), 0);
+  input::touch(0, 120, 80, true);
+  input::begin_frame();
+  EXPECT_TRUE(mouse_check_button_pressed(mb::left));
+  EXPECT_DOUBLE_EQ(mouse_gui_x(), 120);
+  EXPECT_DOUBLE_EQ(mouse_gui_y(), 80);
+  input::touch(0, 130, 90, true);  // the finger moves
+  input::begin_frame();
+  EXPECT_FALSE(mouse_check_button_pressed(mb::left));
+  EXPECT_TRUE(mouse_check_button(mb::left));
+  EXPECT_DOUBLE_EQ(mouse_gui_x(), 130);
+  input::touch(0, 0, 0, false);
+  input::begin_frame();
+  EXPECT_TRUE(mouse_check_button_released(mb::left));
+  EXPECT_FALSE(mouse_check_button(mb::left));
+  EXPECT_DOUBLE_EQ(mouse_gui_y(), 90) << "the pointer stays where the finger left";
+  EXPECT_TRUE(touch_seen());
+}
+
 TEST(Input, SimulatedPressesLandInTheNextFrame) {
   input::reset();
   input::begin_frame();

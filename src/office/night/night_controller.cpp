@@ -14,6 +14,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/input_slots.h"
 #include "foundation/music.h"
+#include "foundation/pause.h"
 #include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
@@ -145,7 +146,8 @@ void oCamera::decide_boss_mode() {
     if (global::Route == route::kEvil) BossMode = boss_mode::kSalvage;
     if (global::Route == route::kUltimate) BossMode = boss_mode::kFinalStage;
   }
-  if (BossMode == boss_mode::kFinalStage) links::oPauser.destroy_all();  // the last stage cannot be paused
+  if (BossMode == boss_mode::kFinalStage)
+    rt::instance_destroy_all<oPauser>();  // the last stage cannot be paused
 }
 
 void oCamera::start_music() {
@@ -344,9 +346,8 @@ void oCamera::read_tools() {
   }
   // A pause empties the muffler's slot; a worn mask gets it back once the office runs again.
   if (global::MaskDown && !(rt::audio_bus_get_effect(rt::audio_bus_main, 0) == Muffler)) {
-    rt::Instance* pauser = links::oPauser.first();
-    if (pauser && !links::oPauser.Paused.truthy(pauser))
-      rt::audio_bus_set_effect(rt::audio_bus_main, 0, Muffler);
+    const oPauser* pauser = rt::instance_first<oPauser>();
+    if (pauser && !pauser->Paused) rt::audio_bus_set_effect(rt::audio_bus_main, 0, Muffler);
   }
 
   const bool flashlight_free = global::Tools.Flashlight == 0;

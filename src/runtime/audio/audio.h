@@ -225,9 +225,13 @@ struct TraceEffect {
   AudioEffectParams params;
 };
 
-// One start or stop of a sound.
+// What a trace record tells of its sound.
+enum class TraceKind { Start, Stop, Pause, Resume };
+
+// One start, stop, pause or resume of a sound.
 struct TraceRecord {
-  bool start = true;
+  bool start = true;  // kind == Start
+  TraceKind kind = TraceKind::Start;
   long tick = 0;  // audio clock ticks (frames) when it happened
   SoundId handle = -1, asset = -1;
   std::string name;
@@ -238,7 +242,7 @@ struct TraceRecord {
   StopReason reason = StopReason::None;
 };
 
-// Starts and stops since the last clear (the most recent few thousand).
+// Starts, stops, pauses and resumes since the last clear (the most recent few thousand).
 std::vector<TraceRecord> trace();
 void clear_trace();
 // Mixes the next frames of 48 kHz stereo into an interleaved buffer, advancing every sound by that time.

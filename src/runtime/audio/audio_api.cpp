@@ -29,6 +29,13 @@ Mixer& locked_mixer() {
   return m;
 }
 
+// Pauses or resumes a voice; a change shows in the trace.
+void set_paused(Mixer& m, Voice& v, bool paused) {
+  if (v.paused == paused) return;
+  v.paused = paused;
+  trace_push(m, make_trace(m, v, paused ? audio::TraceKind::Pause : audio::TraceKind::Resume));
+}
+
 // Calls f for the playing voice of a handle, or for every playing voice of an asset.
 template <class F>
 void for_voices(Mixer& m, SoundId id, F f) {
@@ -235,27 +242,27 @@ void audio_stop_all() {
 void audio_pause_sound(SoundId id) {
   Mixer& m = locked_mixer();
   Lock lk(m.mu);
-  for_voices(m, id, [](Voice& v) { v.paused = true; });
+  for_voices(m, id, [&](Voice& v) { set_paused(m, v, true); });
 }
 
 void audio_resume_sound(SoundId id) {
   Mixer& m = locked_mixer();
   Lock lk(m.mu);
-  for_voices(m, id, [](Voice& v) { v.paused = false; });
+  for_voices(m, id, [&](Voice& v) { set_paused(m, v, false); });
 }
 
 void audio_pause_all() {
   Mixer& m = locked_mixer();
   Lock lk(m.mu);
   for (Voice& v : m.voices)
-    if (v.state == VoiceState::Playing) v.paused = true;
+    if (v.state == VoiceState::Playing) set_paused(m, v, true);
 }
 
 void audio_resume_all() {
   Mixer& m = locked_mixer();
   Lock lk(m.mu);
   for (Voice& v : m.voices)
-    if (v.state == VoiceState::Playing) v.paused = false;
+    if (v.state == VoiceState::Playing) set_paused(m, v, false);
 }
 
 bool audio_is_playing(SoundId id) {

@@ -321,8 +321,14 @@ Bus* bus_at(Mixer& m, AudioBus id) {
 }
 
 TraceRecord make_trace(Mixer& m, const Voice& v, bool start) {
+  return make_trace(m, v, start ? TraceKind::Start : TraceKind::Stop);
+}
+
+TraceRecord make_trace(Mixer& m, const Voice& v, TraceKind kind) {
+  const bool start = kind == TraceKind::Start;
   TraceRecord r;
   r.start = start;
+  r.kind = kind;
   r.tick = m.ticks;
   r.handle = v.handle;
   r.asset = v.asset;
@@ -336,7 +342,7 @@ TraceRecord make_trace(Mixer& m, const Voice& v, bool start) {
   if (const Bus* b = bus_at(m, r.bus))
     for (int s = 0; s < kAudioEffectSlots; ++s)
       if (b->slots[s].effect) r.effects.push_back(TraceEffect{s, b->slots[s].effect->p});
-  r.reason = start ? StopReason::None : v.reason;
+  r.reason = kind == TraceKind::Stop ? v.reason : StopReason::None;
   return r;
 }
 

@@ -204,5 +204,6 @@ void mix_block(Mixer& m, float* out, int n);
 
 void trace_push(Mixer& m, audio::TraceRecord r);
 audio::TraceRecord make_trace(Mixer& m, const Voice& v, bool start);
+audio::TraceRecord make_trace(Mixer& m, const Voice& v, audio::TraceKind kind);
 
 }  // namespace rt::audio

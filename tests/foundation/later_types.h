@@ -1,0 +1,36 @@
+// Stand-ins of object types that later parts of the game build, with the names and fields the foundation
+// reaches them by: one class per name for the whole test executable, which registers each name once.
+#pragma once
+
+#include <vector>
+
+#include "runtime/instance.h"
+
+namespace latertypes {
+
+// The salvage locations' camera: the listener of positional sounds, and the palette a pause keeps.
+class oCamera3DMaze : public rt::Instance {
+  NG_OBJECT(oCamera3DMaze, rt::Instance)
+  std::vector<std::vector<int>> Palettes;
+  int CurrentPalette = 0;
+  NG_FIELDS(Palettes, CurrentPalette)
+};
+
+// The final boss's manager: the seconds left of the running microgame.
+class oGrumwaldManager : public rt::Instance {
+  NG_OBJECT(oGrumwaldManager, rt::Instance)
+  double MicrogameTimer = 999;
+  NG_FIELDS(MicrogameTimer)
+};
+
+// The salvage locations' wipe transition, during which nothing pauses.
+class oTransitionMinigame : public rt::Instance {
+  NG_OBJECT(oTransitionMinigame, rt::Instance)
+};
+
+// The platformer boss's player, whose presence rearranges the touch buttons.
+class oMTD_Guard : public rt::Instance {
+  NG_OBJECT(oMTD_Guard, rt::Instance)
+};
+
+}  // namespace latertypes
