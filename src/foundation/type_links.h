@@ -177,8 +177,6 @@ inline const ZeduzAdiLink oZeduzAdi{"oZeduzAdi"};
 
 // The salvage locations' camera (their listener and the garlands' viewer).
 inline const TypeLink oCamera3DMaze{"oCamera3DMaze"};
-// The presence tracker, which a pause must not stop.
-inline const TypeLink oDiscordTracker{"oDiscordTracker"};
 // The dialogue's text box, which the trophy fade darkens.
 struct TextBoxLink : TypeLink {
   using TypeLink::TypeLink;
