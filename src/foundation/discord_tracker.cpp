@@ -111,7 +111,8 @@ std::optional<PresenceLines> presence_lines(const std::string& room) {
 
 void oDiscordTracker::on_create() {
   // One tracker for the whole game: entering the first room again places another.
-  if (rt::World::get().collect(static_type(), true).size() > 1 || !rt::presence::init(presence_app_id())) {
+  if (rt::World::get().collect(static_type(), true).size() > 1 ||
+      !rt::presence::client().init(presence_app_id())) {
     rt::instance_destroy(this);
     return;
   }
@@ -123,7 +124,7 @@ void oDiscordTracker::on_create() {
 }
 
 void oDiscordTracker::on_step() {
-  rt::presence::update();
+  rt::presence::client().update();
   if (UpdateDelay <= 0 && rt::room_current() != CurrentRoom) update_discord();
   if (UpdateDelay > 0) --UpdateDelay;
 }
@@ -142,7 +143,7 @@ void oDiscordTracker::update_discord() {
 }
 
 void oDiscordTracker::push() const {
-  rt::presence::set_presence(LineBottom, LineTop, image("large").image, image("small").image);
+  rt::presence::client().set_presence(LineBottom, LineTop, image("large").image, image("small").image);
 }
 
 void oDiscordTracker::on_async(const rt::AsyncEvent& e) {
@@ -152,8 +153,8 @@ void oDiscordTracker::on_async(const rt::AsyncEvent& e) {
       type->second.str() != rt::presence::kReadyEventType)
     return;
   rt::show_debug_message("date: " + get_current_date() + " " + get_current_time());
-  rt::presence::set_timestamps(static_cast<int64_t>(std::time(nullptr)), 0);
-  rt::presence::set_image_texts(image("small").text, image("large").text);
+  rt::presence::client().set_timestamps(static_cast<int64_t>(std::time(nullptr)), 0);
+  rt::presence::client().set_image_texts(image("small").text, image("large").text);
   push();
 }
 

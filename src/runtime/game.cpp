@@ -337,7 +337,7 @@ Session::Session(const GameBoot& boot, RunOptions opts) : boot_(boot), opts_(std
 Session::~Session() {
   if (!started_) return;
   World::get().shutdown();
-  presence::shutdown();
+  presence::client().shutdown();
   audio::shutdown();
   gfx::shutdown();
   platform::close_window();

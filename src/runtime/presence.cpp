@@ -331,24 +331,4 @@ Client& client() {
   return c;
 }
 
-bool init(const std::string& app_id) {
-  return client().init(app_id);
-}
-void update() {
-  client().update();
-}
-void set_presence(const std::string& state, const std::string& details, const std::string& large_image,
-                  const std::string& small_image) {
-  client().set_presence(state, details, large_image, small_image);
-}
-void set_timestamps(int64_t start, int64_t end) {
-  client().set_timestamps(start, end);
-}
-void set_image_texts(const std::string& small_text, const std::string& large_text) {
-  client().set_image_texts(small_text, large_text);
-}
-void shutdown() {
-  client().shutdown();
-}
-
 }  // namespace rt::presence

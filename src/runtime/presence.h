@@ -108,23 +108,8 @@ class Client {
   uint64_t nonces_ = 0;
 };
 
-// ---- The game's one client (the six calls) ----
-
-// 1. Connects to the service with the application identifier; false when presence is not available.
-bool init(const std::string& app_id);
-// 2. Pumps the service; call once per frame. Readiness arrives as the asynchronous event "social" with
-// "event_type" "DiscordReady" (call 6).
-void update();
-// 3. The state (second) line, the details (first) line and the image keys to show.
-void set_presence(const std::string& state, const std::string& details, const std::string& large_image,
-                  const std::string& small_image);
-// 4. The start and end times of the activity, Unix seconds (0: none).
-void set_timestamps(int64_t start, int64_t end);
-// 5. The texts over the small and the large image.
-void set_image_texts(const std::string& small_text, const std::string& large_text);
-// Closes the game's client (end of a session).
-void shutdown();
-// The game's client, for tests.
+// The game's one client. Its ready calls post the asynchronous event "social" with "event_type"
+// "DiscordReady"; it is shut down with the session.
 Client& client();
 
 }  // namespace rt::presence
