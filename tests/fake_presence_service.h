@@ -129,6 +129,11 @@ class FakeService {
   void send_raw(const std::string& bytes) {
     if (conn_ >= 0) (void)::send(conn_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   }
+  // Sends what fits without waiting; the number of bytes sent.
+  size_t send_some(const std::string& bytes) {
+    ssize_t n = conn_ < 0 ? -1 : ::send(conn_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    return n > 0 ? static_cast<size_t>(n) : 0;
+  }
   void send(uint32_t op, const std::string& payload) { send_raw(frame_bytes(op, payload)); }
   void send_ready() {
     send(

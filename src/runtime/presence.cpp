@@ -2,7 +2,6 @@
 // quiet reconnection. Everything the service sends is outside input and is checked before it is believed.
 #include "runtime/presence.h"
 
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -257,8 +256,10 @@ bool Client::handle(Op op, const std::string& payload) {
     case Op::Pong:
       return true;
     case Op::Close:
-    case Op::Handshake:
       drop("closed by the service");
+      return false;
+    case Op::Handshake:  // only a client sends one
+      drop("a handshake from the service");
       return false;
   }
   return true;

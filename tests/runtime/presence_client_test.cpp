@@ -249,6 +249,7 @@ TEST_F(PresenceClient, BrokenFramesDropTheConnectionWhichComesBackLater) {
       {"a frame over 64 KiB", frame_bytes(1, std::string(64 * 1024 + 1, ' ')), false, 0, "frame too long"},
       {"the largest length", std::string("\x01\0\0\0\xFF\xFF\xFF\xFF", 8), false, 0, "frame too long"},
       {"an unknown opcode", frame_bytes(9, "{}"), false, 0, "unknown opcode"},
+      {"a handshake from the service", frame_bytes(0, "{}"), false, 0, "a handshake from the service"},
       {"text that is not JSON", frame_bytes(1, "{\"cmd\":"), false, 0, "a frame that is not a JSON object"},
       {"JSON that is not an object", frame_bytes(1, "[1,2]"), false, 0, "a frame that is not a JSON object"},
       {"bad UTF-8 in JSON", frame_bytes(1, "{\"cmd\":\"\xC3\"}"), false, 0,
@@ -293,6 +294,25 @@ TEST_F(PresenceClient, WritesToAServiceThatStoppedReadingDropItWithoutASignal) {
   client.update();
   EXPECT_FALSE(client.socket_open());
   EXPECT_EQ(client.last_drop(), "write error");
+}
+
+TEST_F(PresenceClient, AServiceThatFloodsPingsAndNeverReadsIsDroppedWithoutHoldingAFrameUp) {
+  connect_ready();
+  std::string pings;
+  for (int i = 0; i < 4096; ++i) pings += frame_bytes(3, "{}");
+  std::string stream;
+  using clock = std::chrono::steady_clock;
+  double slowest = 0;
+  for (int update = 0; update < 2000 && client.socket_open(); ++update) {
+    if (stream.size() < pings.size()) stream += pings;
+    stream.erase(0, service.send_some(stream));
+    auto t = clock::now();
+    client.update();
+    slowest = std::max(slowest, std::chrono::duration<double>(clock::now() - t).count());
+  }
+  EXPECT_FALSE(client.socket_open());
+  EXPECT_EQ(client.last_drop(), "the service does not read");
+  EXPECT_LT(slowest, 0.05);
 }
 
 TEST_F(PresenceClient, AServiceThatNeverReadsDoesNotSlowTheFrames) {
