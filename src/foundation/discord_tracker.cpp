@@ -77,7 +77,8 @@ const PresenceImage& image(const char* key) {
 
 // "{0}" in a text replaced by the night: its number, or its name on a custom night.
 std::string with_night(std::string text) {
-  std::string night = global::Night.is_custom() ? "Custom" : std::to_string(global::Night.number);
+  rt::Value v = rt::ValueTraits<NightValue>::to(global::Night);  // as the run file writes it
+  std::string night = v.is_string() ? v.str() : std::to_string(global::Night.number);
   if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, night);
   return text;
 }
