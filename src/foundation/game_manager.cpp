@@ -1,6 +1,7 @@
 // oSuperGameManager: the clocks, the GUI mouse, the developer keys and the records save at game end.
 #include "foundation/game_manager.h"
 
+#include "foundation/discord_tracker.h"
 #include "foundation/fonts.h"
 #include "foundation/guard_folders.h"
 #include "foundation/music.h"
@@ -8,7 +9,6 @@
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "foundation/trophies.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -84,7 +84,7 @@ void oSuperGameManager::on_begin_step() {
   global::Playtime += kFrameSeconds;
   global::RunTime += kFrameSeconds;
   // A pause deactivates every instance but this one; the presence tracker must keep running.
-  links::oDiscordTracker.activate_all();
+  rt::instance_activate_object<oDiscordTracker>();
 }
 
 void oSuperGameManager::on_key_press(int key) {

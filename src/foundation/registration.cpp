@@ -3,6 +3,7 @@
 
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
+#include "foundation/discord_tracker.h"
 #include "foundation/fonts.h"
 #include "foundation/game_manager.h"
 #include "foundation/guard_folders.h"
@@ -24,10 +25,12 @@ void register_foundation() {
   load_trophy_titles();
   load_input_tables();
   load_music_loops();
+  load_presence_tables();
 
   register_input_slots();
   register_sound_helpers();
   register_game_manager();
+  register_discord_tracker();
   register_warning_screen();
   register_fonts();
   register_ui_functions();

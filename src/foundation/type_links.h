@@ -177,8 +177,6 @@ struct Camera3DMazeLink : TypeLink {
 };
 inline const Camera3DMazeLink oCamera3DMaze{"oCamera3DMaze"};
 inline const TypeLink oTransitionMinigame{"oTransitionMinigame"};
-// The presence tracker, which a pause must not stop.
-inline const TypeLink oDiscordTracker{"oDiscordTracker"};
 // The dialogue's text box, which the trophy fade darkens.
 struct TextBoxLink : TypeLink {
   using TypeLink::TypeLink;

@@ -23,6 +23,7 @@
 #include "runtime/log.h"
 #include "runtime/math.h"
 #include "runtime/platform.h"
+#include "runtime/presence.h"
 #include "runtime/reflect.h"
 #include "runtime/whole_number.h"
 #include "runtime/world.h"
@@ -336,6 +337,7 @@ Session::Session(const GameBoot& boot, RunOptions opts) : boot_(boot), opts_(std
 Session::~Session() {
   if (!started_) return;
   World::get().shutdown();
+  presence::client().shutdown();
   audio::shutdown();
   gfx::shutdown();
   platform::close_window();
