@@ -190,6 +190,17 @@ TEST_F(Tracker, OneTrackerAndOneConnectionLastTheWholeGame) {
   EXPECT_EQ(trackers(), 1);
   ASSERT_NE(tracker(), nullptr);
   EXPECT_EQ(tracker()->id(), id);
+  // The console's own way there.
+  h.goto_room("CheatRoom");
+  run(2);
+  h.type("room Init");
+  run(1);
+  h.tap(rt::vk::enter);
+  run(5);
+  EXPECT_EQ(h.room(), "Init");
+  EXPECT_EQ(trackers(), 1);
+  ASSERT_NE(tracker(), nullptr);
+  EXPECT_EQ(tracker()->id(), id);
   EXPECT_FALSE(service.accept(50)) << "no second connection, also not after the restart";
   EXPECT_EQ(service.accepted(), 1);
 }
