@@ -154,6 +154,7 @@ TEST_F(OfficeGlTest, EveryChangeOfAnOfficeSpriteShowsOnItsWallInTheNextFrame) {
   for (const Case& c : cases) {
     game::oOfficeSprite* p = part(game::kLayerInFrontOfWall, front.centre_x, front.centre_y, c.sprite, 50);
     p->image_speed = 0;
+    const rt::InstanceId id = p->id();  // p is gone once "destroyed" has run
     h->run(1);
     const int before = at(front, fx, fy);
     EXPECT_EQ(before, c.sprite == two ? kRed : 0xFFFFFF) << c.change;
@@ -165,7 +166,7 @@ TEST_F(OfficeGlTest, EveryChangeOfAnOfficeSpriteShowsOnItsWallInTheNextFrame) {
       EXPECT_EQ(at(front, fx, fy), c.expected) << c.change;
     else
       EXPECT_NE(at(front, fx, fy), before) << c.change;
-    if (rt::instance_exists(p)) rt::instance_destroy(p);
+    if (rt::Instance* still = rt::World::get().find_by_id(id)) rt::instance_destroy(still);
     h->run(1);
   }
 }
