@@ -7,11 +7,11 @@
 #include <ostream>
 #include <vector>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/run_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/trophy_ids.h"
 #include "frontend/custom_night_ids.h"
-#include "roster/animatronic_ids.h"
 #include "run/upgrade_ids.h"
 
 namespace anim = game::anim;

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
-#include "roster/animatronic_ids.h"
 #include "runtime/assets.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/sound_helpers.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 

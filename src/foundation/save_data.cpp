@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/ui_functions.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -168,7 +169,7 @@ struct RecordsData {
 RunData default_run() {
   RunData r;
   r.start_room = rt::rooms::index_of("NightOpening");
-  r.salvages = {0, 1, 2, 3, 16};
+  r.salvages = {anim::Tobbin, anim::Zibbet, anim::Vimsy, anim::Skarvo, anim::Dazuvodezo};
   r.masks.assign(4, false);
   r.scraps.assign(4, false);
   r.minigames.assign(5, false);

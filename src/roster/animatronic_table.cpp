@@ -5,11 +5,11 @@
 
 #include <array>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/audio_groups.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/test_objects.h"
-#include "roster/animatronic_ids.h"
 #include "runtime/instance.h"
 #include "runtime/math.h"
 #include "runtime/reflect.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "roster/animatronic_ids.h"
+#include "foundation/animatronic_ids.h"
 
 namespace rt {
 class TypeInfo;

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <sstream>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/tables.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/reflect.h"
 

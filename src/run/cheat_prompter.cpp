@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/fonts.h"
 #include "foundation/game_manager.h"
 #include "foundation/run_ids.h"
@@ -13,7 +14,6 @@
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/trophy_ids.h"
-#include "roster/animatronic_ids.h"
 #include "run/upgrade_ids.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/text.h"

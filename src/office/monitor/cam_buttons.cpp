@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/block_script.h"
 #include "foundation/fonts.h"
 #include "foundation/input_slots.h"
@@ -17,7 +18,6 @@
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"

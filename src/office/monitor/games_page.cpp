@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
@@ -16,7 +17,6 @@
 #include "office/monitor/cam_buttons.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"

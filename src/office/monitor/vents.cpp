@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/block_script.h"
 #include "foundation/type_links.h"
 #include "office/monitor/cam_buttons.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"

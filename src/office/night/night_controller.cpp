@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/game_manager.h"
 #include "foundation/input_slots.h"
@@ -32,7 +33,6 @@
 #include "office/shop/items/golden_cupcake.h"
 #include "office/shop/items/passive_items.h"
 #include "office/view/office_view.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "dialogue/voice_lines.h"
+#include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
@@ -24,7 +25,6 @@
 #include "office/shop/items/clocks.h"
 #include "office/shop/items/kings_prize.h"
 #include "office/shop/items/passive_items.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/descriptions.h"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/block_script.h"
 #include "foundation/fonts.h"
 #include "foundation/run_ids.h"
@@ -14,7 +15,6 @@
 #include "office/night/office_actions.h"
 #include "office/props/garlands.h"
 #include "office/view/office_pointer.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"

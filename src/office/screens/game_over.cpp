@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dialogue/tips.h"
+#include "foundation/animatronic_ids.h"
 #include "foundation/fonts.h"
 #include "foundation/input_slots.h"
 #include "foundation/run_ids.h"
@@ -14,7 +15,6 @@
 #include "foundation/ui_functions.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"

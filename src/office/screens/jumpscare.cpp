@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dialogue/tips.h"
+#include "foundation/animatronic_ids.h"
 #include "foundation/audio_groups.h"
 #include "foundation/compositing.h"
 #include "foundation/run_ids.h"
@@ -12,7 +13,6 @@
 #include "foundation/settings.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"

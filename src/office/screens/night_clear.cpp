@@ -10,13 +10,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/run_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "office/night/night_state.h"
 #include "office/screens/art/night_clear_art.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/block_script.h"
 #include "foundation/fonts.h"
 #include "foundation/run_predicates.h"
@@ -19,7 +20,6 @@
 #include "office/night/office_actions.h"
 #include "office/shop/art/shop_art.h"
 #include "office/shop/items/shop_item.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"

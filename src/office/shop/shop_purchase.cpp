@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/trophies.h"
@@ -25,7 +26,6 @@
 #include "office/shop/items/snowcone.h"
 #include "office/shop/shop_catalogue.h"
 #include "office/shop/shopkeeper.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/run_ids.h"
@@ -18,7 +19,6 @@
 #include "office/shop/items/ar_mask.h"
 #include "office/view/office_box.h"
 #include "office/view/office_pointer.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"

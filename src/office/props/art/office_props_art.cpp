@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "foundation/animatronic_ids.h"
 #include "office/props/office_tv.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "dialogue/voice_lines.h"
+#include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/trophies.h"
 #include "foundation/type_links.h"
 #include "office/night/night_controller.h"
 #include "office/night/office_actions.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "runtime/world.h"
 

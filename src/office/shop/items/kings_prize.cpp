@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dialogue/voice_lines.h"
+#include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/save_data.h"
@@ -18,7 +19,6 @@
 #include "office/shop/items/laser_doors.h"
 #include "office/shop/items/passive_items.h"
 #include "office/shop/items/snowcone.h"
-#include "roster/animatronic_ids.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
 #include "runtime/audio/audio.h"
