@@ -15,11 +15,6 @@ using namespace savetest;
 
 namespace {
 
-const char* const kRunMessage =
-    "ERR: Your run data appears to be corrupted. You may need to start a new save file.";
-const char* const kRecordsMessage =
-    "ERR: Your save data appears to be corrupted. You may need to reset your data.";
-
 class SaveFiles : public SaveFolder {
  protected:
   // The records file as a first launch writes it, with a few values away from their defaults so that a

@@ -17,11 +17,6 @@ using namespace savetest;
 
 namespace {
 
-const char* const kRunMessage =
-    "ERR: Your run data appears to be corrupted. You may need to start a new save file.";
-const char* const kRecordsMessage =
-    "ERR: Your save data appears to be corrupted. You may need to reset your data.";
-
 class SaveHardening : public SaveFolder {
  protected:
   std::vector<std::string> lines_starting(const std::string& prefix) const {

@@ -22,6 +22,12 @@
 
 namespace savetest {
 
+// The messages of a damaged run file and a damaged records file, as the player reads them.
+inline const char* const kRunMessage =
+    "ERR: Your run data appears to be corrupted. You may need to start a new save file.";
+inline const char* const kRecordsMessage =
+    "ERR: Your save data appears to be corrupted. You may need to reset your data.";
+
 class SaveFolder : public ::testing::Test {
  protected:
   void SetUp() override { dir = rt::make_temp_dir("ng-save-"); }
