@@ -81,6 +81,35 @@ TEST_F(NullDrawTest, CharacterPlaceholdersAreFiguresInTheirOwnersColour) {
   EXPECT_GT(name_pixels, 60 * 90 / 6);
 }
 
+TEST_F(NullDrawTest, ASharedSheetPaintsEachFrameInItsOwnOwnersColour) {
+  rt::gfx::set_owner_colour_hook([](int owner) {
+    return owner == 3 ? 0x00C000 : owner == 4 ? 0xC00000 : -1;
+  });
+  rt::SpriteInfo info;
+  info.name = "sGfxTestSharedSheet";
+  info.width = 60;
+  info.height = 90;
+  info.frames = 3;
+  info.owner = 3;
+  info.frame_owners = {4, -1};  // frame 1 and frames past the list fall back to the sprite's owner
+  info.bbox_right = 59;
+  info.bbox_bottom = 89;
+  int sheet = rt::sprites::add(info);
+  int counts[3][2] = {};
+  for (int f = 0; f < 3; ++f)
+    for (uint32_t p : rt::sprite_frame_pixels(sheet, f)->px) {
+      counts[f][0] += p == rt::gfx::rgba(0x00C000);
+      counts[f][1] += p == rt::gfx::rgba(0xC00000);
+    }
+  rt::gfx::set_owner_colour_hook(nullptr);
+  EXPECT_EQ(counts[0][0], 0);
+  EXPECT_GT(counts[0][1], 60 * 90 / 6);
+  for (int f : {1, 2}) {
+    EXPECT_GT(counts[f][0], 60 * 90 / 6) << "frame " << f;
+    EXPECT_EQ(counts[f][1], 0) << "frame " << f;
+  }
+}
+
 TEST_F(NullDrawTest, FourColourPlaceholdersUseOnlyTheBaseColours) {
   std::set<uint32_t> base;
   for (int c : rt::gfx::kFourColours) base.insert(rt::gfx::rgba(c));

@@ -196,7 +196,8 @@ void fill_box(Image& img, double x0, double y0, double x1, double y1, uint32_t p
                 static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0)), p);
 }
 
-// A character figure: ears, head, body, arms and legs, filled, with a dark rim.
+}  // namespace
+
 void draw_figure(Image& img, uint32_t body, uint32_t rim) {
   // The figure keeps a standing shape in a wide frame: at most three quarters as wide as high, centred.
   double h = img.h, w = std::min<double>(img.w, img.h * 0.75), left = (img.w - w) / 2;
@@ -227,6 +228,8 @@ void draw_figure(Image& img, uint32_t body, uint32_t rim) {
     fill_ellipse(img, X(0.5) + head_r * 0.4, head_y - head_r * 0.15, head_r * 0.18, head_r * 0.22, rim);
   }
 }
+
+namespace {
 
 std::string frame_text(int f, int frames) {
   std::string s = "#";
@@ -331,7 +334,10 @@ std::string short_name(const std::string& name) {
 
 Image make_placeholder_frame(const SpriteInfo& s, int f, const std::function<int(int)>& owner_colour) {
   bool four = has_word(s.kind, "handheld") || has_word(s.kind, "fourcolour");
-  bool character = has_word(s.kind, "character") || s.owner >= 0;
+  int owner = f < static_cast<int>(s.frame_owners.size()) && s.frame_owners[static_cast<size_t>(f)] >= 0
+                  ? s.frame_owners[static_cast<size_t>(f)]
+                  : s.owner;
+  bool character = has_word(s.kind, "character") || owner >= 0;
   bool font = has_word(s.kind, "font") && !s.glyphs.empty();
   if (font) {
     std::u32string glyphs = utf8_decode(s.glyphs);
@@ -339,8 +345,8 @@ Image make_placeholder_frame(const SpriteInfo& s, int f, const std::function<int
                                                : Image(s.width, s.height, 0);
   }
   int base = s.colour >= 0 ? s.colour : name_colour(s.name);
-  if (character && s.owner >= 0 && owner_colour && s.colour < 0) {
-    int c = owner_colour(s.owner);
+  if (character && owner >= 0 && owner_colour && s.colour < 0) {
+    int c = owner_colour(owner);
     if (c >= 0) base = c;
   }
   return character ? figure(s, f, base, four) : card(s, f, base, four);

@@ -56,6 +56,8 @@ void parse_sprite(const nlohmann::json& j, const std::string& file) {
       r.errors.push_back(file + ": sprite \"" + s.name + "\": colour must be #RRGGBB or a number");
     }
   }
+  if (auto it = j.find("owners"); it != j.end() && it->is_array())
+    for (const auto& o : *it) s.frame_owners.push_back(o.is_number_integer() ? o.get<int>() : -1);
   if (auto it = j.find("captions"); it != j.end() && it->is_array())
     for (const auto& c : *it) s.captions.push_back(c.is_string() ? c.get<std::string>() : c.dump());
   s.bbox_left = 0;

@@ -15,6 +15,7 @@ struct SpriteInfo {
   int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
   std::string texture_group = "Default";
   int owner = -1;                     // ID of the character whose colour the placeholder takes, or -1
+  std::vector<int> frame_owners;      // shared sheets: each frame's owner (-1: the sprite's own)
   std::vector<std::string> captions;  // one per frame for shared sheets (placeholder labels)
   std::string kind;      // placeholder style hint: "", "character", "font", "wall", "handheld", ...
   std::string glyphs;    // font strips: the character of each frame, in order (UTF-8)
