@@ -2,12 +2,15 @@
 // frame with a level (whenever that is) and never added to, the camera-7 counter's digits, a click on
 // the raised monitor that hits a minion only where its picture shows something, and her strike at 6 AM
 // while any minion is left.
+#include <fstream>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "foundation/input_slots.h"
 #include "named_ids.h"
 #include "office/monitor/monitor.h"
+#include "office/night/night_fixture.h"
 #include "roster/contract_fixture.h"
 #include "roster/strikers/carnivelle.h"
 #include "runtime/gfx/image.h"
@@ -19,6 +22,33 @@ namespace {
 
 using game::oBaby;
 using game::oWumbit;
+
+// A point of frame f of the minions' sheet (in its 400x300 picture) nearest the middle of the minion's
+// shape: on it, or (without on_shape) clear of it by more than the pointer's size.
+std::pair<int, int> picture_point(int f, bool on_shape) {
+  const rt::gfx::Image* px = rt::sprite_frame_pixels(rt::sprite_find("sWumbits"), f);
+  EXPECT_NE(px, nullptr);
+  if (!px) return {0, 0};
+  auto opaque = [&](int x, int y) { return rt::gfx::pixel_alpha(px->get(x, y)) > 0; };
+  long sx = 0, sy = 0, n = 0;
+  for (int y = 0; y < px->h; ++y)
+    for (int x = 0; x < px->w; ++x)
+      if (opaque(x, y)) sx += x, sy += y, ++n;
+  EXPECT_GT(n, 0) << "frame " << f << " shows nothing";
+  if (!n) return {0, 0};
+  const long cx = sx / n, cy = sy / n;
+  long best = -1;
+  int bx = 0, by = 0;
+  for (int y = 0; y < px->h; ++y)
+    for (int x = 0; x < px->w; ++x) {
+      bool fits = on_shape ? opaque(x, y) : true;
+      for (int dy = -4; dy <= 4 && !on_shape && fits; ++dy)
+        for (int dx = -4; dx <= 4 && fits; ++dx) fits = !opaque(x + dx, y + dy);
+      long d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+      if (fits && (best < 0 || d < best)) best = d, bx = x, by = y;
+    }
+  return {bx, by};
+}
 
 class Carnivelle : public RosterNight {
  protected:
@@ -42,31 +72,11 @@ class Carnivelle : public RosterNight {
     run(30);  // fully raised
   }
   // A GUI point on the minion's own picture nearest the middle of its shape; without on_shape the
-  // nearest point that is clear of it by more than the pointer's size (inside its picture's box).
+  // nearest point that is clear of it by more than the pointer's size.
   std::pair<double, double> spot_of(const oWumbit& w, bool on_shape) {
-    const rt::gfx::Image* px = rt::sprite_frame_pixels(rt::sprite_find("sWumbits"), w.frame());
-    EXPECT_NE(px, nullptr);
-    if (!px) return {0, 0};
-    auto opaque = [&](int x, int y) { return rt::gfx::pixel_alpha(px->get(x, y)) > 0; };
-    long sx = 0, sy = 0, n = 0;
-    for (int y = 0; y < px->h; ++y)
-      for (int x = 0; x < px->w; ++x)
-        if (opaque(x, y)) sx += x, sy += y, ++n;
-    EXPECT_GT(n, 0) << "frame " << w.frame() << " shows nothing";
-    if (!n) return {0, 0};
-    const long cx = sx / n, cy = sy / n;
-    long best = -1;
-    int bx = 0, by = 0;
-    for (int y = 0; y < px->h; ++y)
-      for (int x = 0; x < px->w; ++x) {
-        bool fits = on_shape ? opaque(x, y) : true;
-        for (int dy = -4; dy <= 4 && !on_shape && fits; ++dy)
-          for (int dx = -4; dx <= 4 && fits; ++dx) fits = !opaque(x + dx, y + dy);
-        long d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-        if (fits && (best < 0 || d < best)) best = d, bx = x, by = y;
-      }
+    auto [x, y] = picture_point(w.frame(), on_shape);
     const game::oCameraUI* m = game::monitor();
-    return {global::CamX - m->x + bx, global::CamY - m->y + by};
+    return {global::CamX - m->x + x, global::CamY - m->y + y};
   }
   void click_at(std::pair<double, double> p) {
     h->click(p.first, p.second);
@@ -156,6 +166,47 @@ TEST_F(Carnivelle, GoneSheTakesHerMinionsAndOneCreatedAfter548LeavesAtOnce) {
   global::Timer = 350;
   rt::instance_create_layer<oBaby>(0, 0, "Room");
   EXPECT_EQ(count<oBaby>(), 0);
+}
+
+// A custom night at speed 5 (72 seconds) with Carnivelle at 3, through the game binary: three minions
+// from the second frame; left alone she kills at 6 AM, all clicked away the night is won.
+TEST_F(Carnivelle, ThroughTheBinaryThreeMinionsKillAt6AMUnlessAllAreClickedAway) {
+  const std::string night =
+      "--room Office --set 'Night=\"Custom\"' --set NightSpeedup=5 --set 'AILevels[26]=3'";
+  nlohmann::json placed = nighttest::run_binary(dir, night + " --frames 2", "CamX,CamY,fields");
+  ASSERT_TRUE(placed.contains("fields")) << placed.dump();
+  std::vector<std::pair<int, int>> minions;  // camera, spot
+  for (const nlohmann::json& i : placed["fields"])
+    if (i["type"] == "oWumbit") minions.emplace_back(i["Camera"].get<int>(), i["BabID"].get<int>());
+  ASSERT_EQ(minions.size(), 3u);
+
+  nlohmann::json alone = nighttest::run_binary(dir, night + " --frames 4400", "room,Jumpscare");
+  EXPECT_EQ(alone["room"], "Office");
+  EXPECT_EQ(alone["Jumpscare"], anim::Carnivelle);
+
+  // The pictures' pixels from the game itself, then a script: the monitor up, each minion's camera by
+  // its hotkey, a click on its shape, the monitor down.
+  boot();
+  const double cam_x = placed["CamX"].get<double>() - 640, cam_y = placed["CamY"].get<double>();
+  std::string script = "10 tap S\n";
+  long f = 40;
+  for (auto [cam, spot] : minions) {
+    auto [x, y] = picture_point((cam - 1) * 4 + spot, true);
+    script += std::to_string(f) + " tap " + std::to_string(cam) + "\n";
+    script += std::to_string(f + 10) + " click left " + std::to_string(cam_x + x) + " " +
+              std::to_string(cam_y + y) + "\n";
+    f += 30;
+  }
+  script += std::to_string(f) + " tap S\n";
+  const std::string file = dir + "/clicks.txt";
+  std::ofstream(file) << script;
+  nlohmann::json cleared =
+      nighttest::run_binary(dir, night + " --frames 300 --input " + file, "instances,oBaby.WumbitsLeft");
+  EXPECT_EQ(cleared["instances"].value("oWumbit", 0), 0) << script;
+  EXPECT_EQ(cleared["oBaby.WumbitsLeft"], 0);
+  nlohmann::json won = nighttest::run_binary(dir, night + " --frames 4400 --input " + file, "room,Jumpscare");
+  EXPECT_EQ(won["room"], "NightClear");
+  EXPECT_EQ(won["Jumpscare"], 0);
 }
 
 }  // namespace
