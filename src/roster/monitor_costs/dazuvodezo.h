@@ -12,8 +12,8 @@ class oDazuvodezo : public RosterObject {
  public:
   oDazuvodezo();
 
-  static constexpr int kCamera = 6;
-  static constexpr double kWarningSeconds = 10;
+  static constexpr int kCamera = 6;              // where it sleeps, and where the box is wound
+  static constexpr double kWarningSeconds = 10;  // the music left when it wakes and the warning starts
 
   double MusicMax = 60;    // seconds of a full music box
   double MusicTimer = 60;  // seconds of music left, never above MusicMax

@@ -12,6 +12,7 @@
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/shader.h"
+#include "runtime/gfx/sprites.h"
 #include "runtime/input.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
@@ -24,6 +25,8 @@ constexpr double kLastCreateTime = 348;  // 5:48 AM: created later, she leaves a
 constexpr double kCounterX = 378, kCounterY = 66;
 // Frames of the counter: its plate, the tens digits 1 and 2, then the ones digits 0 to 9.
 constexpr int kCounterPlate = 0, kFirstOnesFrame = 3;
+
+constexpr const char* kMinionsGroup = "Minions";
 
 const rt::SpriteRef sCameras_Baby{"sCameras_Baby"};
 const rt::SpriteRef sWumbitCounter{"sWumbitCounter"};
@@ -42,7 +45,13 @@ std::vector<int> wumbit_counter_frames(int n) {
 oBaby::oBaby() : RosterObject(anim::Carnivelle) {}
 
 void oBaby::reset() {
-  if (global::Timer > kLastCreateTime) rt::instance_destroy(this);
+  if (global::Timer > kLastCreateTime) {
+    rt::instance_destroy(this);
+    return;
+  }
+  // The minions' sheet is as big as the monitor's own: made as the office starts, apart from the monitor's
+  // pictures that the title card makes a little at a time, and before any minion is out.
+  rt::texturegroup_load(kMinionsGroup);
 }
 
 void oBaby::tick() {

@@ -14,8 +14,8 @@ class oBaby : public RosterObject {
  public:
   oBaby();
 
-  static constexpr int kPlaces = 32;  // 4 on each of the eight cameras
-  static constexpr int kCounterCamera = 7;
+  static constexpr int kPlaces = 32;        // 4 on each of the eight cameras
+  static constexpr int kCounterCamera = 7;  // where she sits with the counter
 
   bool Initialize = true;  // the minions are still to be placed
   int WumbitsLeft = 0;
