@@ -237,11 +237,6 @@ struct NightmareBBLink : TypeLink {
   const FieldLink Camera = field("Camera");
 };
 inline const NightmareBBLink oNightmareBB{"oNightmareBB"};
-struct WumbitLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Camera = field("Camera");
-};
-inline const WumbitLink oWumbit{"oWumbit"};
 struct JollockTobbinLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Mode = field("Mode");
@@ -280,15 +275,6 @@ struct FizzlewickLink : TypeLink {
 };
 inline const FizzlewickLink oFizzlewick{"oFizzlewick"};
 
-// The music box and its warning.
-struct DazuvodezoLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink ShowWarning = field("ShowWarning");
-  const FieldLink MusicTimer = field("MusicTimer");
-  const FieldLink MusicMax = field("MusicMax");
-};
-inline const DazuvodezoLink oDazuvodezo{"oDazuvodezo"};
-
 // The vent crawlers the map shows; the Death Coin also looks for one in the office.
 inline const VentCrawlerLink oBB{"oBB"};
 inline const VentCrawlerLink oJJ{"oJJ"};
@@ -302,28 +288,8 @@ struct MrGorrumLink : VentCrawlerLink {
 };
 inline const MrGorrumLink oMrGorrum{"oMrGorrum"};
 
-// The 6 AM strikers; the rival of the arcade also posts scores, the baby sends out its wumbits.
-inline const TypeLink oGnawley{"oGnawley"};
-struct BabyLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink WumbitsLeft = field("WumbitsLeft");
-};
-inline const BabyLink oBaby{"oBaby"};
-struct ToyTobbinLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Active = field("Active");
-  const FieldLink TyboScores = field("TyboScores");
-};
-inline const ToyTobbinLink oToyTobbin{"oToyTobbin"};
-
-// The shop's other keeper, the rabbit mask over the monitor, the TV's countdown and the King's Prize's
-// deadly prize.
+// The shop's other keeper, the TV's countdown and the King's Prize's deadly prize.
 inline const TypeLink oSnerkle{"oSnerkle"};
-struct VexhopLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink FlipsLeft = field("FlipsLeft");
-};
-inline const VexhopLink oVexhop{"oVexhop"};
 struct CandyLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink WaitTime = field("WaitTime");

@@ -6,6 +6,12 @@
 #include "roster/art/roster_figures.h"
 #include "roster/contract.h"
 #include "roster/descriptions.h"
+#include "roster/monitor_costs/dazuvodezo.h"
+#include "roster/monitor_costs/vexhop.h"
+#include "roster/strikers/art/counter_art.h"
+#include "roster/strikers/carnivelle.h"
+#include "roster/strikers/gnawley.h"
+#include "roster/strikers/toy_tobbin.h"
 
 namespace game {
 
@@ -13,6 +19,7 @@ void register_roster() {
   load_animatronic_table();
   load_descriptions();
   load_camera_art();
+  load_score_targets();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -20,6 +27,14 @@ void register_roster() {
   register_roster_contract();
   register_descriptions();
   register_roster_art();
+  register_striker_art();
+
+  rt::register_type<oToyTobbin>();
+  rt::register_type<oGnawley>();
+  rt::register_type<oBaby>();
+  rt::register_type<oWumbit>();
+  rt::register_type<oDazuvodezo>();
+  rt::register_type<oVexhop>();
 }
 
 }  // namespace game

@@ -4,24 +4,15 @@
 #include "named_ids.h"
 #include "office/night/office_actions.h"
 #include "office/shop/items/passive_items.h"
+#include "office/shop/shop_catalogue.h"
+#include "roster/strikers/carnivelle.h"
+#include "roster/strikers/gnawley.h"
+#include "roster/strikers/toy_tobbin.h"
 
 namespace rostertest {
 namespace {
 
 constexpr int kStrikerIds[3] = {anim::Gnawley, anim::Carnivelle, anim::ToyTobbin};  // asked in this order
-
-// A 6 AM striker: strikes at 6 AM while Pending is set.
-template <int N>
-class Striker : public game::RosterObject {
-  ROSTERTEST_ADOPTED(game::RosterObject)
- public:
-  Striker() : game::RosterObject(kStrikerIds[N]) {}
-  bool Pending = true;
-
- protected:
-  void tick() override {}
-  bool strikes_at_6AM() override { return Pending; }
-};
 
 // A one-timer: the controller hands it its time.
 template <int N>
@@ -43,22 +34,28 @@ bool adopt_as(int id) {
 
 class SixAM : public RosterNight {
  protected:
-  void SetUp() override {
-    RosterNight::SetUp();
-    boot();
-    bool strikers =
-        adopt<Striker<0>>("oGnawley") && adopt<Striker<1>>("oBaby") && adopt<Striker<2>>("oToyTobbin");
-    if (!strikers) GTEST_SKIP() << "the 6 AM strikers have their own objects now";
-  }
-  // A numbered night one frame before 6 AM, with the strikers at these levels (0: not taking part).
+  // A numbered night one frame before 6 AM, with the strikers at these levels (0: not taking part), each
+  // with its task undone: the lumber for sale, minions out, no target beaten.
   void night_at_5_59(std::array<int, 3> levels, int beartraps) {
     NightSetup s;
     s.night = game::NightValue(3);
     start(s);
     for (int n = 0; n < 3; ++n)
       global::AILevels[static_cast<size_t>(kStrikerIds[n])] = levels[static_cast<size_t>(n)];
+    run(1);
     for (int i = 0; i < beartraps; ++i) rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
     global::Timer = 359.99;
+  }
+  // Each striker's task done: the lumber bought, the minions clicked away, a target beaten.
+  void settle(int id) {
+    if (id == anim::Gnawley) {
+      if (auto* lumber = first<game::oGnawley>()->lumber()) rt::instance_destroy(lumber);
+    } else if (id == anim::Carnivelle) {
+      rt::instance_destroy_all<game::oWumbit>();
+      first<game::oBaby>()->WumbitsLeft = 0;
+    } else {
+      first<game::oToyTobbin>()->Active = false;
+    }
   }
   std::vector<int> attackers() const {
     std::vector<int> out;
@@ -69,9 +66,9 @@ class SixAM : public RosterNight {
 
 TEST_F(SixAM, EveryRosterTypeIncludingTheStrikersIsPlacedOnce) {
   night_at_5_59({5, 5, 5}, 0);
-  EXPECT_EQ(count<Striker<0>>(), 1);
-  EXPECT_EQ(count<Striker<1>>(), 1);
-  EXPECT_EQ(count<Striker<2>>(), 1);
+  EXPECT_EQ(count<game::oGnawley>(), 1);
+  EXPECT_EQ(count<game::oBaby>(), 1);
+  EXPECT_EQ(count<game::oToyTobbin>(), 1);
 }
 
 TEST_F(SixAM, TwoBeartrapsBlockTwoStrikersAndTheNightIsWon) {
@@ -98,7 +95,7 @@ TEST_F(SixAM, OneBeartrapAndTwoStrikersTheSecondKills) {
 
 TEST_F(SixAM, AStrikerWithoutItsLevelOrItsTaskDoesNotStrike) {
   night_at_5_59({0, 5, 0}, 0);
-  first<Striker<1>>()->Pending = false;
+  settle(anim::Carnivelle);
   run(1);
   EXPECT_TRUE(attacks().empty());
   EXPECT_EQ(h->room(), "NightClear");
@@ -115,7 +112,8 @@ TEST_F(SixAM, TheTokenDebtComesFirstAndNoStrikerActsAfterIt) {
 
 TEST_F(SixAM, AStrikerAnswersNoWhileAJumpscareShows) {
   night_at_5_59({5, 0, 0}, 0);
-  auto* gnawley = first<Striker<0>>();
+  auto* gnawley = first<game::oGnawley>();
+  ASSERT_NE(gnawley->lumber(), nullptr);
   game::jumpscare(anim::Skarvo);
   EXPECT_FALSE(gnawley->jumpscare_at_6AM());
 }

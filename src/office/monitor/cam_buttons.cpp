@@ -19,12 +19,16 @@
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "roster/animatronic_table.h"
+#include "roster/monitor_costs/dazuvodezo.h"
+#include "roster/strikers/carnivelle.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/collision.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/shader.h"
+#include "runtime/gfx/sprite_registry.h"
+#include "runtime/gfx/sprites.h"
 #include "runtime/gfx/text.h"
 #include "runtime/input.h"
 #include "runtime/math.h"
@@ -82,11 +86,12 @@ void draw_label(double x, double y, const std::string& label) {
 }
 
 // The music box's warning of the Dazuvodezo.
-rt::Instance* music_box() {
-  return links::oDazuvodezo.first();
+oDazuvodezo* music_box() {
+  return rt::instance_first<oDazuvodezo>();
 }
 bool music_box_warning() {
-  return links::oDazuvodezo.ShowWarning.truthy(music_box());
+  const oDazuvodezo* box = music_box();
+  return box && box->ShowWarning;
 }
 
 // ---- The radar ----
@@ -149,9 +154,11 @@ void radar_rows(std::vector<std::pair<int, int>>& out) {
   }
   for (rt::Instance* a : tracked(oNightmareBB, anim::NightmareBB))
     if (oNightmareBB.HitsLeft.number(a) > 0) add(out, 15, oNightmareBB.Camera.integer(a));
-  for (rt::Instance* a : tracked(oBaby, anim::Carnivelle))
-    if (oBaby.WumbitsLeft.number(a) > 0) add(out, 16, 7);
-  for (rt::Instance* a : tracked(oWumbit, anim::Carnivelle)) add(out, 17, oWumbit.Camera.integer(a));
+  if (ai_level(anim::Carnivelle) > 0) {
+    for (const oBaby* a : rt::instances_of<oBaby>())
+      if (a->WumbitsLeft > 0) add(out, 16, oBaby::kCounterCamera);
+    for (const oWumbit* a : rt::instances_of<oWumbit>()) add(out, 17, a->Camera);
+  }
   for (rt::Instance* a : tracked(oJollockTobbin, anim::JollockTobbin)) {
     if (oJollockTobbin.Mode.text(a) == "Waiting") continue;
     add(out, 18, hall_camera(oJollockTobbin.Side.integer(a)));
@@ -285,6 +292,23 @@ bool hitbox_over(const rt::Instance& control) {
   // Every control on the monitor asks each frame, the hit box unmoved between them.
   static rt::MaskMemo pointer;
   return rt::masks_overlap(pointer.of(*h), rt::instance_mask(control));
+}
+
+bool hitbox_over_frame(int sprite, double frame, double x, double y) {
+  oMouseHitbox* h = rt::instance_first<oMouseHitbox>();
+  const rt::gfx::Image* pixels = rt::sprite_frame_pixels(sprite, frame);
+  if (!h || !pixels) return false;
+  rt::Mask m = rt::instance_mask(*h);
+  if (!m.valid) return false;
+  double left = x - rt::sprite_get_xoffset(sprite), top = y - rt::sprite_get_yoffset(sprite);
+  int x0 = std::max(0, static_cast<int>(std::floor(m.left - left)));
+  int y0 = std::max(0, static_cast<int>(std::floor(m.top - top)));
+  int x1 = std::min(pixels->w - 1, static_cast<int>(std::ceil(m.right - left)) - 1);
+  int y1 = std::min(pixels->h - 1, static_cast<int>(std::ceil(m.bottom - top)) - 1);
+  for (int py = y0; py <= y1; ++py)
+    for (int px = x0; px <= x1; ++px)
+      if (rt::gfx::pixel_alpha(pixels->at(px, py)) > 0) return true;
+  return false;
 }
 
 bool clicked_on_monitor(const rt::Instance& control) {
@@ -433,10 +457,7 @@ void oCamButtonSpecial::step_reset_music(bool pressed) {
   bool shown = system_shown(monitor_system::kCameras) && music_box_on_its_camera();
   y = shown ? BaseY : BaseY + kHiddenDrop;
   if (!pressed || !shown) return;
-  rt::Instance* box = music_box();
-  const links::DazuvodezoLink& music = links::oDazuvodezo;
-  if (music.MusicTimer.number(box) <= 10) fuzz_up(6);
-  music.MusicTimer.set(box, music.MusicMax.number(box));
+  if (oDazuvodezo* box = music_box()) box->wind();
   play(sfxClick);
 }
 
@@ -478,11 +499,9 @@ void oCamButtonSpecial::on_draw() {
   const double right = x + kSpecialButtonWidth * image_xscale, bottom = y + kSpecialButtonHeight;
 
   if (Text == special_button::kResetMusic) {
-    if (rt::Instance* box = music_box(); box && camera_shown(6)) {
-      if (music_box_warning()) rt::draw_sprite(sDazuvodezoWarning, 1, right, bottom);
-      const links::DazuvodezoLink& music = links::oDazuvodezo;
-      draw_pie(x + 104, y + 11, std::ceil(music.MusicTimer.number(box)), music.MusicMax.number(box), kPieGrey,
-               8, 1);
+    if (const oDazuvodezo* box = music_box(); box && camera_shown(oDazuvodezo::kCamera)) {
+      if (box->ShowWarning) rt::draw_sprite(sDazuvodezoWarning, 1, right, bottom);
+      draw_pie(x + 104, y + 11, std::ceil(box->MusicTimer), box->MusicMax, kPieGrey, 8, 1);
     }
   } else if (Text == monitor_system::kCameras) {
     if (!system_shown(monitor_system::kCameras) && music_box_warning())

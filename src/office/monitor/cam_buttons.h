@@ -90,6 +90,9 @@ void place_for_system(rt::Instance& control, double base_y, const std::string& s
 bool clicked_on_monitor(const rt::Instance& control);
 // True while the hitbox overlaps the control.
 bool hitbox_over(const rt::Instance& control);
+// True while the hitbox overlaps a drawn pixel of the sprite's frame drawn at (x, y): a picture the size
+// of the camera feed is hit only where it shows something.
+bool hitbox_over_frame(int sprite, double frame, double x, double y);
 
 // Every radar mark of this frame as (icon, camera), in the order of the radar table.
 std::vector<std::pair<int, int>> radar_marks();

@@ -18,6 +18,7 @@
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
 #include "roster/animatronic_table.h"
+#include "roster/strikers/toy_tobbin.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -121,13 +122,10 @@ void set_text_style(int font) {
 
 // The rival's score for a game while it plays tonight, none otherwise.
 std::optional<double> rival_score(int game) {
-  const links::ToyTobbinLink& link = links::oToyTobbin;
-  rt::Instance* rival = link.first();
-  if (!rival || ai_level(anim::ToyTobbin) <= 0 || !link.Active.truthy(rival)) return std::nullopt;
-  rt::ValueArray scores = link.TyboScores.array(rival);
-  if (game < 0 || game >= static_cast<int>(scores.size()) || !scores[static_cast<size_t>(game)].is_number())
-    return std::nullopt;
-  return scores[static_cast<size_t>(game)].number();
+  const oToyTobbin* rival = rt::instance_first<oToyTobbin>();
+  if (!rival || ai_level(anim::ToyTobbin) <= 0 || !rival->Active) return std::nullopt;
+  if (game < 0 || game >= static_cast<int>(rival->TyboScores.size())) return std::nullopt;
+  return rival->TyboScores[static_cast<size_t>(game)];
 }
 
 }  // namespace

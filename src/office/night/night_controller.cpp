@@ -34,6 +34,9 @@
 #include "office/shop/items/passive_items.h"
 #include "office/view/office_view.h"
 #include "roster/animatronic_table.h"
+#include "roster/strikers/carnivelle.h"
+#include "roster/strikers/gnawley.h"
+#include "roster/strikers/toy_tobbin.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
@@ -72,8 +75,15 @@ const rt::SoundRef musNightCustom[6] = {rt::SoundRef{"musNightCustom1"}, rt::Sou
                                         rt::SoundRef{"musNightCustom3"}, rt::SoundRef{"musNightCustom4"},
                                         rt::SoundRef{"musNightCustom5"}, rt::SoundRef{"musNightCustom6"}};
 
-// The animatronics that may strike at 6 AM; each strike takes a beartrap.
-const TypeLink* const kSixAMStrikers[] = {&links::oGnawley, &links::oBaby, &links::oToyTobbin};
+// The strikes at 6 AM of every instance of T that exists as the question begins.
+template <class T>
+int strikes_at_6AM() {
+  int strikes = 0;
+  rt::with<T>([&](T* striker) {
+    if (striker->jumpscare_at_6AM()) ++strikes;
+  });
+  return strikes;
+}
 
 void play(int sound, double priority = 10) {
   if (sound >= 0) rt::audio_play_sound(sound, priority, false);
@@ -396,14 +406,14 @@ void oCamera::check_6AM() {
       jumpscare(anim::Gillick, 0);
       Block6AMTransition = true;
     }
-    for (const TypeLink* striker : kSixAMStrikers) {
-      striker->each([&](rt::Instance* i) {
-        if (auto* s = dynamic_cast<SixAMStriker*>(i); s && s->jumpscare_at_6AM()) --tanks;
-      });
-    }
+    // Each strike takes a beartrap; asked in this order.
+    tanks -= strikes_at_6AM<oGnawley>();
+    tanks -= strikes_at_6AM<oBaby>();
+    tanks -= strikes_at_6AM<oToyTobbin>();
     if (tanks < 0) Block6AMTransition = true;
   }
-  if (BossMode == boss_mode::kFinalStage) {
+  // The final stage's score and ending wait, as the win does, until no jumpscare shows.
+  if (BossMode == boss_mode::kFinalStage && !jumpscare_showing()) {
     int score = 21 + rt::instance_number<oShopItem_GrumwaldHeart>();
     if (global::BossHiScores.size() > boss_record::kFinalBoss && global::Difficulty >= 0 &&
         global::Difficulty < static_cast<int>(global::BossHiScores[boss_record::kFinalBoss].size())) {

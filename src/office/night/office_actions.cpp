@@ -30,6 +30,7 @@
 #include "roster/descriptions.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"
+#include "runtime/gfx/draw.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/instance.h"
@@ -67,7 +68,11 @@ int copy_of_screen() {
   return rt::sprite_create_from_surface(surf, 0, 0, rt::surface_get_width(surf), rt::surface_get_height(surf),
                                         false, false, 0, 0);
 }
-void draw_camera_frame(double /*frame*/, double /*x*/, double /*y*/) {}
+// The shared sheet of the animatronics seen on the cameras.
+const rt::SpriteRef sCameraAnimatronics{"sCameraAnimatronics"};
+void draw_camera_frame(double frame, double x, double y) {
+  rt::draw_sprite(sCameraAnimatronics, frame, x, y);
+}
 
 int sound(const char* name) {
   return rt::audio_get_index(name);

@@ -20,6 +20,7 @@
 #include "office/view/office_box.h"
 #include "office/view/office_pointer.h"
 #include "roster/animatronic_table.h"
+#include "roster/monitor_costs/vexhop.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/matrix.h"
@@ -128,13 +129,11 @@ void draw_stare(const oCamera& c) {
 
 // The rabbit mask counts the raisings of the monitor; from ten flips left it glitches over the monitor.
 void rabbit_mask(oCamera& c, double monitor_slide) {
-  const links::VexhopLink& mask = links::oVexhop;
-  rt::Instance* vex = mask.first();
+  oVexhop* vex = rt::instance_first<oVexhop>();
   if (global::CamUp) {
     if (!c.ShowVexhop && vex && global::AILevels.size() > anim::Vexhop &&
         global::AILevels[anim::Vexhop] > 0) {
-      double flips = mask.FlipsLeft.number(vex) - 1;
-      mask.FlipsLeft.set(vex, rt::Value(flips));
+      int flips = --vex->FlipsLeft;
       if (flips <= 10) {
         if (flips == 10 && voc_Vexhop_LaughAppear >= 0)
           rt::audio_play_sound(voc_Vexhop_LaughAppear, 5, false, 0.5);
@@ -147,7 +146,7 @@ void rabbit_mask(oCamera& c, double monitor_slide) {
     c.ShowVexhop = false;
   }
   if (!c.ShowVexhop || !vex) return;
-  double flips = mask.FlipsLeft.number(vex);
+  int flips = vex->FlipsLeft;
   if (flips > 10) return;
   const int lives_h = rt::sprite_get_height(sVexhopLives);
   for (int top = 0; top < kUiHeight;) {

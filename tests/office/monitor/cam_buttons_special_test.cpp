@@ -86,10 +86,9 @@ TEST_F(SpecialButtons, TheHeaterIsOnlyOnTheVentMap) {
 
 TEST_F(SpecialButtons, ResetMusicRewindsTheMusicBoxOnItsCameraAndRaisesTheStaticWhenLow) {
   start();
-  auto* box = rt::instance_first<oDazuvodezo>();  // active: salvaged by the run from the start
+  auto* box = rt::instance_first<game::oDazuvodezo>();  // active: salvaged by the run from the start
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(game::character_active(anim::Dazuvodezo));
-  box->MusicMax = 20;
   raise();
   EXPECT_EQ(special(special::kResetMusic)->y, 5 + 360);
   EXPECT_EQ(special(special::kControlledShock)->x, 885);
@@ -107,7 +106,8 @@ TEST_F(SpecialButtons, ResetMusicRewindsTheMusicBoxOnItsCameraAndRaisesTheStatic
     h->run(20);
     clear_sounds();
     click(middle_of(special::kResetMusic));
-    EXPECT_EQ(box->MusicTimer, 20);
+    EXPECT_EQ(box->MusicTimer, box->MusicMax);
+    EXPECT_EQ(box->MusicMax, 60) << "a full box at level 0";
     EXPECT_EQ(ui()->FuzzDegree > 0.5, c.static_up);
     EXPECT_EQ(started_sounds(), (std::vector<std::string>{"sfxClick"}));
   }

@@ -3,6 +3,7 @@
 #include "named_ids.h"
 #include "office/night/night_fixture.h"
 #include "office/shop/shop_support.h"
+#include "roster/strikers/toy_tobbin.h"
 
 namespace shoptest {
 namespace {
@@ -195,9 +196,10 @@ TEST_F(Games, ThePageWritesTheRunningGamesDescriptionAndScores) {
 TEST_F(Games, TheRivalsScoreToBeatWhileItPlaysTonight) {
   start([] { global::Night = 3; });
   rt::instance_create_layer<oMinigame_TobbinPollisweep>(-256, -256, "CameraView");
-  auto* rival = rt::instance_first<oToyTobbin>();  // placed with the roster
+  auto* rival = rt::instance_first<game::oToyTobbin>();  // placed with the roster
   ASSERT_NE(rival, nullptr);
   rival->TyboScores[0] = 95;
+  rival->Active = false;
   global::AILevels[anim::ToyTobbin] = 4;
   EXPECT_EQ(game::games_page_texts().score_to_beat, "SCORE TO BEAT: -") << "not active yet";
   rival->Active = true;

@@ -169,7 +169,7 @@ TEST_F(MonitorRender, RadarIconsPackTighterPastFourAndTheFirstAddedLiesOnTop) {
 TEST_F(MonitorRender, WarningMarksSitAtTheirButtonsCorners) {
   start({}, true);
   raise_fully();
-  rt::instance_first<oDazuvodezo>()->ShowWarning = true;
+  rt::instance_first<game::oDazuvodezo>()->MusicTimer = 10;  // the warning lit
   auto* boss = rt::instance_create_depth<oSalvage>(0, 0, 0);
   boss->BreakerWarnings = {3};
   boss->VentWarningTimer = 20;  // the second quarter of the second

@@ -16,7 +16,6 @@ void register_standins() {
   rt::register_type<oPhantoms>();
   rt::register_type<oJollockTobbin>();
   rt::register_type<oDoravel>();
-  rt::register_type<oDazuvodezo>();
   rt::register_type<oJunkabelle>();
   rt::register_type<oRufflin>();
   rt::register_type<oFizzlewick>();

@@ -18,6 +18,7 @@
 #include "office/night/night_state.h"
 #include "rooms/game_boot.h"
 #include "roster/contract.h"
+#include "roster/monitor_costs/dazuvodezo.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
@@ -52,7 +53,6 @@ MONITORTEST_STANDIN(oSkrindle)
 MONITORTEST_STANDIN(oPhantoms)
 MONITORTEST_STANDIN(oJollockTobbin)
 MONITORTEST_STANDIN(oDoravel)
-MONITORTEST_STANDIN(oDazuvodezo)
 MONITORTEST_STANDIN(oJunkabelle)
 MONITORTEST_STANDIN(oRufflin)
 MONITORTEST_STANDIN(oFizzlewick)

@@ -19,7 +19,15 @@ namespace {
 TEST_F(NightTest, AWholeNightThroughTheBinaryEndsAt6AMWithItsEarnings) {
   const std::string kDump = "room,frame,Timer,Power,Tokens,RunEarnings,Jumpscare";
   std::string script = dir + "/fan.txt";
-  std::ofstream(script) << "# the fan, once\n1 tap X\n";
+  // The music box, wound every 45 seconds from the start of its music: the monitor up for six frames
+  // each time, on camera 6, a click on "Reset Music" and down again.
+  constexpr int kWindings = 7, kMonitorFrames = 6 * kWindings;
+  {
+    std::ofstream out(script);
+    out << "# the fan, once\n1 tap X\n";
+    for (int w = 0, f = 5000; w < kWindings; ++w, f += 2700)
+      out << f << " tap S\n" << f + 2 << " tap 6\n" << f + 4 << " click left 302 15\n" << f + 6 << " tap S\n";
+  }
   const std::string night = "--room Office --set Night=1 --set 'Upgrades=[21]' --input " + script;
 
   nlohmann::json before = run_binary(dir, night + " --frames 21599", kDump);
@@ -33,10 +41,11 @@ TEST_F(NightTest, AWholeNightThroughTheBinaryEndsAt6AMWithItsEarnings) {
   EXPECT_GE(d["Timer"].get<double>(), 360);
   EXPECT_EQ(d["Jumpscare"], 0) << "nobody died";
   double power = d["Power"].get<double>(), tokens = d["Tokens"].get<double>();
-  EXPECT_NEAR(power, 100 - 21600 * 0.8 / 180, 1e-6) << "the fan alone, with night 1's refund";
+  EXPECT_NEAR(power, 100 - (21600 + kMonitorFrames) * 0.8 / 180, 1e-6)
+      << "the fan and the windings' monitor, with night 1's refund";
   EXPECT_EQ(tokens, 15);
   EXPECT_DOUBLE_EQ(d["RunEarnings"].get<double>(), game::night_earnings(power, tokens));
-  EXPECT_DOUBLE_EQ(d["RunEarnings"].get<double>(), 0.4 + 1.5);
+  EXPECT_DOUBLE_EQ(d["RunEarnings"].get<double>(), 0.38 + 1.5);
 
   nlohmann::json run = run_file();
   EXPECT_EQ(run["_StartRoom"], rt::rooms::index_of("MidnightCutscnes"));
@@ -117,6 +126,38 @@ TEST_F(NightTest, TheFinalStageEndsAt6AMWithItsScore) {
     EXPECT_TRUE(cam()->Freeze);
     h->run(10);
     EXPECT_EQ(h->room(), "Office") << "the ending scare takes over";
+  }
+}
+
+// The final boss's ending, built with the bosses; a stand-in of that name counts its creations until then.
+class oEndingScareStandIn : public rt::Instance {
+ public:
+  using Parent = rt::Instance;
+  static rt::TypeInfo& static_type() {
+    static rt::TypeInfo& t = rt::make_type<oEndingScareStandIn>("oGrumwald_EndingScare");
+    return t;
+  }
+};
+
+TEST_F(NightTest, AJumpscareShowingAt6AMOfTheFinalStageMakesNoScoreAndNoEndingScare) {
+  for (bool caught : {false, true}) {
+    SCOPED_TRACE(caught ? "caught" : "not caught");
+    start([] {
+      global::Night = game::NightValue(6);
+      global::Route = game::route::kUltimate;
+      global::Difficulty = 2;
+      global::BossHiScores = {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 15, 0, 0}};
+      global::ThisBossHiScore = -1;
+    });
+    rt::TypeInfo* ending = rt::find_type("oGrumwald_EndingScare");
+    if (!ending) ending = &rt::register_type<oEndingScareStandIn>();
+    ASSERT_EQ(cam()->BossMode, game::boss_mode::kFinalStage);
+    global::Timer = 359.99;
+    if (caught) game::jumpscare(anim::Skarvo, 1);
+    h->run(1);
+    EXPECT_EQ(global::ThisBossHiScore, caught ? -1 : 21);
+    EXPECT_EQ(global::BossHiScores[2][2], caught ? 15 : 21);
+    EXPECT_EQ(rt::World::get().collect(*ending).size(), caught ? 0u : 1u);
   }
 }
 

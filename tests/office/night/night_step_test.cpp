@@ -3,6 +3,7 @@
 // run down every frame.
 #include "named_ids.h"
 #include "office/night/night_fixture.h"
+#include "roster/monitor_costs/dazuvodezo.h"
 
 namespace nighttest {
 namespace {
@@ -58,6 +59,8 @@ TEST_F(NightTest, PowerHourHoldsThePowerForTheFirstGameHour) {
     global::Night = game::NightValue(3);
     global::Upgrades = upgrade_ids({Upgrade::PowerHour});
   });
+  rt::instance_destroy_all<game::oDazuvodezo>();  // no music box to wind: the night outlasts its music
+
   use(kMonitor);
   h->run(3599);
   EXPECT_EQ(global::Power, 100);
@@ -98,6 +101,8 @@ TEST_F(NightTest, ThePowerOutLocksTheToolsOpensTheDoorsAndDarkensTheOffice) {
 
 TEST_F(NightTest, WithoutTheFanTheHeatKillsOnceAndTheDeathIsSaved) {
   start([] { global::Night = game::NightValue(3); });
+  rt::instance_destroy_all<game::oDazuvodezo>();  // no music box to wind: the night outlasts its music
+
   h->run(4800);
   EXPECT_LT(global::Temperature, 40);
   EXPECT_FALSE(cam()->Freeze);

@@ -69,14 +69,6 @@ class oSnerkle : public rt::Instance {
   NG_OBJECT(oSnerkle, rt::Instance)
 };
 
-// The rival of the games page.
-class oToyTobbin : public rt::Instance {
-  NG_OBJECT(oToyTobbin, rt::Instance)
-  bool Active = false;
-  std::vector<double> TyboScores = std::vector<double>(11, 0);
-  NG_FIELDS(Active, TyboScores)
-};
-
 // The games' parent and three games; a game fills the handheld screen with one colour.
 class oMinigameParent : public rt::Instance {
   NG_OBJECT(oMinigameParent, rt::Instance)

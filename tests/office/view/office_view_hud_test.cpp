@@ -13,6 +13,7 @@
 #include "named_ids.h"
 #include "office/view/office_view_fixture.h"
 #include "roster/animatronic_table.h"
+#include "roster/monitor_costs/vexhop.h"
 #include "runtime/gfx/matrix.h"
 #include "runtime/reflect.h"
 
@@ -258,29 +259,14 @@ TEST_F(OfficeTest, StareFadesOutAndStopsItsStatic) {
   EXPECT_EQ(cam()->StareFrames, -180);
 }
 
-// The rabbit mask's counter lives on its roster object; a stand-in with that field serves until it is
-// part of the game.
-class oVexhopStandIn : public rt::Instance {
- public:
-  using Parent = rt::Instance;
-  static rt::TypeInfo& static_type() {
-    static rt::TypeInfo& t = rt::make_type<oVexhopStandIn>("oVexhop");
-    return t;
-  }
-  double FlipsLeft = 11;
-  NG_FIELDS(FlipsLeft)
-};
-
 TEST_F(OfficeTest, EachRaisingOfTheMonitorCountsOneRabbitFlip) {
   start();
-  rt::TypeInfo* vex_type = rt::find_type("oVexhop");
-  if (!vex_type) vex_type = &rt::register_type<oVexhopStandIn>();
-  rt::Instance* vex = rt::World::get().first(*vex_type);
-  if (!vex) vex = rt::World::get().create(*vex_type, 0, 0, 0);
-  ASSERT_TRUE(vex->set_field("FlipsLeft", rt::Value(11.0)));
+  auto* vex = rt::instance_first<game::oVexhop>();  // placed with the roster
+  ASSERT_NE(vex, nullptr);
+  vex->FlipsLeft = 11;
   global::AILevels[anim::Vexhop] = 5;
   h->run(2);
-  auto flips = [&] { return vex->get_field("FlipsLeft")->number(); };
+  auto flips = [&] { return vex->FlipsLeft; };
   auto raise_and_lower = [&] {
     rt::audio::clear_trace();
     h->tap(viewtest::monitor_key());
@@ -298,7 +284,7 @@ TEST_F(OfficeTest, EachRaisingOfTheMonitorCountsOneRabbitFlip) {
   EXPECT_EQ(flips(), 9);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "voc_Vexhop_LaughAppear"), 0);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "sfxVexhopBlip"), 1);
-  ASSERT_TRUE(vex->set_field("FlipsLeft", rt::Value(1.0)));
+  vex->FlipsLeft = 1;
   heard = raise_and_lower();
   EXPECT_EQ(flips(), 0);
   EXPECT_NE(std::find(heard.begin(), heard.end(), "voc_Vexhop_LaughEnd"), heard.end());

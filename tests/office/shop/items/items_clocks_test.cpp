@@ -7,6 +7,7 @@
 #include "office/shop/items/golden_cupcake.h"
 #include "office/shop/items/passive_items.h"
 #include "office/shop/shop_support.h"
+#include "roster/monitor_costs/dazuvodezo.h"
 
 namespace shoptest {
 namespace {
@@ -110,6 +111,8 @@ TEST_F(Items, ClocksTakeNoSlotAndNeverFillTheRow) {
 
 TEST_F(Items, ACupcakeSoldAfter401SecondsPays55AndItsTrophyAfter395Seconds54AndNone) {
   night();
+  rt::instance_destroy_all<game::oDazuvodezo>();  // no music box to wind: the night outlasts its music
+
   global::Tokens = 0;
   h->mouse(600, 300);
   // Two cupcakes bought for 15 tokens each, six seconds apart.

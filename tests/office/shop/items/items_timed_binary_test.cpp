@@ -16,7 +16,10 @@ nlohmann::json play(const std::string& dir, const std::string& script, int frame
   }
   return nighttest::run_binary(dir,
                                "--frames " + std::to_string(frames) +
-                                   " --room Office --set Night=3 --set 'Upgrades=[22]' --input " + file,
+                                   " --room Office --set Night=3 --set 'Upgrades=[22]'"
+                                   // a run without the music box, which these nights outlast
+                                   " --set 'AllTimeSalvages=[0,1,2,3]' --input " +
+                                   file,
                                dump);
 }
 

@@ -1,6 +1,7 @@
 // The AR Mask: switched on it takes a worn mask off and counts as the mask itself; the real mask stays
 // locked while it works; its overlay eases in, blinks over the last 5 timer units and goes with the item.
 #include "office/shop/items/items_fixture.h"
+#include "roster/monitor_costs/dazuvodezo.h"
 
 #include "foundation/settings.h"
 #include "runtime/gfx/surface.h"
@@ -52,6 +53,8 @@ TEST_F(ARMask, TakesAWornMaskOffAndLocksTheRealOneUntilItEnds) {
 
 TEST_F(ARMask, TheOverlayEasesInThenBlinksEveryQuarterUnitOverTheLastFive) {
   start_at_speed(1);
+  rt::instance_destroy_all<game::oDazuvodezo>();  // no music box to wind: the night outlasts its music
+
   auto* item = hold<oShopItem_ARMask>();
   click_slot(0);
   oMarriMask* m = rt::instance_first<oMarriMask>();

@@ -6,6 +6,7 @@
 #include "foundation/save_data.h"
 #include "named_ids.h"
 #include "office/shop/items/timed_item.h"
+#include "roster/monitor_costs/dazuvodezo.h"
 
 namespace itemstest {
 namespace {
@@ -28,6 +29,8 @@ TEST_F(TimedRun, EachItemWorksOneGameHourAtAnySpeed) {
   for (const Case& c : {Case{6, 601, 600}, Case{1, 3601, 3600}, Case{1.5, 2401, 2400}}) {
     SCOPED_TRACE(c.speedup);
     start_at_speed(c.speedup);
+    rt::instance_destroy_all<game::oDazuvodezo>();  // no music box to wind: the night outlasts its music
+
     auto* doors = hold<oShopItem_LaserDoors>();
     auto* mask = hold<oShopItem_ARMask>();
     auto* cone = hold<oShopItem_Snowcone>();

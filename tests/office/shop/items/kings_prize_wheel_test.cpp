@@ -185,6 +185,8 @@ TEST_F(PrizeTest, ItDropsInRisesAwayAndCountsAsHeldUntilGone) {
   start();
   rt::audio::clear_trace();
   oShopItem_KingsPrize* w = buy();
+  w->ItemChosen.Function =
+      game::KingsPrize::Nothing;  // a prize that holds nothing: the wheel is the only item
   EXPECT_EQ(started("sfxRoulette"), 1);
   rt::Ref<oShopItem_KingsPrize> ref(w);
   EXPECT_EQ(game::get_item_amount(), 1);
