@@ -87,9 +87,12 @@ void side_quad(double ax, double ay, double bx, double by, double z_top, double 
 }  // namespace
 
 void register_block_script() {
-  rt::shader_register("TransparencyShader", "", kTransparencyFragment);
-  rt::shader_register("TransparencyShaderAlpha", "", kTransparencyAlphaFragment);
-  rt::shader_register("BillboardShader", kBillboardVertex, kTransparencyFragment);
+  // All three discard what is clear, so a sprite drawn through them may leave its clear parts out.
+  rt::shader_set_discards_clear(rt::shader_register("TransparencyShader", "", kTransparencyFragment));
+  rt::shader_set_discards_clear(
+      rt::shader_register("TransparencyShaderAlpha", "", kTransparencyAlphaFragment));
+  rt::shader_set_discards_clear(
+      rt::shader_register("BillboardShader", kBillboardVertex, kTransparencyFragment));
   NG_GLOBAL(VertexFormat);
   NG_GLOBAL(WallColor);
 }

@@ -111,10 +111,10 @@ void reset_state() {
 void flush() {
   Core& c = core();
   if (c.verts.empty()) return;
-  // Untextured shapes at full alpha under normal blending replace what they cover: drawn unblended they
-  // give the same pixels, and blending is much of a software rasteriser's fill.
+  // Untextured shapes and opaque pictures at full alpha under normal blending replace what they cover:
+  // drawn unblended they give the same pixels, and blending is much of a software rasteriser's fill.
   const bool replaces =
-      c.st.shader == 0 && c.st.tex[0] == 0 && c.st.blend == Blend{} &&
+      c.st.shader == 0 && (c.st.tex[0] == 0 || c.batch_opaque) && c.st.blend == Blend{} &&
       std::all_of(c.verts.begin(), c.verts.end(), [](const Vertex& v) { return v.colour >> 24 == 0xFF; });
   if (SurfaceRec* s = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface)) {
     s->fresh = false;
@@ -127,12 +127,14 @@ void flush() {
       unblended.blend.enabled = false;
     }
     c.be->draw(replaces ? unblended : c.st, shader_def(c.st.shader), c.prim, c.verts.data(), c.verts.size());
+    if (c.be->trace && !c.be->trace->empty() && c.batch_label) c.be->trace->back().label = c.batch_label;
     c.stats.driver_draw_ms += c.be->driver_ms;
     c.be->driver_ms = 0;
   }
   c.stats.draw_calls++;
   c.stats.vertices += static_cast<long>(c.verts.size());
   c.verts.clear();
+  c.batch_opaque = true;
 }
 
 void clear_target(float r, float g, float b, float a, bool depth) {
@@ -177,6 +179,13 @@ Vertex* reserve(Prim prim, uint32_t tex, size_t n) {
     c.prim = prim;
   }
   if (c.verts.size() + n > kMaxBatch) flush();
+  if (c.verts.empty()) c.batch_label = c.next_label;
+  if (tex != 0) {
+    // Opaque pictures go in batches of their own where they could be drawn unblended.
+    if (!c.verts.empty() && c.batch_opaque != c.next_quad_opaque && c.st.shader == 0 && c.st.blend == Blend{})
+      flush();
+    if (!c.next_quad_opaque) c.batch_opaque = false;
+  }
   size_t old = c.verts.size();
   c.verts.resize(old + n);
   return c.verts.data() + old;

@@ -237,6 +237,12 @@ int shader_register(const std::string& name, std::string_view vertex_src, std::s
   return index;
 }
 
+void shader_set_discards_clear(int shader) {
+  Table& t = table();
+  if (shader <= 0 || shader >= static_cast<int>(t.defs.size())) return;
+  t.defs[static_cast<size_t>(shader)].discards_clear = true;
+}
+
 int shader_find(const std::string& name) {
   auto it = table().by_name.find(name);
   return it == table().by_name.end() ? -1 : it->second;

@@ -17,6 +17,7 @@
 
 #include "runtime/files.h"
 #include "runtime/gfx/core.h"
+#include "runtime/gfx/frame_layout.h"
 #include "runtime/gfx/picture_jobs.h"
 #include "runtime/gfx/placeholder.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -33,7 +34,15 @@ namespace {
 struct Cell {
   int page = 0;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  bool opaque = false;
+  std::vector<FrameBox> shown;  // empty: draw the whole frame
 };
+
+void lay_out(Cell& cell, const Image& img) {
+  FrameLayout layout = lay_out_frame(img);
+  cell.opaque = layout.opaque;
+  cell.shown = std::move(layout.shown);
+}
 
 struct SpriteGfx {
   bool has_pixels = false;   // frames hold every picture of the sprite
@@ -222,10 +231,14 @@ void upload_sparse_frame(SpriteGfx& g, const SpriteInfo& info, int f) {
   }
   uint32_t& page = g.pages[static_cast<size_t>(f)];
   if (page) return;
+  Cell& cell = g.cells[static_cast<size_t>(f)];
   if (g.has_pixels) {
+    lay_out(cell, g.frames[static_cast<size_t>(f)]);
     page = core().be->texture_create(g.frames[static_cast<size_t>(f)]);
   } else {
-    page = core().be->texture_create(make_placeholder_frame(info, f, owner_hook()));
+    Image made = make_placeholder_frame(info, f, owner_hook());
+    lay_out(cell, made);
+    page = core().be->texture_create(made);
   }
 }
 
@@ -237,6 +250,7 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
   if (g.frames.size() == 1) {
     g.pages.push_back(c.be->texture_create(g.frames[0]));
     g.cells.push_back(Cell{});
+    if (g.frames[0].w == w && g.frames[0].h == h) lay_out(g.cells.back(), g.frames[0]);
     return;
   }
   int max = std::min(8192, c.be->max_texture_size());
@@ -267,7 +281,8 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
       cell.v0 = static_cast<float>(py + 1) / page.h;
       cell.u1 = static_cast<float>(px + 1 + w) / page.w;
       cell.v1 = static_cast<float>(py + 1 + h) / page.h;
-      g.cells.push_back(cell);
+      lay_out(cell, *fr);
+      g.cells.push_back(std::move(cell));
     }
     g.pages.push_back(c.be->texture_create(page));
   }
@@ -370,6 +385,9 @@ bool sprite_frame_for_draw(int sprite, double frame, SpriteFrameRef& out) {
   out.h = info->height;
   out.xorig = info->xorigin;
   out.yorig = info->yorigin;
+  out.opaque = cell.opaque;
+  out.name = info->name.c_str();
+  out.shown = cell.shown.empty() ? nullptr : &cell.shown;
   return true;
 }
 
