@@ -2,6 +2,9 @@
 // square tiles, and a tile that shows nothing is skipped while one that is opaque throughout needs no
 // blending. A software rasteriser pays for every pixel a draw covers, so this is most of the cost of
 // the game's full-screen overlays, which are mostly clear, and of its walls, which are mostly opaque.
+// Drawn unturned, the tiles give the pixels of the whole picture, but for a sample that falls exactly on
+// the edge between two texels (a scale such as 1.5, or a position on a half pixel), which may take the
+// other of the two.
 #pragma once
 
 #include <vector>
