@@ -1,5 +1,5 @@
-// Big pictures drawn as their tiles: the clear tiles left out and the opaque ones drawn unblended, with
-// the same pixels as the whole picture drawn blended.
+// Big pictures drawn as their tiles (the clear tiles left out, the opaque ones unblended) give the pixels
+// of the whole picture drawn blended; a surface covered by an opaque picture is known to be opaque.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,6 +158,54 @@ TEST_F(DrawTest, ATiledPictureGivesThePixelsOfTheWholePictureAtFewerPixelsDrawn)
     EXPECT_EQ(differ, 0) << "pose at (" << p.x << ", " << p.y << ") angle " << p.angle;
   }
   rt::sprite_delete(spr);
+  std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, AnOpaquePictureCoveringASurfaceLeavesItKnownOpaque) {
+  char dir[] = "/tmp/ng_cover_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  int solid = make_sprite(dir, "sCoverSolid", {Image(64, 64, kRed)});
+  int glass = make_sprite(dir, "sCoverGlass", {Image(64, 64, kHalfGreen)});
+  struct Case {
+    const char* what;
+    std::function<void()> paint;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"an opaque picture stretched over it", [&] { rt::draw_sprite_stretched(solid, 0, 0, 0, 100, 80); },
+       true},
+      {"an opaque picture over half of it", [&] { rt::draw_sprite_stretched(solid, 0, 0, 0, 50, 80); },
+       false},
+      {"a see-through picture over it", [&] { rt::draw_sprite_stretched(glass, 0, 0, 0, 100, 80); }, false},
+      {"an opaque picture at half alpha",
+       [&] { rt::draw_sprite_stretched_ext(solid, 0, 0, 0, 100, 80, 0xFFFFFF, 0.5); }, false},
+      {"an opaque rectangle, then a see-through picture over it",
+       [&] {
+         rt::draw_set_colour(0x00FF00);
+         rt::draw_rectangle(-5, -5, 120, 90, false);
+         rt::draw_sprite(glass, 0, 10, 10);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    int surf = rt::surface_create(100, 80);
+    draw_frame([&] {
+      rt::surface_set_target(surf);
+      rt::draw_clear_alpha(0, 0);
+      c.paint();
+      rt::surface_reset_target();
+    });
+    EXPECT_EQ(rt::surface_is_opaque(surf), c.opaque) << c.what;
+    if (c.opaque) {
+      Pixels p = read_surface(surf);
+      for (uint32_t px : p.px) ASSERT_EQ(px >> 24, 255u) << c.what << ": the surface is opaque indeed";
+    }
+    rt::surface_free(surf);
+  }
   std::system((std::string("rm -rf ") + dir).c_str());
 }
 

@@ -154,6 +154,8 @@ uint32_t surface_texture_for_draw(int surf);
 void camera_2d(double x, double y, double w, double h, Matrix& view, Matrix& proj);
 // Resolves a Texture handle; false when it does not exist.
 bool resolve_texture(int tex, uint32_t& handle, int& w, int& h);
+// Whether a Texture handle is a surface's picture known to be opaque throughout.
+bool texture_is_opaque(int tex);
 void reset_surfaces();
 
 // Sprites (sprites.cpp).
