@@ -210,3 +210,27 @@ TEST_F(DrawTest, AnOpaquePictureCoveringASurfaceLeavesItKnownOpaque) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawTest, ASheetsClearFramesTakeNoRoomAndStillDrawAsClear) {
+  char dir[] = "/tmp/ng_sheet_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  // Frames 0 and 2 hold a block each; frame 1 is clear.
+  int spr = make_sprite(
+      dir, "sSheetTest",
+      {with_block(40, 30, 0, 0, 19, 29, kRed), Image(40, 30, 0), with_block(40, 30, 20, 0, 39, 29, kRed)});
+  for (int frame : {0, 1, 2}) {
+    draw_frame([&] {
+      rt::draw_clear(0x204060);
+      rt::draw_sprite(spr, frame, 10, 10);
+    });
+    Pixels p = app();
+    EXPECT_EQ(p.colour(15, 20), frame == 0 ? 0x0000FF : 0x204060) << "frame " << frame;
+    EXPECT_EQ(p.colour(45, 20), frame == 2 ? 0x0000FF : 0x204060) << "frame " << frame;
+  }
+  rt::sprite_delete(spr);
+  std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+}  // namespace

@@ -257,13 +257,36 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
   int cw = w + 2, ch = h + 2;
   int cols = std::max(1, max / cw), rows = std::max(1, max / ch);
   int per_page = cols * rows;
-  int n = static_cast<int>(g.frames.size());
+  // A frame that is clear throughout takes no room in the pages: it samples a small clear page of its own,
+  // which gives every draw of it the same pixels. A shared sheet leaves many of its frames clear.
+  g.cells.assign(g.frames.size(), Cell{});
+  std::vector<int> placed;
+  int clear_page = -1;
+  for (int f = 0; f < static_cast<int>(g.frames.size()); ++f) {
+    const Image& fr = g.frames[static_cast<size_t>(f)];
+    if (fr.w == w && fr.h == h &&
+        std::all_of(fr.px.begin(), fr.px.end(), [](uint32_t p) { return p == 0; })) {
+      if (clear_page < 0) {
+        clear_page = static_cast<int>(g.pages.size());
+        g.pages.push_back(c.be->texture_create(Image(2, 2, 0)));
+      }
+      Cell& cell = g.cells[static_cast<size_t>(f)];
+      cell.page = clear_page;
+      cell.u0 = cell.v0 = 0.25f;
+      cell.u1 = cell.v1 = 0.75f;
+      lay_out(cell, fr);
+    } else {
+      placed.push_back(f);
+    }
+  }
+  int n = static_cast<int>(placed.size());
   for (int first = 0; first < n; first += per_page) {
     int count = std::min(per_page, n - first);
     int pc = std::min(count, cols), pr = (count + cols - 1) / cols;
     Image page(pc * cw, pr * ch);
     for (int k = 0; k < count; ++k) {
-      const Image* fr = &g.frames[static_cast<size_t>(first + k)];
+      const int f = placed[static_cast<size_t>(first + k)];
+      const Image* fr = &g.frames[static_cast<size_t>(f)];
       Image fitted;
       if (fr->w != w || fr->h != h) fr = &(fitted = fr->resized(w, h));
       int px = (k % cols) * cw, py = (k / cols) * ch;
@@ -282,7 +305,7 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
       cell.u1 = static_cast<float>(px + 1 + w) / page.w;
       cell.v1 = static_cast<float>(py + 1 + h) / page.h;
       lay_out(cell, *fr);
-      g.cells.push_back(std::move(cell));
+      g.cells[static_cast<size_t>(f)] = std::move(cell);
     }
     g.pages.push_back(c.be->texture_create(page));
   }
