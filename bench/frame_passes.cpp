@@ -49,7 +49,10 @@ void print(const char* name, const std::vector<rt::gfx::PassCost>& passes) {
     std::string key = p.what + " " + p.target + (p.shader.empty() ? "" : " " + p.shader) +
                       (p.what == "draw" ? (p.blended ? " blended" : " opaque") : "");
     if (std::getenv("NG_EACH_PASS"))
-      key = std::to_string(order.size()) + " " + key + " " + std::to_string(p.vertices) + " tex " + p.texture;
+      key = std::to_string(order.size()) + " " + key + " " + std::to_string(p.vertices) + " tex " +
+            p.texture + " " + p.label + " box " + std::to_string(static_cast<int>(p.x0)) + "," +
+            std::to_string(static_cast<int>(p.y0)) + "-" + std::to_string(static_cast<int>(p.x1)) + "," +
+            std::to_string(static_cast<int>(p.y1));
     if (!groups.count(key)) order.push_back(key);
     groups[key].first++;
     groups[key].second += p.ms;
@@ -79,7 +82,8 @@ void BM_FramePasses(benchmark::State& state) {
   rt::gfx::set_pass_trace(false);
   static bool printed[3] = {false, false, false};
   const char* names[3] = {"office", "monitor up", "shop page"};
-  if (!printed[state.range(0)]) {
+  // Printed from a run long enough to have settled (the first runs are a few frames after the start).
+  if (!printed[state.range(0)] && state.iterations() >= 30) {
     printed[state.range(0)] = true;
     print(names[state.range(0)], last);
   }

@@ -87,9 +87,13 @@ void side_quad(double ax, double ay, double bx, double by, double z_top, double 
 }  // namespace
 
 void register_block_script() {
-  rt::shader_register("TransparencyShader", "", kTransparencyFragment);
-  rt::shader_register("TransparencyShaderAlpha", "", kTransparencyAlphaFragment);
-  rt::shader_register("BillboardShader", kBillboardVertex, kTransparencyFragment);
+  // All three discard what is clear, so a sprite drawn through them may leave its clear parts out; two
+  // write the texel times the colour, so an opaque picture drawn through them needs no blending.
+  const int transparency = rt::shader_register("TransparencyShader", "", kTransparencyFragment);
+  const int faded = rt::shader_register("TransparencyShaderAlpha", "", kTransparencyAlphaFragment);
+  const int billboard = rt::shader_register("BillboardShader", kBillboardVertex, kTransparencyFragment);
+  for (int s : {transparency, faded, billboard}) rt::shader_set_discards_clear(s);
+  for (int s : {transparency, billboard}) rt::shader_set_texel_times_colour(s);
   NG_GLOBAL(VertexFormat);
   NG_GLOBAL(WallColor);
 }

@@ -5,7 +5,9 @@
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/shader.h"
+#include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/surface.h"
+#include "runtime/math.h"
 
 namespace game {
 
@@ -65,6 +67,32 @@ void main() {
   out_Colour = vec4(v_Colour.rgb, texel.a * v_Colour.a);
 }
 )";
+
+// The darkness sprite (the base texture) with the highlight pass's test made on the world image: a
+// key-green world pixel comes out white and opaque, as the highlight drawn over the darkness would.
+const char* kDarknessHighlightsFragment = R"(
+uniform sampler2D u_BaseTexture;
+uniform sampler2D u_World;
+uniform vec2 u_WorldSize;
+in vec2 v_TexCoord;
+in vec4 v_Colour;
+in vec3 v_WorldPos;
+out vec4 out_Colour;
+const vec3 kKey = vec3(0.0, 1.0, 0.0);
+const float kTolerance = 48.0 / 255.0;
+
+void main() {
+  vec4 world = texture(u_World, v_WorldPos.xy / u_WorldSize);
+  vec3 d = abs(world.rgb - kKey);
+  if (world.a > 0.0 && max(d.r, max(d.g, d.b)) <= kTolerance) {
+    out_Colour = vec4(1.0, 1.0, 1.0, world.a);
+  } else {
+    out_Colour = texture(u_BaseTexture, v_TexCoord) * v_Colour;
+  }
+}
+)";
+
+const rt::ShaderRef shDarknessHighlights{"shDarknessHighlights"};
 
 void set_colour_uniform(int shader, const char* name, int colour) {
   int u = rt::shader_get_uniform(shader, name);
@@ -143,9 +171,34 @@ void oPalleteSwapTest::on_draw() {
   rt::shader_reset();
 }
 
+bool draw_darkness_with_highlights(int sprite, double frame, double x, double y, double scale, double alpha) {
+  const int app = rt::application_surface(), target = rt::surface_get_target();
+  const int w = rt::surface_get_width(target), h = rt::surface_get_height(target);
+  if (target < 0 || target == app || !rt::surface_exists(app) || !rt::surface_is_opaque(app) ||
+      rt::surface_get_width(app) != w || rt::surface_get_height(app) != h)
+    return false;
+  // The highlight pass is drawn whole-heartedly at the drawing alpha, with the default shader and blending.
+  if (rt::draw_get_alpha() < 1 || rt::shader_current() != -1 || rt::gpu_get_blendmode() != rt::bm_normal ||
+      scale <= 0)
+    return false;
+  const double left = x - rt::sprite_get_xoffset(sprite) * scale,
+               top = y - rt::sprite_get_yoffset(sprite) * scale;
+  if (left > 0 || top > 0 || left + rt::sprite_get_width(sprite) * scale < w ||
+      top + rt::sprite_get_height(sprite) * scale < h)
+    return false;
+  rt::shader_set(shDarknessHighlights);
+  rt::texture_set_stage(rt::shader_get_sampler_index(shDarknessHighlights, "u_World"),
+                        rt::surface_get_texture(app));
+  rt::shader_set_uniform_f(rt::shader_get_uniform(shDarknessHighlights, "u_WorldSize"), w, h);
+  rt::draw_sprite_ext(sprite, frame, x, y, scale, scale, 0, rt::c_white, alpha);
+  rt::shader_reset();
+  return true;
+}
+
 void register_palette_types() {
   rt::shader_register("shRecolor", "", kRecolorFragment);
   rt::shader_register("shGreenToWhite", "", kGreenToWhiteFragment);
+  rt::shader_register("shDarknessHighlights", "", kDarknessHighlightsFragment);
   rt::register_type<oScreenRecolorer>();
   rt::register_type<oPalleteSwapTest>();
 }

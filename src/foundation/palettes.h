@@ -62,6 +62,13 @@ void replace_color(int match1, int match2, int match3, int match4, int replace1,
 // Sets shRecolor with the base colours mapped onto a row (any four colours); the caller draws and resets.
 void set_recolour(const PaletteRow& row);
 
+// Onto the current target (the UI surface over a copy of the world image): frame `frame` of a darkness
+// sprite at (x, y) scaled by `scale` at `alpha`, then the world image's key-green pixels painted white
+// over it (the highlight pass). Done as one pass when the darkness covers the whole target and the
+// world image is opaque and of the target's size, which gives the same pixels as the two passes at half
+// the fill; false, having drawn nothing, when they must be drawn apart.
+bool draw_darkness_with_highlights(int sprite, double frame, double x, double y, double scale, double alpha);
+
 // Draws the application surface through shRecolor with a row of its own table from GUI begin on, and
 // leaves the shader set, so everything drawn in the GUI events of the frame after it is recoloured too
 // (until the next frame's pre-draw).

@@ -4,6 +4,8 @@
 // object swaps its one colour.
 #include "compositing_support.h"
 
+#include <cmath>
+
 #include "foundation/palettes.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -27,6 +29,17 @@ rt::gfx::Image test_card() {
                             rt::gfx::rgba(game::kKeyGreen), rt::gfx::rgba(kBaseColours[1], 128)};
   return image(32, 4, [&](int x, int) { return cols[x / 4]; });
 }
+
+// The default shader under a name of the test's: the runtime draws a sprite through it whole.
+const char* kPlainFragment = R"(
+in vec2 v_TexCoord;
+in vec4 v_Colour;
+uniform sampler2D u_BaseTexture;
+out vec4 out_Colour;
+void main() {
+  out_Colour = texture(u_BaseTexture, v_TexCoord) * v_Colour;
+}
+)";
 
 int shader(const char* name) {
   return rt::shader_find(name);
@@ -127,4 +140,79 @@ TEST_F(ComposeTest, ThePaletteTestObjectSwapsItsOneColour) {
   for (int k : {0, 2, 3}) EXPECT_EQ(p.colour(k * 4 + 1, 1), kBaseColours[static_cast<size_t>(k)]) << k;
   EXPECT_EQ(p.colour(17, 1), kPureRed);
   EXPECT_EQ(rt::shader_current(), -1) << "the default shader is back after its draw";
+}
+
+// The office's darkness and its key-green highlights in one pass give the pixels of the two passes, and
+// the one pass is refused where it would not.
+TEST_F(ComposeTest, DarknessWithHighlightsInOnePassMatchesTheTwoPasses) {
+  int card = make_sprite(dir, "sCard", test_card());
+  // A darkness like the flashlight's: clear at the centre, darker outwards, black at the rim.
+  rt::gfx::Image dark_img = image(1280, 720, [](int x, int y) {
+    double dx = (x - 640) / 640.0, dy = (y - 360) / 360.0;
+    int a = static_cast<int>(std::min(1.0, std::sqrt(dx * dx + dy * dy) * 3) * 255);
+    return rt::gfx::rgba(0, a);
+  });
+  int dark = gfxtest::make_sprite(dir, "sDarkTest", {dark_img}, 640, 360);
+  int plain = rt::shader_register("shComposeTestPlain", "", kPlainFragment);
+  auto world = [&](bool opaque) {
+    return [&, opaque] {
+      rt::draw_clear_alpha(0x404040, opaque ? 1 : 0);
+      for (int k = 0; k < 6; ++k)
+        rt::draw_sprite_ext(card, 0, 40 + k * 96, 30 + k * 50, 3, 8, 0, 0xFFFFFF, 1);
+    };
+  };
+  struct Pose {
+    double x, y, scale, alpha;
+  };
+  for (Pose pose : {Pose{320, 180, 1, 1}, Pose{100, 300, 1.5, 0.8}, Pose{600, 20, 1, 0.5}}) {
+    Pixels got[2];
+    bool combined = false;
+    for (int k = 0; k < 2; ++k) {
+      oHookPainter* p = painter(0);
+      p->world = world(true);
+      p->overlay = [&, k] {
+        rt::surface_reset_target();
+        game::initialize_ui_surface();
+        if (k == 0) {
+          combined = game::draw_darkness_with_highlights(dark, 0, pose.x, pose.y, pose.scale, pose.alpha);
+        } else {
+          rt::shader_set(plain);  // the darkness drawn whole, as the one pass draws it
+          rt::draw_sprite_ext(dark, 0, pose.x, pose.y, pose.scale, pose.scale, 0, 0xFFFFFF, pose.alpha);
+          rt::shader_set(shader("shGreenToWhite"));
+          rt::draw_surface(rt::application_surface(), 0, 0);
+          rt::shader_reset();
+        }
+      };
+      frame();
+      got[k] = read_surface(global::UISurface);
+      rt::instance_destroy(p);
+    }
+    ASSERT_TRUE(combined) << "a darkness covering the picture over an opaque world: one pass";
+    ASSERT_EQ(got[0].px.size(), got[1].px.size());
+    int differ = 0, white = 0;
+    for (size_t i = 0; i < got[0].px.size(); ++i) {
+      differ += got[0].px[i] != got[1].px[i];
+      white += (got[1].px[i] & 0xFFFFFF) == 0xFFFFFF;
+    }
+    EXPECT_GT(white, 0) << "the highlights show";
+    EXPECT_EQ(differ, 0) << "darkness at (" << pose.x << ", " << pose.y << ") scale " << pose.scale;
+  }
+  // Refused: a darkness that leaves part of the picture uncovered, a world that is not opaque.
+  struct Refusal {
+    const char* what;
+    bool opaque;
+    Pose pose;
+  };
+  for (Refusal r :
+       {Refusal{"uncovered", true, {0, 0, 0.25, 1}}, Refusal{"see-through world", false, {320, 180, 1, 1}}}) {
+    oHookPainter* p = painter(0);
+    p->world = world(r.opaque);
+    bool combined = true;
+    p->overlay = [&] {
+      combined = game::draw_darkness_with_highlights(dark, 0, r.pose.x, r.pose.y, r.pose.scale, r.pose.alpha);
+    };
+    frame();
+    EXPECT_FALSE(combined) << r.what;
+    rt::instance_destroy(p);
+  }
 }

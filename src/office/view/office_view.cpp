@@ -9,6 +9,7 @@
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
+#include "foundation/palettes.h"
 #include "foundation/run_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/type_links.h"
@@ -75,6 +76,18 @@ void draw_green_highlights() {
   rt::shader_set(shGreenToWhite);
   rt::draw_surface(app, 0, 0);
   rt::shader_reset();
+}
+
+// The darkness, then the key green turned white over it: one pass when it can be.
+void draw_darkness_and_highlights(const oCamera& c) {
+  if (c.CamAlpha == 1 && global::GoGreen) {
+    double mx = rt::clamp(rt::mouse_gui_x(), 0, kUiWidth), my = rt::clamp(rt::mouse_gui_y(), 0, kUiHeight);
+    if (draw_darkness_with_highlights(sFlashlight, global::Flashlight ? 1 : 0, mx, my, c.FlashlightPower,
+                                      global::Brightness))
+      return;
+  }
+  draw_darkness(c);
+  draw_green_highlights();
 }
 
 void draw_handheld(oCamera& c) {
@@ -341,8 +354,7 @@ void paint_office_ui(oCamera& c) {
   initialize_ui_surface();
   const bool office_shown = !c.Freeze || rt::instance_exists<oJumpscarePhantoms>();
   if (office_shown) {
-    draw_darkness(c);
-    draw_green_highlights();
+    draw_darkness_and_highlights(c);
     draw_handheld(c);
     draw_ar_mask(c);
     draw_heat();

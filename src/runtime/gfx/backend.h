@@ -80,6 +80,8 @@ struct ShaderDef {
   std::vector<std::string> samplers;  // samplers other than u_BaseTexture: stages 1, 2, ...
   uint64_t values_version = 1;        // bumps when a uniform value changes
   uint64_t source_version = 1;        // bumps when the shader is registered again
+  bool discards_clear = false;        // writes nothing (colour or depth) where the base texel is clear
+  bool texel_times_colour = false;    // where it writes, it writes the base texel times the vertex colour
 };
 
 class Backend {

@@ -108,17 +108,58 @@ void reset_state() {
 
 }  // namespace
 
+namespace {
+
+// Whether an opaque picture drawn at full alpha in this state replaces what it covers.
+bool opaque_may_replace(const DrawState& st) {
+  return (st.shader == 0 || shader_def(st.shader).texel_times_colour) && st.blend == Blend{};
+}
+
+// Whether one quad of the pending batch covers the whole target, every pixel of it written: an opaque
+// picture drawn so leaves the target opaque.
+bool covers_target(const Core& c, const SurfaceRec& target) {
+  const DrawState& st = c.st;
+  // Without a depth buffer the depth test passes everywhere.
+  if (c.prim != Prim::Triangles || (st.ztest && target.depth) || !st.mask[0] || !st.mask[1] || !st.mask[2] ||
+      !st.mask[3])
+    return false;
+  const auto& m = st.wvp;
+  const size_t quads = std::min<size_t>(c.verts.size() / 6, 16);
+  for (size_t q = 0; q < quads; ++q) {
+    const Vertex* v = &c.verts[q * 6];
+    // The corners of a quad as emitted: 0, 1, 2, then 0, 2, 3.
+    const Vertex* corner[4] = {&v[0], &v[1], &v[2], &v[5]};
+    float nx[4], ny[4];
+    bool ok = true;
+    for (int k = 0; k < 4 && ok; ++k) {
+      const Vertex& p = *corner[k];
+      const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+      ok = w > 0;
+      nx[k] = (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w;
+      ny[k] = (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w;
+    }
+    if (!ok || nx[0] != nx[3] || nx[1] != nx[2] || ny[0] != ny[1] || ny[2] != ny[3]) continue;
+    if (std::min(nx[0], nx[1]) <= -1 && std::max(nx[0], nx[1]) >= 1 && std::min(ny[0], ny[2]) <= -1 &&
+        std::max(ny[0], ny[2]) >= 1)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void flush() {
   Core& c = core();
   if (c.verts.empty()) return;
-  // Untextured shapes at full alpha under normal blending replace what they cover: drawn unblended they
-  // give the same pixels, and blending is much of a software rasteriser's fill.
+  // Untextured shapes and opaque pictures at full alpha under normal blending replace what they cover:
+  // drawn unblended they give the same pixels, and blending is much of a software rasteriser's fill.
   const bool replaces =
-      c.st.shader == 0 && c.st.tex[0] == 0 && c.st.blend == Blend{} &&
+      opaque_may_replace(c.st) && (c.st.tex[0] == 0 || c.batch_opaque) &&
       std::all_of(c.verts.begin(), c.verts.end(), [](const Vertex& v) { return v.colour >> 24 == 0xFF; });
   if (SurfaceRec* s = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface)) {
     s->fresh = false;
     if (!replaces && !keeps_opaque(c.st)) s->opaque = false;
+    if (replaces && !s->opaque && covers_target(c, *s)) s->opaque = true;
   }
   if (c.drawing && !c.discard) {
     DrawState unblended;
@@ -127,12 +168,14 @@ void flush() {
       unblended.blend.enabled = false;
     }
     c.be->draw(replaces ? unblended : c.st, shader_def(c.st.shader), c.prim, c.verts.data(), c.verts.size());
+    if (c.be->trace && !c.be->trace->empty() && c.batch_label) c.be->trace->back().label = c.batch_label;
     c.stats.driver_draw_ms += c.be->driver_ms;
     c.be->driver_ms = 0;
   }
   c.stats.draw_calls++;
   c.stats.vertices += static_cast<long>(c.verts.size());
   c.verts.clear();
+  c.batch_opaque = true;
 }
 
 void clear_target(float r, float g, float b, float a, bool depth) {
@@ -177,6 +220,12 @@ Vertex* reserve(Prim prim, uint32_t tex, size_t n) {
     c.prim = prim;
   }
   if (c.verts.size() + n > kMaxBatch) flush();
+  if (c.verts.empty()) c.batch_label = c.next_label;
+  if (tex != 0) {
+    // Opaque pictures go in batches of their own where they could be drawn unblended.
+    if (!c.verts.empty() && c.batch_opaque != c.next_quad_opaque && opaque_may_replace(c.st)) flush();
+    if (!c.next_quad_opaque) c.batch_opaque = false;
+  }
   size_t old = c.verts.size();
   c.verts.resize(old + n);
   return c.verts.data() + old;

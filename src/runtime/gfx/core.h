@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/gfx/backend.h"
+#include "runtime/gfx/frame_layout.h"
 #include "runtime/gfx/matrix.h"
 #include "runtime/gfx/stats.h"
 
@@ -62,6 +63,10 @@ struct Core {
   // the pending batch
   std::vector<Vertex> verts;
   Prim prim = Prim::Triangles;
+  bool batch_opaque = true;          // every textured quad of the pending batch shows only opaque texels
+  bool next_quad_opaque = false;     // set by a sprite draw whose next quad's texels are all opaque
+  const char* next_label = nullptr;  // while tracing: the sprite of the next quad, for the pass trace
+  const char* batch_label = nullptr;
 
   std::vector<TargetEntry> stack;
   std::vector<SurfaceRec> surfaces;
@@ -149,6 +154,8 @@ uint32_t surface_texture_for_draw(int surf);
 void camera_2d(double x, double y, double w, double h, Matrix& view, Matrix& proj);
 // Resolves a Texture handle; false when it does not exist.
 bool resolve_texture(int tex, uint32_t& handle, int& w, int& h);
+// Whether a Texture handle is a surface's picture known to be opaque throughout.
+bool texture_is_opaque(int tex);
 void reset_surfaces();
 
 // Sprites (sprites.cpp).
@@ -157,6 +164,9 @@ struct SpriteFrameRef {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   int w = 0, h = 0;
   double xorig = 0, yorig = 0;
+  bool opaque = false;                           // every pixel of the frame is opaque
+  const std::vector<FrameBox>* shown = nullptr;  // the parts to draw, when not the whole frame
+  const char* name = nullptr;                    // the sprite's
 };
 // The frame of a sprite as drawn in 2D (a cell of its sheet); false when it does not exist.
 bool sprite_frame_for_draw(int sprite, double frame, SpriteFrameRef& out);

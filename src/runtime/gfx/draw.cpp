@@ -122,6 +122,51 @@ Factor factor_of(int f) {
   }
 }
 
+// Whether a draw in this state leaves a pixel as it was where the picture is clear (all zero): the
+// shader discards it, or the default shader's zero colour is blended by a factor that keeps the target.
+bool clear_changes_nothing(const DrawState& st) {
+  if (shader_def(st.shader).discards_clear) return true;
+  if (st.shader != 0 || !st.blend.enabled) return false;
+  if (st.zwrite) {
+    // Depth is written only into a surface that has a depth buffer (never into the window).
+    const Core& c = core();
+    const SurfaceRec* target = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface);
+    if (target && target->depth) return false;
+  }
+  auto keeps = [](Factor f) {
+    return f == Factor::One || f == Factor::InvSrcAlpha || f == Factor::InvSrcColour;
+  };
+  return keeps(st.blend.dst) && keeps(st.blend.dst_a);
+}
+
+// The part [l, rgt) x [t, btm) of a frame, its top-left corner at (ox, oy) from the draw's origin: one
+// quad, or, unturned and when clear pixels change nothing, a quad for each part of its layout that shows
+// something, the solid ones marked so that they can be drawn unblended.
+void frame_quads(const SpriteFrameRef& r, double x, double y, double ox, double oy, double l, double t,
+                 double rgt, double btm, double xscale, double yscale, double angle, const uint32_t* c) {
+  const float du = r.u1 - r.u0, dv = r.v1 - r.v0;
+  auto quad = [&](double a, double b, double e, double f, bool solid) {
+    float u0 = r.u0 + static_cast<float>(a / r.w) * du, u1 = r.u0 + static_cast<float>(e / r.w) * du;
+    float v0 = r.v0 + static_cast<float>(b / r.h) * dv, v1 = r.v0 + static_cast<float>(f / r.h) * dv;
+    core().next_quad_opaque = solid;
+    core().next_label = r.name;
+    emit_transformed_quad(r.tex, x, y, ox + (a - l), oy + (b - t), e - a, f - b, xscale, yscale, angle, u0,
+                          v0, u1, v1, c);
+    core().next_quad_opaque = false;
+    core().next_label = nullptr;
+  };
+  // Turned tiles would not meet exactly at their shared edges (each corner is rounded on its own).
+  if (!r.shown || angle != 0 || !clear_changes_nothing(core().st)) {
+    quad(l, t, rgt, btm, r.opaque);
+    return;
+  }
+  for (const FrameBox& s : *r.shown) {
+    double a = std::max(l, static_cast<double>(s.x0)), b = std::max(t, static_cast<double>(s.y0));
+    double e = std::min(rgt, static_cast<double>(s.x1)), f = std::min(btm, static_cast<double>(s.y1));
+    if (e > a && f > b) quad(a, b, e, f, s.solid);
+  }
+}
+
 void sprite_quad(int sprite, double frame, double left, double top, double width, double height, double x,
                  double y, double ox, double oy, double xscale, double yscale, double angle,
                  const uint32_t* c) {
@@ -132,12 +177,7 @@ void sprite_quad(int sprite, double frame, double left, double top, double width
   double rgt = std::min(static_cast<double>(r.w), left + width),
          btm = std::min(static_cast<double>(r.h), top + height);
   if (rgt <= l || btm <= t) return;
-  ox += l - left;
-  oy += t - top;
-  float du = r.u1 - r.u0, dv = r.v1 - r.v0;
-  float u0 = r.u0 + static_cast<float>(l / r.w) * du, u1 = r.u0 + static_cast<float>(rgt / r.w) * du;
-  float v0 = r.v0 + static_cast<float>(t / r.h) * dv, v1 = r.v0 + static_cast<float>(btm / r.h) * dv;
-  emit_transformed_quad(r.tex, x, y, ox, oy, rgt - l, btm - t, xscale, yscale, angle, u0, v0, u1, v1, c);
+  frame_quads(r, x, y, ox + (l - left), oy + (t - top), l, t, rgt, btm, xscale, yscale, angle, c);
 }
 
 }  // namespace
@@ -173,8 +213,7 @@ void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale
   if (!sprite_frame_for_draw(sprite, frame, r)) return;
   uint32_t c[4];
   same4(c, colour, alpha);
-  emit_transformed_quad(r.tex, x, y, -r.xorig, -r.yorig, r.w, r.h, xscale, yscale, angle, r.u0, r.v0, r.u1,
-                        r.v1, c);
+  frame_quads(r, x, y, -r.xorig, -r.yorig, 0, 0, r.w, r.h, xscale, yscale, angle, c);
 }
 
 void draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h) {
@@ -188,7 +227,7 @@ void draw_sprite_stretched_ext(int sprite, double frame, double x, double y, dou
   if (!sprite_frame_for_draw(sprite, frame, r)) return;
   uint32_t c[4];
   same4(c, colour, alpha);
-  emit_transformed_quad(r.tex, x, y, 0, 0, r.w, r.h, w / r.w, h / r.h, 0, r.u0, r.v0, r.u1, r.v1, c);
+  frame_quads(r, x, y, 0, 0, 0, 0, r.w, r.h, w / r.w, h / r.h, 0, c);
 }
 
 void draw_sprite_part(int sprite, double frame, double left, double top, double width, double height,

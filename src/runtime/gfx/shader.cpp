@@ -237,6 +237,18 @@ int shader_register(const std::string& name, std::string_view vertex_src, std::s
   return index;
 }
 
+void shader_set_discards_clear(int shader) {
+  Table& t = table();
+  if (shader <= 0 || shader >= static_cast<int>(t.defs.size())) return;
+  t.defs[static_cast<size_t>(shader)].discards_clear = true;
+}
+
+void shader_set_texel_times_colour(int shader) {
+  Table& t = table();
+  if (shader <= 0 || shader >= static_cast<int>(t.defs.size())) return;
+  t.defs[static_cast<size_t>(shader)].texel_times_colour = true;
+}
+
 int shader_find(const std::string& name) {
   auto it = table().by_name.find(name);
   return it == table().by_name.end() ? -1 : it->second;
@@ -361,6 +373,14 @@ int texture_entry(TextureEntry::Kind kind, int a, int b) {
 }  // namespace
 
 namespace gfx {
+
+bool texture_is_opaque(int tex) {
+  Core& c = core();
+  if (tex < 0 || tex >= static_cast<int>(c.textures.size())) return false;
+  const TextureEntry& e = c.textures[static_cast<size_t>(tex)];
+  const SurfaceRec* s = e.kind == TextureEntry::Surface ? surface_rec(e.a) : nullptr;
+  return s && s->opaque;
+}
 
 bool resolve_texture(int tex, uint32_t& handle, int& w, int& h) {
   Core& c = core();

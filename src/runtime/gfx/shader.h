@@ -20,6 +20,12 @@ namespace rt {
 // the default vertex stage.
 int shader_register(const std::string& name, std::string_view vertex_src, std::string_view fragment_src);
 int shader_find(const std::string& name);  // -1 when unknown
+// Declares that the shader discards every fragment whose base texel has alpha 0, so a sprite drawn with
+// it may leave out the clear parts of its picture; kept until the shader is registered again.
+void shader_set_discards_clear(int shader);
+// Declares that wherever the shader writes, it writes the base texel times the vertex colour, as the
+// default shader does, so an opaque picture drawn with it at full alpha may be drawn unblended.
+void shader_set_texel_times_colour(int shader);
 int shader_count();
 const std::string& shader_get_name(int shader);
 // Whether the shader compiles and links on this GPU (true without a GPU when it is registered).

@@ -17,6 +17,7 @@
 
 #include "runtime/files.h"
 #include "runtime/gfx/core.h"
+#include "runtime/gfx/frame_layout.h"
 #include "runtime/gfx/picture_jobs.h"
 #include "runtime/gfx/placeholder.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -33,7 +34,15 @@ namespace {
 struct Cell {
   int page = 0;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  bool opaque = false;
+  std::vector<FrameBox> shown;  // empty: draw the whole frame
 };
+
+void lay_out(Cell& cell, const Image& img) {
+  FrameLayout layout = lay_out_frame(img);
+  cell.opaque = layout.opaque;
+  cell.shown = std::move(layout.shown);
+}
 
 struct SpriteGfx {
   bool has_pixels = false;   // frames hold every picture of the sprite
@@ -222,10 +231,14 @@ void upload_sparse_frame(SpriteGfx& g, const SpriteInfo& info, int f) {
   }
   uint32_t& page = g.pages[static_cast<size_t>(f)];
   if (page) return;
+  Cell& cell = g.cells[static_cast<size_t>(f)];
   if (g.has_pixels) {
+    lay_out(cell, g.frames[static_cast<size_t>(f)]);
     page = core().be->texture_create(g.frames[static_cast<size_t>(f)]);
   } else {
-    page = core().be->texture_create(make_placeholder_frame(info, f, owner_hook()));
+    Image made = make_placeholder_frame(info, f, owner_hook());
+    lay_out(cell, made);
+    page = core().be->texture_create(made);
   }
 }
 
@@ -237,19 +250,43 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
   if (g.frames.size() == 1) {
     g.pages.push_back(c.be->texture_create(g.frames[0]));
     g.cells.push_back(Cell{});
+    if (g.frames[0].w == w && g.frames[0].h == h) lay_out(g.cells.back(), g.frames[0]);
     return;
   }
   int max = std::min(8192, c.be->max_texture_size());
   int cw = w + 2, ch = h + 2;
   int cols = std::max(1, max / cw), rows = std::max(1, max / ch);
   int per_page = cols * rows;
-  int n = static_cast<int>(g.frames.size());
+  // A frame that is clear throughout takes no room in the pages: it samples a small clear page of its own,
+  // which gives every draw of it the same pixels. A shared sheet leaves many of its frames clear.
+  g.cells.assign(g.frames.size(), Cell{});
+  std::vector<int> placed;
+  int clear_page = -1;
+  for (int f = 0; f < static_cast<int>(g.frames.size()); ++f) {
+    const Image& fr = g.frames[static_cast<size_t>(f)];
+    if (fr.w == w && fr.h == h &&
+        std::all_of(fr.px.begin(), fr.px.end(), [](uint32_t p) { return p == 0; })) {
+      if (clear_page < 0) {
+        clear_page = static_cast<int>(g.pages.size());
+        g.pages.push_back(c.be->texture_create(Image(2, 2, 0)));
+      }
+      Cell& cell = g.cells[static_cast<size_t>(f)];
+      cell.page = clear_page;
+      cell.u0 = cell.v0 = 0.25f;
+      cell.u1 = cell.v1 = 0.75f;
+      lay_out(cell, fr);
+    } else {
+      placed.push_back(f);
+    }
+  }
+  int n = static_cast<int>(placed.size());
   for (int first = 0; first < n; first += per_page) {
     int count = std::min(per_page, n - first);
     int pc = std::min(count, cols), pr = (count + cols - 1) / cols;
     Image page(pc * cw, pr * ch);
     for (int k = 0; k < count; ++k) {
-      const Image* fr = &g.frames[static_cast<size_t>(first + k)];
+      const int f = placed[static_cast<size_t>(first + k)];
+      const Image* fr = &g.frames[static_cast<size_t>(f)];
       Image fitted;
       if (fr->w != w || fr->h != h) fr = &(fitted = fr->resized(w, h));
       int px = (k % cols) * cw, py = (k / cols) * ch;
@@ -267,7 +304,8 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
       cell.v0 = static_cast<float>(py + 1) / page.h;
       cell.u1 = static_cast<float>(px + 1 + w) / page.w;
       cell.v1 = static_cast<float>(py + 1 + h) / page.h;
-      g.cells.push_back(cell);
+      lay_out(cell, *fr);
+      g.cells[static_cast<size_t>(f)] = std::move(cell);
     }
     g.pages.push_back(c.be->texture_create(page));
   }
@@ -370,6 +408,9 @@ bool sprite_frame_for_draw(int sprite, double frame, SpriteFrameRef& out) {
   out.h = info->height;
   out.xorig = info->xorigin;
   out.yorig = info->yorigin;
+  out.opaque = cell.opaque;
+  out.name = info->name.c_str();
+  out.shown = cell.shown.empty() ? nullptr : &cell.shown;
   return true;
 }
 

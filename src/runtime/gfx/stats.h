@@ -40,7 +40,9 @@ struct PassCost {
   std::string what;  // "draw", "clear", "copy" or "present"
   std::string target, shader;
   std::string texture;  // the base texture's size
+  std::string label;    // the sprite whose quad began the batch ("" for other work)
   long vertices = 0;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box of a draw's vertices on its target
   bool blended = false;
   double ms = 0;  // wall time with the GPU finished
 };

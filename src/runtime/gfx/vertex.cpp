@@ -155,7 +155,9 @@ void vertex_submit(int id, int kind, Texture tex) {
     int w = 0, h = 0;
     if (!resolve_texture(tex, handle, w, h)) return;  // a texture that is gone draws nothing
   }
+  core().next_quad_opaque = tex != kNoTexture && texture_is_opaque(tex);
   submit_primitive(kind, handle, b->v.data(), b->v.size());
+  core().next_quad_opaque = false;
 }
 
 void vertex_delete_buffer(int id) {

@@ -247,6 +247,16 @@ class GlBackend final : public Backend {
     if (trace) {
       traced.entry.shader = shader.name;
       traced.entry.vertices = static_cast<long>(n);
+      if (n > 0) {
+        traced.entry.x0 = traced.entry.x1 = v[0].x;
+        traced.entry.y0 = traced.entry.y1 = v[0].y;
+        for (size_t i = 1; i < static_cast<size_t>(n); ++i) {
+          traced.entry.x0 = std::min(traced.entry.x0, v[i].x);
+          traced.entry.x1 = std::max(traced.entry.x1, v[i].x);
+          traced.entry.y0 = std::min(traced.entry.y0, v[i].y);
+          traced.entry.y1 = std::max(traced.entry.y1, v[i].y);
+        }
+      }
       traced.entry.blended = s.blend.enabled;
       GLint tw = 0, th = 0;
       glActiveTexture(GL_TEXTURE0);
