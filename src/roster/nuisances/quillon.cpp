@@ -16,6 +16,7 @@
 #include "office/props/office_tv.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
+#include "runtime/gfx/shader.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/gfx/text.h"
 #include "runtime/math.h"
@@ -237,19 +238,105 @@ const std::vector<std::pair<int, int>>& quillon_outline_offsets() {
   return offsets;
 }
 
-void draw_quillon_subtitle(const std::string& piece) {
-  const std::string text = "QUILLON: " + piece;
+namespace {
+
+// The outlined text is painted once into a picture of its own and that picture drawn each frame: the
+// outline alone is dozens of texts, and a piece stays up for seconds.
+struct SubtitlePicture {
+  std::string text;
+  int surface = -1;
+  int black = -1;            // the text once in black, stamped at every offset of the outline
+  double left = 0, top = 0;  // where the picture goes on the screen
+};
+SubtitlePicture& subtitle_picture() {
+  static SubtitlePicture p;
+  return p;
+}
+
+constexpr int kOutline = 3;
+
+const rt::ShaderRef shQuillonOutline{"shQuillonOutline"};
+
+// The outline in one pass, as stamping the black text at every offset would paint it: each pixel is as
+// black as the text is opaque at any of the offsets back from it.
+std::string outline_fragment() {
+  std::string clear;
+  for (const auto& [dx, dy] : quillon_outline_offsets())
+    clear += (clear.empty() ? "" : " * ") + std::string("clear_at(") + std::to_string(-dx) + ", " +
+             std::to_string(-dy) + ")";
+  return R"(
+uniform sampler2D u_BaseTexture;
+in vec2 v_TexCoord;
+in vec4 v_Colour;
+out vec4 out_Colour;
+ivec2 g_at, g_size;
+
+float clear_at(int dx, int dy) {
+  ivec2 q = g_at + ivec2(dx, dy);
+  if (q.x < 0 || q.y < 0 || q.x >= g_size.x || q.y >= g_size.y) return 1.0;
+  return 1.0 - texelFetch(u_BaseTexture, q, 0).a;
+}
+
+void main() {
+  g_size = textureSize(u_BaseTexture, 0);
+  g_at = ivec2(floor(v_TexCoord * vec2(g_size)));
+  float a = 1.0 - )" +
+         clear + R"(;
+  if (a <= 0.0) discard;
+  out_Colour = vec4(0.0, 0.0, 0.0, a * v_Colour.a);
+}
+)";
+}
+
+void set_subtitle_style(int font) {
+  rt::draw_set_font(font);
   rt::draw_set_halign(rt::fa_center);
   rt::draw_set_valign(rt::fa_middle);
   rt::draw_set_colour(rt::c_white);
   rt::draw_set_alpha(1);
-  // Painting the black text twice at one pixel paints the same pixels, so each offset is drawn once.
-  rt::draw_set_font(global::FontW97Black);
-  for (const auto& [dx, dy] : quillon_outline_offsets())
-    rt::draw_text_ext(kQuillonSubtitleX + dx, kQuillonSubtitleY + dy, text, kQuillonSubtitleLine,
-                      kQuillonSubtitleWrap);
-  rt::draw_set_font(global::FontW97White);
-  rt::draw_text_ext(kQuillonSubtitleX, kQuillonSubtitleY, text, kQuillonSubtitleLine, kQuillonSubtitleWrap);
+}
+
+void paint_subtitle_picture(SubtitlePicture& p, const std::string& text) {
+  set_subtitle_style(global::FontW97White);
+  const double w =
+      std::ceil(rt::string_width_ext(text, kQuillonSubtitleLine, kQuillonSubtitleWrap)) + 2 * kOutline + 2;
+  const double h =
+      std::ceil(rt::string_height_ext(text, kQuillonSubtitleLine, kQuillonSubtitleWrap)) + 2 * kOutline + 2;
+  const int sw = static_cast<int>(std::max(1.0, w)), sh = static_cast<int>(std::max(1.0, h));
+  for (int* surf : {&p.surface, &p.black}) {
+    if (rt::surface_exists(*surf) && rt::surface_get_width(*surf) == sw &&
+        rt::surface_get_height(*surf) == sh)
+      continue;
+    if (rt::surface_exists(*surf)) rt::surface_free(*surf);
+    *surf = rt::surface_create(sw, sh);
+  }
+  // The picture's centre falls on the subtitle's centre, on whole pixels.
+  const double cx = std::floor(sw / 2.0), cy = std::floor(sh / 2.0);
+  p.left = kQuillonSubtitleX - cx;
+  p.top = kQuillonSubtitleY - cy;
+  rt::surface_set_target(p.black);
+  rt::draw_clear_alpha(rt::c_black, 0);
+  set_subtitle_style(global::FontW97Black);
+  rt::draw_text_ext(cx, cy, text, kQuillonSubtitleLine, kQuillonSubtitleWrap);
+  rt::surface_reset_target();
+  rt::surface_set_target(p.surface);
+  rt::draw_clear_alpha(rt::c_black, 0);
+  rt::shader_set(shQuillonOutline);
+  rt::draw_surface(p.black, 0, 0);
+  rt::shader_reset();
+  set_subtitle_style(global::FontW97White);
+  rt::draw_text_ext(cx, cy, text, kQuillonSubtitleLine, kQuillonSubtitleWrap);
+  rt::surface_reset_target();
+  p.text = text;
+}
+
+}  // namespace
+
+void draw_quillon_subtitle(const std::string& piece) {
+  const std::string text = "QUILLON: " + piece;
+  SubtitlePicture& p = subtitle_picture();
+  if (p.text != text || !rt::surface_exists(p.surface)) paint_subtitle_picture(p, text);
+  rt::draw_surface(p.surface, p.left, p.top);
   rt::draw_set_halign(rt::fa_left);
   rt::draw_set_valign(rt::fa_top);
 }
@@ -259,6 +346,7 @@ void load_quillon_lines() {
 }
 
 void register_quillon() {
+  rt::shader_register("shQuillonOutline", "", outline_fragment());
   rt::register_type<oQuillon>();
 }
 
