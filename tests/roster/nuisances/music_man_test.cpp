@@ -4,32 +4,18 @@
 
 #include "foundation/audio_groups.h"
 #include "foundation/settings.h"
-#include "office/night/night_state.h"
-#include "roster/contract_fixture.h"
 #include "roster/nuisances/music_man.h"
+#include "roster/nuisances/nuisance_night.h"
 #include "runtime/audio/audio.h"
 
 namespace {
 
 using game::oMusicMan;
-using rostertest::NightSetup;
 
-class MusicMan : public rostertest::RosterNight {
+class MusicMan : public nuisancetest::NuisanceNight<game::oMusicMan> {
  protected:
-  // Frames of a night kept from ending: the heat and the power held where no one dies of them.
-  void run(long frames) {
-    for (long f = 0; f < frames; ++f) {
-      global::Temperature = 20;
-      global::Power = 100;
-      rostertest::RosterNight::run(1);
-    }
-  }
-  oMusicMan* night(int level) {
-    NightSetup s;
-    s.levels = {{game::anim::RaderAvo, level}};
-    start(s);
-    return first<oMusicMan>();
-  }
+  using NuisanceNight::night;
+  oMusicMan* night(int level) { return night(game::anim::RaderAvo, level); }
   // Keeps only the named cue in its library.
   static void only(oMusicMan* m, const std::string& sound) {
     std::vector<game::MusicCue> kept;

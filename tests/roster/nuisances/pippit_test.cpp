@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "office/night/night_state.h"
-#include "roster/contract_fixture.h"
+#include "roster/nuisances/nuisance_night.h"
 #include "roster/nuisances/pippit.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -14,23 +13,11 @@ namespace {
 
 using game::oPippit;
 using game::oPippitPopup;
-using rostertest::NightSetup;
 
-class Pippit : public rostertest::RosterNight {
+class Pippit : public nuisancetest::NuisanceNight<game::oPippit> {
  protected:
-  // Frames of a night kept from ending: the heat and the power held where no one dies of them.
-  void run(long frames) {
-    for (long f = 0; f < frames; ++f) {
-      global::Temperature = 20;
-      global::Power = 100;
-      rostertest::RosterNight::run(1);
-    }
-  }
-  void night(int level) {
-    NightSetup s;
-    s.levels = {{game::anim::Pippit, level}};
-    start(s);
-  }
+  using NuisanceNight::night;
+  oPippit* night(int level) { return night(game::anim::Pippit, level); }
   std::vector<oPippitPopup*> popups() { return rt::instances_of<oPippitPopup>(); }
   // A pop-up put where a test wants it, as Pippit makes them (the next one on top).
   oPippitPopup* popup_at(double x, double y) {

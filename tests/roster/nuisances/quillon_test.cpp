@@ -5,36 +5,22 @@
 #include <algorithm>
 
 #include "foundation/settings.h"
-#include "office/night/night_state.h"
-#include "roster/contract_fixture.h"
+#include "roster/nuisances/nuisance_night.h"
 #include "roster/nuisances/quillon.h"
 #include "runtime/audio/audio.h"
 
 namespace {
 
 using game::oQuillon;
-using rostertest::NightSetup;
 
 bool starts_with(const std::string& s, const std::string& prefix) {
   return s.rfind(prefix, 0) == 0;
 }
 
-class Quillon : public rostertest::RosterNight {
+class Quillon : public nuisancetest::NuisanceNight<game::oQuillon> {
  protected:
-  // Frames of a night kept from ending: the heat and the power held where no one dies of them.
-  void run(long frames) {
-    for (long f = 0; f < frames; ++f) {
-      global::Temperature = 20;
-      global::Power = 100;
-      rostertest::RosterNight::run(1);
-    }
-  }
-  oQuillon* night(int level) {
-    NightSetup s;
-    s.levels = {{game::anim::Quillon, level}};
-    start(s);
-    return first<oQuillon>();
-  }
+  using NuisanceNight::night;
+  oQuillon* night(int level) { return night(game::anim::Quillon, level); }
   // Plays a sound over and over, as an arcade game or the shop would keep making it.
   static void keep_playing(const char* sound) { rt::audio_play_sound(rt::audio_get_index(sound), 10, true); }
   // The lines it starts over some frames (their names, and the frame each started on), its Randomizer

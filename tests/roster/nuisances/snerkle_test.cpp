@@ -6,17 +6,15 @@
 #include "office/shop/shop_catalogue.h"
 #include "office/shop/shop_purchase.h"
 #include "office/shop/shopkeeper.h"
-#include "roster/contract_fixture.h"
+#include "roster/nuisances/nuisance_night.h"
 #include "roster/nuisances/snerkle.h"
 
 namespace {
 
-class Snerkle : public rostertest::RosterNight {};
+class Snerkle : public nuisancetest::NuisanceNight<game::oSnerkle> {};
 
 TEST_F(Snerkle, AtTenATenTokenItemCostsFifteenUntilItsInstanceGoes) {
-  rostertest::NightSetup s;
-  s.levels = {{game::anim::Snerkle, 10}};
-  start(s);
+  night(game::anim::Snerkle, 10);
   ASSERT_EQ(count<game::oSnerkle>(), 1) << "placed with the roster";
   run(2);
   game::oCamButtonShopItem* battery = game::shop_row("Battery Pack");
@@ -38,9 +36,7 @@ TEST_F(Snerkle, AtTenATenTokenItemCostsFifteenUntilItsInstanceGoes) {
 }
 
 TEST_F(Snerkle, TheShopkeeperIsNotShownWhileItKeepsTheShopAndIsBackOnceItGoes) {
-  rostertest::NightSetup s;
-  s.levels = {{game::anim::Snerkle, 5}};
-  start(s);
+  night(game::anim::Snerkle, 5);
   global::CamUp = 1;
   global::MonitorSystem = game::monitor_system::kShop;
   EXPECT_FALSE(game::cogwell_shown());
