@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/settings.h"
+#include "office/props/office_tv.h"
 #include "roster/nuisances/nuisance_night.h"
 #include "roster/nuisances/quillon.h"
 #include "runtime/audio/audio.h"
@@ -111,6 +112,39 @@ TEST_F(Quillon, ReactionsNeedTheirShareOfTheSilenceToHavePassed) {
     EXPECT_TRUE(starts_with(lines[0].line, c.prefix)) << lines[0].line;
     EXPECT_NEAR(lines[0].frame, c.frame, 1);
     rt::audio_stop_sound(rt::audio_get_index(c.sound));
+  }
+}
+
+TEST_F(Quillon, AFreshlySwitchedTVOnThreeChannelsIsCommentedOnOnceATenthOfTheSilenceHasPassed) {
+  struct Case {
+    int channel;
+    bool on;
+    const char* want;  // the first line's start
+    long frame;
+  };
+  for (const Case c : {Case{13, true, "voc_Quillon_TV_", 91}, Case{23, true, "voc_Quillon_TV_", 91},
+                       Case{24, true, "voc_Quillon_TV_", 91}, Case{12, true, "voc_Quillon_Idle_", 900},
+                       Case{13, false, "voc_Quillon_Idle_", 900}}) {
+    SCOPED_TRACE(c.channel);
+    oQuillon* q = night(20);
+    game::oOffice_TV* tv = first<game::oOffice_TV>();
+    ASSERT_NE(tv, nullptr);
+    std::vector<Started> lines;
+    int last = -1;
+    for (long f = 0; f < 60 * 20 && lines.empty(); ++f) {
+      tv->TVOn = c.on;
+      tv->CurrentAnimation = c.channel;
+      tv->OffsetSpeed = -5;  // swinging from the switch, as a click leaves it
+      tv->HeightOffset = 0;
+      q->Randomizer = 1;
+      run(1);
+      if (q->CurrentLine >= 0 && q->CurrentLine != last)
+        lines.push_back({rt::audio_get_name(q->CurrentSound), frame()});
+      last = q->CurrentLine;
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(starts_with(lines[0].line, c.want)) << lines[0].line;
+    EXPECT_NEAR(lines[0].frame, c.frame, 1);
   }
 }
 
