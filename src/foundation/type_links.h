@@ -288,8 +288,7 @@ struct MrGorrumLink : VentCrawlerLink {
 };
 inline const MrGorrumLink oMrGorrum{"oMrGorrum"};
 
-// The shop's other keeper, the TV's countdown and the King's Prize's deadly prize.
-inline const TypeLink oSnerkle{"oSnerkle"};
+// The TV's countdown and the King's Prize's deadly prize.
 struct CandyLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink WaitTime = field("WaitTime");

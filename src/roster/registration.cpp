@@ -8,6 +8,11 @@
 #include "roster/descriptions.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/monitor_costs/vexhop.h"
+#include "roster/nuisances/art/nuisance_art.h"
+#include "roster/nuisances/music_man.h"
+#include "roster/nuisances/pippit.h"
+#include "roster/nuisances/quillon.h"
+#include "roster/nuisances/snerkle.h"
 #include "roster/strikers/art/counter_art.h"
 #include "roster/strikers/carnivelle.h"
 #include "roster/strikers/gnawley.h"
@@ -20,6 +25,8 @@ void register_roster() {
   load_descriptions();
   load_camera_art();
   load_score_targets();
+  load_music_man_cues();
+  load_quillon_lines();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -28,6 +35,7 @@ void register_roster() {
   register_descriptions();
   register_roster_art();
   register_striker_art();
+  register_nuisance_art();
 
   rt::register_type<oToyTobbin>();
   rt::register_type<oGnawley>();
@@ -35,6 +43,11 @@ void register_roster() {
   rt::register_type<oWumbit>();
   rt::register_type<oDazuvodezo>();
   rt::register_type<oVexhop>();
+  rt::register_type<oSnerkle>();
+  rt::register_type<oPippit>();
+  rt::register_type<oPippitPopup>();
+  rt::register_type<oMusicMan>();
+  register_quillon();  // with its outline shader
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "named_ids.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
+#include "roster/nuisances/pippit.h"
 #include "runtime/files.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
@@ -19,9 +20,6 @@ namespace {
 
 // Stand-ins for roster and boss types that later parts of the game bring.
 namespace standin {
-class oPippit : public rt::Instance {
-  NG_OBJECT(oPippit, rt::Instance)
-};
 class oJollockTobbin : public rt::Instance {
   NG_OBJECT(oJollockTobbin, rt::Instance)
 };
@@ -41,7 +39,7 @@ std::string type_name(int id) {
 }
 
 TEST(AnimatronicTable, LooksUpTheTypeOfEachIdAndFallsBackForTheRest) {
-  rt::register_type<standin::oPippit>();
+  rt::register_type<game::oPippit>();
   rt::register_type<standin::oJollockTobbin>();
   rt::register_type<standin::oSalvage>();
   rt::register_type<standin::oGrumwaldAttack_Parent>();

@@ -58,6 +58,8 @@ const rt::SoundRef sfxDoor{"sfxDoor"};
 const rt::SoundRef sfxMonitor{"sfxMonitor"};
 const rt::SoundRef sfxBump{"sfxBump"};
 const rt::SoundRef sfxFan{"sfxFan"};
+// The fan's own loop: switching the fan off stops it, and no other play of the same sound.
+rt::SoundId fan_loop = -1;
 const rt::SoundRef sfxMaskOn{"sfxMaskOn"};
 const rt::SoundRef sfxMaskOff{"sfxMaskOff"};
 const rt::SoundRef sfxFlashlightOn{"sfxFlashlightOn"};
@@ -334,12 +336,12 @@ void oCamera::read_tools() {
     if (global::Tools.Fan == 0) {
       play(sfxBump);
       global::Fan = !global::Fan;
-      if (global::Fan) simple_sound(sfxFan, 64, -128, true, 1);
+      if (global::Fan) fan_loop = simple_sound(sfxFan, 64, -128, true, 1);
     } else {
       error();
     }
   }
-  if (!global::Fan && sfxFan >= 0 && rt::audio_is_playing(sfxFan)) rt::audio_stop_sound(sfxFan);
+  if (!global::Fan && fan_loop >= 0 && rt::audio_is_playing(fan_loop)) rt::audio_stop_sound(fan_loop);
 
   if (input_check_pressed(slot::Mask) && !global::CamUp && !HandheldUp) {
     if (global::Tools.Mask != 0) {

@@ -11,7 +11,6 @@
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/monitor/cam_buttons.h"
 #include "office/monitor/games_page.h"
@@ -21,6 +20,7 @@
 #include "office/shop/art/shop_art.h"
 #include "office/shop/items/shop_item.h"
 #include "roster/animatronic_table.h"
+#include "roster/nuisances/snerkle.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -179,7 +179,7 @@ oCamButtonShopItem* shop_row(const std::string& text) {
 }
 
 bool shop_taken_over() {
-  return ai_level(anim::Snerkle) > 0 && links::oSnerkle.exists();
+  return snerkle_keeps_shop();
 }
 
 void draw_shop_page(oCameraUI& m) {

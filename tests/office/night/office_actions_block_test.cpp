@@ -71,7 +71,7 @@ TEST_F(Block, TheFeintAttackResetsTheAnimatronicItBelongsTo) {
   add<oShopItem_Beartrap>();
   rt::InstanceId pippit = first<oPippit>()->id();
   rt::InstanceId old_id = wound_up_attacker()->id();
-  first<oPippit>()->Strike = 30;
+  game::jumpscare(anim::Pippit);
   h->run(1);
   EXPECT_NE(first<oJollockTobbin>()->id(), old_id);
   EXPECT_EQ(first<oJollockTobbin>()->Stage, "Start");

@@ -14,7 +14,6 @@ void register_standins() {
   done = true;
   rt::register_type<oTobbin>();
   rt::register_type<oJollockTobbin>();
-  rt::register_type<oPippit>();
   rt::register_type<oSalvage>();
   rt::register_type<oZeduzAdi>();
 

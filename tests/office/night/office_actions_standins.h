@@ -27,6 +27,7 @@
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
+#include "roster/nuisances/pippit.h"
 #include "runtime/harness.h"
 #include "runtime/instance.h"
 #include "runtime/math.h"
@@ -70,8 +71,10 @@ class RosterStandIn : public oAnimatronicParent {
   };
 OFFICETEST_ROSTER(oTobbin)
 OFFICETEST_ROSTER(oJollockTobbin)
-OFFICETEST_ROSTER(oPippit)
 OFFICETEST_ROSTER(oSalvage)
+
+// The game's own animatronic 30, which never attacks: its ID's attack is another animatronic's feint.
+using oPippit = game::oPippit;
 
 // The game's own held items.
 using game::oShopItem;

@@ -29,7 +29,6 @@ void register_standins() {
   rt::register_type<oSinnet>();
   rt::register_type<oMrGorrum>();
   rt::register_type<oSalvage_VentCrawler>();
-  rt::register_type<oSnerkle>();
   rt::register_type<oMinigameParent>();
   rt::register_type<oMinigame_TobbinPollisweep>();
   rt::register_type<oMinigame_AirAdventure>();

@@ -1,5 +1,5 @@
 // Shared rig of the vent map, shop, games page and held-item tests: the monitor rig, stand-ins for the
-// objects those pages read by name (the vent crawlers, the salvage boss's wires, animatronic 25, the
+// objects those pages read by name (the vent crawlers, the salvage boss's wires, the
 // rival with its scores, a few games under their parent), and small readings of the pages.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "office/monitor/vents.h"
 #include "office/night/office_actions.h"
 #include "office/shop/shop_catalogue.h"
+#include "roster/nuisances/snerkle.h"
 #include "runtime/collision.h"
 #include "runtime/world.h"
 
@@ -64,10 +65,9 @@ class oSalvage_VentCrawler : public rt::Instance, public game::VentWire {
   }
 };
 
-// Animatronic 25, which takes the shop over while its instance exists and its level is above 0.
-class oSnerkle : public rt::Instance {
-  NG_OBJECT(oSnerkle, rt::Instance)
-};
+// The game's own animatronic 25, which takes the shop over while its instance exists and its level is
+// above 0.
+using oSnerkle = game::oSnerkle;
 
 // The games' parent and three games; a game fills the handheld screen with one colour.
 class oMinigameParent : public rt::Instance {
