@@ -27,10 +27,12 @@ std::array<BodyCorner, 4> office_body_corners(const OfficeBody& body, double cx,
   double mx = cx + kBodyDistance * std::sin(a), my = cy - kBodyDistance * std::cos(a);
   double ex = body.half_width * std::cos(a), ey = body.half_width * std::sin(a);
   double top = kBodyTop - y_offset, bottom = kBodyBottom - y_offset;
-  return {{{mx - ex, my - ey, top, 0, 0},
-           {mx - ex, my - ey, bottom, 0, 1},
-           {mx + ex, my + ey, top, 1, 0},
-           {mx + ex, my + ey, bottom, 1, 1}}};
+  // The plan's y runs down, so seen from the guard the edge along +(cos A, sin A) is the left one: the
+  // picture starts there to read the right way round.
+  return {{{mx + ex, my + ey, top, 0, 0},
+           {mx + ex, my + ey, bottom, 0, 1},
+           {mx - ex, my - ey, top, 1, 0},
+           {mx - ex, my - ey, bottom, 1, 1}}};
 }
 
 double next_body_offset(double y_offset, bool inside) {

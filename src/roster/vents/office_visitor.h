@@ -20,8 +20,8 @@ struct OfficeBody {
 struct BodyCorner {
   double x, y, z, u, v;
 };
-// The body's four corners, top of the first edge first, for a guard at (cx, cy) and a body sunk by
-// y_offset: the first edge, then the second, each top then bottom.
+// The body's four corners for a guard at (cx, cy) and a body sunk by y_offset: its left edge as the guard
+// sees it (u 0), then its right edge (u 1), each top (v 0) then bottom (v 1).
 std::array<BodyCorner, 4> office_body_corners(const OfficeBody& body, double cx, double cy, double y_offset);
 // The sink after a draw: an eighth of the way up while inside, else dropping away faster and faster.
 double next_body_offset(double y_offset, bool inside);

@@ -33,6 +33,7 @@ constexpr double kEyesX = 1664, kEyesY = 512;
 // Frames in the office vent before the mask starts to count, and what it then owes.
 constexpr double kMaskGrace = 60, kMaskOwed = 100, kUnmaskedDebt = 0.25;
 constexpr double kEyeEase = 15;
+constexpr double kEyeSettled = 1.0 / 512;  // below one step of an 8-bit alpha
 
 const tables::Registry<VentCrawlerParams>& params_table() {
   static const tables::Registry<VentCrawlerParams> table = tables::load_by_id<VentCrawlerParams>(
@@ -59,8 +60,11 @@ int sign_of(double v) {
   return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
+// A fifteenth of the way; the last invisible sliver is skipped, so the eyes settle and the wall they are
+// painted on is not painted again every frame for nothing.
 double ease(double from, double to) {
-  return from + (to - from) / kEyeEase;
+  double next = from + (to - from) / kEyeEase;
+  return std::abs(to - next) < kEyeSettled ? to : next;
 }
 
 }  // namespace

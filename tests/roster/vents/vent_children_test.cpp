@@ -295,11 +295,12 @@ TEST(OfficeBody, AnUprightSquareBesideTheGuardRisingAndSinkingByItsOffset) {
   std::array<game::BodyCorner, 4> c = game::office_body_corners(bb, 1000, 2000, 100);
   const double a = -55 * rt::kPi / 180;
   const double mx = 1000 + 128 * std::sin(a), my = 2000 - 128 * std::cos(a);
-  EXPECT_NEAR(c[0].x, mx - 64 * std::cos(a), 1e-9);
-  EXPECT_NEAR(c[0].y, my - 64 * std::sin(a), 1e-9);
-  EXPECT_NEAR(c[3].x, mx + 64 * std::cos(a), 1e-9);
-  EXPECT_NEAR(c[3].y, my + 64 * std::sin(a), 1e-9);
-  EXPECT_EQ(std::tuple(c[0].z, c[0].u, c[0].v), std::tuple(284.0, 0.0, 0.0)) << "top of the first edge";
+  // The picture's left edge (u 0) as the guard sees it lies along +(cos A, sin A) on the plan.
+  EXPECT_NEAR(c[0].x, mx + 64 * std::cos(a), 1e-9);
+  EXPECT_NEAR(c[0].y, my + 64 * std::sin(a), 1e-9);
+  EXPECT_NEAR(c[3].x, mx - 64 * std::cos(a), 1e-9);
+  EXPECT_NEAR(c[3].y, my - 64 * std::sin(a), 1e-9);
+  EXPECT_EQ(std::tuple(c[0].z, c[0].u, c[0].v), std::tuple(284.0, 0.0, 0.0)) << "top of the left edge";
   EXPECT_EQ(std::tuple(c[1].z, c[1].u, c[1].v), std::tuple(28.0, 0.0, 1.0));
   EXPECT_EQ(std::tuple(c[2].z, c[2].u, c[2].v), std::tuple(284.0, 1.0, 0.0));
   EXPECT_EQ(std::tuple(c[3].z, c[3].u, c[3].v), std::tuple(28.0, 1.0, 1.0));
