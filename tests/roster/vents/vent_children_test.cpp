@@ -21,13 +21,6 @@
 namespace venttest {
 namespace {
 
-using game::oBB;
-using game::oJJ;
-using game::oMrGorrum;
-using game::oSinnet;
-using game::oToyZibbet;
-using game::oWitheredVimsy;
-
 const rt::SpriteRef sJJOffice{"sJJOffice"};
 
 class Children : public VentNight {};

@@ -8,15 +8,13 @@
 #include "office/night/office_actions.h"
 #include "office/view/office_box.h"
 #include "roster/vents/vents_fixture.h"
+#include "runtime/assets.h"
 #include "runtime/world.h"
 
 namespace venttest {
 namespace {
 
-using game::oBB;
-using game::oJJ;
-using game::oToyZibbet;
-using game::oWitheredVimsy;
+const rt::SpriteRef sVentEyes{"sVentEyes"};
 
 class Crawler : public VentNight {};
 
@@ -195,6 +193,33 @@ TEST_F(Crawler, TheAttackComesFromTheOfficeVentsSideAndLeavesNothingOfTheCrawler
     EXPECT_FALSE(rt::instance_exists(eyes)) << "its eyes went with it";
     EXPECT_TRUE(died());
   }
+}
+
+TEST_F(Crawler, ABlockedAttackLeavesAFreshCrawlerInTheVentsWithOnlyItsOwnEyes) {
+  begin(anim::ToyZibbet, 20);
+  cheat_slot(game::Cheat::JumpscareImmunity) = true;  // blocks as a held beartrap does
+  auto* z = in_office_vent<oToyZibbet>(-1);
+  const rt::InstanceId old_id = z->id(), old_eyes = z->Eyes;
+  run(30);
+  z->Frame = 1e6;
+  run(1);
+  cheat_slot(game::Cheat::JumpscareImmunity) = false;
+  ASSERT_EQ(attacks().size(), 1u);
+  EXPECT_TRUE(attacks()[0].blocked);
+  EXPECT_FALSE(died());
+  ASSERT_EQ(count<oToyZibbet>(), 1);
+  auto* fresh = first<oToyZibbet>();
+  EXPECT_NE(fresh->id(), old_id);
+  EXPECT_EQ(fresh->Mode, "Vents");
+  EXPECT_LE(fresh->VentY, 0);
+  EXPECT_EQ(fresh->EyeDegree, 0);
+  EXPECT_FALSE(rt::instance_exists(old_eyes));
+  int eye_parts = 0;
+  for (game::oOfficeSprite* part : rt::instances_of<game::oOfficeSprite>())
+    eye_parts += part->sprite_index == sVentEyes;
+  EXPECT_EQ(eye_parts, 6) << "one pair of eyes a crawler";
+  run(1);
+  EXPECT_EQ(fresh->Frame, 1) << "the fresh one ticks from the next frame on";
 }
 
 TEST_F(Crawler, ItsEyesShowInTheOfficeVentOfItsSideAndFadeInTheVents) {

@@ -18,6 +18,13 @@
 
 namespace venttest {
 
+using game::oBB;
+using game::oJJ;
+using game::oMrGorrum;
+using game::oSinnet;
+using game::oToyZibbet;
+using game::oWitheredVimsy;
+
 constexpr int kMaskSlot = 7;
 
 class VentNight : public rostertest::RosterNight {
