@@ -114,7 +114,6 @@ void VentCrawler::reset() {
   eyes->image_speed = 0;
   eyes->image_alpha = 0;
   Eyes = own_part(eyes)->id();
-  place_eyes();
   DecideTarget();
   set_up();
 }
