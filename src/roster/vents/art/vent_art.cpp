@@ -16,13 +16,13 @@ namespace {
 
 using rt::gfx::Image;
 
-// A body inside the office: the whole picture is the figure.
+// A body inside the office: the whole picture is the figure, named.
 rt::gfx::paint::ArtMaker body(int id) {
   return [id](const rt::SpriteInfo& s) {
     std::vector<Image> frames;
     for (int f = 0; f < s.frames; ++f) {
       Image img(s.width, s.height, 0);
-      paint_roster_figure(img, {0, 0, s.width - 1, s.height - 1}, id, "in the office");
+      paint_roster_figure(img, {0, 0, s.width - 1, s.height - 1}, id);
       frames.push_back(std::move(img));
     }
     return frames;
