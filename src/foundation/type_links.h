@@ -275,19 +275,6 @@ struct FizzlewickLink : TypeLink {
 };
 inline const FizzlewickLink oFizzlewick{"oFizzlewick"};
 
-// The vent crawlers the map shows; the Death Coin also looks for one in the office.
-inline const VentCrawlerLink oBB{"oBB"};
-inline const VentCrawlerLink oJJ{"oJJ"};
-inline const VentCrawlerLink oToyZibbet{"oToyZibbet"};
-inline const VentCrawlerLink oWitheredVimsy{"oWitheredVimsy"};
-inline const VentCrawlerLink oSinnet{"oSinnet"};
-struct MrGorrumLink : VentCrawlerLink {
-  using VentCrawlerLink::VentCrawlerLink;
-  const FieldLink Mode = field("Mode");
-  const FieldLink Funny = field("Funny");
-};
-inline const MrGorrumLink oMrGorrum{"oMrGorrum"};
-
 // The TV's countdown and the King's Prize's deadly prize.
 struct CandyLink : TypeLink {
   using TypeLink::TypeLink;

@@ -17,6 +17,12 @@
 #include "roster/strikers/carnivelle.h"
 #include "roster/strikers/gnawley.h"
 #include "roster/strikers/toy_tobbin.h"
+#include "roster/vents/art/vent_art.h"
+#include "roster/vents/bb.h"
+#include "roster/vents/jj.h"
+#include "roster/vents/mr_gorrum.h"
+#include "roster/vents/plain_crawlers.h"
+#include "roster/vents/sinnet.h"
 
 namespace game {
 
@@ -27,6 +33,7 @@ void register_roster() {
   load_score_targets();
   load_music_man_cues();
   load_quillon_lines();
+  load_vent_crawler_params();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -36,6 +43,7 @@ void register_roster() {
   register_roster_art();
   register_striker_art();
   register_nuisance_art();
+  register_vent_art();
 
   rt::register_type<oToyTobbin>();
   rt::register_type<oGnawley>();
@@ -48,6 +56,12 @@ void register_roster() {
   rt::register_type<oPippitPopup>();
   rt::register_type<oMusicMan>();
   register_quillon();  // with its outline shader
+  rt::register_type<oToyZibbet>();
+  rt::register_type<oWitheredVimsy>();
+  rt::register_type<oBB>();
+  rt::register_type<oJJ>();
+  rt::register_type<oMrGorrum>();
+  rt::register_type<oSinnet>();
 }
 
 }  // namespace game

@@ -11,6 +11,11 @@
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
 #include "roster/animatronic_table.h"
+#include "roster/vents/bb.h"
+#include "roster/vents/jj.h"
+#include "roster/vents/mr_gorrum.h"
+#include "roster/vents/plain_crawlers.h"
+#include "roster/vents/sinnet.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -38,12 +43,18 @@ constexpr double kCellCentreX = 320, kCellCentreY = 164, kCellStep = 80;
 // The salvage boss's wire in the vents.
 const links::VentWireLink& kWire = links::oSalvage_VentCrawler;
 
-const std::array<VentCrawlerSlot, 6> kCrawlerSlots = {{{anim::BB, &links::oBB},
-                                                       {anim::JJ, &links::oJJ},
-                                                       {anim::ToyZibbet, &links::oToyZibbet},
-                                                       {anim::WitheredVimsy, &links::oWitheredVimsy},
-                                                       {anim::Sinnet, &links::oSinnet},
-                                                       {anim::MrGorrum, &links::oMrGorrum}}};
+template <class T>
+std::vector<VentCrawler*> crawlers_of() {
+  std::vector<T*> all = rt::instances_of<T>();
+  return {all.begin(), all.end()};
+}
+
+const std::array<VentCrawlerSlot, 6> kCrawlerSlots = {{{anim::BB, crawlers_of<oBB>},
+                                                       {anim::JJ, crawlers_of<oJJ>},
+                                                       {anim::ToyZibbet, crawlers_of<oToyZibbet>},
+                                                       {anim::WitheredVimsy, crawlers_of<oWitheredVimsy>},
+                                                       {anim::Sinnet, crawlers_of<oSinnet>},
+                                                       {anim::MrGorrum, crawlers_of<oMrGorrum>}}};
 
 // Directions as the map turns its pieces: 0 right, 90 up, 180 left, 270 down (y grows downward).
 int direction(const std::array<int, 2>& from, const std::array<int, 2>& to) {
@@ -199,10 +210,10 @@ std::vector<VentMark> vent_crawler_marks(double timer) {
   const VentCrawlerSlot& c = kCrawlerSlots[static_cast<size_t>(slot)];
   std::vector<VentMark> out;
   if (ai_level(c.id) <= 0) return out;
-  for (rt::Instance* crawler : c.object->all()) {
-    int vy = c.object->VentY.integer(crawler);
+  for (const VentCrawler* crawler : c.instances()) {
+    int vy = crawler->VentY;
     if (vy > kVentMaxY) continue;  // at the office
-    VentSpot s = vent_cell_spot(c.object->VentX.integer(crawler), vy);
+    VentSpot s = vent_cell_spot(crawler->VentX, vy);
     out.push_back({slot, s.x, s.y});
   }
   return out;

@@ -11,9 +11,7 @@
 namespace game {
 
 class oCameraUI;
-namespace links {
-struct VentCrawlerLink;
-}
+class VentCrawler;
 
 // The grid: columns -2 (left) to 2 (right), rows -1 (far, top of the map) to 1 (near); row 2 is the office.
 constexpr int kVentMinX = -2, kVentMaxX = 2, kVentMinY = -1, kVentMaxY = 1;
@@ -74,7 +72,7 @@ std::vector<WirePiece> shown_wire_pieces(const rt::Instance& wire);
 // The vent crawlers the map shows, each in its sixth of the second: display slot = index.
 struct VentCrawlerSlot {
   int id;
-  const links::VentCrawlerLink* object;
+  std::vector<VentCrawler*> (*instances)();  // the live instances of its type
 };
 const std::array<VentCrawlerSlot, 6>& vent_crawler_slots();
 

@@ -42,7 +42,10 @@ TEST_F(SpecialButtons, TheHeaterRunsWhileHeldAndWarmsTheOfficeTwoDegreesASecond)
   h->run(59);
   // One second: 2 degrees from the heater on top of the office's own 0.5.
   EXPECT_NEAR(global::Temperature - before, 2.5, 1e-9);
-  EXPECT_EQ(started_sounds(), (std::vector<std::string>{"sfxClick", "sfxHeater"}));
+  // The button's own sounds; the vent crawlers it pushes back crunch on their own.
+  std::vector<std::string> button_sounds = started_sounds();
+  std::erase(button_sounds, "sfxBitCrunch");
+  EXPECT_EQ(button_sounds, (std::vector<std::string>{"sfxClick", "sfxHeater"}));
 }
 
 TEST_F(SpecialButtons, EveryWayOfLettingGoStopsTheHeaterWithinAFrame) {

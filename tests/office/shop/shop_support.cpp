@@ -21,13 +21,6 @@ void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<CrawlerStandIn>();
-  rt::register_type<oBB>();
-  rt::register_type<oJJ>();
-  rt::register_type<oToyZibbet>();
-  rt::register_type<oWitheredVimsy>();
-  rt::register_type<oSinnet>();
-  rt::register_type<oMrGorrum>();
   rt::register_type<oSalvage_VentCrawler>();
   rt::register_type<oMinigameParent>();
   rt::register_type<oMinigame_TobbinPollisweep>();

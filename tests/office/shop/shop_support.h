@@ -1,5 +1,5 @@
 // Shared rig of the vent map, shop, games page and held-item tests: the monitor rig, stand-ins for the
-// objects those pages read by name (the vent crawlers, the salvage boss's wires, the
+// objects those pages read by name (the salvage boss's wires, the
 // rival with its scores, a few games under their parent), and small readings of the pages.
 #pragma once
 
@@ -18,6 +18,11 @@
 #include "office/night/office_actions.h"
 #include "office/shop/shop_catalogue.h"
 #include "roster/nuisances/snerkle.h"
+#include "roster/vents/bb.h"
+#include "roster/vents/jj.h"
+#include "roster/vents/mr_gorrum.h"
+#include "roster/vents/plain_crawlers.h"
+#include "roster/vents/sinnet.h"
 #include "runtime/collision.h"
 #include "runtime/world.h"
 
@@ -25,30 +30,13 @@ namespace shoptest {
 
 // ---- stand-ins, with the fields their own units give them ----
 
-// A vent crawler as the map reads it.
-class CrawlerStandIn : public rt::Instance {
-  NG_OBJECT(CrawlerStandIn, rt::Instance)
-  int VentX = 0, VentY = -1;
-  NG_FIELDS(VentX, VentY)
-};
-#define SHOPTEST_CRAWLER(Name)         \
-  class Name : public CrawlerStandIn { \
-    NG_OBJECT(Name, CrawlerStandIn)    \
-  };
-SHOPTEST_CRAWLER(oBB)
-SHOPTEST_CRAWLER(oJJ)
-SHOPTEST_CRAWLER(oToyZibbet)
-SHOPTEST_CRAWLER(oWitheredVimsy)
-SHOPTEST_CRAWLER(oSinnet)
-#undef SHOPTEST_CRAWLER
-
-// ID 32 also sits in the office at times, and answers the death coin there.
-class oMrGorrum : public CrawlerStandIn {
-  NG_OBJECT(oMrGorrum, CrawlerStandIn)
-  std::string Mode = "Vents";
-  int Funny = 0;
-  NG_FIELDS(Mode, Funny)
-};
+// The vent crawlers are the game's own.
+using game::oBB;
+using game::oJJ;
+using game::oMrGorrum;
+using game::oSinnet;
+using game::oToyZibbet;
+using game::oWitheredVimsy;
 
 // A salvage-boss wire: its head cell, its path and its vanishing; an ensnaring starts the vanishing.
 class oSalvage_VentCrawler : public rt::Instance, public game::VentWire {

@@ -15,6 +15,7 @@
 #include "office/night/night_controller.h"
 #include "office/night/office_actions.h"
 #include "roster/animatronic_table.h"
+#include "roster/vents/mr_gorrum.h"
 #include "runtime/world.h"
 
 namespace game::death_coin {
@@ -80,9 +81,9 @@ double tile_y(int k) {
 
 void eliminate(int id) {
   if (id == anim::MrGorrum) {
-    rt::Instance* crawler = first_of_id(id);
-    if (crawler && links::oMrGorrum.Mode.text(crawler) == "InOffice") {
-      links::oMrGorrum.Funny.set(crawler, 1);
+    auto* crawler = dynamic_cast<oMrGorrum*>(first_of_id(id));
+    if (crawler && crawler->Mode == "InOffice") {
+      crawler->answer_death_coin();
       return;
     }
   }

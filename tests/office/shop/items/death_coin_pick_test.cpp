@@ -56,7 +56,9 @@ TEST_F(Pick, TheVentCrawlerInTheOfficeAnswersAndStays) {
     const bool in_office = std::string(mode) == "InOffice";
     ASSERT_EQ(count<oMrGorrum>(), in_office ? 1 : 0);
     if (in_office) {
-      EXPECT_EQ(rt::instance_first<oMrGorrum>()->Funny, 1);
+      // Asked (1), or already answering with its joke (2) once it has had a frame.
+      EXPECT_GE(rt::instance_first<oMrGorrum>()->Funny, 1);
+      EXPECT_EQ(started("voc_MrGorrum_FakeDeathcoin"), rt::instance_first<oMrGorrum>()->Funny == 2 ? 1 : 0);
     }
     EXPECT_EQ(started("voc_MrGorrum_Deathcoin"), in_office ? 0 : 1) << "in the office it answers itself";
   }

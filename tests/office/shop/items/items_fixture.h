@@ -54,9 +54,9 @@ ITEMSTEST_ROSTER(oWitheredSkarvo)  // 13
 ITEMSTEST_ROSTER(oShadowTobbin)    // 17
 #undef ITEMSTEST_ROSTER
 
-// The vent crawler of ID 32 and the salvage boss, shared with the monitor's and the shop's tests (one
-// type a name in the test program).
-using oMrGorrum = shoptest::oMrGorrum;
+// The vent crawler of ID 32 (the game's own) and the salvage boss, shared with the monitor's and the
+// shop's tests (one type a name in the test program).
+using oMrGorrum = game::oMrGorrum;
 using oSalvage = monitortest::oSalvage;
 using oJollockVimsy = prizetest::oJollockVimsy;  // 47
 
