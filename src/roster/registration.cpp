@@ -12,6 +12,8 @@
 #include "roster/strikers/carnivelle.h"
 #include "roster/strikers/gnawley.h"
 #include "roster/strikers/toy_tobbin.h"
+#include "roster/watchers/art/watchers_art.h"
+#include "roster/watchers/watchers.h"
 
 namespace game {
 
@@ -20,6 +22,7 @@ void register_roster() {
   load_descriptions();
   load_camera_art();
   load_score_targets();
+  load_phantom_lists();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -35,6 +38,14 @@ void register_roster() {
   rt::register_type<oWumbit>();
   rt::register_type<oDazuvodezo>();
   rt::register_type<oVexhop>();
+
+  rt::register_type<oSkrindle>();
+  rt::register_type<oPhantoms>();
+  rt::register_type<oNightmareBB>();
+  rt::register_type<oJunkabelle>();
+  rt::register_type<oRufflin>();
+  rt::register_type<oFizzlewick>();
+  register_watchers_art();
 }
 
 }  // namespace game
