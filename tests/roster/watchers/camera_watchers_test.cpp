@@ -206,14 +206,24 @@ int phantom_camera(const oPhantoms& ph) {
   return 0;
 }
 
-TEST_F(WatchersNight, AStareFillsTheAggressionWhichASwitchOrALoweringClearsAndTheFlashlightCalms) {
-  night({{anim::Phantoms, 10}});
-  auto* ph = first<oPhantoms>();
-  run(1);
-  raise();
-  int c = phantom_camera(*ph);
-  ASSERT_NE(c, 0);
-  if (global::Cam != c) show(c);
+class Phantoms : public WatchersNight {
+ protected:
+  // A night with the phantoms at that level and the monitor raised on a camera that holds one.
+  oPhantoms* stare(int level) {
+    night({{anim::Phantoms, level}});
+    auto* ph = first<oPhantoms>();
+    run(1);
+    raise();
+    int c = phantom_camera(*ph);
+    EXPECT_NE(c, 0);
+    if (c && global::Cam != c) show(c);
+    return ph;
+  }
+};
+
+TEST_F(Phantoms, AStareFillsTheAggressionWhichASwitchOrALoweringClearsAndTheFlashlightCalms) {
+  oPhantoms* ph = stare(10);
+  int c = global::Cam;
   run(30);
   EXPECT_GT(ph->Aggro, 0.2);
   int other = c % 8 + 1;
@@ -236,15 +246,10 @@ TEST_F(WatchersNight, AStareFillsTheAggressionWhichASwitchOrALoweringClearsAndTh
   EXPECT_TRUE(attacks().empty());
 }
 
-TEST_F(WatchersNight, AFullAggressionThrowsTheMonitorDownForOneHarmlessScareOfThatPhantom) {
-  night({{anim::Phantoms, 20}});
-  auto* ph = first<oPhantoms>();
-  run(1);
-  raise();
-  int c = phantom_camera(*ph);
-  ASSERT_NE(c, 0);
-  if (global::Cam != c) show(c);
-  int phantom = ph->phantom_on(c);
+TEST_F(Phantoms, AFullAggressionThrowsTheMonitorDownForOneHarmlessScareOfThatPhantom) {
+  oPhantoms* ph = stare(20);
+  int phantom = ph->phantom_on(global::Cam);
+  ASSERT_NE(phantom, 0);
   clear_sounds();
   int frames = 0;
   while (global::CamUp && frames < 200) {
