@@ -153,12 +153,17 @@ std::string fizzlewick_caption(int frame) {
   return (frame <= 4 ? "going to CAM " : "on CAM ") + std::to_string(cam);
 }
 
+const ArtBook& watchers_art() {
+  static const ArtBook book = {{"sSkrindleStickyNote", sticky_note},
+                               {"sCameras_NightmareBB", nightmare_bb},
+                               {"sCameras_NightmareBBEye", nightmare_bb_eye},
+                               {"sRufflin", rufflin},
+                               {"sFizzlewick", fizzlewick}};
+  return book;
+}
+
 void register_watchers_art() {
-  use_as_generated_art({{"sSkrindleStickyNote", sticky_note},
-                        {"sCameras_NightmareBB", nightmare_bb},
-                        {"sCameras_NightmareBBEye", nightmare_bb_eye},
-                        {"sRufflin", rufflin},
-                        {"sFizzlewick", fizzlewick}});
+  use_as_generated_art(watchers_art());
 }
 
 }  // namespace game

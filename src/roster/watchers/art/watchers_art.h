@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/gfx/image.h"
-
-namespace rt {
-struct SpriteInfo;
-}
+#include "runtime/gfx/canvas.h"
 
 namespace game {
 
@@ -19,6 +15,8 @@ std::string sticky_note_text(int frame);
 // Fizzlewick's caption for figure frame 0 to 8: where it waits or stands and which camera it will go to.
 std::string fizzlewick_caption(int frame);
 
+// The makers of these pictures, by sprite name.
+const rt::gfx::paint::ArtBook& watchers_art();
 // Hands these pictures to the sprite loader.
 void register_watchers_art();
 
