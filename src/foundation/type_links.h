@@ -220,23 +220,6 @@ struct SkarvoLink : TypeLink {
   const FieldLink Mode = field("Mode");
 };
 inline const SkarvoLink oSkarvo{"oSkarvo"};
-struct SkrindleLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink CurrentCam = field("CurrentCam");
-};
-inline const SkrindleLink oSkrindle{"oSkrindle"};
-struct PhantomsLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink CurrentCams = field("CurrentCams");
-  const FieldLink AmountOfPhantoms = field("AmountOfPhantoms");
-};
-inline const PhantomsLink oPhantoms{"oPhantoms"};
-struct NightmareBBLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink HitsLeft = field("HitsLeft");
-  const FieldLink Camera = field("Camera");
-};
-inline const NightmareBBLink oNightmareBB{"oNightmareBB"};
 struct JollockTobbinLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Mode = field("Mode");
@@ -245,17 +228,8 @@ struct JollockTobbinLink : TypeLink {
 };
 inline const JollockTobbinLink oJollockTobbin{"oJollockTobbin"};
 
-// The shock button's targets (the radar marks them too).
-struct JunkabelleLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Active = field("Active");
-  const FieldLink ShockTimer = field("ShockTimer");
-  const FieldLink Timer = field("Timer");
-  const FieldLink RandomValue = field("RandomValue");
-};
-inline const JunkabelleLink oJunkabelle{"oJunkabelle"};
-// The dog; its shock microgame is shocked as the dog, through the dog's fields.
-struct RufflinLink : TypeLink {
+// The dog's shock microgame, shocked as the dog is, through the same fields.
+struct MicrogameRufflinLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Active = field("Active");
   const FieldLink CurrentCam = field("CurrentCam");
@@ -263,17 +237,7 @@ struct RufflinLink : TypeLink {
   const FieldLink ShakeSpeed = field("ShakeSpeed");
   const FieldLink KillTimer = field("KillTimer");
 };
-inline const RufflinLink oRufflin{"oRufflin"};
-inline const TypeLink oMicrogame_Rufflin{"oMicrogame_Rufflin"};
-struct FizzlewickLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Active = field("Active");
-  const FieldLink CurrentCam = field("CurrentCam");
-  const FieldLink ShockTimer = field("ShockTimer");
-  const FieldLink TargetCam = field("TargetCam");
-  const FieldLink PreviousTargetCam = field("PreviousTargetCam");
-};
-inline const FizzlewickLink oFizzlewick{"oFizzlewick"};
+inline const MicrogameRufflinLink oMicrogame_Rufflin{"oMicrogame_Rufflin"};
 
 // The TV's countdown and the King's Prize's deadly prize.
 struct CandyLink : TypeLink {

@@ -23,6 +23,8 @@
 #include "roster/vents/mr_gorrum.h"
 #include "roster/vents/plain_crawlers.h"
 #include "roster/vents/sinnet.h"
+#include "roster/watchers/art/watchers_art.h"
+#include "roster/watchers/watchers.h"
 
 namespace game {
 
@@ -34,6 +36,7 @@ void register_roster() {
   load_music_man_cues();
   load_quillon_lines();
   load_vent_crawler_params();
+  load_phantom_lists();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -62,6 +65,13 @@ void register_roster() {
   rt::register_type<oJJ>();
   rt::register_type<oMrGorrum>();
   rt::register_type<oSinnet>();
+  rt::register_type<oSkrindle>();
+  rt::register_type<oPhantoms>();
+  rt::register_type<oNightmareBB>();
+  rt::register_type<oJunkabelle>();
+  rt::register_type<oRufflin>();
+  rt::register_type<oFizzlewick>();
+  register_watchers_art();
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "roster/animatronic_table.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/strikers/carnivelle.h"
+#include "roster/watchers/watchers.h"
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -47,6 +48,7 @@ const rt::SpriteRef sDazuvodezoWarning{"sDazuvodezoWarning"};
 const rt::SoundRef sfxClick{"sfxClick"};
 const rt::SoundRef sfxZap{"sfxZap"};
 const rt::SoundRef sfxHeater{"sfxHeater"};
+const rt::SoundRef sfxRufflinDie{"sfxRufflinDie"};
 
 constexpr double kFrame = 1.0 / 60;
 // The shock button moves beside "Reset Music" when both are shown: the button's width and a gap.
@@ -104,6 +106,11 @@ std::vector<rt::Instance*> tracked(const TypeLink& object, int id) {
   if (ai_level(id) <= 0) return {};
   return object.all();
 }
+template <class T>
+std::vector<T*> tracked(int id) {
+  if (ai_level(id) <= 0) return {};
+  return rt::instances_of<T>();
+}
 
 int hall_camera(int side) {
   return 4 + (1 + side) / 2;
@@ -137,23 +144,16 @@ void radar_rows(std::vector<std::pair<int, int>>& out) {
   }
   for (rt::Instance* a : tracked(oSkarvo, anim::Skarvo))
     if (oSkarvo.Mode.text(a) == "Wait") add(out, 4, 3);
-  for (rt::Instance* a : tracked(oSkrindle, anim::Skrindle)) add(out, 5, oSkrindle.CurrentCam.integer(a));
-  for (rt::Instance* a : tracked(oPhantoms, anim::Phantoms)) {
-    rt::ValueArray cams = oPhantoms.CurrentCams.array(a);
-    int phantoms = oPhantoms.AmountOfPhantoms.integer(a);
-    for (int p = 1; p < static_cast<int>(cams.size()); ++p) {
-      const rt::Value& v = cams[static_cast<size_t>(p)];
-      if (!v.is_number()) continue;
-      int k = static_cast<int>(v.number());
-      if (k >= 1 && k <= phantoms) add(out, 7 + k, p);
-    }
-  }
+  for (oSkrindle* a : tracked<oSkrindle>(anim::Skrindle)) add(out, 5, a->CurrentCam);
+  for (oPhantoms* a : tracked<oPhantoms>(anim::Phantoms))
+    for (int p = 1; p < static_cast<int>(a->CurrentCams.size()); ++p)
+      if (int k = a->phantom_on(p)) add(out, 7 + k, p);
   for (rt::Instance* a : tracked(oCoilwick, anim::Coilwick)) {
     int stage = oCoilwick.Stage.integer(a, -1);
     add(out, 14, stage == 0 ? 8 : stage == 1 ? 1 : stage == 2 ? 2 : stage == 3 || stage == 4 ? 4 : 0);
   }
-  for (rt::Instance* a : tracked(oNightmareBB, anim::NightmareBB))
-    if (oNightmareBB.HitsLeft.number(a) > 0) add(out, 15, oNightmareBB.Camera.integer(a));
+  for (oNightmareBB* a : tracked<oNightmareBB>(anim::NightmareBB))
+    if (a->HitsLeft > 0) add(out, 15, a->Camera);
   if (ai_level(anim::Carnivelle) > 0) {
     for (const oBaby* a : rt::instances_of<oBaby>())
       if (a->WumbitsLeft > 0) add(out, 16, oBaby::kCounterCamera);
@@ -169,13 +169,13 @@ void radar_rows(std::vector<std::pair<int, int>>& out) {
     for (int p = 1; p < static_cast<int>(slices.size()); ++p)
       if (slices[static_cast<size_t>(p)].truthy()) add(out, 20, p);
   }
-  for (rt::Instance* a : tracked(oJunkabelle, anim::Junkabelle))
-    if (oJunkabelle.Active.truthy(a)) add(out, 21, 8);
+  for (oJunkabelle* a : tracked<oJunkabelle>(anim::Junkabelle))
+    if (a->Active) add(out, 21, oJunkabelle::kCamera);
   if (character_active(anim::Rufflin))
-    for (rt::Instance* a : oRufflin.all())
-      if (oRufflin.Active.truthy(a)) add(out, 22, oRufflin.CurrentCam.integer(a));
+    for (oRufflin* a : rt::instances_of<oRufflin>())
+      if (a->Active) add(out, 22, a->CurrentCam);
   if (character_active(anim::Fizzlewick))
-    for (rt::Instance* a : oFizzlewick.all()) add(out, 23, oFizzlewick.CurrentCam.integer(a));
+    for (oFizzlewick* a : rt::instances_of<oFizzlewick>()) add(out, 23, a->CurrentCam);
   for (rt::Instance* a : oSalvage.all()) add(out, 24, oSalvage.CurrentCam.integer(a));
 }
 
@@ -200,25 +200,24 @@ const std::vector<std::pair<int, int>>& marks_of_this_frame() {
 
 struct ShockTarget {
   rt::Instance* who;
-  enum Kind { Junkabelle, Rufflin, Fizzlewick, Salvage, PowerOut } kind;
+  enum Kind { Junkabelle, Rufflin, RufflinMicrogame, Fizzlewick, Salvage, PowerOut } kind;
 };
 
 std::vector<ShockTarget> shock_targets() {
   using namespace links;
   std::vector<ShockTarget> out;
-  for (rt::Instance* j : oJunkabelle.all())
-    if (oJunkabelle.Active.truthy(j) && camera_shown(8) && oJunkabelle.ShockTimer.number(j) <= 0)
+  for (oJunkabelle* j : rt::instances_of<oJunkabelle>())
+    if (j->Active && camera_shown(oJunkabelle::kCamera) && j->ShockTimer <= 0)
       out.push_back({j, ShockTarget::Junkabelle});
-  // The shock microgame behaves as the dog; an instance that is both counts once.
-  std::vector<rt::Instance*> dogs = oRufflin.all();
+  for (oRufflin* d : rt::instances_of<oRufflin>())
+    if (camera_shown(d->CurrentCam) && d->Active) out.push_back({d, ShockTarget::Rufflin});
+  // The shock microgame behaves as the dog, through the same fields; one that is a dog counts once.
   for (rt::Instance* m : oMicrogame_Rufflin.all())
-    if (std::find(dogs.begin(), dogs.end(), m) == dogs.end()) dogs.push_back(m);
-  for (rt::Instance* d : dogs)
-    if (camera_shown(oRufflin.CurrentCam.integer(d)) && oRufflin.Active.truthy(d))
-      out.push_back({d, ShockTarget::Rufflin});
-  for (rt::Instance* f : oFizzlewick.all())
-    if (camera_shown(oFizzlewick.CurrentCam.integer(f)) && oFizzlewick.Active.truthy(f))
-      out.push_back({f, ShockTarget::Fizzlewick});
+    if (!m->is<oRufflin>() && camera_shown(oMicrogame_Rufflin.CurrentCam.integer(m)) &&
+        oMicrogame_Rufflin.Active.truthy(m))
+      out.push_back({m, ShockTarget::RufflinMicrogame});
+  for (oFizzlewick* f : rt::instances_of<oFizzlewick>())
+    if (camera_shown(f->CurrentCam) && f->Active) out.push_back({f, ShockTarget::Fizzlewick});
   for (rt::Instance* s : oSalvage.all()) {
     int current = oSalvage.CurrentCam.integer(s);
     bool siphon = camera_shown(oSalvage.SiphonCam.integer(s, -1));
@@ -236,24 +235,37 @@ void shock(const ShockTarget& t) {
   using namespace links;
   play(sfxClick);
   switch (t.kind) {
-    case ShockTarget::Junkabelle:
-      oJunkabelle.ShockTimer.set(t.who, 3);
-      oJunkabelle.Timer.set(t.who, 0);
-      oJunkabelle.RandomValue.set(t.who, rt::random_range(0.8, 1.2));
+    case ShockTarget::Junkabelle: {
+      auto* j = static_cast<oJunkabelle*>(t.who);
+      j->ShockTimer = 3;
+      j->Timer = 0;
+      j->RandomValue = rt::random_range(0.8, 1.2);
       block_tokens();
       break;
-    case ShockTarget::Rufflin:
-      play(rt::audio_get_index("sfxRufflinDie"));  // the dog's own sound, from its manifest
-      oRufflin.ShockTimer.set(t.who, 3);
-      oRufflin.ShakeSpeed.set(t.who, 180);
-      oRufflin.KillTimer.set(t.who, 999);
+    }
+    case ShockTarget::Rufflin: {
+      auto* d = static_cast<oRufflin*>(t.who);
+      play(sfxRufflinDie);
+      d->ShockTimer = 3;
+      d->ShakeSpeed = 180;
+      d->KillTimer = 999;
       block_tokens();
       break;
-    case ShockTarget::Fizzlewick:
-      oFizzlewick.ShockTimer.set(t.who, 3);
-      oFizzlewick.PreviousTargetCam.set(t.who, oFizzlewick.TargetCam.number(t.who));
+    }
+    case ShockTarget::RufflinMicrogame:
+      play(sfxRufflinDie);
+      oMicrogame_Rufflin.ShockTimer.set(t.who, 3);
+      oMicrogame_Rufflin.ShakeSpeed.set(t.who, 180);
+      oMicrogame_Rufflin.KillTimer.set(t.who, 999);
       block_tokens();
       break;
+    case ShockTarget::Fizzlewick: {
+      auto* f = static_cast<oFizzlewick*>(t.who);
+      f->ShockTimer = 3;
+      f->PreviousTargetCam = f->TargetCam;
+      block_tokens();
+      break;
+    }
     case ShockTarget::Salvage:
       if (auto* boss = dynamic_cast<ZapTarget*>(t.who)) boss->when_zapped();
       break;

@@ -12,13 +12,8 @@ void register_standins() {
   done = true;
   rt::register_type<StandIn>();
   rt::register_type<oTobbin>();
-  rt::register_type<oSkrindle>();
-  rt::register_type<oPhantoms>();
   rt::register_type<oJollockTobbin>();
   rt::register_type<oDoravel>();
-  rt::register_type<oJunkabelle>();
-  rt::register_type<oRufflin>();
-  rt::register_type<oFizzlewick>();
   rt::register_type<oSalvage>();
 }
 

@@ -19,6 +19,7 @@
 #include "rooms/game_boot.h"
 #include "roster/contract.h"
 #include "roster/monitor_costs/dazuvodezo.h"
+#include "roster/watchers/watchers.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
@@ -49,13 +50,8 @@ class StandIn : public game::oAnimatronicParent {
     void when_zapped() override { ++Zapped; }           \
   };
 MONITORTEST_STANDIN(oTobbin)
-MONITORTEST_STANDIN(oSkrindle)
-MONITORTEST_STANDIN(oPhantoms)
 MONITORTEST_STANDIN(oJollockTobbin)
 MONITORTEST_STANDIN(oDoravel)
-MONITORTEST_STANDIN(oJunkabelle)
-MONITORTEST_STANDIN(oRufflin)
-MONITORTEST_STANDIN(oFizzlewick)
 #undef MONITORTEST_STANDIN
 
 // The salvage boss: zapped as the others; its health falls by an amount times its phase's factor.
@@ -72,6 +68,13 @@ class oSalvage : public StandIn, public game::ZapTarget, public game::SalvageBos
     ++HPLosses;
   }
 };
+
+// The watchers the controls read are the game's own.
+using game::oFizzlewick;
+using game::oJunkabelle;
+using game::oPhantoms;
+using game::oRufflin;
+using game::oSkrindle;
 
 // Registers the stand-ins (once per process) with their reflected fields.
 void register_standins();

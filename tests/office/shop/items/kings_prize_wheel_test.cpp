@@ -188,6 +188,8 @@ TEST_F(PrizeTest, ItDropsInRisesAwayAndCountsAsHeldUntilGone) {
   w->ItemChosen.Function =
       game::KingsPrize::Nothing;  // a prize that holds nothing: the wheel is the only item
   EXPECT_EQ(started("sfxRoulette"), 1);
+  // Whatever the draw, a prize that brings no held item of its own: only the wheel is counted here.
+  w->ItemChosen.Function = KingsPrize::Nothing;
   rt::Ref<oShopItem_KingsPrize> ref(w);
   EXPECT_EQ(game::get_item_amount(), 1);
   EXPECT_EQ(game::get_item_amount(false), 0);
