@@ -12,6 +12,13 @@
 #include "roster/strikers/carnivelle.h"
 #include "roster/strikers/gnawley.h"
 #include "roster/strikers/toy_tobbin.h"
+#include "roster/suitspot/art/suitspot_art.h"
+#include "roster/suitspot/candy.h"
+#include "roster/suitspot/golden_tobbin.h"
+#include "roster/suitspot/klonkle.h"
+#include "roster/suitspot/shadow_tobbin.h"
+#include "roster/suitspot/suit_spot.h"
+#include "roster/suitspot/withered_zibbet.h"
 
 namespace game {
 
@@ -20,6 +27,7 @@ void register_roster() {
   load_descriptions();
   load_camera_art();
   load_score_targets();
+  load_rigs();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -28,6 +36,7 @@ void register_roster() {
   register_descriptions();
   register_roster_art();
   register_striker_art();
+  register_suitspot_art();
 
   rt::register_type<oToyTobbin>();
   rt::register_type<oGnawley>();
@@ -35,6 +44,11 @@ void register_roster() {
   rt::register_type<oWumbit>();
   rt::register_type<oDazuvodezo>();
   rt::register_type<oVexhop>();
+  register_golden_tobbin();
+  register_shadow_tobbin();
+  register_klonkle();
+  register_withered_zibbet();
+  register_candy();
 }
 
 }  // namespace game
