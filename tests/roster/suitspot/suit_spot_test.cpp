@@ -135,6 +135,24 @@ TEST_F(GoldenTobbin, ABeartrapThatBlocksItBringsItBackWaitingForTheMonitor) {
 
 class ShadowTobbin : public SuitSpotNight {};
 
+TEST_F(ShadowTobbin, ItsTimeIsAWholeMinuteFrom30To240UntilTheScheduleHandsOutItsOwn) {
+  for (uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    rostertest::NightSetup boss;  // the platformer boss's night: no schedule of one-timers
+    boss.route = game::route::kGood;
+    boss.seed = seed;
+    h.reset();
+    start(boss);
+    run(2);
+    const double t = first<oShadowTobbin>()->ActivationTime;
+    EXPECT_EQ(t, std::floor(t));
+    EXPECT_GE(t, 30);
+    EXPECT_LE(t, 240);
+  }
+  night({{anim::ShadowTobbin, 5}});
+  EXPECT_EQ(first<oShadowTobbin>()->ActivationTime, cam()->OnetimerTimes.at(0));
+}
+
 TEST_F(ShadowTobbin, DoesNothingAtLevel0EvenWhenDue) {
   night({{anim::ShadowTobbin, 0}});
   oShadowTobbin* s = first<oShadowTobbin>();
