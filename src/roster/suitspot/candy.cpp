@@ -37,6 +37,7 @@ void oCandy::reset() {
   Body = make("Body");
   ArmL = make("ArmL");
   ArmR = make("ArmR");
+  draw_art();  // in place before the walls are first painted
 }
 
 void oCandy::tick() {

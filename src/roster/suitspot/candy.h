@@ -23,8 +23,7 @@ class oCandy : public RosterObject {
   int Mode = kHidden;
   double WaitTime = 999;  // seconds left on the countdown, capped to the level's maximum every frame
   double Position = 0;    // 0 hidden to 1 fully lunged out
-  double Speed = 0;       // change of Position a frame
-  // Frame (the base's counter) counts the frames spent fully out.
+  double Speed = 0;       // change of Position a frame; the base's Frame counts the frames fully out
   // The body parts behind the front wall, oOfficeSprites made with the object.
   rt::InstanceId Head = rt::noone, Body = rt::noone, ArmL = rt::noone, ArmR = rt::noone;
   NG_FIELDS(Mode, WaitTime, Position, Speed)

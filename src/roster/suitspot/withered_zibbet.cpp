@@ -20,11 +20,6 @@ namespace game {
 
 namespace {
 
-// The rig's angles, in degrees, of one frame.
-struct RigAngles {
-  double legs = 0, torso = 0, head = 0, arm = 0, wires = 0;
-};
-
 struct RigPoses {
   PartPose legs, torso, head, arm, wires;
 };
@@ -33,7 +28,7 @@ const RigPart& part(const char* name) {
   return rig_part(std::string("WitheredZibbet/") + name);
 }
 
-RigPoses pose(double root_x, double root_y, const RigAngles& a) {
+RigPoses pose(double root_x, double root_y, const WitheredZibbetAngles& a) {
   RigPoses p;
   p.legs = {root_x, root_y, a.legs};
   p.torso = hang(p.legs, part("Torso"), a.torso);
@@ -74,14 +69,13 @@ void oWitheredZibbet::enter() {
     return own_part(make_office_part(p.dx, p.dy, kLayerInFrontOfWall, rt::sprite_find(p.sprite), p.depth))
         ->id();
   };
-  const RigPart& root = part("Legs");
   Head = make("Head");
   Torso = make("Torso");
   Arm = make("Arm");
   Legs = make("Legs");
   Wires = make("Wires");
-  // Every part starts at the root; the first draw puts them in place.
-  for (rt::InstanceId id : {Head, Torso, Arm, Wires}) place_part(id, {root.dx, root.dy, 0});
+  // Standing still until the draw jitters it: the walls are painted before this frame's draw.
+  place_rig({});
   if (sfxStareStatic >= 0) rt::audio_play_sound(sfxStareStatic, 15, false, 0.5);
   Timer = kAttackSeconds;
   Mode = "Attack";
@@ -117,12 +111,16 @@ void oWitheredZibbet::drop_parts() {
 void oWitheredZibbet::draw_art() {
   if (!office_part(Legs)) return;
   const double a = Timer * -120;
-  RigAngles angles;
+  WitheredZibbetAngles angles;
   angles.legs = std::round(rt::random_range(-0.8, 0.8)) * rt::random_range(0, 1);
   angles.torso = 2 * rt::dsin(a) + rt::random_range(-1, 1);
   angles.head = rt::random_range(-2, 2);
   angles.arm = 0.5 * rt::dsin(a + 45) + rt::random_range(9, 11);
   angles.wires = 2 * rt::dsin(a + 45);
+  place_rig(angles);
+}
+
+void oWitheredZibbet::place_rig(const WitheredZibbetAngles& angles) {
   const RigPart& root = part("Legs");
   const RigPoses p = pose(root.dx, root.dy, angles);
   place_part(Legs, p.legs);
@@ -133,7 +131,7 @@ void oWitheredZibbet::draw_art() {
 }
 
 void oWitheredZibbetTest::on_draw() {
-  RigAngles angles;
+  WitheredZibbetAngles angles;
   angles.torso = 2 * rt::dsin(T);
   angles.arm = 0.5 * rt::dsin(T + 45);
   angles.wires = 2 * rt::dsin(T + 45);

@@ -11,6 +11,11 @@
 
 namespace game {
 
+// The angles of Withered Zibbet's rig in one frame, in degrees.
+struct WitheredZibbetAngles {
+  double legs = 0, torso = 0, head = 0, arm = 0, wires = 0;
+};
+
 class oWitheredZibbet : public RosterObject {
   NG_OBJECT(oWitheredZibbet, RosterObject)
  public:
@@ -40,6 +45,8 @@ class oWitheredZibbet : public RosterObject {
   void enter();
   void attack_step();
   void drop_parts();
+  // Puts the parts that exist where the rig's angles hold them.
+  void place_rig(const WitheredZibbetAngles& angles);
 };
 
 // The rig of Withered Zibbet drawn at the preview's position without jitter, swaying as its clock runs.
