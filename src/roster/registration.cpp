@@ -44,11 +44,13 @@ void register_roster() {
   rt::register_type<oWumbit>();
   rt::register_type<oDazuvodezo>();
   rt::register_type<oVexhop>();
-  register_golden_tobbin();
-  register_shadow_tobbin();
-  register_klonkle();
-  register_withered_zibbet();
-  register_candy();
+  rt::register_type<oGoldenTobbin>();
+  rt::register_type<oShadowTobbin>();
+  rt::register_type<oKlonkle>();
+  rt::register_type<oWitheredZibbet>();
+  rt::register_type<oWitheredZibbetTest>();
+  rt::register_type<oCandy>();
+  add_office_placement(place_klonkle);
 }
 
 }  // namespace game

@@ -103,8 +103,4 @@ void oCandy::release() {
   if (sfxClockTickdown >= 0) rt::audio_stop_sound(sfxClockTickdown);
 }
 
-void register_candy() {
-  rt::register_type<oCandy>();
-}
-
 }  // namespace game

@@ -45,6 +45,4 @@ class oCandy : public RosterObject {
   void step_mode(double max);
 };
 
-void register_candy();
-
 }  // namespace game

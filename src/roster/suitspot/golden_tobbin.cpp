@@ -52,8 +52,4 @@ void oGoldenTobbin::tick() {
   show_sprite(TobbSuit, sGoldenTobbin);
 }
 
-void register_golden_tobbin() {
-  rt::register_type<oGoldenTobbin>();
-}
-
 }  // namespace game

@@ -37,6 +37,4 @@ class oGoldenTobbin : public RosterObject {
   static bool entry_blocked();
 };
 
-void register_golden_tobbin();
-
 }  // namespace game

@@ -51,9 +51,4 @@ void place_klonkle() {
   if (!rt::instance_exists<oKlonkle>()) rt::instance_create_layer<oKlonkle>(0, 0, "Room");
 }
 
-void register_klonkle() {
-  rt::register_type<oKlonkle>();
-  add_office_placement(place_klonkle);
-}
-
 }  // namespace game

@@ -30,6 +30,4 @@ class oKlonkle : public oAnimatronicParent {
 // Room Office's placement of one Klonkle, on a night without a boss fight.
 void place_klonkle();
 
-void register_klonkle();
-
 }  // namespace game

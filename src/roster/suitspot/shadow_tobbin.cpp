@@ -85,8 +85,4 @@ void oShadowTobbin::release() {
   if (global::Power > 0) global::Brightness = global::BaseBrightness;
 }
 
-void register_shadow_tobbin() {
-  rt::register_type<oShadowTobbin>();
-}
-
 }  // namespace game

@@ -50,6 +50,4 @@ class oShadowTobbin : public RosterObject {
   bool power_out(double darkness);
 };
 
-void register_shadow_tobbin();
-
 }  // namespace game

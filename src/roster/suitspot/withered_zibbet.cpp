@@ -144,9 +144,4 @@ void oWitheredZibbetTest::on_draw() {
   T += 2;
 }
 
-void register_withered_zibbet() {
-  rt::register_type<oWitheredZibbet>();
-  rt::register_type<oWitheredZibbetTest>();
-}
-
 }  // namespace game

@@ -59,6 +59,4 @@ class oWitheredZibbetTest : public rt::Instance {
   void on_draw() override;
 };
 
-void register_withered_zibbet();
-
 }  // namespace game
