@@ -188,12 +188,11 @@ inline const TypeLink oMinigameParent{"oMinigameParent"};
 
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
 
-// The four one-timers, whose activation times the night controller hands out.
+// The one-timers, whose activation times the night controller hands out.
 struct OnetimerLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink ActivationTime = field("ActivationTime");
 };
-inline const OnetimerLink oShadowTobbin{"oShadowTobbin"};
 inline const OnetimerLink oCoffee{"oCoffee"};
 inline const OnetimerLink oPixbrat{"oPixbrat"};
 struct DoravelLink : OnetimerLink {
@@ -201,6 +200,14 @@ struct DoravelLink : OnetimerLink {
   const FieldLink SliceLocations = field("SliceLocations");
 };
 inline const DoravelLink oDoravel{"oDoravel"};
+
+// The office's other visitor, which keeps Golden Tobbin out while it waits to strike or is in the office.
+struct GnarlfangLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink WaitToAttack = field("WaitToAttack");
+  const FieldLink InOffice = field("InOffice");
+};
+inline const GnarlfangLink oGnarlfang{"oGnarlfang"};
 
 // The radar's: where each tracked animatronic stands.
 struct StagedLink : TypeLink {
@@ -239,12 +246,7 @@ struct MicrogameRufflinLink : TypeLink {
 };
 inline const MicrogameRufflinLink oMicrogame_Rufflin{"oMicrogame_Rufflin"};
 
-// The TV's countdown and the King's Prize's deadly prize.
-struct CandyLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink WaitTime = field("WaitTime");
-};
-inline const CandyLink oCandy{"oCandy"};
+// The King's Prize's deadly prize.
 struct JollockVimsyLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink WillKill = field("WillKill");

@@ -31,6 +31,11 @@ void record_attack(const RosterAttack& a) {
   r.push_back(a);
 }
 
+std::vector<void (*)()>& office_placements() {
+  static std::vector<void (*)()> placements;
+  return placements;
+}
+
 bool has_live_instance(const rt::TypeInfo& t) {
   return std::any_of(t.instances.begin(), t.instances.end(),
                      [](const rt::Instance* i) { return i->alive(); });
@@ -203,8 +208,14 @@ void place_roster() {
     placed.push_back(&t);
     if (!has_live_instance(t)) rt::instance_create_layer(0, 0, "Room", t);
   }
+  for (void (*place)() : office_placements()) place();
   // The room's creation code also dresses the office's garlands.
   dress_office_garlands();
+}
+
+void add_office_placement(void (*place)()) {
+  auto& all = office_placements();
+  if (std::find(all.begin(), all.end(), place) == all.end()) all.push_back(place);
 }
 
 void register_roster_contract() {

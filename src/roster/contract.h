@@ -125,8 +125,11 @@ extern template class RosterBase<oAnimatronicParent>;
 extern template class RosterBase<oVentParent>;
 
 // Room Office's creation code: one instance of every roster type that is part of the game (IDs 0 to 47),
-// at (0, 0) on layer "Room", unless the room placed one already; the night's attack record starts empty.
+// at (0, 0) on layer "Room", unless the room placed one already, then the added placements in order; the
+// night's attack record starts empty.
 void place_roster();
+// Adds a placement that room Office's creation code runs after the roster's (a roster object without an ID).
+void add_office_placement(void (*place)());
 
 // Registers the parent types and room Office's creation code.
 void register_roster_contract();

@@ -17,6 +17,13 @@
 #include "roster/strikers/carnivelle.h"
 #include "roster/strikers/gnawley.h"
 #include "roster/strikers/toy_tobbin.h"
+#include "roster/suitspot/art/suitspot_art.h"
+#include "roster/suitspot/candy.h"
+#include "roster/suitspot/golden_tobbin.h"
+#include "roster/suitspot/klonkle.h"
+#include "roster/suitspot/shadow_tobbin.h"
+#include "roster/suitspot/suit_spot.h"
+#include "roster/suitspot/withered_zibbet.h"
 #include "roster/vents/art/vent_art.h"
 #include "roster/vents/bb.h"
 #include "roster/vents/jj.h"
@@ -37,6 +44,7 @@ void register_roster() {
   load_quillon_lines();
   load_vent_crawler_params();
   load_phantom_lists();
+  load_rigs();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -47,6 +55,7 @@ void register_roster() {
   register_striker_art();
   register_nuisance_art();
   register_vent_art();
+  register_suitspot_art();
 
   rt::register_type<oToyTobbin>();
   rt::register_type<oGnawley>();
@@ -72,6 +81,13 @@ void register_roster() {
   rt::register_type<oRufflin>();
   rt::register_type<oFizzlewick>();
   register_watchers_art();
+  rt::register_type<oGoldenTobbin>();
+  rt::register_type<oShadowTobbin>();
+  rt::register_type<oKlonkle>();
+  rt::register_type<oWitheredZibbet>();
+  rt::register_type<oWitheredZibbetTest>();
+  rt::register_type<oCandy>();
+  add_office_placement(place_klonkle);
 }
 
 }  // namespace game

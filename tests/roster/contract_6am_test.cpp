@@ -8,6 +8,7 @@
 #include "roster/strikers/carnivelle.h"
 #include "roster/strikers/gnawley.h"
 #include "roster/strikers/toy_tobbin.h"
+#include "roster/suitspot/shadow_tobbin.h"
 
 namespace rostertest {
 namespace {
@@ -123,10 +124,9 @@ class OneTimers : public RosterNight {
   void SetUp() override {
     RosterNight::SetUp();
     boot();
-    bool ok = adopt_as<Onetimer<0>>(17) && adopt_as<Onetimer<1>>(29) && adopt_as<Onetimer<2>>(40) &&
-              adopt_as<Onetimer<3>>(41);
+    // Shadow Tobbin is the game's own; the other three are stand-ins until they are.
+    bool ok = adopt_as<Onetimer<1>>(29) && adopt_as<Onetimer<2>>(40) && adopt_as<Onetimer<3>>(41);
     if (!ok) GTEST_SKIP() << "the one-timers have their own objects now";
-    register_fields<0>();
     register_fields<1>();
     register_fields<2>();
     register_fields<3>();
@@ -141,11 +141,11 @@ TEST_F(OneTimers, EachGetsItsTimeInTheFirstFrame) {
   NightSetup s;
   s.night = game::NightValue(5);
   start(s);
-  EXPECT_EQ(first<Onetimer<0>>()->ActivationTime, -1);
+  EXPECT_EQ(first<Onetimer<1>>()->ActivationTime, -1);
   run(1);
   const std::vector<double>& times = cam()->OnetimerTimes;
   ASSERT_EQ(times.size(), 4u);
-  EXPECT_EQ(first<Onetimer<0>>()->ActivationTime, times[0]);
+  EXPECT_EQ(first<game::oShadowTobbin>()->ActivationTime, times[0]);
   EXPECT_EQ(first<Onetimer<1>>()->ActivationTime, times[1]);
   EXPECT_EQ(first<Onetimer<2>>()->ActivationTime, times[2]);
   EXPECT_EQ(first<Onetimer<3>>()->ActivationTime, times[3]);

@@ -17,6 +17,7 @@
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
 #include "roster/animatronic_table.h"
+#include "roster/suitspot/shadow_tobbin.h"
 #include "runtime/instance.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
@@ -106,9 +107,8 @@ bool salvaged(int id) {
          global::AllTimeSalvages.end();
 }
 
-// The four one-timers, in the order the shuffled times are handed out.
-const links::OnetimerLink* const kOnetimers[] = {&links::oShadowTobbin, &links::oDoravel, &links::oCoffee,
-                                                 &links::oPixbrat};
+// The one-timers after Shadow Tobbin, in the order the shuffled times are handed out.
+const links::OnetimerLink* const kOnetimers[] = {&links::oDoravel, &links::oCoffee, &links::oPixbrat};
 
 }  // namespace
 
@@ -164,8 +164,9 @@ void oCamera::schedule_onetimers() {
   }
   if (global::ChallengeTitle == "Minute 2 Win It") times.assign(4, 0);  // all four act at once
   rt::shuffle(times);
-  for (size_t i = 0; i < times.size(); ++i) {
-    const links::OnetimerLink& onetimer = *kOnetimers[i];
+  for (oShadowTobbin* s : rt::instances_of<oShadowTobbin>()) s->ActivationTime = times[0];
+  for (size_t i = 1; i < times.size(); ++i) {
+    const links::OnetimerLink& onetimer = *kOnetimers[i - 1];
     onetimer.each([&](rt::Instance* o) { onetimer.ActivationTime.set(o, rt::Value(times[i])); });
   }
   OnetimerTimes = times;

@@ -10,12 +10,12 @@
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/night/office_actions.h"
 #include "office/props/garlands.h"
 #include "office/view/office_pointer.h"
 #include "roster/animatronic_table.h"
+#include "roster/suitspot/candy.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/shader.h"
@@ -34,13 +34,9 @@ namespace {
 constexpr double kHeight = 330, kSalvageHeight = 325;
 
 // Zidav's object with a level, or null: the switched-off screen shows its countdown.
-rt::Instance* countdown_owner() {
+const oCandy* countdown_owner() {
   if (ai_level(anim::Zidav) <= 0) return nullptr;
-  return rt::World::get().first(get_animatronic_object(anim::Zidav));
-}
-
-double wait_time(const rt::Instance& owner) {
-  return links::oCandy.WaitTime.number(&owner);
+  return rt::instance_first<oCandy>();
 }
 
 void put(int buffer, const std::array<double, 3>& p, double u, double v) {
@@ -152,7 +148,7 @@ std::array<double, 3> oOffice_TV::corner(TVCorner k) const {
 }
 
 void oOffice_TV::paint_screen() {
-  const rt::Instance* owner = countdown_owner();
+  const oCandy* owner = countdown_owner();
   if (!rt::surface_exists(TVSurf)) {
     const bool no_depth = rt::surface_get_depth_disable();
     rt::surface_depth_disable(true);
@@ -174,7 +170,7 @@ void oOffice_TV::paint_screen() {
     rt::draw_set_colour(rt::c_white);
     rt::draw_set_halign(rt::fa_left);
     rt::draw_set_valign(rt::fa_top);
-    rt::draw_text(18, 43, tv_countdown_text(wait_time(*owner)));
+    rt::draw_text(18, 43, tv_countdown_text(owner->WaitTime));
     rt::draw_sprite(sTitleTex_TVAlt, 0, 0, 0);
   } else {
     rt::draw_sprite(sTitleTex_TV, 0, 0, 0);  // its left half is the dark screen

@@ -108,23 +108,23 @@ class TVGlTest : public PropsGlTest {
 };
 
 TEST_F(TVGlTest, WithAnimatronic44OnTheSwitchedOffScreenShowsItsCountdownRoundedUp) {
-  register_candy();
   start();
   auto* candy = rt::instance_first<oCandy>();
   ASSERT_NE(candy, nullptr) << "the room places the roster's objects";
-  global::AILevels[anim::Zidav] = 8;
-  candy->WaitTime = 95.2;
+  // Level 2 caps the countdown at 84 seconds, so the set time stands and runs down by a frame each.
+  global::AILevels[anim::Zidav] = 2;
+  candy->WaitTime = 75.2;
   h->run(2);
   ASSERT_TRUE(game::oOffice_TV::countdown_shown());
   const Pixels screen = read(tv()->TVSurf);
-  EXPECT_EQ(difference(screen, reference("1:36")), 0);
-  EXPECT_GE(difference(screen, reference("1:35")), 3);
-  EXPECT_GE(difference(screen, reference("1:37")), 3);
+  EXPECT_EQ(difference(screen, reference("1:16")), 0);
+  EXPECT_GE(difference(screen, reference("1:15")), 3);
+  EXPECT_GE(difference(screen, reference("1:17")), 3);
   EXPECT_GE(difference(screen, reference("1:06")), 3);
   // Without a level the dark screen is back; switched on, the channel wins.
   global::AILevels[anim::Zidav] = 0;
   h->run(1);
-  EXPECT_GT(difference(read(tv()->TVSurf), reference("1:36")), 40);
+  EXPECT_GT(difference(read(tv()->TVSurf), reference("1:16")), 40);
 }
 
 TEST_F(TVGlTest, ASwitchedOnTVShowsItsChannelInTheGuardsView) {

@@ -90,7 +90,9 @@ TEST_F(PropsTest, WallPropsStayOffTheStripsTwoWallsShare) {
                                               {game::kWallRightX - m, game::kWallRightX + m}};
   int checked = 0;
   for (rt::Instance* i : rt::instances_of<game::oOfficeSprite>()) {
-    if (rt::sprite_info(i->sprite_index) == nullptr) continue;
+    const rt::SpriteInfo* info = rt::sprite_info(i->sprite_index);
+    // Animatronics' body parts stand where their rigs put them; only the props are held to the walls.
+    if (info == nullptr || info->owner >= 0) continue;
     ++checked;
     const double l = rt::bbox_left(*i), r = rt::bbox_right(*i);
     for (auto [lo, hi] : shared) EXPECT_FALSE(l < hi && r > lo) << i->object_name() << " at " << i->x;

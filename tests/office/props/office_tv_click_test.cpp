@@ -122,7 +122,6 @@ TEST_F(TVTest, OnTheSalvageBossNightWithoutAnimatronic44TheTVIsGone) {
     int route, night;
     bool with_44, disabled;
   } cases[] = {{3, 6, false, true}, {3, 6, true, false}, {3, 3, false, false}, {2, 6, false, false}};
-  register_candy();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "route " << c.route << " night " << c.night << " 44 " << c.with_44);
     start([&] {

@@ -24,6 +24,7 @@
 #include "office/view/office_pointer.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
+#include "roster/suitspot/candy.h"
 #include "runtime/audio/audio.h"
 #include "runtime/collision.h"
 #include "runtime/gfx/frame.h"
@@ -34,19 +35,10 @@
 #include "runtime/harness.h"
 #include "runtime/world.h"
 
-// Animatronic 44's object, as the TV sees it: its countdown in seconds. Room Office places one instance
-// of it once it is registered, as it does for every roster object.
-class oCandy : public rt::Instance {
-  NG_OBJECT(oCandy, rt::Instance)
-  double WaitTime = 0;
-  NG_FIELDS(WaitTime)
-};
+// Animatronic 44's object, whose countdown the TV shows; room Office places one instance of it.
+using game::oCandy;
 
 namespace propstest {
-
-inline void register_candy() {
-  rt::register_type<oCandy>();
-}
 
 // Pixels read back from a surface, top row first.
 struct Pixels {

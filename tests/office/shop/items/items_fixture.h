@@ -1,8 +1,8 @@
 // Shared rig of the held-item tests: the real game booted on a save folder of its own (with a GL context
-// on the offscreen driver when a test looks at pixels), room Office entered on night 3, and stand-ins of
-// the roster objects and the salvage boss that the items reach. The stand-ins carry the names and the
-// fields of those objects; room Office places one instance of every roster stand-in (the monitor's and
-// the shop's tests' among them, all idle here), as it will of the real ones.
+// on the offscreen driver when a test looks at pixels), room Office entered on night 3, and the roster
+// objects and the salvage boss that the items reach: the real types where the game has them, else
+// stand-ins with their names and fields. Room Office places one instance of every roster type (the
+// monitor's and the shop's tests' stand-ins among them, all idle here).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +28,9 @@
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
+#include "roster/suitspot/golden_tobbin.h"
+#include "roster/suitspot/shadow_tobbin.h"
+#include "roster/suitspot/withered_zibbet.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/surface.h"
@@ -45,14 +48,14 @@ class RosterStandIn : public game::oAnimatronicParent {};
 ITEMSTEST_ROSTER(oZibbet)          // 1
 ITEMSTEST_ROSTER(oVimsy)           // 2
 ITEMSTEST_ROSTER(oSkarvo)          // 3
-ITEMSTEST_ROSTER(oGoldenTobbin)    // 4
 ITEMSTEST_ROSTER(oEndoskeleton)    // 5
 ITEMSTEST_ROSTER(oToyVimsy)        // 8
 ITEMSTEST_ROSTER(oWitheredTobbin)  // 10
-ITEMSTEST_ROSTER(oWitheredZibbet)  // 11
 ITEMSTEST_ROSTER(oWitheredSkarvo)  // 13
-ITEMSTEST_ROSTER(oShadowTobbin)    // 17
 #undef ITEMSTEST_ROSTER
+using game::oGoldenTobbin;    // 4
+using game::oShadowTobbin;    // 17
+using game::oWitheredZibbet;  // 11
 
 // The vent crawler of ID 32 (the game's own) and the salvage boss, shared with the monitor's and the
 // shop's tests (one type a name in the test program).
@@ -60,7 +63,7 @@ using oMrGorrum = game::oMrGorrum;
 using oSalvage = monitortest::oSalvage;
 using oJollockVimsy = prizetest::oJollockVimsy;  // 47
 
-// The IDs of the roster stand-ins, in ID order.
+// The IDs of the roster objects above, stand-ins and real, in ID order.
 inline const std::vector<int>& standin_ids() {
   static const std::vector<int> ids = {1, 2, 3, 4, 5, 8, 10, 11, 13, 17, 32, 47};
   return ids;
@@ -70,13 +73,10 @@ inline void register_standins() {
   rt::register_type<oZibbet>();
   rt::register_type<oVimsy>();
   rt::register_type<oSkarvo>();
-  rt::register_type<oGoldenTobbin>();
   rt::register_type<oEndoskeleton>();
   rt::register_type<oToyVimsy>();
   rt::register_type<oWitheredTobbin>();
-  rt::register_type<oWitheredZibbet>();
   rt::register_type<oWitheredSkarvo>();
-  rt::register_type<oShadowTobbin>();
   prizetest::register_jollock_vimsy();
   monitortest::register_standins();
   shoptest::register_standins();
