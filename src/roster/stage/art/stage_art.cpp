@@ -43,29 +43,25 @@ void drape(Canvas& c, int x0, int x1, int top, int bottom) {
 void paint_cove(Image& img, int k) {
   Canvas c{img};
   const int w = img.w, h = img.h;
-  const int top = h / 10, floor = h * 5 / 6;
-  // The little stage and its dark back.
-  c.fill(0, 0, w - 1, h - 1, hex(0x141018));
-  c.fill(0, floor, w - 1, h - 1, hex(0x3A2A1E));
-  c.fill(0, floor, w - 1, floor + 2, hex(0x5C4430));
+  // The camera's own picture shows through the gap and above the pelmet (its name and the REC light).
+  const int pelmet = h / 12, top = pelmet + h / 20, floor = h * 5 / 6;
   const int cx = w / 2;
   if (k < 4) {
     // Skarvo stands behind it; more of him shows as the curtain opens.
     const int fw = w / 4;
     paint_roster_figure(img, ArtBox{cx - fw / 2, top + 10, cx + fw / 2, floor + 10}, anim::Skarvo, "");
-  } else {
-    c.text_outlined_centred(cx, floor - 60, "empty", hex(0xFFFFFF), 2);
   }
   // The gap between the two halves: closed, a slit, half open, wide open, drawn back.
   static const int gaps[kCoveFrames] = {0, 28, 70, 120, 170};
   const int gap = gaps[std::clamp(k, 0, kCoveFrames - 1)];
   drape(c, 0, cx - gap - 1, top, floor + 4);
   drape(c, cx + gap, w - 1, top, floor + 4);
-  c.fill(0, 0, w - 1, top, scale_colour(hex(kDrape), 0.55));
-  c.text_outlined_centred(cx, top / 2 - 5, "Pirate's Cove", hex(kStar), 1);
+  c.fill(0, pelmet, w - 1, top, scale_colour(hex(kDrape), 0.55));
+  c.text_outlined_centred(cx, (pelmet + top) / 2 - 5, "Pirate's Cove", hex(kStar), 1);
   // The label over everything, so the curtain never hides who is behind it.
   const std::string label = roster_label(anim::Skarvo, k < 4 ? kCoveCaptions[k] : "gone!");
   c.text_outlined_centred(cx, h * 2 / 5, label, hex(0xFFFFFF), 2);
+  if (k >= 4) c.text_outlined_centred(cx, h * 2 / 5 + 24, "the cove is empty", hex(0xFFFFFF), 1);
 }
 
 std::vector<Image> make_hallway_eyes(const rt::SpriteInfo& sprite) {
