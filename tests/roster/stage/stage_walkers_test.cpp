@@ -4,6 +4,8 @@
 #include "../contract_fixture.h"
 #include "office/monitor/cam_buttons.h"
 #include "office/night/night_state.h"
+#include "office/shop/items/passive_items.h"
+#include "office/view/office_box.h"
 #include "roster/stage/eyed_walkers.h"
 #include "roster/stage/tobbin.h"
 #include "runtime/audio/audio.h"
@@ -213,6 +215,31 @@ TEST_F(StageWalkers, TheRadarMarksEachWalkerOnItsStagesCameraByItsOwnFields) {
   v->Stage = "TransitionB";  // between rooms: on no camera
   run(1);
   EXPECT_EQ(game::radar_marks(), (std::vector<std::pair<int, int>>{{1, 5}, {2, 4}}));
+}
+
+TEST_F(StageWalkers, ABeartrapBlockLeavesAFreshWalkerWithOneEyePartAndTheOldOneGone) {
+  for (const WalkerCase& c : {kWalkers[1], kWalkers[2]}) {
+    SCOPED_TRACE(c.name);
+    auto* w = static_cast<game::EyedWalker*>(night_with(c, "Kill", 31));
+    ASSERT_NE(w, nullptr);
+    rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
+    const rt::InstanceId old_walker = w->id(), old_eyes = w->Eyes;
+    run(1);
+    ASSERT_EQ(attacks().size(), 1u);
+    EXPECT_TRUE(attacks()[0].blocked);
+    EXPECT_FALSE(died());
+    auto* fresh = static_cast<game::EyedWalker*>(walker(c));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh->id(), old_walker);
+    EXPECT_EQ(fresh->Stage, "ShowStage");
+    EXPECT_EQ(fresh->EyeSize, 0);
+    EXPECT_EQ(rt::World::get().find_by_id(old_eyes), nullptr) << "the old eye part went with the old walker";
+    int parts = 0;
+    rt::with<game::oOfficeSprite>([&](game::oOfficeSprite* p) { parts += p->id() == fresh->Eyes; });
+    EXPECT_EQ(parts, 1);
+    run(100);
+    EXPECT_EQ(fresh->Stage, "ShowStage") << "it starts over from the stage";
+  }
 }
 
 }  // namespace
