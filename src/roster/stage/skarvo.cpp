@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "foundation/sound_helpers.h"
-#include "foundation/type_links.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "office/props/doors.h"
+#include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/stage/stage_data.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -59,7 +59,7 @@ void oSkarvo::tick() {
   if (AI == 0) Phase = 0;
   WaitTime = 360 - 15 * AI;
   // Decided now for the whole frame. The music box's presence turns the rule off.
-  const bool stalling = Mode == "Wait" && !links::oDazuvodezo.exists() && TimeSinceFlipped > kWarnAfter;
+  const bool stalling = Mode == "Wait" && rt::instance_number<oDazuvodezo>() == 0 && TimeSinceFlipped > kWarnAfter;
 
   if (Mode == "Wait") {
     const bool on_cove = global::Cam == kCove;

@@ -6,23 +6,17 @@
 #include "named_ids.h"
 #include "office/night/night_state.h"
 #include "office/props/doors.h"
+#include "roster/monitor_costs/dazuvodezo.h"
 #include "runtime/audio/audio.h"
 
 namespace rostertest {
 namespace {
-
-// The music box: while one exists, the monitor-down rule is off.
-class MusicBox : public game::oAnimatronicParent {
-  ROSTERTEST_ADOPTED(game::oAnimatronicParent)
-};
 
 class Skarvo : public RosterNight {
  protected:
   // A night with Skarvo alone at a level; with_box leaves the music box in the office, else none is.
   // The office's heat and power are held by the cheats: these nights are longer than either allows.
   game::oSkarvo* night_at(int level, bool with_box, int cam = 1) {
-    boot();
-    EXPECT_TRUE(adopt<MusicBox>("oDazuvodezo")) << "the music box is built: use it here";
     NightSetup s;
     s.levels = {{game::anim::Skarvo, level}};
     s.prepare = [] {
@@ -31,8 +25,9 @@ class Skarvo : public RosterNight {
       cheat_slot(game::Cheat::InfinitePower) = true;
     };
     start(s);
-    if (with_box && count<MusicBox>() == 0) rt::instance_create_layer<MusicBox>(0, 0, "Room");
-    if (!with_box) rt::instance_destroy_all<MusicBox>();
+    // The room places the music box (idle at level 0); while it exists the monitor-down rule is off.
+    EXPECT_EQ(count<game::oDazuvodezo>(), 1);
+    if (!with_box) rt::instance_destroy_all<game::oDazuvodezo>();
     global::SavedCam = cam;
     global::Cam = cam;
     return first<game::oSkarvo>();
