@@ -59,7 +59,8 @@ void oSkarvo::tick() {
   if (AI == 0) Phase = 0;
   WaitTime = 360 - 15 * AI;
   // Decided now for the whole frame. The music box's presence turns the rule off.
-  const bool stalling = Mode == "Wait" && rt::instance_number<oDazuvodezo>() == 0 && TimeSinceFlipped > kWarnAfter;
+  const bool stalling =
+      Mode == "Wait" && rt::instance_number<oDazuvodezo>() == 0 && TimeSinceFlipped > kWarnAfter;
 
   if (Mode == "Wait") {
     const bool on_cove = global::Cam == kCove;

@@ -29,7 +29,8 @@ TEST_F(NightTest, AWholeNightThroughTheBinaryEndsAt6AMWithItsEarnings) {
     for (int w = 0, f = 5000; w < kWindings; ++w, f += 2700)
       out << f << " tap S\n" << f + 2 << " tap 6\n" << f + 4 << " click left 302 15\n" << f + 6 << " tap S\n";
   }
-  const std::string night = "--room Office --set Night=1 --set 'Upgrades=[21]' --set 'AllTimeSalvages=[16]' --input " + script;
+  const std::string night =
+      "--room Office --set Night=1 --set 'Upgrades=[21]' --set 'AllTimeSalvages=[16]' --input " + script;
 
   nlohmann::json before = run_binary(dir, night + " --frames 21599", kDump);
   ASSERT_TRUE(before.contains("room")) << before.dump();
