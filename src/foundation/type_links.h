@@ -210,23 +210,6 @@ struct GnarlfangLink : TypeLink {
 inline const GnarlfangLink oGnarlfang{"oGnarlfang"};
 
 // The radar's: where each tracked animatronic stands.
-struct StagedLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Stage = field("Stage");
-};
-inline const StagedLink oZibbet{"oZibbet"};
-inline const StagedLink oVimsy{"oVimsy"};
-inline const StagedLink oCoilwick{"oCoilwick"};
-struct TobbinLink : StagedLink {
-  using StagedLink::StagedLink;
-  const FieldLink Side = field("Side");
-};
-inline const TobbinLink oTobbin{"oTobbin"};
-struct SkarvoLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Mode = field("Mode");
-};
-inline const SkarvoLink oSkarvo{"oSkarvo"};
 struct JollockTobbinLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Mode = field("Mode");

@@ -13,6 +13,12 @@
 #include "roster/nuisances/pippit.h"
 #include "roster/nuisances/quillon.h"
 #include "roster/nuisances/snerkle.h"
+#include "roster/stage/art/stage_art.h"
+#include "roster/stage/coilwick.h"
+#include "roster/stage/eyed_walkers.h"
+#include "roster/stage/skarvo.h"
+#include "roster/stage/stage_data.h"
+#include "roster/stage/tobbin.h"
 #include "roster/strikers/art/counter_art.h"
 #include "roster/strikers/carnivelle.h"
 #include "roster/strikers/gnawley.h"
@@ -45,12 +51,14 @@ void register_roster() {
   load_vent_crawler_params();
   load_phantom_lists();
   load_rigs();
+  load_stage_tables();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
   register_animatronic_data();
   register_roster_contract();
   register_descriptions();
+  register_stage_art();  // before the camera sheets, which it paints on
   register_roster_art();
   register_striker_art();
   register_nuisance_art();
@@ -88,6 +96,11 @@ void register_roster() {
   rt::register_type<oWitheredZibbetTest>();
   rt::register_type<oCandy>();
   add_office_placement(place_klonkle);
+  rt::register_type<oTobbin>();
+  rt::register_type<oZibbet>();
+  rt::register_type<oVimsy>();
+  rt::register_type<oSkarvo>();
+  rt::register_type<oCoilwick>();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "office/night/night_fixture.h"
 #include "office/night/night_state.h"
 #include "pause_support.h"
+#include "roster/stage/tobbin.h"
 #include "runtime/gfx/sprite_registry.h"
 
 namespace {
@@ -141,6 +142,10 @@ TEST_F(OfficePause, NothingPausesDuringAWipeTransition) {
 
 TEST_F(OfficePause, AHundredPausesLeaveNoPicturesBehind) {
   const int sprites = live_sprites();
+  // Tobbin's own copy of his camera pictures, which goes with the office as well.
+  ASSERT_NE(rt::instance_first<game::oTobbin>(), nullptr);
+  const int tobbin_pictures = rt::instance_first<game::oTobbin>()->SPRITE_Cameras;
+  ASSERT_TRUE(rt::sprite_exists(tobbin_pictures));
   for (int i = 0; i < 100; ++i) {
     h->tap(key(game::slot::Back));
     h->run(2);
@@ -154,7 +159,8 @@ TEST_F(OfficePause, AHundredPausesLeaveNoPicturesBehind) {
   EXPECT_EQ(live_sprites(), sprites + 1) << "one picture while paused";
   h->goto_room("NightOpening");
   h->run(1);
-  EXPECT_EQ(live_sprites(), sprites) << "freed when the room ends in a pause";
+  EXPECT_FALSE(rt::sprite_exists(tobbin_pictures));
+  EXPECT_EQ(live_sprites(), sprites - 1) << "the pause's picture freed when the room ends in a pause";
 }
 
 TEST_F(OfficePause, ThePlayAndRunClocksCountWhilePausedAndTheNightClockDoesNot) {

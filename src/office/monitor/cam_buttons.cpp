@@ -20,6 +20,10 @@
 #include "office/night/office_actions.h"
 #include "roster/animatronic_table.h"
 #include "roster/monitor_costs/dazuvodezo.h"
+#include "roster/stage/coilwick.h"
+#include "roster/stage/eyed_walkers.h"
+#include "roster/stage/skarvo.h"
+#include "roster/stage/tobbin.h"
 #include "roster/strikers/carnivelle.h"
 #include "roster/watchers/watchers.h"
 #include "run/upgrade_ids.h"
@@ -120,36 +124,33 @@ void add(std::vector<std::pair<int, int>>& out, int icon, int cam) {
   if (cam >= 1 && cam <= kCameraCount) out.emplace_back(icon, cam);
 }
 
+int stage_camera(const std::string& stage, int hall) {
+  return stage == "ShowStage" ? 1 : stage == "DiningArea" ? 2 : stage == "Hallway" ? hall : 0;
+}
+
 void radar_rows(std::vector<std::pair<int, int>>& out) {
   using namespace links;
-  for (rt::Instance* a : tracked(oTobbin, anim::Tobbin)) {
-    std::string stage = oTobbin.Stage.text(a);
+  for (oTobbin* a : tracked<oTobbin>(anim::Tobbin)) {
+    const std::string& stage = a->Stage;
     if (stage == "ShowStage")
       add(out, 1, 1);
     else if (stage == "DiningArea")
       add(out, 1, 2);
     else if (stage == "Hallway" || stage == "Doorway" || stage == "Blocked") {
-      int side = oTobbin.Side.integer(a);
-      if (side == -1) add(out, 1, 4);
-      if (side == 1) add(out, 1, 5);
+      if (a->Side == -1) add(out, 1, 4);
+      if (a->Side == 1) add(out, 1, 5);
     }
   }
-  for (rt::Instance* a : tracked(oZibbet, anim::Zibbet)) {
-    std::string stage = oZibbet.Stage.text(a);
-    add(out, 2, stage == "ShowStage" ? 1 : stage == "DiningArea" ? 2 : stage == "Hallway" ? 4 : 0);
-  }
-  for (rt::Instance* a : tracked(oVimsy, anim::Vimsy)) {
-    std::string stage = oVimsy.Stage.text(a);
-    add(out, 3, stage == "ShowStage" ? 1 : stage == "DiningArea" ? 2 : stage == "Hallway" ? 5 : 0);
-  }
-  for (rt::Instance* a : tracked(oSkarvo, anim::Skarvo))
-    if (oSkarvo.Mode.text(a) == "Wait") add(out, 4, 3);
+  for (oZibbet* a : tracked<oZibbet>(anim::Zibbet)) add(out, 2, stage_camera(a->Stage, 4));
+  for (oVimsy* a : tracked<oVimsy>(anim::Vimsy)) add(out, 3, stage_camera(a->Stage, 5));
+  for (oSkarvo* a : tracked<oSkarvo>(anim::Skarvo))
+    if (a->Mode == "Wait") add(out, 4, 3);
   for (oSkrindle* a : tracked<oSkrindle>(anim::Skrindle)) add(out, 5, a->CurrentCam);
   for (oPhantoms* a : tracked<oPhantoms>(anim::Phantoms))
     for (int p = 1; p < static_cast<int>(a->CurrentCams.size()); ++p)
       if (int k = a->phantom_on(p)) add(out, 7 + k, p);
-  for (rt::Instance* a : tracked(oCoilwick, anim::Coilwick)) {
-    int stage = oCoilwick.Stage.integer(a, -1);
+  for (oCoilwick* a : tracked<oCoilwick>(anim::Coilwick)) {
+    int stage = a->stop();
     add(out, 14, stage == 0 ? 8 : stage == 1 ? 1 : stage == 2 ? 2 : stage == 3 || stage == 4 ? 4 : 0);
   }
   for (oNightmareBB* a : tracked<oNightmareBB>(anim::NightmareBB))

@@ -47,6 +47,16 @@ tables::Registry<CameraFigure>& camera_figures() {
   return table;
 }
 
+struct FramePainter {
+  std::string sprite;
+  std::vector<int> frames;
+  CameraFramePainter paint;
+};
+std::vector<FramePainter>& frame_painters() {
+  static std::vector<FramePainter> painters;
+  return painters;
+}
+
 int colour_of(int id) {
   const AnimatronicRow* row = animatronic_row(id);
   return row ? row->colour : 0x808080;
@@ -94,6 +104,7 @@ void paint_roster_shape(Image& img, const ArtBox& box, int id, const std::string
 std::vector<std::string> camera_art_names() {
   std::set<std::string> names;
   for (const CameraFigure& f : camera_figures().records()) names.insert(f.sprite);
+  for (const FramePainter& p : frame_painters()) names.insert(p.sprite);
   return {names.begin(), names.end()};
 }
 
@@ -103,7 +114,16 @@ std::vector<Image> make_camera_art(const rt::SpriteInfo& sprite) {
   for (const CameraFigure& f : camera_figures().records())
     if (f.sprite == sprite.name && f.frame < sprite.frames)
       paint_roster_figure(frames[static_cast<size_t>(f.frame)], f.box, f.owner, f.caption);
+  for (const FramePainter& p : frame_painters())
+    if (p.sprite == sprite.name)
+      for (int f : p.frames)
+        if (f >= 0 && f < sprite.frames) p.paint(frames[static_cast<size_t>(f)], f);
   return frames;
+}
+
+void add_camera_frame_painter(const std::string& sprite, const std::vector<int>& frames,
+                              CameraFramePainter paint) {
+  frame_painters().push_back(FramePainter{sprite, frames, std::move(paint)});
 }
 
 void load_camera_art() {

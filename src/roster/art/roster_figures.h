@@ -3,6 +3,7 @@
 // pictures of src/roster/data/camera_art.json (one figure per frame of a camera sheet).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ std::string roster_label(int id, const std::string& caption);
 std::vector<std::string> camera_art_names();
 // The frames of one of them at its manifest size: each listed frame its figure, the others clear.
 std::vector<rt::gfx::Image> make_camera_art(const rt::SpriteInfo& sprite);
+// Art of a camera sheet's frame that is not a plain figure (a curtain, a prop): a painter of the listed
+// frames of a sheet, run over the frame after its figure. Added before the sheet's pictures are made.
+using CameraFramePainter = std::function<void(rt::gfx::Image& img, int frame)>;
+void add_camera_frame_painter(const std::string& sprite, const std::vector<int>& frames,
+                              CameraFramePainter paint);
 // Reads camera_art.json (once; start-up calls it before any picture is made).
 void load_camera_art();
 // Hands the roster's pictures to the sprite loader.

@@ -3,6 +3,7 @@
 #include "named_ids.h"
 #include "office/monitor/monitor_support.h"
 #include "roster/animatronic_table.h"
+#include "roster/stage/skarvo.h"
 
 namespace monitortest {
 namespace {
@@ -14,6 +15,8 @@ class Radar : public MonitorTest {
   // A night with the run's upgrades.
   void night_with(std::vector<game::Upgrade> upgrades) {
     start([&] { global::Upgrades = upgrade_ids(upgrades); });
+    // The night's own Skarvo would mark his cove: the marks looked at here are the others'.
+    rt::instance_destroy_all<game::oSkarvo>();
   }
   template <class T>
   T* one(int level, int id) {

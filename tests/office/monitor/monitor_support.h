@@ -19,6 +19,7 @@
 #include "rooms/game_boot.h"
 #include "roster/contract.h"
 #include "roster/monitor_costs/dazuvodezo.h"
+#include "roster/stage/tobbin.h"
 #include "roster/watchers/watchers.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
@@ -49,10 +50,12 @@ class StandIn : public game::oAnimatronicParent {
     NG_OBJECT(Name, StandIn)                            \
     void when_zapped() override { ++Zapped; }           \
   };
-MONITORTEST_STANDIN(oTobbin)
 MONITORTEST_STANDIN(oJollockTobbin)
 MONITORTEST_STANDIN(oDoravel)
 #undef MONITORTEST_STANDIN
+
+// The game's own walker, which the radar reads.
+using game::oTobbin;
 
 // The salvage boss: zapped as the others; its health falls by an amount times its phase's factor.
 class oSalvage : public StandIn, public game::ZapTarget, public game::SalvageBossCalls {

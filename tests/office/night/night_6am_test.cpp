@@ -15,7 +15,8 @@ namespace nighttest {
 namespace {
 
 // Night 1 with the fan switched on in the first frame, the least a guard must do to outlast the heat,
-// and the starter tokens of Early Investment+.
+// the music box the only salvaged animatronic to come for him, and the starter tokens of Early
+// Investment+.
 TEST_F(NightTest, AWholeNightThroughTheBinaryEndsAt6AMWithItsEarnings) {
   const std::string kDump = "room,frame,Timer,Power,Tokens,RunEarnings,Jumpscare";
   std::string script = dir + "/fan.txt";
@@ -28,7 +29,8 @@ TEST_F(NightTest, AWholeNightThroughTheBinaryEndsAt6AMWithItsEarnings) {
     for (int w = 0, f = 5000; w < kWindings; ++w, f += 2700)
       out << f << " tap S\n" << f + 2 << " tap 6\n" << f + 4 << " click left 302 15\n" << f + 6 << " tap S\n";
   }
-  const std::string night = "--room Office --set Night=1 --set 'Upgrades=[21]' --input " + script;
+  const std::string night =
+      "--room Office --set Night=1 --set 'Upgrades=[21]' --set 'AllTimeSalvages=[16]' --input " + script;
 
   nlohmann::json before = run_binary(dir, night + " --frames 21599", kDump);
   ASSERT_TRUE(before.contains("room")) << before.dump();

@@ -84,7 +84,7 @@ TEST_F(DeadlyAttack, OnACustomNightOnlyTheRecordsCount) {
 TEST_F(DeadlyAttack, TheHeatDeathCountsUnderNineteenAndStartsItsTransitionNextFrame) {
   global::Night = game::NightValue(2);
   std::vector<int> record = global::DeathRecord;
-  first<oTobbin>()->Strike = -1;
+  first<oJollockTobbin>()->Strike = -1;
   h->run(1);
   EXPECT_EQ(global::Jumpscare, anim::HeatDeath);
   record[19] += 1;

@@ -12,7 +12,6 @@ void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<oTobbin>();
   rt::register_type<oJollockTobbin>();
   rt::register_type<oSalvage>();
   rt::register_type<oZeduzAdi>();

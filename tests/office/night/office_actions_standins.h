@@ -28,6 +28,7 @@
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/nuisances/pippit.h"
+#include "roster/stage/tobbin.h"
 #include "runtime/harness.h"
 #include "runtime/instance.h"
 #include "runtime/math.h"
@@ -69,12 +70,13 @@ class RosterStandIn : public oAnimatronicParent {
   class Name : public RosterStandIn { \
     NG_OBJECT(Name, RosterStandIn)    \
   };
-OFFICETEST_ROSTER(oTobbin)
 OFFICETEST_ROSTER(oJollockTobbin)
 OFFICETEST_ROSTER(oSalvage)
 
 // The game's own animatronic 30, which never attacks: its ID's attack is another animatronic's feint.
 using oPippit = game::oPippit;
+// The game's own first walker, placed by the test Office room (idle at level 0).
+using game::oTobbin;
 
 // The game's own held items.
 using game::oShopItem;

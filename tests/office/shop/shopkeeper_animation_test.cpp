@@ -11,6 +11,7 @@
 #include "office/shop/shopkeeper.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/surface.h"
+#include "runtime/math.h"
 
 namespace {
 
@@ -110,6 +111,9 @@ TEST_F(Shopkeeper, NoServoWhenThePurchasePoseIsAlreadyThere) {
 
 TEST_F(Shopkeeper, WithoutPurchasesThePoseChangesEvery120FramesToAnother) {
   start();
+  // A stream of its own: how many distinct poses eleven picks show depends on it, and every animatronic
+  // that draws at the night's start moves it.
+  rt::rng::seed(11);
   open_shop();
   oCogwell* c = cogwell();
   std::vector<double> change_timers;

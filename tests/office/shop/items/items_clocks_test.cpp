@@ -1,12 +1,15 @@
 // The clocks, the Golden Cupcake and the beartraps: a clock moves the night by a game hour at the
 // night's speed and gives the dropped fraction back, ending even when the hour is no whole number of
 // frames; a cupcake sells for its whole tokens and its trophy; beartraps are spent one an attack.
+#include <algorithm>
+
 #include "named_ids.h"
 #include "office/screens/jumpscare.h"
 #include "office/shop/items/clocks.h"
 #include "office/shop/items/golden_cupcake.h"
 #include "office/shop/items/passive_items.h"
 #include "office/shop/shop_support.h"
+#include "roster/animatronic_table.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 
 namespace shoptest {
@@ -29,6 +32,8 @@ class Items : public ShopTest {
       global::Timer = timer;
       global::Temperature = 0;
       global::Power = 100;
+      // Nobody comes in while the clock is held.
+      std::fill(global::AILevels.begin(), global::AILevels.end(), 0);
       h->run(1);
     }
   }

@@ -28,6 +28,8 @@
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
+#include "roster/stage/eyed_walkers.h"
+#include "roster/stage/skarvo.h"
 #include "roster/suitspot/golden_tobbin.h"
 #include "roster/suitspot/shadow_tobbin.h"
 #include "roster/suitspot/withered_zibbet.h"
@@ -45,9 +47,6 @@ class RosterStandIn : public game::oAnimatronicParent {};
   class Name : public RosterStandIn { \
     NG_OBJECT(Name, RosterStandIn)    \
   };
-ITEMSTEST_ROSTER(oZibbet)          // 1
-ITEMSTEST_ROSTER(oVimsy)           // 2
-ITEMSTEST_ROSTER(oSkarvo)          // 3
 ITEMSTEST_ROSTER(oEndoskeleton)    // 5
 ITEMSTEST_ROSTER(oToyVimsy)        // 8
 ITEMSTEST_ROSTER(oWitheredTobbin)  // 10
@@ -56,6 +55,11 @@ ITEMSTEST_ROSTER(oWitheredSkarvo)  // 13
 using game::oGoldenTobbin;    // 4
 using game::oShadowTobbin;    // 17
 using game::oWitheredZibbet;  // 11
+
+// The game's own walkers and Skarvo (1, 2, 3).
+using game::oSkarvo;
+using game::oVimsy;
+using game::oZibbet;
 
 // The vent crawler of ID 32 (the game's own) and the salvage boss, shared with the monitor's and the
 // shop's tests (one type a name in the test program).
@@ -70,9 +74,6 @@ inline const std::vector<int>& standin_ids() {
 }
 
 inline void register_standins() {
-  rt::register_type<oZibbet>();
-  rt::register_type<oVimsy>();
-  rt::register_type<oSkarvo>();
   rt::register_type<oEndoskeleton>();
   rt::register_type<oToyVimsy>();
   rt::register_type<oWitheredTobbin>();

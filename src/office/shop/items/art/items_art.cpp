@@ -1,11 +1,13 @@
 // The held items' pictures, painted into CPU images at the manifest's sizes: a round-eared face per
-// animatronic in its own colour with its ID large on the muzzle (and the same face in greys), a bevelled
-// tile, and a grey window with a dark red title bar for the Death Coin's picker.
+// animatronic in its own colour with its name across the lower face (and the same face in greys), a
+// bevelled tile, and a grey window with a dark red title bar for the Death Coin's picker.
 #include "office/shop/items/art/items_art.h"
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/builtin_font.h"
@@ -29,7 +31,52 @@ void panel(Canvas& c, int x0, int y0, int x1, int y1, int face, int light, int d
   c.rim(x0, y0, x1, y1, light, dark, width);
 }
 
-// One face: ears, head, eyes, and a muzzle plate carrying the ID in large digits.
+// The lines of a name on a face: words joined while they fit the width.
+std::vector<std::string> name_lines(const std::string& name, int width) {
+  std::vector<std::string> lines;
+  std::string word;
+  std::istringstream in(name);
+  while (in >> word) {
+    if (!lines.empty() && bf::text_width(lines.back() + " " + word) <= width)
+      lines.back() += " " + word;
+    else
+      lines.push_back(word);
+  }
+  return lines;
+}
+
+// A line of text outlined in black, squeezed sideways to the width when it is wider, centred on cx.
+void squeezed_line(Image& img, int cx, int y, const std::string& text, int width) {
+  const int tw = bf::text_width(text) + 2, th = bf::text_height() + 2;
+  Image line(tw, th, 0);
+  Canvas{line}.text_outlined(1, 1, text, hex(0xFFFFFF), hex(0x000000));
+  const int w = std::min(tw, width);
+  const int x0 = cx - w / 2;
+  for (int x = 0; x < w; ++x) {
+    // The source columns this column covers, averaged (a plain copy when nothing is squeezed).
+    const double a = x * static_cast<double>(tw) / w, b = (x + 1) * static_cast<double>(tw) / w;
+    for (int yy = 0; yy < th; ++yy) {
+      double r = 0, g = 0, bl = 0, al = 0, n = 0;
+      for (int sx = static_cast<int>(a); sx < static_cast<int>(std::ceil(b)) && sx < tw; ++sx) {
+        const uint32_t p = line.at(sx, yy);
+        const double pa = rt::gfx::pixel_alpha(p) / 255.0;
+        const int c = rt::gfx::pixel_colour(p);
+        r += rt::colour_get_red(c) * pa;
+        g += rt::colour_get_green(c) * pa;
+        bl += rt::colour_get_blue(c) * pa;
+        al += pa;
+        n += 1;
+      }
+      if (al <= 0 || n <= 0) continue;
+      const int colour =
+          rt::make_colour_rgb(static_cast<int>(r / al), static_cast<int>(g / al), static_cast<int>(bl / al));
+      Canvas{img}.over(x0 + x, y + yy - 1, colour, al / n);
+    }
+  }
+}
+
+// One face: ears, head and eyes in the ID's colour, and its name across the lower face (the ID in large
+// digits for a frame past the table).
 Image face(const rt::SpriteInfo& s, int id) {
   Image img(s.width, s.height);
   Canvas c{img};
@@ -46,6 +93,16 @@ Image face(const rt::SpriteInfo& s, int id) {
   for (double side : {-1.0, 1.0}) {
     pen.ellipse(cx + side * 7.5, 18, 4.5, 5, hex(0xFFFFFF));
     pen.ellipse(cx + side * 7.5 + side * 0.8, 19, 2, 2.5, hex(0x101010));
+  }
+  if (id < anim::kCount) {
+    const int width = s.width - 2, lh = bf::text_height() - 1;
+    std::vector<std::string> lines = name_lines(animatronic_table_name(id), width);
+    if (lines.size() > 3) lines.resize(3);
+    const int n = static_cast<int>(lines.size());
+    const int top = s.height - 1 - n * lh;
+    c.fill(0, top - 1, s.width - 1, s.height - 1, scale_colour(body, 0.3), 0.6);
+    for (int k = 0; k < n; ++k) squeezed_line(img, static_cast<int>(cx), top + k * lh, lines[k], width);
+    return img;
   }
   // The muzzle plate and the number: two digits at double size fit its width.
   const std::string digits = std::to_string(id);

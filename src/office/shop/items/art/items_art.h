@@ -1,5 +1,5 @@
 // Pictures drawn in code for the held items' sprites while they have no art files: the animatronic faces
-// (bright and greyed, each showing its ID), the tile behind a face, the Death Coin's picker window.
+// (bright and greyed, each with its name), the tile behind a face, the Death Coin's picker window.
 #pragma once
 
 #include <vector>
