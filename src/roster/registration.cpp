@@ -13,6 +13,12 @@
 #include "roster/nuisances/pippit.h"
 #include "roster/nuisances/quillon.h"
 #include "roster/nuisances/snerkle.h"
+#include "roster/onetimers/art/onetimers_art.h"
+#include "roster/onetimers/coffee.h"
+#include "roster/onetimers/doravel.h"
+#include "roster/onetimers/hexlark.h"
+#include "roster/onetimers/jollock_vimsy.h"
+#include "roster/onetimers/pixbrat.h"
 #include "roster/strikers/art/counter_art.h"
 #include "roster/strikers/carnivelle.h"
 #include "roster/strikers/gnawley.h"
@@ -88,6 +94,13 @@ void register_roster() {
   rt::register_type<oWitheredZibbetTest>();
   rt::register_type<oCandy>();
   add_office_placement(place_klonkle);
+
+  register_doravel();
+  register_coffee();
+  register_pixbrat();
+  register_hexlark();
+  register_jollock_vimsy();
+  register_onetimers_art();
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "rooms/game_boot.h"
 #include "roster/contract.h"
 #include "roster/monitor_costs/dazuvodezo.h"
+#include "roster/onetimers/doravel.h"
 #include "roster/watchers/watchers.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
@@ -37,11 +38,10 @@ class StandIn : public game::oAnimatronicParent {
   double RandomValue = 1, MusicTimer = 0, MusicMax = 0, PoweroutTimer = 0, VentWarningTimer = 0;
   bool Active = false, ShowWarning = false;
   std::vector<int> CurrentCams, BreakerWarnings;
-  std::vector<bool> SliceLocations;
   NG_FIELDS(Stage, Mode, Side, ActualSide, CurrentCam, Camera, TargetCam, PreviousTargetCam, SiphonCam,
             AmountOfPhantoms, HitsLeft, WumbitsLeft, ShockTimer, ShakeSpeed, KillTimer, Timer, RandomValue,
             MusicTimer, MusicMax, PoweroutTimer, VentWarningTimer, Active, ShowWarning, CurrentCams,
-            BreakerWarnings, SliceLocations)
+            BreakerWarnings)
   int Zapped = 0;
 };
 #define MONITORTEST_STANDIN(Name)                       \
@@ -51,8 +51,10 @@ class StandIn : public game::oAnimatronicParent {
   };
 MONITORTEST_STANDIN(oTobbin)
 MONITORTEST_STANDIN(oJollockTobbin)
-MONITORTEST_STANDIN(oDoravel)
 #undef MONITORTEST_STANDIN
+
+// Built: the real one.
+using game::oDoravel;
 
 // The salvage boss: zapped as the others; its health falls by an amount times its phase's factor.
 class oSalvage : public StandIn, public game::ZapTarget, public game::SalvageBossCalls {
