@@ -1,6 +1,6 @@
 // The one-timers' and the summoner's pictures, painted with the raster kit at the manifest's sizes: the
-// duel's paddles and ball in Coffee's colour, a purple-barred pick window with the countdown's slot, a
-// question-mark tile, and the rig's body, spinning head, arms and antennas as labelled shapes.
+// duel's paddles and ball in Coffee's colour, a pick window barred in Hexlark's colour with the countdown's
+// slot, a question-mark tile, and the rig's body, spinning head, arms and antennas as labelled shapes.
 #include "roster/onetimers/art/onetimers_art.h"
 
 #include <cmath>
@@ -57,7 +57,7 @@ void paint_duel_grid(Canvas& c, int frame) {
   for (int x = x0; x <= x1; x += 6) c.fill(x, 0, x, 95, colour, 0.8);
 }
 
-// The pick window: a grey panel with Hexlark's purple title bar, a sunken field behind the tiles and
+// The pick window: a grey panel with a title bar in Hexlark's colour, a sunken field behind the tiles and
 // the countdown bar's slot along the bottom.
 Image menu(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
