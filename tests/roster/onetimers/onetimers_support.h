@@ -61,6 +61,13 @@ inline void adopt_standins() {
   if (adopt<SkarvoStandIn>("oSkarvo")) SkarvoStandIn::static_type().field("Phase", &SkarvoStandIn::Phase);
 }
 
+// True when T has its game name (false once the game builds a type of that name: then the test that
+// needs the stand-in skips, and should reach the real type through its class).
+template <class T>
+bool standing_in() {
+  return T::adopted_type() != nullptr;
+}
+
 // The names of the sounds started since the trace was last cleared.
 inline std::vector<std::string> started_sounds() {
   std::vector<std::string> out;

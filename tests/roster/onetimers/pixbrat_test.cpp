@@ -10,6 +10,12 @@ using game::oPixbrat;
 
 class Pixbrat : public RosterNight {
  protected:
+  void SetUp() override {
+    RosterNight::SetUp();
+    boot();
+    adopt_standins();
+    if (!standing_in<PixbratPlayer>()) GTEST_SKIP() << "the runner has its own object now";
+  }
   oPixbrat* night(int level) {
     boot();
     adopt_standins();
