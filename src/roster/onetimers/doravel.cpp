@@ -21,6 +21,7 @@ namespace game {
 namespace {
 
 const rt::SpriteRef sTeenels{"sTeenels"};
+constexpr const char* kTeenelsGroup = "Teenels";
 const rt::SoundRef sfxDoravelMusicBox{"sfxDoravelMusicBox"};
 const rt::SoundRef sfxDoravelWarning{"sfxDoravelWarning"};
 const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
@@ -34,6 +35,12 @@ bool valid_cam(int cam) {
 }
 
 }  // namespace
+
+void oDoravel::reset() {
+  // The Teenels' pictures are made as the office starts, apart from the monitor's pictures that the title
+  // card makes a little at a time, and before any Teenel is out.
+  rt::texturegroup_load(kTeenelsGroup);
+}
 
 bool oDoravel::pointer_on_teenel(int cam) {
   const rt::Instance* hitbox = rt::instance_first<oMouseHitbox>();

@@ -37,6 +37,7 @@ class oDoravel : public RosterObject {
   }
 
  protected:
+  void reset() override;
   void tick() override;
   void draw_art() override;
 
