@@ -6,6 +6,7 @@
 
 #include "office/night/night_state.h"
 #include "onetimers_support.h"
+#include "roster/nuisances/pippit.h"
 #include "roster/onetimers/coffee.h"
 
 namespace rostertest {
@@ -93,8 +94,8 @@ TEST_F(Coffee, ThePointerFortyNinePixelsOffTheBallLosesItAndThePower) {
 
 TEST_F(Coffee, AtLevel21TheNightStartsAt4AMPippitWaitsAndNoWinBefore555) {
   oCoffee* c = duel(21);
-  if (!standing_in<PippitStandIn>()) GTEST_SKIP() << "Pippit has its own object now";
-  PippitStandIn* pippit = first<PippitStandIn>();
+  global::AILevels[game::anim::Pippit] = 1;  // it counts up by itself, held only by the duel
+  game::oPippit* pippit = first<game::oPippit>();
   ASSERT_NE(pippit, nullptr);
   pippit->Timer = 50;
   run(1);
@@ -113,7 +114,7 @@ TEST_F(Coffee, AtLevel21TheNightStartsAt4AMPippitWaitsAndNoWinBefore555) {
   global::Timer = 300;
   pippit->Timer = 50;
   run(1);
-  EXPECT_EQ(pippit->Timer, 50) << "left alone from 4:50 AM";
+  EXPECT_GT(pippit->Timer, 50) << "left alone from 4:50 AM";
 
   global::Timer = 356;
   play(c, 20000);

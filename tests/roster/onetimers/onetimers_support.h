@@ -1,6 +1,6 @@
 // Shared rig of the one-timer and summoner tests: stand-ins for the types these objects reach by name
-// that the game does not build yet (the runner, the summons banner, Pippit and Skarvo with the fields
-// written to them), the sounds started in a night, and a roster thinned to the types a test wants.
+// that the game does not build yet (the runner, the summons banner and Skarvo with the fields written to
+// them), the sounds started in a night, and a roster thinned to the types a test wants.
 #pragma once
 
 #include <algorithm>
@@ -29,16 +29,7 @@ class SalvageSummoner : public rt::Instance {
   std::vector<int> Summons;
 };
 
-// Pippit's pop-up timer and Skarvo's waiting counter, which the duel writes.
-class PippitStandIn : public game::RosterObject {
-  ROSTERTEST_ADOPTED(game::RosterObject)
- public:
-  PippitStandIn() : game::RosterObject(game::anim::Pippit) {}
-  double Timer = 0;
-
- protected:
-  void tick() override {}
-};
+// Skarvo's waiting counter, which the duel writes.
 class SkarvoStandIn : public game::RosterObject {
   ROSTERTEST_ADOPTED(game::RosterObject)
  public:
@@ -57,7 +48,6 @@ inline void adopt_standins() {
   }
   if (adopt<SalvageSummoner>("oSalvage_Summoner"))
     SalvageSummoner::static_type().field("Summons", &SalvageSummoner::Summons);
-  if (adopt<PippitStandIn>("oPippit")) PippitStandIn::static_type().field("Timer", &PippitStandIn::Timer);
   if (adopt<SkarvoStandIn>("oSkarvo")) SkarvoStandIn::static_type().field("Phase", &SkarvoStandIn::Phase);
 }
 
