@@ -188,18 +188,19 @@ inline const TypeLink oMinigameParent{"oMinigameParent"};
 
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
 
-// The one-timers, whose activation times the night controller hands out.
-struct OnetimerLink : TypeLink {
+// What the one-timers and the summoner start: the runner on the monitor and the banner of the summoned
+// faces.
+struct PixbratPlayerLink : TypeLink {
   using TypeLink::TypeLink;
-  const FieldLink ActivationTime = field("ActivationTime");
+  const FieldLink Speed = field("Speed");
+  const FieldLink Lives = field("Lives");
 };
-inline const OnetimerLink oCoffee{"oCoffee"};
-inline const OnetimerLink oPixbrat{"oPixbrat"};
-struct DoravelLink : OnetimerLink {
-  using OnetimerLink::OnetimerLink;
-  const FieldLink SliceLocations = field("SliceLocations");
+inline const PixbratPlayerLink oPixbrat_Player{"oPixbrat_Player"};
+struct SalvageSummonerLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Summons = field("Summons");
 };
-inline const DoravelLink oDoravel{"oDoravel"};
+inline const SalvageSummonerLink oSalvage_Summoner{"oSalvage_Summoner"};
 
 // The office's other visitor, which keeps Golden Tobbin out while it waits to strike or is in the office.
 struct GnarlfangLink : TypeLink {
@@ -228,13 +229,6 @@ struct MicrogameRufflinLink : TypeLink {
   const FieldLink KillTimer = field("KillTimer");
 };
 inline const MicrogameRufflinLink oMicrogame_Rufflin{"oMicrogame_Rufflin"};
-
-// The King's Prize's deadly prize.
-struct JollockVimsyLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink WillKill = field("WillKill");
-};
-inline const JollockVimsyLink oJollockVimsy{"oJollockVimsy"};
 
 }  // namespace links
 

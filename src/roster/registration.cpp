@@ -13,6 +13,12 @@
 #include "roster/nuisances/pippit.h"
 #include "roster/nuisances/quillon.h"
 #include "roster/nuisances/snerkle.h"
+#include "roster/onetimers/art/onetimers_art.h"
+#include "roster/onetimers/coffee.h"
+#include "roster/onetimers/doravel.h"
+#include "roster/onetimers/hexlark.h"
+#include "roster/onetimers/jollock_vimsy.h"
+#include "roster/onetimers/pixbrat.h"
 #include "roster/stage/art/stage_art.h"
 #include "roster/stage/coilwick.h"
 #include "roster/stage/eyed_walkers.h"
@@ -101,6 +107,12 @@ void register_roster() {
   rt::register_type<oVimsy>();
   rt::register_type<oSkarvo>();
   rt::register_type<oCoilwick>();
+  register_doravel();
+  register_coffee();
+  register_pixbrat();
+  register_hexlark();
+  register_jollock_vimsy();
+  register_onetimers_art();
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "office/night/office_actions.h"
 #include "roster/animatronic_table.h"
 #include "roster/monitor_costs/dazuvodezo.h"
+#include "roster/onetimers/doravel.h"
 #include "roster/stage/coilwick.h"
 #include "roster/stage/eyed_walkers.h"
 #include "roster/stage/skarvo.h"
@@ -165,11 +166,10 @@ void radar_rows(std::vector<std::pair<int, int>>& out) {
     add(out, 18, hall_camera(oJollockTobbin.Side.integer(a)));
     add(out, 19, hall_camera(oJollockTobbin.ActualSide.integer(a)));
   }
-  for (rt::Instance* a : tracked(oDoravel, anim::Doravel)) {
-    rt::ValueArray slices = oDoravel.SliceLocations.array(a);
-    for (int p = 1; p < static_cast<int>(slices.size()); ++p)
-      if (slices[static_cast<size_t>(p)].truthy()) add(out, 20, p);
-  }
+  if (ai_level(anim::Doravel) > 0)
+    for (const oDoravel* a : rt::instances_of<oDoravel>())
+      for (int p = 1; p < static_cast<int>(a->SliceLocations.size()); ++p)
+        if (a->holds(p)) add(out, 20, p);
   for (oJunkabelle* a : tracked<oJunkabelle>(anim::Junkabelle))
     if (a->Active) add(out, 21, oJunkabelle::kCamera);
   if (character_active(anim::Rufflin))

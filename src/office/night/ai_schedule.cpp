@@ -17,6 +17,9 @@
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
 #include "roster/animatronic_table.h"
+#include "roster/onetimers/coffee.h"
+#include "roster/onetimers/doravel.h"
+#include "roster/onetimers/pixbrat.h"
 #include "roster/suitspot/shadow_tobbin.h"
 #include "runtime/instance.h"
 #include "runtime/math.h"
@@ -107,8 +110,11 @@ bool salvaged(int id) {
          global::AllTimeSalvages.end();
 }
 
-// The one-timers after Shadow Tobbin, in the order the shuffled times are handed out.
-const links::OnetimerLink* const kOnetimers[] = {&links::oDoravel, &links::oCoffee, &links::oPixbrat};
+// Hands a shuffled time to every instance of a one-timer type.
+template <class T>
+void hand_time(double time) {
+  for (T* o : rt::instances_of<T>()) o->ActivationTime = time;
+}
 
 }  // namespace
 
@@ -164,11 +170,11 @@ void oCamera::schedule_onetimers() {
   }
   if (global::ChallengeTitle == "Minute 2 Win It") times.assign(4, 0);  // all four act at once
   rt::shuffle(times);
-  for (oShadowTobbin* s : rt::instances_of<oShadowTobbin>()) s->ActivationTime = times[0];
-  for (size_t i = 1; i < times.size(); ++i) {
-    const links::OnetimerLink& onetimer = *kOnetimers[i - 1];
-    onetimer.each([&](rt::Instance* o) { onetimer.ActivationTime.set(o, rt::Value(times[i])); });
-  }
+  // In this order: Shadow Tobbin, Doravel, Coffee, Pixbrat.
+  hand_time<oShadowTobbin>(times[0]);
+  hand_time<oDoravel>(times[1]);
+  hand_time<oCoffee>(times[2]);
+  hand_time<oPixbrat>(times[3]);
   OnetimerTimes = times;
   OnetimersScheduled = true;
 }

@@ -19,6 +19,7 @@
 #include "rooms/game_boot.h"
 #include "roster/contract.h"
 #include "roster/monitor_costs/dazuvodezo.h"
+#include "roster/onetimers/doravel.h"
 #include "roster/stage/tobbin.h"
 #include "roster/watchers/watchers.h"
 #include "runtime/audio/audio.h"
@@ -38,11 +39,10 @@ class StandIn : public game::oAnimatronicParent {
   double RandomValue = 1, MusicTimer = 0, MusicMax = 0, PoweroutTimer = 0, VentWarningTimer = 0;
   bool Active = false, ShowWarning = false;
   std::vector<int> CurrentCams, BreakerWarnings;
-  std::vector<bool> SliceLocations;
   NG_FIELDS(Stage, Mode, Side, ActualSide, CurrentCam, Camera, TargetCam, PreviousTargetCam, SiphonCam,
             AmountOfPhantoms, HitsLeft, WumbitsLeft, ShockTimer, ShakeSpeed, KillTimer, Timer, RandomValue,
             MusicTimer, MusicMax, PoweroutTimer, VentWarningTimer, Active, ShowWarning, CurrentCams,
-            BreakerWarnings, SliceLocations)
+            BreakerWarnings)
   int Zapped = 0;
 };
 #define MONITORTEST_STANDIN(Name)                       \
@@ -51,11 +51,12 @@ class StandIn : public game::oAnimatronicParent {
     void when_zapped() override { ++Zapped; }           \
   };
 MONITORTEST_STANDIN(oJollockTobbin)
-MONITORTEST_STANDIN(oDoravel)
 #undef MONITORTEST_STANDIN
 
 // The game's own walker, which the radar reads.
 using game::oTobbin;
+// Built: the real one.
+using game::oDoravel;
 
 // The salvage boss: zapped as the others; its health falls by an amount times its phase's factor.
 class oSalvage : public StandIn, public game::ZapTarget, public game::SalvageBossCalls {

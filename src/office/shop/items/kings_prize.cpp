@@ -11,7 +11,6 @@
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "office/shop/items/death_coin.h"
@@ -21,6 +20,7 @@
 #include "office/shop/items/snowcone.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
+#include "roster/onetimers/jollock_vimsy.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/sprites.h"
@@ -202,7 +202,7 @@ void oShopItem_KingsPrize::give_prize() {
       if (global::UnlockedAnimatronics.size() > anim::JollockVimsy)
         global::UnlockedAnimatronics[anim::JollockVimsy] = true;
       save_permanent_data();
-      links::oJollockVimsy.each([](rt::Instance* j) { links::oJollockVimsy.WillKill.set(j, true); });
+      for (oJollockVimsy* j : rt::instances_of<oJollockVimsy>()) j->WillKill = true;
       if (global::AILevels.size() > anim::JollockVimsy)
         global::AILevels[anim::JollockVimsy] = kJollockVimsyLevel;
       global::SummonedAnimatronics.push_back(anim::JollockVimsy);
@@ -212,9 +212,8 @@ void oShopItem_KingsPrize::give_prize() {
 }
 
 void oShopItem_KingsPrize::strike() {
-  links::oJollockVimsy.each([](rt::Instance* j) {
-    if (j->alive() && links::oJollockVimsy.WillKill.truthy(j)) jumpscare(anim::JollockVimsy, 0);
-  });
+  // Over a snapshot: a strike blocked by a beartrap replaces the instance.
+  for (oJollockVimsy* j : rt::instances_of<oJollockVimsy>()) j->strike_if_armed();
 }
 
 void oShopItem_KingsPrize::draw_prize_text() const {

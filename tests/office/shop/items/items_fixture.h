@@ -65,7 +65,7 @@ using game::oZibbet;
 // shop's tests (one type a name in the test program).
 using oMrGorrum = game::oMrGorrum;
 using oSalvage = monitortest::oSalvage;
-using oJollockVimsy = prizetest::oJollockVimsy;  // 47
+using game::oJollockVimsy;  // 47, the game's own
 
 // The IDs of the roster objects above, stand-ins and real, in ID order.
 inline const std::vector<int>& standin_ids() {
@@ -78,7 +78,6 @@ inline void register_standins() {
   rt::register_type<oToyVimsy>();
   rt::register_type<oWitheredTobbin>();
   rt::register_type<oWitheredSkarvo>();
-  prizetest::register_jollock_vimsy();
   monitortest::register_standins();
   shoptest::register_standins();
 }

@@ -11,11 +11,6 @@ void register_standins() {
   rt::register_type<oVespereen>();
   rt::register_type<oGnarlfang>();
   rt::register_type<oGrislow>();
-  register_jollock_vimsy();
-}
-
-void register_jollock_vimsy() {
-  rt::register_type<oJollockVimsy>();
 }
 
 void PrizeTest::start(const std::function<void()>& prepare, bool gl, uint64_t seed) {

@@ -25,6 +25,7 @@
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/descriptions.h"
+#include "roster/onetimers/jollock_vimsy.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
@@ -49,13 +50,8 @@ class oGrislow : public game::oAnimatronicParent {
 };
 constexpr int kMossby = 21, kVespereen = 24, kGnarlfang = 36, kGrislow = 38;
 
-// Jollock Vimsy has no behaviour of its own: the wheel arms it and makes it strike.
-class oJollockVimsy : public game::oAnimatronicParent {
-  NG_OBJECT(oJollockVimsy, game::oAnimatronicParent)
-  bool WillKill = false;
-  NG_FIELDS(WillKill)
-  void on_create() override { WillKill = false; }
-};
+// Jollock Vimsy, whom the wheel arms and makes strike: the game's own.
+using game::oJollockVimsy;
 
 using game::oShopItem_Beartrap;
 using game::oShopItem_DeathCoin;
@@ -65,8 +61,6 @@ using game::oShopItem_Snowcone;
 
 // Which stand-ins take part: registered before the room starts, they get their instance from the roster.
 void register_standins();
-// Only the ID 47 stand-in, for the other held-item tests (one type a name in the test program).
-void register_jollock_vimsy();
 
 // ---- the rig ----
 
