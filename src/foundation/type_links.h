@@ -227,13 +227,6 @@ struct SkarvoLink : TypeLink {
   const FieldLink Mode = field("Mode");
 };
 inline const SkarvoLink oSkarvo{"oSkarvo"};
-struct JollockTobbinLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Mode = field("Mode");
-  const FieldLink Side = field("Side");
-  const FieldLink ActualSide = field("ActualSide");
-};
-inline const JollockTobbinLink oJollockTobbin{"oJollockTobbin"};
 
 // The dog's shock microgame, shocked as the dog is, through the same fields.
 struct MicrogameRufflinLink : TypeLink {

@@ -6,6 +6,11 @@
 #include "roster/art/roster_figures.h"
 #include "roster/contract.h"
 #include "roster/descriptions.h"
+#include "roster/door_attackers/art/door_attacker_art.h"
+#include "roster/door_attackers/jollock_skarvo.h"
+#include "roster/door_attackers/jollock_tobbin.h"
+#include "roster/door_attackers/molten_tobbin.h"
+#include "roster/door_attackers/withered_tobbin.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/monitor_costs/vexhop.h"
 #include "roster/nuisances/art/nuisance_art.h"
@@ -45,6 +50,7 @@ void register_roster() {
   load_vent_crawler_params();
   load_phantom_lists();
   load_rigs();
+  load_jollock_tobbin_lines();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -56,6 +62,7 @@ void register_roster() {
   register_nuisance_art();
   register_vent_art();
   register_suitspot_art();
+  register_door_attacker_art();
 
   rt::register_type<oToyTobbin>();
   rt::register_type<oGnawley>();
@@ -88,6 +95,11 @@ void register_roster() {
   rt::register_type<oWitheredZibbetTest>();
   rt::register_type<oCandy>();
   add_office_placement(place_klonkle);
+
+  rt::register_type<oWitheredTobbin>();
+  rt::register_type<oJollockTobbin>();
+  rt::register_type<oJollockSkarvo>();
+  rt::register_type<oMoltenTobbin>();
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "roster/animatronic_table.h"
+#include "roster/door_attackers/jollock_tobbin.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/strikers/carnivelle.h"
 #include "roster/watchers/watchers.h"
@@ -159,11 +160,12 @@ void radar_rows(std::vector<std::pair<int, int>>& out) {
       if (a->WumbitsLeft > 0) add(out, 16, oBaby::kCounterCamera);
     for (const oWumbit* a : rt::instances_of<oWumbit>()) add(out, 17, a->Camera);
   }
-  for (rt::Instance* a : tracked(oJollockTobbin, anim::JollockTobbin)) {
-    if (oJollockTobbin.Mode.text(a) == "Waiting") continue;
-    add(out, 18, hall_camera(oJollockTobbin.Side.integer(a)));
-    add(out, 19, hall_camera(oJollockTobbin.ActualSide.integer(a)));
-  }
+  if (ai_level(anim::JollockTobbin) > 0)
+    for (const oJollockTobbin* a : rt::instances_of<oJollockTobbin>()) {
+      if (a->Mode == jollock_mode::kWaiting) continue;
+      add(out, 18, hall_camera(a->Side));
+      add(out, 19, hall_camera(a->ActualSide));
+    }
   for (rt::Instance* a : tracked(oDoravel, anim::Doravel)) {
     rt::ValueArray slices = oDoravel.SliceLocations.array(a);
     for (int p = 1; p < static_cast<int>(slices.size()); ++p)

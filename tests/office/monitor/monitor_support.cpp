@@ -12,7 +12,6 @@ void register_standins() {
   done = true;
   rt::register_type<StandIn>();
   rt::register_type<oTobbin>();
-  rt::register_type<oJollockTobbin>();
   rt::register_type<oDoravel>();
   rt::register_type<oSalvage>();
 }

@@ -18,6 +18,7 @@
 #include "office/night/night_state.h"
 #include "rooms/game_boot.h"
 #include "roster/contract.h"
+#include "roster/door_attackers/jollock_tobbin.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/watchers/watchers.h"
 #include "runtime/audio/audio.h"
@@ -50,9 +51,11 @@ class StandIn : public game::oAnimatronicParent {
     void when_zapped() override { ++Zapped; }           \
   };
 MONITORTEST_STANDIN(oTobbin)
-MONITORTEST_STANDIN(oJollockTobbin)
 MONITORTEST_STANDIN(oDoravel)
 #undef MONITORTEST_STANDIN
+
+// The game's own roster objects the controls read.
+using game::oJollockTobbin;
 
 // The salvage boss: zapped as the others; its health falls by an amount times its phase's factor.
 class oSalvage : public StandIn, public game::ZapTarget, public game::SalvageBossCalls {

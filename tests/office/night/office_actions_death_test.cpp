@@ -21,8 +21,7 @@ TEST_F(DeadlyAttack, StopsTheOfficeAndShowsTheJumpscare) {
   global::MaskDown = 1;
   global::CamUp = 1;
   add<oShopItem_DeathCoin>();
-  first<oJollockTobbin>()->Strike = 27;
-  first<oJollockTobbin>()->Side = 1;
+  strike_with_jollock_tobbin(1);
   h->run(1);
 
   EXPECT_EQ(count<oAnimatronicParent>(), 0) << "every roster object goes";

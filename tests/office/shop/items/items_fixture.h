@@ -28,6 +28,7 @@
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
+#include "roster/door_attackers/withered_tobbin.h"
 #include "roster/suitspot/golden_tobbin.h"
 #include "roster/suitspot/shadow_tobbin.h"
 #include "roster/suitspot/withered_zibbet.h"
@@ -50,7 +51,6 @@ ITEMSTEST_ROSTER(oVimsy)           // 2
 ITEMSTEST_ROSTER(oSkarvo)          // 3
 ITEMSTEST_ROSTER(oEndoskeleton)    // 5
 ITEMSTEST_ROSTER(oToyVimsy)        // 8
-ITEMSTEST_ROSTER(oWitheredTobbin)  // 10
 ITEMSTEST_ROSTER(oWitheredSkarvo)  // 13
 #undef ITEMSTEST_ROSTER
 using game::oGoldenTobbin;    // 4
@@ -62,6 +62,8 @@ using game::oWitheredZibbet;  // 11
 using oMrGorrum = game::oMrGorrum;
 using oSalvage = monitortest::oSalvage;
 using oJollockVimsy = prizetest::oJollockVimsy;  // 47
+// The game's own roster objects among the IDs below.
+using game::oWitheredTobbin;  // 10
 
 // The IDs of the roster objects above, stand-ins and real, in ID order.
 inline const std::vector<int>& standin_ids() {
@@ -75,7 +77,6 @@ inline void register_standins() {
   rt::register_type<oSkarvo>();
   rt::register_type<oEndoskeleton>();
   rt::register_type<oToyVimsy>();
-  rt::register_type<oWitheredTobbin>();
   rt::register_type<oWitheredSkarvo>();
   prizetest::register_jollock_vimsy();
   monitortest::register_standins();
