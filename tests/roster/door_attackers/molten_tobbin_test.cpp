@@ -3,7 +3,10 @@
 // on the special bus 0 (its gain and reverb, the emitter closing in from the attack's side), which
 // carries nothing once a death has ended the night.
 #include <cmath>
+#include <cstdio>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "foundation/sound_helpers.h"
 #include "named_ids.h"
@@ -199,6 +202,33 @@ TEST_F(MoltenTobbin, ItsOfflineMixGrowsLouderAsTheAttackGoesOn) {
   double late = loudness();
   // The night's other sounds play on under it.
   EXPECT_GT(late, early * 2) << early << " then " << late;
+}
+
+// The game binary on a custom night with level 20 and no input: the clatter, then the death, then the
+// game-over screen, with the ID counted once.
+TEST(MoltenTobbinBinary, ACustomNightAtLevelTwentyWithNoInputEndsInItsDeath) {
+  std::string dir = rt::make_temp_dir("ng-molten-");
+  auto dump = [&](int frames) {
+    std::string cmd = std::string(NG_GAME_BINARY) + " --headless --quiet --save-dir " + dir +
+                      " --room Office --set 'Night=\"Custom\"' --set 'AILevels[34]=20' --frames " +
+                      std::to_string(frames) + " --dump Jumpscare,DeathRecord,room 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+      char buf[4096];
+      while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+      EXPECT_EQ(WEXITSTATUS(pclose(p)), 0);
+    }
+    return nlohmann::json::parse(out, nullptr, false);
+  };
+  // 15 s x 0.8 to 1.2 of waiting and 2 s of attack at most: 20 s.
+  nlohmann::json early = dump(600);
+  EXPECT_EQ(early["Jumpscare"], 0);
+  EXPECT_EQ(early["room"], "Office");
+  nlohmann::json end = dump(1800);
+  EXPECT_EQ(end["Jumpscare"], anim::MoltenTobbin);
+  EXPECT_EQ(end["DeathRecord"][anim::MoltenTobbin], 1);
+  EXPECT_EQ(end["room"], "GameOver");
+  rt::remove_tree(dir);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void paint_part(Canvas& c, const rt::SpriteInfo& s) {
 void paint_puppet(Image& img, const ArtBox& figure, bool present) {
   Canvas c{img};
   Pen pen{img};
-  double cx = (figure.x0 + figure.x1) / 2.0 + (figure.x1 - figure.x0) * 0.55, cy = figure.y0 + 110;
+  double cx = (figure.x0 + figure.x1) / 2.0 + (figure.x1 - figure.x0) * 0.55, cy = figure.y0 + 150;
   if (present) {
     int purple = hex(0x9a4fd0);
     pen.ellipse(cx, cy, 20, 24, scale_colour(purple, 0.4));
@@ -85,15 +85,16 @@ void paint_puppet(Image& img, const ArtBox& figure, bool present) {
   }
 }
 
-// The hour's and the quarter's digits on the board, the hour right-aligned to its middle.
-constexpr int kBoardX0 = 222, kBoardY0 = 150, kBoardX1 = 388, kBoardY1 = 232, kBoardMid = 305;
+// The cutout stands in the lower right corner of the camera picture, its sprite's origin. The hour's and
+// the quarter's digits are on the board, the hour right-aligned to its middle.
+constexpr int kBoardX0 = 2, kBoardY0 = 140, kBoardX1 = 168, kBoardY1 = 222, kBoardMid = 85;
 constexpr int kDigitScale = 4;
 
 void paint_cutout(Canvas& c, const rt::SpriteInfo& s, int frame) {
   int digits_y = kBoardY0 + 36;
   if (frame == 0) {
-    ArtBox figure{240, 20, 370, 298};
-    paint_roster_figure(c.img, figure, anim::JollockSkarvo, "cutout");
+    ArtBox figure{20, 10, 150, 288};
+    paint_roster_figure(c.img, figure, anim::JollockSkarvo);
     Pen pen{c.img};
     pen.box(kBoardX0 - 3, kBoardY0 - 3, kBoardX1 + 3, kBoardY1 + 3, 6, hex(0x6b4a2a));  // cardboard
     pen.box(kBoardX0, kBoardY0, kBoardX1, kBoardY1, 4, hex(0xf4ecd0));
