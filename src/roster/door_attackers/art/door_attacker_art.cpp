@@ -38,28 +38,32 @@ void paint_part(Canvas& c, const rt::SpriteInfo& s) {
     pen.box(12, 24, w - 12, h - 6, 10, body);
     pen.rod(w / 2.0, 4, w / 2.0, 26, 10, rim);  // the neck, up to the head's joint
     for (int y = 44; y < h - 14; y += 12) c.line(18, y, w - 18, y, rim, 2);  // torn ribs
-    c.text_outlined_centred(w / 2, 52, "Withered", kWhite, 1);
-    c.text_outlined_centred(w / 2, 64, "Tobbin", kWhite, 1);
   } else if (n == "sWitheredTobbin_Head") {
-    pen.disc(14, 9, 8, rim);  // ears
-    pen.disc(40, 7, 8, rim);
-    pen.ellipse(w / 2.0, 28, 25, 18, rim);
-    pen.ellipse(w / 2.0, 28, 23, 16, body);
-    pen.ellipse(w / 2.0 + 14, 34, 11, 8, scale_colour(body, 0.8));  // the snout, toward the walk
-    pen.disc(w / 2.0 + 6, 22, 6, kInk);                             // an empty eye socket and a glint
-    pen.disc(w / 2.0 + 7, 22, 1.8, kWhite);
-    pen.disc(w / 2.0 - 8, 21, 5, kInk);
+    // The name above the ears, where the window shows it; the head below it, down to the neck joint.
+    c.text_outlined_centred(w / 2, 0, "Withered", kWhite, 1);
+    c.text_outlined_centred(w / 2, 10, "Tobbin", kWhite, 1);
+    const double top = 22;
+    pen.disc(14, top + 9, 8, rim);  // ears
+    pen.disc(40, top + 7, 8, rim);
+    pen.ellipse(w / 2.0, top + 28, 25, 18, rim);
+    pen.ellipse(w / 2.0, top + 28, 23, 16, body);
+    pen.ellipse(w / 2.0 + 14, top + 34, 11, 8, scale_colour(body, 0.8));  // the snout, toward the walk
+    pen.disc(w / 2.0 + 6, top + 22, 6, kInk);                             // an empty eye socket and a glint
+    pen.disc(w / 2.0 + 7, top + 22, 1.8, kWhite);
+    pen.disc(w / 2.0 - 8, top + 21, 5, kInk);
   } else if (n == "sWitheredTobbin_Jaw") {
     pen.box(4, 0, w - 2, h - 2, 6, rim);
     pen.box(6, 1, w - 4, h - 4, 5, scale_colour(body, 0.8));
     for (int x = 12; x < w - 6; x += 6) c.fill(x, 1, x + 2, 5, kWhite);  // teeth
   } else {
+    // An arm reaching ahead from the shoulder, the back one in shadow.
     bool back = n == "sWitheredTobbin_ArmBack";
     int colour = back ? scale_colour(body, 0.7) : body;
-    pen.rod(w / 2.0, s.yorigin, w / 2.0, h - 14, 14, rim);
-    pen.rod(w / 2.0, s.yorigin, w / 2.0, h - 14, 10, colour);
-    pen.disc(w / 2.0 + 2, h - 9, 8, rim);  // the hand
-    pen.disc(w / 2.0 + 2, h - 9, 6, colour);
+    double y = s.yorigin;
+    pen.rod(s.xorigin, y, w - 14, y, 14, rim);
+    pen.rod(s.xorigin, y, w - 14, y, 10, colour);
+    pen.disc(w - 9, y + 2, 8, rim);  // the hand
+    pen.disc(w - 9, y + 2, 6, colour);
   }
 }
 
