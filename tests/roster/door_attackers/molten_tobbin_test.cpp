@@ -167,8 +167,12 @@ TEST_F(MoltenTobbin, TheClatterSwellsOnBusZeroAndClosesInFromTheAttacksSide) {
 }
 
 TEST_F(MoltenTobbin, AfterADeathBusZeroCarriesNothingThatPlaysAndTheTickTouchesNothingMore) {
-  start_at(20);
+  // The level rises mid-attack, so that it strikes before the clatter is at full loudness and a bus driven
+  // after the strike would show.
+  start_at(10);
   begin_attack();
+  run(60);
+  global::AILevels[anim::MoltenTobbin] = 20;
   rt::AudioEmitter emitter = mt()->CoolEmitter;
   double gain_before = 0;
   while (attacks().empty() && frame() < attack_start() + 200) {
@@ -176,6 +180,7 @@ TEST_F(MoltenTobbin, AfterADeathBusZeroCarriesNothingThatPlaysAndTheTickTouchesN
     run(1);
   }
   ASSERT_TRUE(died());
+  ASSERT_LT(gain_before, 2) << "the clatter was still swelling";
   EXPECT_FALSE(rt::audio_emitter_exists(emitter)) << "its clean-up freed the emitter";
   // The strike ended the tick: the bus was not driven again in the frame of the attack.
   EXPECT_DOUBLE_EQ(rt::audio_bus_get_effect(bus0(), 1).params().gain, gain_before);
