@@ -17,27 +17,11 @@
 
 namespace {
 
-namespace benchstandin {
-using oAnimatronicParent = game::oAnimatronicParent;  // the game's own roster parent
-class oJollockTobbin : public oAnimatronicParent {
-  NG_OBJECT(oJollockTobbin, oAnimatronicParent)
-  double RandomValue = 1;
-  void on_create() override { RandomValue = rt::random_range(0.75, 1.25); }
-};
-}  // namespace benchstandin
-
-void register_standins() {
-  using namespace benchstandin;
-  rt::register_type<oJollockTobbin>();
-}
-
 // 48 roster objects asking who else is active, whether the mask is on, and drawing camera art.
 void BM_RosterQueriesOfOneFrame(benchmark::State& state) {
-  register_standins();
   rt::Harness h(game::boot());
   if (!h.boot()) return state.SkipWithError("boot failed");
-  h.goto_room("Office");
-  rt::instance_create_depth<benchstandin::oJollockTobbin>(0, 0, 0);
+  h.goto_room("Office");  // places the roster, Jollock Tobbin among it
   global::AILevels.assign(48, 10);
   int active = 0;
   for (auto _ : state) {
@@ -52,11 +36,9 @@ void BM_RosterQueriesOfOneFrame(benchmark::State& state) {
 BENCHMARK(BM_RosterQueriesOfOneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BeartrapBlock(benchmark::State& state) {
-  register_standins();
   rt::Harness h(game::boot());
   if (!h.boot()) return state.SkipWithError("boot failed");
-  h.goto_room("Office");
-  rt::instance_create_depth<benchstandin::oJollockTobbin>(0, 0, 0);
+  h.goto_room("Office");  // places the roster, Jollock Tobbin among it
   for (auto _ : state) {
     rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
     game::jumpscare(27);

@@ -211,13 +211,6 @@ struct GnarlfangLink : TypeLink {
 inline const GnarlfangLink oGnarlfang{"oGnarlfang"};
 
 // The radar's: where each tracked animatronic stands.
-struct JollockTobbinLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Mode = field("Mode");
-  const FieldLink Side = field("Side");
-  const FieldLink ActualSide = field("ActualSide");
-};
-inline const JollockTobbinLink oJollockTobbin{"oJollockTobbin"};
 
 // The dog's shock microgame, shocked as the dog is, through the same fields.
 struct MicrogameRufflinLink : TypeLink {

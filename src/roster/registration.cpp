@@ -6,6 +6,11 @@
 #include "roster/art/roster_figures.h"
 #include "roster/contract.h"
 #include "roster/descriptions.h"
+#include "roster/door_attackers/art/door_attacker_art.h"
+#include "roster/door_attackers/jollock_skarvo.h"
+#include "roster/door_attackers/jollock_tobbin.h"
+#include "roster/door_attackers/molten_tobbin.h"
+#include "roster/door_attackers/withered_tobbin.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/monitor_costs/vexhop.h"
 #include "roster/nuisances/art/nuisance_art.h"
@@ -58,6 +63,7 @@ void register_roster() {
   load_phantom_lists();
   load_rigs();
   load_stage_tables();
+  load_jollock_tobbin_lines();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -70,6 +76,7 @@ void register_roster() {
   register_nuisance_art();
   register_vent_art();
   register_suitspot_art();
+  register_door_attacker_art();
 
   rt::register_type<oToyTobbin>();
   rt::register_type<oGnawley>();
@@ -113,6 +120,10 @@ void register_roster() {
   register_hexlark();
   register_jollock_vimsy();
   register_onetimers_art();
+  rt::register_type<oWitheredTobbin>();
+  rt::register_type<oJollockTobbin>();
+  rt::register_type<oJollockSkarvo>();
+  rt::register_type<oMoltenTobbin>();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "named_ids.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
+#include "roster/door_attackers/jollock_tobbin.h"
 #include "roster/nuisances/pippit.h"
 #include "runtime/files.h"
 #include "runtime/harness.h"
@@ -20,9 +21,6 @@ namespace {
 
 // Stand-ins for roster and boss types that later parts of the game bring.
 namespace standin {
-class oJollockTobbin : public rt::Instance {
-  NG_OBJECT(oJollockTobbin, rt::Instance)
-};
 class oSalvage : public rt::Instance {
   NG_OBJECT(oSalvage, rt::Instance)
 };
@@ -40,7 +38,7 @@ std::string type_name(int id) {
 
 TEST(AnimatronicTable, LooksUpTheTypeOfEachIdAndFallsBackForTheRest) {
   rt::register_type<game::oPippit>();
-  rt::register_type<standin::oJollockTobbin>();
+  rt::register_type<game::oJollockTobbin>();
   rt::register_type<standin::oSalvage>();
   rt::register_type<standin::oGrumwaldAttack_Parent>();
   EXPECT_EQ(type_name(30), "oPippit");

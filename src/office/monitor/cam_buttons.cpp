@@ -19,6 +19,7 @@
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "roster/animatronic_table.h"
+#include "roster/door_attackers/jollock_tobbin.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/onetimers/doravel.h"
 #include "roster/stage/coilwick.h"
@@ -107,10 +108,6 @@ bool music_box_warning() {
 using RadarCams = std::vector<int>;
 
 // Tracked: the object exists and its animatronic's level is above 0.
-std::vector<rt::Instance*> tracked(const TypeLink& object, int id) {
-  if (ai_level(id) <= 0) return {};
-  return object.all();
-}
 template <class T>
 std::vector<T*> tracked(int id) {
   if (ai_level(id) <= 0) return {};
@@ -161,11 +158,12 @@ void radar_rows(std::vector<std::pair<int, int>>& out) {
       if (a->WumbitsLeft > 0) add(out, 16, oBaby::kCounterCamera);
     for (const oWumbit* a : rt::instances_of<oWumbit>()) add(out, 17, a->Camera);
   }
-  for (rt::Instance* a : tracked(oJollockTobbin, anim::JollockTobbin)) {
-    if (oJollockTobbin.Mode.text(a) == "Waiting") continue;
-    add(out, 18, hall_camera(oJollockTobbin.Side.integer(a)));
-    add(out, 19, hall_camera(oJollockTobbin.ActualSide.integer(a)));
-  }
+  if (ai_level(anim::JollockTobbin) > 0)
+    for (const oJollockTobbin* a : rt::instances_of<oJollockTobbin>()) {
+      if (a->Mode == jollock_mode::kWaiting) continue;
+      add(out, 18, hall_camera(a->Side));
+      add(out, 19, hall_camera(a->ActualSide));
+    }
   if (ai_level(anim::Doravel) > 0)
     for (const oDoravel* a : rt::instances_of<oDoravel>())
       for (int p = 1; p < static_cast<int>(a->SliceLocations.size()); ++p)

@@ -85,7 +85,7 @@ TEST_F(Radar, ListsAndSidesMarkEveryCameraTheyName) {
   ph->AmountOfPhantoms = 2;
   ph->CurrentCams = {0, 2, 0, 5, 1, 0, 0, 0, 0};  // camera 3 holds a phantom beyond the present ones
   auto* jt = one<oJollockTobbin>(4, 27);
-  jt->Mode = "Stalking";
+  jt->Mode = game::jollock_mode::kHallway;
   jt->Side = -1;
   jt->ActualSide = 1;
   auto* dv = one<oDoravel>(4, 29);
@@ -97,7 +97,7 @@ TEST_F(Radar, ListsAndSidesMarkEveryCameraTheyName) {
   EXPECT_EQ(button(5)->CharsOnCam, (std::vector<int>{19}));
   EXPECT_EQ(button(2)->CharsOnCam, (std::vector<int>{20}));
   EXPECT_EQ(button(8)->CharsOnCam, (std::vector<int>{20}));
-  jt->Mode = "Waiting";
+  jt->Mode = game::jollock_mode::kWaiting;
   EXPECT_EQ(icons(4), (std::vector<int>{8}));
   EXPECT_TRUE(button(5)->CharsOnCam.empty());
 }

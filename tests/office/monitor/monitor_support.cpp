@@ -11,7 +11,6 @@ void register_standins() {
   if (done) return;
   done = true;
   rt::register_type<StandIn>();
-  rt::register_type<oJollockTobbin>();
   rt::register_type<oSalvage>();
 }
 

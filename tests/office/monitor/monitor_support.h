@@ -18,6 +18,7 @@
 #include "office/night/night_state.h"
 #include "rooms/game_boot.h"
 #include "roster/contract.h"
+#include "roster/door_attackers/jollock_tobbin.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/onetimers/doravel.h"
 #include "roster/stage/tobbin.h"
@@ -45,18 +46,11 @@ class StandIn : public game::oAnimatronicParent {
             BreakerWarnings)
   int Zapped = 0;
 };
-#define MONITORTEST_STANDIN(Name)                       \
-  class Name : public StandIn, public game::ZapTarget { \
-    NG_OBJECT(Name, StandIn)                            \
-    void when_zapped() override { ++Zapped; }           \
-  };
-MONITORTEST_STANDIN(oJollockTobbin)
-#undef MONITORTEST_STANDIN
 
-// The game's own walker, which the radar reads.
-using game::oTobbin;
-// Built: the real one.
+// The game's own roster objects the controls read.
 using game::oDoravel;
+using game::oJollockTobbin;
+using game::oTobbin;
 
 // The salvage boss: zapped as the others; its health falls by an amount times its phase's factor.
 class oSalvage : public StandIn, public game::ZapTarget, public game::SalvageBossCalls {

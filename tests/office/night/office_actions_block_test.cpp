@@ -16,7 +16,7 @@ class Block : public Office {
   // The attacker leaves its start state before it strikes, so that a reset shows.
   oJollockTobbin* wound_up_attacker() {
     auto* a = first<oJollockTobbin>();
-    a->Stage = "InHall";
+    a->Mode = game::jollock_mode::kHallway;
     a->RandomValue = 99;
     a->Frame = 500;
     return a;
@@ -35,16 +35,15 @@ TEST_F(Block, ABeartrapStartsTheAttackerOverAndIsUsedUp) {
   rt::InstanceId old_id = attacker->id();
   rt::InstanceId bystander = first<oTobbin>()->id();
   std::vector<int> deaths = global::DeathRecord;
-  attacker->Strike = 27;
-  attacker->Side = -1;
+  strike_with_jollock_tobbin(-1);
   h->run(1);
 
   ASSERT_EQ(count<oJollockTobbin>(), 1);
   oJollockTobbin* fresh = first<oJollockTobbin>();
   EXPECT_NE(fresh->id(), old_id);
-  EXPECT_EQ(fresh->Stage, "Start");
-  EXPECT_GE(fresh->RandomValue, 0.75);
-  EXPECT_LT(fresh->RandomValue, 1.25);
+  EXPECT_EQ(fresh->Mode, game::jollock_mode::kWaiting);
+  EXPECT_GE(fresh->RandomValue, 0.8);
+  EXPECT_LT(fresh->RandomValue, 1.2);
   EXPECT_LE(fresh->Frame, 1);
   EXPECT_EQ(fresh->x, 0);
   EXPECT_EQ(fresh->y, 0);
@@ -74,7 +73,7 @@ TEST_F(Block, TheFeintAttackResetsTheAnimatronicItBelongsTo) {
   game::jumpscare(anim::Pippit);
   h->run(1);
   EXPECT_NE(first<oJollockTobbin>()->id(), old_id);
-  EXPECT_EQ(first<oJollockTobbin>()->Stage, "Start");
+  EXPECT_EQ(first<oJollockTobbin>()->Mode, game::jollock_mode::kWaiting);
   EXPECT_EQ(first<oPippit>()->id(), pippit);
   EXPECT_EQ(toasts(), std::vector<std::string>{"Blocked Jollock Tobbin!"});
 }
@@ -98,7 +97,7 @@ TEST_F(Block, TheImmunityCheatBlocksWithoutUsingABeartrap) {
   cheat_slot(game::Cheat::JumpscareImmunity) = true;
   add<oShopItem_Beartrap>();
   rt::InstanceId old_id = wound_up_attacker()->id();
-  first<oJollockTobbin>()->Strike = 27;
+  strike_with_jollock_tobbin(1);
   h->run(1);
   EXPECT_NE(first<oJollockTobbin>()->id(), old_id);
   EXPECT_EQ(count<oShopItem_Beartrap>(), 1);

@@ -21,8 +21,7 @@ TEST_F(DeadlyAttack, StopsTheOfficeAndShowsTheJumpscare) {
   global::MaskDown = 1;
   global::CamUp = 1;
   add<oShopItem_DeathCoin>();
-  first<oJollockTobbin>()->Strike = 27;
-  first<oJollockTobbin>()->Side = 1;
+  strike_with_jollock_tobbin(1);
   h->run(1);
 
   EXPECT_EQ(count<oAnimatronicParent>(), 0) << "every roster object goes";
@@ -84,7 +83,7 @@ TEST_F(DeadlyAttack, OnACustomNightOnlyTheRecordsCount) {
 TEST_F(DeadlyAttack, TheHeatDeathCountsUnderNineteenAndStartsItsTransitionNextFrame) {
   global::Night = game::NightValue(2);
   std::vector<int> record = global::DeathRecord;
-  first<oJollockTobbin>()->Strike = -1;
+  rt::instance_create_depth<oSalvage>(0, 0, 0)->Strike = -1;  // the heat's death, struck in a step
   h->run(1);
   EXPECT_EQ(global::Jumpscare, anim::HeatDeath);
   record[19] += 1;

@@ -12,7 +12,6 @@ void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<oJollockTobbin>();
   rt::register_type<oSalvage>();
   rt::register_type<oZeduzAdi>();
 
@@ -28,6 +27,17 @@ void register_standins() {
     office.instances.push_back(p);
   }
   rt::rooms::define(office);
+}
+
+void strike_with_jollock_tobbin(int side) {
+  global::AILevels[game::anim::JollockTobbin] = 1;
+  oJollockTobbin* a = rt::instance_first<oJollockTobbin>();
+  ASSERT_NE(a, nullptr);
+  a->Mode = game::jollock_mode::kAttacking;
+  a->Side = side;
+  a->ActualSide = side;
+  a->VoiceClip = -1;
+  global::Doors[side < 0 ? 0 : 1] = 0;
 }
 
 void Office::SetUp() {

@@ -27,6 +27,7 @@
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
+#include "roster/door_attackers/jollock_tobbin.h"
 #include "roster/nuisances/pippit.h"
 #include "roster/stage/tobbin.h"
 #include "runtime/harness.h"
@@ -70,13 +71,18 @@ class RosterStandIn : public oAnimatronicParent {
   class Name : public RosterStandIn { \
     NG_OBJECT(Name, RosterStandIn)    \
   };
-OFFICETEST_ROSTER(oJollockTobbin)
 OFFICETEST_ROSTER(oSalvage)
 
 // The game's own animatronic 30, which never attacks: its ID's attack is another animatronic's feint.
 using oPippit = game::oPippit;
 // The game's own first walker, placed by the test Office room (idle at level 0).
 using game::oTobbin;
+
+// The game's own Jollock Tobbin, the attacker of these tests: its strike comes from its own tick.
+using game::oJollockTobbin;
+// Readies the room's Jollock Tobbin to strike from a side in its next tick: a level above 0, its attack
+// line over and the door of that side open.
+void strike_with_jollock_tobbin(int side);
 
 // The game's own held items.
 using game::oShopItem;

@@ -28,6 +28,7 @@
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
+#include "roster/door_attackers/withered_tobbin.h"
 #include "roster/stage/eyed_walkers.h"
 #include "roster/stage/skarvo.h"
 #include "roster/suitspot/golden_tobbin.h"
@@ -49,7 +50,6 @@ class RosterStandIn : public game::oAnimatronicParent {};
   };
 ITEMSTEST_ROSTER(oEndoskeleton)    // 5
 ITEMSTEST_ROSTER(oToyVimsy)        // 8
-ITEMSTEST_ROSTER(oWitheredTobbin)  // 10
 ITEMSTEST_ROSTER(oWitheredSkarvo)  // 13
 #undef ITEMSTEST_ROSTER
 using game::oGoldenTobbin;    // 4
@@ -66,6 +66,8 @@ using game::oZibbet;
 using oMrGorrum = game::oMrGorrum;
 using oSalvage = monitortest::oSalvage;
 using game::oJollockVimsy;  // 47, the game's own
+// The game's own roster objects among the IDs below.
+using game::oWitheredTobbin;  // 10
 
 // The IDs of the roster objects above, stand-ins and real, in ID order.
 inline const std::vector<int>& standin_ids() {
@@ -76,7 +78,6 @@ inline const std::vector<int>& standin_ids() {
 inline void register_standins() {
   rt::register_type<oEndoskeleton>();
   rt::register_type<oToyVimsy>();
-  rt::register_type<oWitheredTobbin>();
   rt::register_type<oWitheredSkarvo>();
   monitortest::register_standins();
   shoptest::register_standins();
