@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/block_script.h"
+#include "foundation/outline_shader.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
@@ -64,40 +67,22 @@ constexpr int kRingPoints = 27;
 // texel floor(0.5 - d) away, so each point is a whole texel offset (some points share one). Where the
 // puppet is opaque the outline is hidden under him, and the pixel is left alone.
 std::string outline_fragment() {
-  auto factors = [](double radius) {
-    std::string f;
+  auto ring = [](double radius) {
+    std::vector<std::pair<int, int>> offsets;
     for (int k = 0; k < kRingPoints; ++k) {
       const double a = -45 + 15.0 * k;
-      const int dx = static_cast<int>(std::floor(0.5 - rt::lengthdir_x(radius, a)));
-      const int dy = static_cast<int>(std::floor(0.5 - rt::lengthdir_y(radius, a)));
-      f += (f.empty() ? "" : " * ") + std::string("clear_at(") + std::to_string(dx) + ", " +
-           std::to_string(dy) + ")";
+      offsets.emplace_back(static_cast<int>(std::floor(0.5 - rt::lengthdir_x(radius, a))),
+                           static_cast<int>(std::floor(0.5 - rt::lengthdir_y(radius, a))));
     }
-    return f;
+    return offsets;
   };
   auto vec3_of = [](int c) {
     return "vec3(" + std::to_string((c & 255) / 255.0) + ", " + std::to_string(((c >> 8) & 255) / 255.0) +
            ", " + std::to_string(((c >> 16) & 255) / 255.0) + ")";
   };
-  return std::string(R"(
-uniform sampler2D u_BaseTexture;
-in vec2 v_TexCoord;
-in vec4 v_Colour;
-out vec4 out_Colour;
-ivec2 g_at, g_size;
-
-float clear_at(int dx, int dy) {
-  ivec2 q = g_at + ivec2(dx, dy);
-  if (q.x < 0 || q.y < 0 || q.x >= g_size.x || q.y >= g_size.y) return 1.0;
-  return 1.0 - texelFetch(u_BaseTexture, q, 0).a;
-}
-
-void main() {
-  g_size = textureSize(u_BaseTexture, 0);
-  g_at = ivec2(floor(v_TexCoord * vec2(g_size)));
-  if (texelFetch(u_BaseTexture, g_at, 0).a >= 1.0) discard;
-  float outer = 1.0 - )") +
-         factors(kOuterRing) + ";\n  float inner = 1.0 - " + factors(kInnerRing) + R"(;
+  return outline_shader_opening() + "  if (texelFetch(u_BaseTexture, g_at, 0).a >= 1.0) discard;\n" +
+         "  float outer = 1.0 - " + clear_at_all(ring(kOuterRing)) + ";\n  float inner = 1.0 - " +
+         clear_at_all(ring(kInnerRing)) + R"(;
   float a = inner + outer * (1.0 - inner);
   if (a <= 0.0) discard;
   vec3 premultiplied = )" +

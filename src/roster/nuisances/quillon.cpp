@@ -9,6 +9,7 @@
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
+#include "foundation/outline_shader.h"
 #include "foundation/run_predicates.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/tables.h"
@@ -260,28 +261,9 @@ const rt::ShaderRef shQuillonOutline{"shQuillonOutline"};
 // The outline in one pass, as stamping the black text at every offset would paint it: each pixel is as
 // black as the text is opaque at any of the offsets back from it.
 std::string outline_fragment() {
-  std::string clear;
-  for (const auto& [dx, dy] : quillon_outline_offsets())
-    clear += (clear.empty() ? "" : " * ") + std::string("clear_at(") + std::to_string(-dx) + ", " +
-             std::to_string(-dy) + ")";
-  return R"(
-uniform sampler2D u_BaseTexture;
-in vec2 v_TexCoord;
-in vec4 v_Colour;
-out vec4 out_Colour;
-ivec2 g_at, g_size;
-
-float clear_at(int dx, int dy) {
-  ivec2 q = g_at + ivec2(dx, dy);
-  if (q.x < 0 || q.y < 0 || q.x >= g_size.x || q.y >= g_size.y) return 1.0;
-  return 1.0 - texelFetch(u_BaseTexture, q, 0).a;
-}
-
-void main() {
-  g_size = textureSize(u_BaseTexture, 0);
-  g_at = ivec2(floor(v_TexCoord * vec2(g_size)));
-  float a = 1.0 - )" +
-         clear + R"(;
+  std::vector<std::pair<int, int>> back;
+  for (const auto& [dx, dy] : quillon_outline_offsets()) back.emplace_back(-dx, -dy);
+  return outline_shader_opening() + "  float a = 1.0 - " + clear_at_all(back) + R"(;
   if (a <= 0.0) discard;
   out_Colour = vec4(0.0, 0.0, 0.0, a * v_Colour.a);
 }
