@@ -30,17 +30,6 @@ rt::gfx::Image test_card() {
   return image(32, 4, [&](int x, int) { return cols[x / 4]; });
 }
 
-// The default shader under a name of the test's: the runtime draws a sprite through it whole.
-const char* kPlainFragment = R"(
-in vec2 v_TexCoord;
-in vec4 v_Colour;
-uniform sampler2D u_BaseTexture;
-out vec4 out_Colour;
-void main() {
-  out_Colour = texture(u_BaseTexture, v_TexCoord) * v_Colour;
-}
-)";
-
 int shader(const char* name) {
   return rt::shader_find(name);
 }
@@ -153,7 +142,7 @@ TEST_F(ComposeTest, DarknessWithHighlightsInOnePassMatchesTheTwoPasses) {
     return rt::gfx::rgba(0, a);
   });
   int dark = gfxtest::make_sprite(dir, "sDarkTest", {dark_img}, 640, 360);
-  int plain = rt::shader_register("shComposeTestPlain", "", kPlainFragment);
+  int plain = rt::shader_register("shComposeTestPlain", "", gfxtest::kPlainFragment);
   auto world = [&](bool opaque) {
     return [&, opaque] {
       rt::draw_clear_alpha(0x404040, opaque ? 1 : 0);

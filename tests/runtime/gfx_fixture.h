@@ -60,6 +60,19 @@ inline const rt::GameBoot& boot() {
   return b;
 }
 
+// The default shader's fragment stage, for a shader registered under a test's own name: the runtime
+// knows nothing of what such a shader does, so it draws a sprite through it whole, which is the reference
+// its shortcuts are compared against.
+inline constexpr const char* kPlainFragment = R"(
+in vec2 v_TexCoord;
+in vec4 v_Colour;
+uniform sampler2D u_BaseTexture;
+out vec4 out_Colour;
+void main() {
+  out_Colour = texture(u_BaseTexture, v_TexCoord) * v_Colour;
+}
+)";
+
 // An image filled by a function of the pixel position.
 inline rt::gfx::Image image(int w, int h, const std::function<uint32_t(int, int)>& f) {
   rt::gfx::Image img(w, h);

@@ -98,18 +98,6 @@ TEST(FrameLayout, PicturesAreCutIntoClearSolidAndSeeThroughTilesThatCoverWhatSho
   EXPECT_EQ(clear.shown[0].x1 - clear.shown[0].x0, 0);
 }
 
-// The default shader under another name: the runtime does not know that it leaves clear pixels alone, so
-// a sprite drawn with it is drawn whole.
-const char* kPlainFragment = R"(
-in vec2 v_TexCoord;
-in vec4 v_Colour;
-uniform sampler2D u_BaseTexture;
-out vec4 out_Colour;
-void main() {
-  out_Colour = texture(u_BaseTexture, v_TexCoord) * v_Colour;
-}
-)";
-
 TEST_F(DrawTest, ATiledPictureGivesThePixelsOfTheWholePictureAtFewerPixelsDrawn) {
   // A 320x240 picture: an opaque block with a translucent rim, a translucent bar, the rest clear.
   Image pic(320, 240, 0);
