@@ -1,11 +1,15 @@
-// The night controller's cost: a whole headless night in room Office with no animatronics (12 AM to
-// 6 AM, 21,600 frames, the fan keeping the heat off), and single frames with every powered tool on.
+// The night controller's cost: a whole headless night in room Office with no animatronic at a level (a
+// custom night with every level 0, 12 AM to 6 AM, 21,600 frames, the fan keeping the heat off), and
+// single frames with every powered tool on.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "office/night/night_state.h"
 #include "rooms/game_boot.h"
+#include "roster/animatronic_table.h"
 #include "runtime/harness.h"
 
 namespace {
@@ -21,7 +25,8 @@ void BM_WholeNightInOffice(benchmark::State& state) {
     state.PauseTiming();
     auto h = std::make_unique<rt::Harness>(game::boot());
     if (!h->boot()) return state.SkipWithError("boot failed");
-    global::Night = game::NightValue(1);
+    global::Night = game::NightValue::Custom();
+    std::fill(global::AILevels.begin(), global::AILevels.end(), 0);
     h->goto_room("Office");
     h->tap(fan_key());
     state.ResumeTiming();
