@@ -1,6 +1,8 @@
 // The animatronic ID table (read from its data file) and the roster unit's start-up.
 #include "roster/animatronic_table.h"
 
+#include <algorithm>
+
 #include "runtime/gfx/sprites.h"
 
 #include <array>
@@ -92,15 +94,23 @@ rt::TypeInfo& get_animatronic_object(int id) {
   return found ? *found : animatronic_fallback_type();
 }
 
+namespace {
+// A level is 0 to 20, or 21 for the challenge; anything else (typed at the console, or from a damaged
+// file) counts as the nearest of those, so no roster formula is fed a level it cannot mean.
+int sound_level(int level) {
+  return std::clamp(level, 0, kChallengeLevel);
+}
+}  // namespace
+
 int get_total_ai_levels() {
   int sum = 0;
-  for (int level : global::AILevels) sum += level;
+  for (int level : global::AILevels) sum += sound_level(level);
   return sum;
 }
 
 int ai_level(int id) {
   if (id < 0 || id >= static_cast<int>(global::AILevels.size())) return 0;
-  return global::AILevels[static_cast<size_t>(id)];
+  return sound_level(global::AILevels[static_cast<size_t>(id)]);
 }
 
 int animatronic_colour(int id) {

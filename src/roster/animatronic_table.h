@@ -34,9 +34,11 @@ rt::TypeInfo& get_animatronic_object(int id);
 // The fallback type of the lookup.
 rt::TypeInfo& animatronic_fallback_type();
 bool is_fallback_type(const rt::TypeInfo& t);
+// The highest AI level: 21, the challenge level above the custom night's 20.
+inline constexpr int kChallengeLevel = 21;
 // The sum of all 48 AI levels (a level 21 counts 21).
 int get_total_ai_levels();
-// The AI level of an ID, 0 for an ID without one.
+// The AI level of an ID, 0 for an ID without one; a stored level outside 0 to 21 reads as the nearest.
 int ai_level(int id);
 // The one colour of an ID's placeholder art (red in the low byte).
 int animatronic_colour(int id);

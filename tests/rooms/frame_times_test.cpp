@@ -95,7 +95,11 @@ TEST(FrameTimes, ANightThroughADeathAndARetryNeverStopsToMakePictures) {
   ASSERT_EQ(rooms_shown(r.frames), (std::vector<std::string>{"NightOpening", "Office", "GameOver", "Office"}))
       << "the script no longer reaches a heat death and a retry";
 
+#ifdef NG_SANITIZE_BUILD
+  constexpr double kBoundMs = 150;  // the sanitizers make every frame two to three times dearer
+#else
   constexpr double kBoundMs = 50;
+#endif
   std::string last_room;
   for (const FrameTime& t : r.frames) {
     bool first_of_room = t.room != last_room;

@@ -133,6 +133,18 @@ TEST_F(RosterBoot, SumsEveryLevelWithTheSpecialLevelCountingTwentyOne) {
   EXPECT_EQ(game::get_total_ai_levels(), 47 * 20 + 21);
 }
 
+TEST_F(RosterBoot, AStoredLevelOutsideZeroToTwentyOneReadsAsTheNearest) {
+  launch();
+  global::AILevels.assign(48, 0);
+  global::AILevels[anim::Tobbin] = 2147483647;
+  global::AILevels[anim::Zibbet] = -2147483647 - 1;
+  global::AILevels[anim::Vimsy] = 7;
+  EXPECT_EQ(game::ai_level(anim::Tobbin), 21);
+  EXPECT_EQ(game::ai_level(anim::Zibbet), 0);
+  EXPECT_EQ(game::ai_level(anim::Vimsy), 7);
+  EXPECT_EQ(game::get_total_ai_levels(), 28) << "and the sum cannot overflow";
+}
+
 TEST_F(RosterBoot, NoInstanceOfTheFallbackTypeExists) {
   launch();
   game_->goto_room("Office");

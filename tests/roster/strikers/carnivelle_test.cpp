@@ -103,8 +103,9 @@ TEST_F(Carnivelle, AtLevel20TwentyMinionsOnDistinctPlacesAndTheCounterCountsDown
   while (oWumbit* w = first<oWumbit>()) {
     SCOPED_TRACE(left);
     watch(w->Camera);
+    const rt::InstanceId id = w->id();
     click_at(spot_of(*w, true));
-    ASSERT_FALSE(rt::instance_exists(w->id())) << "clicked away";
+    ASSERT_FALSE(rt::instance_exists(id)) << "clicked away";
     --left;
     EXPECT_EQ(baby()->WumbitsLeft, left);
     EXPECT_EQ(count<oWumbit>(), left);

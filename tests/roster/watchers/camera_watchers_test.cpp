@@ -358,14 +358,17 @@ TEST_F(NightmareBB, ItKillsOnceItsTimePassesAndEachPunchGivesASecondBack) {
     ASSERT_TRUE(bring_out());
     // It showed up a few frames into the raise: its Frame tells how long ago.
     double shown_at = frame() - bb->Frame * 60;
+    const rt::InstanceId id = bb->id();
+    int hits_left = bb->HitsLeft;  // as it stood in the last frame it lived: the attack destroys it
     while (attacks().empty() && frame() - shown_at < 600) {
       for (long p : c.punches)
         if (frame() == static_cast<long>(shown_at) + p) h->click(300, 100);
       run(1);
+      if (rt::instance_exists(id)) hits_left = bb->HitsLeft;
     }
     ASSERT_EQ(attacks().size(), 1u);
     EXPECT_EQ(attacks()[0].id, anim::NightmareBB);
-    EXPECT_EQ(bb->HitsLeft, 8 - static_cast<int>(c.punches.size()));
+    EXPECT_EQ(hits_left, 8 - static_cast<int>(c.punches.size()));
     EXPECT_NEAR((frame() - shown_at) / 60.0, c.kill_seconds, 2.5 / 60);
   }
 }
