@@ -2,6 +2,8 @@
 // objects.
 #include "foundation/palettes.h"
 
+#include <string>
+
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/shader.h"
@@ -50,27 +52,33 @@ void main() {
 }
 )";
 
+// The key-green test both highlight shaders make: is_key_green(texel) holds for a texel that shows and
+// strays from key green by at most the tolerance in every channel.
+const char* kKeyGreenTest = R"(
+bool is_key_green(vec4 texel) {
+  vec3 d = abs(texel.rgb - vec3(0.0, 1.0, 0.0));
+  return texel.a > 0.0 && max(d.r, max(d.g, d.b)) <= 48.0 / 255.0;
+}
+)";
+
 // Key-green texels come out white (in the vertex colour); every other texel is left out, so drawing a
 // picture through it over its recoloured copy turns only the highlights white.
-const char* kGreenToWhiteFragment = R"(
+const std::string kGreenToWhiteFragment = std::string(R"(
 uniform sampler2D u_BaseTexture;
 in vec2 v_TexCoord;
 in vec4 v_Colour;
 out vec4 out_Colour;
-const vec3 kKey = vec3(0.0, 1.0, 0.0);
-const float kTolerance = 48.0 / 255.0;
-
+)") + kKeyGreenTest + R"(
 void main() {
   vec4 texel = texture(u_BaseTexture, v_TexCoord);
-  vec3 d = abs(texel.rgb - kKey);
-  if (texel.a <= 0.0 || max(d.r, max(d.g, d.b)) > kTolerance) discard;
+  if (!is_key_green(texel)) discard;
   out_Colour = vec4(v_Colour.rgb, texel.a * v_Colour.a);
 }
 )";
 
 // The darkness sprite (the base texture) with the highlight pass's test made on the world image: a
 // key-green world pixel comes out white and opaque, as the highlight drawn over the darkness would.
-const char* kDarknessHighlightsFragment = R"(
+const std::string kDarknessHighlightsFragment = std::string(R"(
 uniform sampler2D u_BaseTexture;
 uniform sampler2D u_World;
 uniform vec2 u_WorldSize;
@@ -78,13 +86,10 @@ in vec2 v_TexCoord;
 in vec4 v_Colour;
 in vec3 v_WorldPos;
 out vec4 out_Colour;
-const vec3 kKey = vec3(0.0, 1.0, 0.0);
-const float kTolerance = 48.0 / 255.0;
-
+)") + kKeyGreenTest + R"(
 void main() {
   vec4 world = texture(u_World, v_WorldPos.xy / u_WorldSize);
-  vec3 d = abs(world.rgb - kKey);
-  if (world.a > 0.0 && max(d.r, max(d.g, d.b)) <= kTolerance) {
+  if (is_key_green(world)) {
     out_Colour = vec4(1.0, 1.0, 1.0, world.a);
   } else {
     out_Colour = texture(u_BaseTexture, v_TexCoord) * v_Colour;
