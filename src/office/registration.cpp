@@ -5,6 +5,7 @@
 #include "office/monitor/monitor.h"
 #include "office/night/ai_schedule.h"
 #include "office/night/night_controller.h"
+#include "office/night/night_pictures.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "office/props/office_props.h"
@@ -29,6 +30,7 @@ void register_office() {
 
   register_night_state();
   register_night_controller();
+  register_night_pictures();
   register_office_view();
   register_monitor();
   register_shop();

@@ -81,4 +81,26 @@ TEST_F(DrawTest, PixelsTheGameReadsStayWhereTheyAreOnceTheSpriteIsDrawn) {
   EXPECT_EQ(app().at(3, 2), pattern(1, 5, 4).at(3, 2));
 }
 
+TEST_F(DrawTest, AGroupLeavesOutThePicturesOfOwnersThatCannotActUntilTheyCan) {
+  int kept = patterned_sprite("sGfxTestOwnerActs", "GfxTestOwners");
+  int left = patterned_sprite("sGfxTestOwnerIdle", "GfxTestOwners");
+  for (auto [s, owner] : {std::pair{kept, 1}, std::pair{left, 2}}) {
+    rt::SpriteInfo* info = rt::sprites::info_mut(s);
+    info->owner = owner;
+    info->only_while_owner_acts = true;
+  }
+  rt::texturegroup_set_owner_filter([](int owner) { return owner == 1; });
+  EXPECT_TRUE(rt::texturegroup_load("GfxTestOwners"));
+  EXPECT_TRUE(rt::texturegroup_load_within("GfxTestOwners", 0)) << "what may be drawn tonight is all up";
+
+  // Its owner summoned, the idle one is wanted after all: the group is no longer all up.
+  rt::texturegroup_set_owner_filter([](int) { return true; });
+  EXPECT_FALSE(rt::texturegroup_load_within("GfxTestOwners", 0));
+  rt::texturegroup_set_owner_filter(nullptr);
+
+  // Drawn without going up ahead, a left-out picture is still made on its first draw.
+  draw_frame([&] { rt::draw_sprite(left, 1, 0, 0); });
+  EXPECT_EQ(app().at(3, 2), pattern(1, 5, 4).at(3, 2));
+}
+
 }  // namespace

@@ -134,6 +134,21 @@ int timetable_entry_count(bool exact) {
   return exact ? timetable().exact : timetable().scheduled;
 }
 
+bool may_act_tonight(int id) {
+  if (id < 0) return false;
+  if (static_cast<size_t>(id) < global::AILevels.size() && global::AILevels[static_cast<size_t>(id)] > 0)
+    return true;
+  if (!numbered_night()) return false;
+  int night = global::Night.number;
+  if (night < 1 || night > kNights) return false;
+  for (const auto& [minute, entries] : timetable().by_minute[static_cast<size_t>(night - 1)])
+    for (const ScheduleEntry& e : entries)
+      if (e.id == id &&
+          (e.exact ? e.level > 0 : salvaged(id) && scaled_level(e.level, global::Difficulty) > 0))
+        return true;
+  return false;
+}
+
 double difficulty_factor(int difficulty) {
   // In doubles: a difficulty set by hand may be any int, and difficulty - 1 must not overflow.
   return 1 + (static_cast<double>(difficulty) - 1) * 0.5;

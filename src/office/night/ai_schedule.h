@@ -22,6 +22,10 @@ const std::vector<ScheduleEntry>& scheduled_at(int night, int minute);
 // Every line of the timetable once: the scheduled entries (the timetable holds 351) and the exact ones.
 int timetable_entry_count(bool exact);
 
+// Whether an animatronic can act tonight as the night stands: a level already, or (on a numbered night)
+// a timetable that raises it. Summons can still wake one later. For making its pictures ahead.
+bool may_act_tonight(int id);
+
 // The difficulty factor of scheduled levels: 1 + (difficulty - 1) x 0.5 (Easy 0.5 to Lunatic 2).
 double difficulty_factor(int difficulty);
 // A scheduled level at a difficulty: times the factor, to the nearest integer (halves to the even

@@ -50,6 +50,7 @@ namespace game {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+constexpr double kSummonedPicturesMs = 4;  // a frame's share of uploading a summoned animatronic's pictures
 
 // Fixed keys of the developer skip.
 constexpr int kKeyF = 70, kKeyB = 66;
@@ -280,6 +281,8 @@ void oCamera::on_begin_step() {
 // ---- The night step ----
 
 void oCamera::on_step() {
+  // An animatronic summoned on a night it was not due has its pictures go up in the frames after.
+  upload_night_pictures(kSummonedPicturesMs);
   if (!Freeze) read_tools();
   bool laser_doors = rt::instance_exists<oLaserDoor>();
   global::Usage = global::CamUp + (laser_doors ? 0 : global::Doors[0] + global::Doors[1]) +

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "office/night/ai_schedule.h"
 #include "runtime/gfx/sprites.h"
 
 namespace game {
@@ -23,6 +24,10 @@ bool upload_night_pictures(double budget_ms) {
     if (spent >= budget_ms || !rt::texturegroup_load_within(group, budget_ms - spent)) return false;
   }
   return true;
+}
+
+void register_night_pictures() {
+  rt::texturegroup_set_owner_filter([](int owner) { return owner < 0 || may_act_tonight(owner); });
 }
 
 void load_night_pictures() {

@@ -198,6 +198,7 @@ void oNightOpening::on_draw() {
 }
 
 void oNightOpening::on_clean_up() {
+  rt::texturegroup_unload("NightOpening");  // the card's renders are not seen again this night
   if (rt::font_exists(FontNightOpening)) rt::font_delete(FontNightOpening);
   FontNightOpening = -1;
 }

@@ -22,6 +22,7 @@ namespace {
 
 const rt::SpriteRef sTeenels{"sTeenels"};
 constexpr const char* kTeenelsGroup = "Teenels";
+constexpr double kSummonedPicturesMs = 4;  // a frame's share of uploading the Teenels when summoned
 const rt::SoundRef sfxDoravelMusicBox{"sfxDoravelMusicBox"};
 const rt::SoundRef sfxDoravelWarning{"sfxDoravelWarning"};
 const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
@@ -38,7 +39,7 @@ bool valid_cam(int cam) {
 
 void oDoravel::reset() {
   // The Teenels' pictures are made as the office starts, apart from the monitor's pictures that the title
-  // card makes a little at a time, and before any Teenel is out.
+  // card makes a little at a time, and before any Teenel is out; not at all on a night she cannot act.
   rt::texturegroup_load(kTeenelsGroup);
 }
 
@@ -62,7 +63,10 @@ bool oDoravel::pointer_on_teenel(int cam) {
 }
 
 void oDoravel::tick() {
-  if (global::Timer > ActivationTime && !Active && AI > 0) send_out();
+  // Summoned on a night she was not due, the Teenels wait the few frames their pictures take to go up.
+  if (global::Timer > ActivationTime && !Active && AI > 0 &&
+      rt::texturegroup_load_within(kTeenelsGroup, kSummonedPicturesMs))
+    send_out();
 
   const int cam = global::Cam;
   if (global::CamUp && holds(cam) && rt::mouse_check_button_pressed(rt::mb::left) && pointer_on_teenel(cam))

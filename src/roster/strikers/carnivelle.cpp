@@ -27,6 +27,7 @@ constexpr double kCounterX = 378, kCounterY = 66;
 constexpr int kCounterPlate = 0, kFirstOnesFrame = 3;
 
 constexpr const char* kMinionsGroup = "Minions";
+constexpr double kSummonedPicturesMs = 4;  // a frame's share of uploading the minions when summoned
 
 const rt::SpriteRef sCameras_Baby{"sCameras_Baby"};
 const rt::SpriteRef sWumbitCounter{"sWumbitCounter"};
@@ -50,12 +51,15 @@ void oBaby::reset() {
     return;
   }
   // The minions' sheet is as big as the monitor's own: made as the office starts, apart from the monitor's
-  // pictures that the title card makes a little at a time, and before any minion is out.
+  // pictures that the title card makes a little at a time, and before any minion is out; not at all on a
+  // night she cannot act.
   rt::texturegroup_load(kMinionsGroup);
 }
 
 void oBaby::tick() {
-  if (Initialize && AI > 0) place_minions();
+  // Summoned on a night she was not due, the minions wait the few frames their pictures take to go up.
+  if (Initialize && AI > 0 && rt::texturegroup_load_within(kMinionsGroup, kSummonedPicturesMs))
+    place_minions();
 }
 
 void oBaby::place_minions() {

@@ -21,6 +21,8 @@ struct SpriteInfo {
   std::string glyphs;    // font strips: the character of each frame, in order (UTF-8)
   int colour = -1;       // placeholder colour (glyph colour of fonts); -1: from the name
   bool dynamic = false;  // made at run time (from a surface, a file, a duplicate)
+  // Drawn only while its owner acts: a texture group's load may leave it out (sprites.h).
+  bool only_while_owner_acts = false;
 };
 
 namespace sprites {

@@ -619,12 +619,18 @@ namespace {
 
 // The sprites of a texture group whose sheets are still to be uploaded (a sparse sheet's frames come
 // on their first draw); false for an unknown group.
+std::function<bool(int)>& owner_filter() {
+  static std::function<bool(int)> f;
+  return f;
+}
+
 bool group_to_upload(const std::string& group, std::vector<int>& out) {
   bool any = false;
   for (int id = 0; id < sprites::count(); ++id) {
     const SpriteInfo* info = sprite_info(id);
     if (!info || info->texture_group != group) continue;
     any = true;
+    if (info->only_while_owner_acts && owner_filter() && !owner_filter()(info->owner)) continue;
     SpriteGfx* g = gfx_of(id);
     if (g->pages.empty() && !is_sparse(*g, *info)) out.push_back(id);
   }
@@ -652,7 +658,7 @@ bool texturegroup_load(const std::string& group) {
 
 bool texturegroup_load_within(const std::string& group, double budget_ms) {
   std::vector<int> ids;
-  if (!group_to_upload(group, ids) || !core().drawing || ids.empty()) return true;
+  if (!core().drawing || !group_to_upload(group, ids) || ids.empty()) return true;
   pictures_going_up(true);
   auto start = std::chrono::steady_clock::now();
   auto spent = [&] {
@@ -681,6 +687,10 @@ bool texturegroup_load_within(const std::string& group, double budget_ms) {
   }
   if (left.empty()) pictures_going_up(false);
   return left.empty();
+}
+
+void texturegroup_set_owner_filter(std::function<bool(int owner)> may_act) {
+  owner_filter() = std::move(may_act);
 }
 
 bool texturegroup_unload(const std::string& group) {

@@ -57,6 +57,9 @@ bool texturegroup_unload(const std::string& group);
 // Uploads what the picture worker has made of the group for about budget_ms of the calling thread, and
 // has it make a bounded lead of the rest: true once the whole group is on the GPU (or nothing is drawn).
 bool texturegroup_load_within(const std::string& group, double budget_ms);
+// Which sprites marked only_while_owner_acts the loads above make now (the game knows who can act); the
+// others are left to their first draw. All of them without a filter.
+void texturegroup_set_owner_filter(std::function<bool(int owner)> may_act);
 
 namespace gfx {
 

@@ -144,6 +144,38 @@ TEST_F(NightTest, TheScheduleNeverLowersALevel) {
   EXPECT_EQ(global::AILevels.size(), 48u);
 }
 
+// Whether the night may need an animatronic's pictures: night 1's timetable raises IDs 3 and 1 for the
+// salvaged, and sets ID 16 to 1 for everyone.
+TEST(Schedule, AnAnimatronicMayActTonightWhenItHasALevelOrTheTimetableRaisesIt) {
+  struct Case {
+    game::NightValue night;
+    std::vector<int> salvaged;
+    int difficulty, id, level;
+    bool may_act;
+  } cases[] = {
+      {game::NightValue(1), {}, 1, 3, 0, false},          // scheduled, but not salvaged
+      {game::NightValue(1), {3}, 1, 3, 0, true},          // salvaged
+      {game::NightValue(1), {}, 1, 16, 0, true},          // an exact entry needs no salvage
+      {game::NightValue(1), {1}, 0, 1, 0, true},          // 12:30's level 1 is 0 on Easy, 2 AM's 5 is not
+      {game::NightValue(1), {26}, 3, 26, 0, false},       // not in night 1's timetable
+      {game::NightValue(1), {}, 1, 26, 4, true},          // summoned: a level already
+      {game::NightValue::Custom(), {3}, 1, 3, 0, false},  // a custom night has only its levels
+      {game::NightValue::Custom(), {}, 1, 26, 5, true},
+  };
+  for (const Case& c : cases) {
+    global::Night = c.night;
+    global::AllTimeSalvages = c.salvaged;
+    global::Difficulty = c.difficulty;
+    global::AILevels.assign(48, 0);
+    global::AILevels[static_cast<size_t>(c.id)] = c.level;
+    EXPECT_EQ(game::may_act_tonight(c.id), c.may_act) << "ID " << c.id << " at level " << c.level;
+  }
+  EXPECT_FALSE(game::may_act_tonight(-1));
+  EXPECT_FALSE(game::may_act_tonight(4000));
+  global::AILevels.clear();
+  global::AllTimeSalvages.clear();
+}
+
 TEST_F(NightTest, OnACustomNightAiSetNeedsNoSalvage) {
   start([] {
     global::Night = game::NightValue::Custom();
