@@ -101,13 +101,16 @@ TEST_F(TitleScreen, AConfirmPressBeforeTheLogoSkipsToFrame150WithTheMusicAndNoTh
   EXPECT_EQ(starts_of("musTitleScreen").size(), 1u) << "frame 0 never came, and the music was playing";
 }
 
-TEST_F(TitleScreen, ASecondSkipWhileTheLogoIsStillInvisibleOnlyJumpsBackTo150) {
+TEST_F(TitleScreen, AConfirmPressAtFrame150WithTheLogoStillInvisibleIsASkipTo150Again) {
   enter();
-  confirm_in(4);
-  confirm_in(5);  // Frame 151 in the step; the logo has not faded in yet at the press
+  confirm_in(240);  // Frame 150 in the step; the logo fades in from 151
   EXPECT_EQ(cam()->Frame, 150);
   EXPECT_FALSE(cam()->SpacePressed);
-  EXPECT_EQ(starts_of("musTitleScreen").size(), 1u);
+  EXPECT_EQ(starts_of("musTitleScreen").size(), 1u) << "the music was playing since frame 0";
+  EXPECT_TRUE(starts_of("sfxMeleeConfirm").empty());
+  run_to(241);
+  EXPECT_EQ(cam()->Frame, 151);
+  EXPECT_NEAR(cam()->TitleAlpha, 0.1, 1e-9);
 }
 
 TEST_F(TitleScreen, ThePressOnceTheLogoShowsFlashesItAndFliesItOffAndTheMenuOpens25FramesLater) {
@@ -128,16 +131,20 @@ TEST_F(TitleScreen, ThePressOnceTheLogoShowsFlashesItAndFliesItOffAndTheMenuOpen
   EXPECT_EQ(rt::instance_first<oTitleMenu>()->CurMenu, "Title");
   EXPECT_EQ(rt::instance_number<oTitleMenu>(), 1);
   EXPECT_LT(cam()->TitleFlyY, 360);
+  run_to(102);
+  EXPECT_LT(cam()->TitleFlyY, 360);
   run_to(103);  // 42 frames after the press
   EXPECT_EQ(cam()->TitleFlyY, 360);
-  EXPECT_EQ(cam()->TitleBrightness, 0);
+  run_to(119);
+  EXPECT_GT(cam()->TitleBrightness, 0.01);
+  run_to(120);  // the flash has faded over 60 frames
+  EXPECT_NEAR(cam()->TitleBrightness, 0, 1e-9);
   // Further presses change nothing here.
   const double frame_before = cam()->Frame;
-  confirm_in(104);
+  confirm_in(121);
   EXPECT_EQ(cam()->Frame, frame_before + 1);
   EXPECT_EQ(starts_of("sfxMeleeConfirm").size(), 1u);
-  EXPECT_EQ(rt::instance_number<oTitleMenu>(), 1);
-  EXPECT_TRUE(rt::instance_exists<oTitleMenu>()) << "the title form keeps its page on a press";
+  EXPECT_EQ(rt::instance_number<oTitleMenu>(), 1) << "the title form stays on a press";
 }
 
 TEST_F(TitleScreen, InFinalRouteModeTheTitleMusicPlaysLowerAndLessSoWhenASkipStartsIt) {

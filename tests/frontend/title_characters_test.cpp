@@ -123,13 +123,14 @@ TEST_F(TitleScreen, ACharacterStandsSquareToTheCameraAndStretchesUpAsItNarrows) 
     const oCameraTitleScreen* eye = cam();
     // Its width across the line of sight, centred on the character.
     const double w = std::hypot(q.x2 - q.x1, q.y2 - q.y1);
-    EXPECT_NEAR(w, 32.0 * 128 / 128 / (2 * squish), 1e-6);
-    EXPECT_NEAR((q.x1 + q.x2) / 2, c->x, 1e-6);
-    EXPECT_NEAR((q.y1 + q.y2) / 2, c->y, 1e-6);
+    // The vertices hold floats.
+    EXPECT_NEAR(w, 32.0 * 128 / 128 / (2 * squish), 1e-3);
+    EXPECT_NEAR((q.x1 + q.x2) / 2, c->x, 1e-3);
+    EXPECT_NEAR((q.y1 + q.y2) / 2, c->y, 1e-3);
     const double along = ((q.x2 - q.x1) * (eye->x - c->x) + (q.y2 - q.y1) * (eye->y - c->y)) / w;
     EXPECT_NEAR(along, 0, 0.5) << "square to the camera of the draw";
-    EXPECT_NEAR(q.bottom, c->Height, 1e-9);
-    EXPECT_NEAR(q.top, c->Height + 256 * squish / 8, 1e-6);
+    EXPECT_NEAR(q.bottom, c->Height, 1e-3);
+    EXPECT_NEAR(q.top, c->Height + 256 * squish / 8, 1e-3);
   }
   rt::gfx::record_submits(false);
 }
