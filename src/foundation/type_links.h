@@ -185,6 +185,8 @@ struct TextBoxLink : TypeLink {
 inline const TextBoxLink oTextBox{"oTextBox"};
 // The parent of every arcade game on the monitor.
 inline const TypeLink oMinigameParent{"oMinigameParent"};
+// The taxi of the new-game cutscene, which the title camera sends in.
+inline const TypeLink oTitleTaxi{"oTitleTaxi"};
 
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
 

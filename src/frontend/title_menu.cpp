@@ -16,6 +16,7 @@ namespace game {
 
 namespace {
 
+constexpr const char* kTitleRoom = "TitleScreenMap";
 constexpr const char* kPageTable = "src/frontend/data/pause_page.json";
 constexpr double kHeadingY = 120, kOptionY = 180;
 const int kSelected = rt::hex_colour(0xF0C020);
@@ -35,11 +36,17 @@ const std::string& text_of(const char* key) {
 }  // namespace
 
 void oTitleMenu::on_create() {
-  Page = "Pause";
+  // The room alone decides the form.
+  CurMenu = rt::room_name() == kTitleRoom ? "Title" : "Pause";
   Selected = 0;
 }
 
+bool oTitleMenu::pausing() const {
+  return CurMenu == "Pause";
+}
+
 void oTitleMenu::on_step() {
+  if (!pausing()) return;
   // The key that opened the pause is still down in the frame the menu opens: only a new press counts.
   if (!input_check_pressed(slot::Back) && !input_check_pressed(slot::Confirm)) return;
   unpause_all();
@@ -47,6 +54,7 @@ void oTitleMenu::on_step() {
 }
 
 void oTitleMenu::on_post_draw() {
+  if (!pausing()) return;
   set_target_to_ui();
   rt::draw_set_font(global::FontW97White);
   rt::draw_set_halign(rt::fa_center);

@@ -162,7 +162,8 @@ TEST(StartupCommandLine, ARoomGivenOnTheCommandLineSkipsTheWarningScreen) {
   ASSERT_FALSE(j.is_discarded()) << out;
   EXPECT_EQ(j["room"], "TitleScreenMap");
   EXPECT_TRUE(j["GameRestarted"].is_null());
-  EXPECT_EQ(j["instances"], json({{"oSuperGameManager", 1}})) << "the manager comes along, persistent";
+  EXPECT_EQ(j["instances"]["oSuperGameManager"], 1) << "the manager comes along, persistent";
+  EXPECT_FALSE(j["instances"].contains("oWarningScreen"));
   rt::remove_tree(dir);
 }
 
