@@ -43,7 +43,8 @@ void play(int sound, double priority) {
 }  // namespace
 
 double oGnarlfang::time_limit(int level) {
-  return rt::lerp(300, 120, level / 20.0);
+  // 180 x level / 20 is a whole number of frames for every whole level: no rounding to miss a frame by.
+  return 300 - 180.0 * level / 20;
 }
 
 bool oGnarlfang::busy_in_office() {

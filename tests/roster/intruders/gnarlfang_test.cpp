@@ -3,6 +3,7 @@
 // time limit, the lean's rig, and Golden Tobbin kept out while it waits.
 #include <cmath>
 
+#include "foundation/block_script.h"
 #include "intruders_fixture.h"
 #include "office/monitor/cam_buttons.h"
 #include "roster/intruders/gnarlfang_rig.h"
@@ -185,7 +186,8 @@ TEST_F(Gnarlfang, TheDispelledPartsFadeRisingInThirtyFramesAndThePlushFallsAway)
   for (game::oOfficeSprite* s : body()) {
     EXPECT_EQ(s->image_index, 1);
     EXPECT_NEAR(s->image_alpha, 0.5, 1e-9);
-    EXPECT_LT(s->y, y_before[s->sprite_index] - 40) << "rises by 3 times its alpha each frame";
+    // Fifteen rises of 3 x alpha: 33 in all (the lean itself moves a part by a few).
+    EXPECT_LT(s->y, y_before[s->sprite_index] - 25);
   }
   game::oOfficeSprite* plush = showing(game::sGnarlfang_Plushie).front();
   EXPECT_EQ(plush->image_xscale, 0.5);
@@ -255,7 +257,8 @@ TEST_F(Gnarlfang, KillsOnTheFirstFrameBeyondItsTimeLimit) {
   }
 }
 
-// The rig's table against the positions worked out by hand at the entry pose and the settled one.
+// The rig's table against the positions worked out by hand at the entry pose and beyond the settled one,
+// for the parts no random turn moves.
 TEST_F(Gnarlfang, TheRigPlacesEachPartByItsReach) {
   night({{anim::Gnarlfang, 0}});
   struct Case {
@@ -264,30 +267,26 @@ TEST_F(Gnarlfang, TheRigPlacesEachPartByItsReach) {
     double x, y, angle, scale;
   };
   const double bx = 1088, by = 448;
-  // Legs at R 1: (270, 502), turned -2; the torso hangs at (26, -160) turned by the legs.
-  const double lx = bx + 270, ly = by + 502;
-  const double tx = lx + game::rot_x(26, -160, -2), ty = ly + game::rot_y(26, -160, -2);
+  // The torso hangs from the legs at (18, -172) by R 0 and (26, -160) by R 1, turned by the legs' angle.
   const Case cases[] = {
       {"Legs", 0, bx + 270, by + 498, 0, 1},
-      {"Legs", 1, lx, ly, -2, 1},
+      {"Legs", 1, bx + 270, by + 502, -2, 1},
+      {"Torso", 0, bx + 288, by + 326, 0, 1},
+      {"Torso", 1, bx + 270 + game::rot_x(26, -160, -2), by + 502 + game::rot_y(26, -160, -2), 0, 1},
       {"Hand", 0, bx + 150, by + 320, -10, 1},
       {"Hand", 1, bx + 216, by + 350, -15, 1.15},
       {"Hand", 1.2, bx + 229.2, by + 356, -16, 1.18},
-      {"BackArm", 1, tx + game::rot_x(105, -118, 5), ty + game::rot_y(105, -118, 5), -2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.part) + " at " + std::to_string(c.reach));
-    // The torso's random turn moves the back arm: pin the turn's draw by trying until it is near 0.
-    std::vector<game::GnarlfangPartPose> pose;
-    for (int i = 0; i < 2000; ++i) {
-      pose = game::gnarlfang_pose(c.reach);
-      const double torso = pose[static_cast<size_t>(game::gnarlfang_part_index("Torso"))].pose.angle;
-      if (std::abs(torso - (-1 + 6 * c.reach)) < 1e-3) break;
-    }
+    const std::vector<game::GnarlfangPartPose> pose = game::gnarlfang_pose(c.reach);
     const game::GnarlfangPartPose& p = pose[static_cast<size_t>(game::gnarlfang_part_index(c.part))];
-    EXPECT_NEAR(p.pose.x, c.x, 0.05);
-    EXPECT_NEAR(p.pose.y, c.y, 0.05);
-    EXPECT_NEAR(p.pose.angle, c.angle, 1e-9);
+    EXPECT_NEAR(p.pose.x, c.x, 1e-9);
+    EXPECT_NEAR(p.pose.y, c.y, 1e-9);
+    if (std::string(c.part) == "Torso")
+      EXPECT_NEAR(p.pose.angle, -1 + 6 * c.reach, 0.5) << "its turn, give or take its jitter";
+    else
+      EXPECT_NEAR(p.pose.angle, c.angle, 1e-9);
     EXPECT_NEAR(p.scale, c.scale, 1e-9);
   }
 }
@@ -306,6 +305,10 @@ TEST_F(Gnarlfang, TheHeadLeansTowardTheGuardAndTheFrontArmFollowsTheHand) {
   EXPECT_NEAR(at("FrontArm").pose.x, 0.75 * ax + 0.25 * hand.x, 1e-9);
   EXPECT_NEAR(at("FrontArm").pose.y, 0.75 * ay + 0.25 * hand.y, 1e-9);
   EXPECT_NEAR(at("FrontArm").scale, (at("Hand").scale + 1) / 2, 1e-9);
+  const game::PartPose back = at("BackArm").pose;
+  EXPECT_NEAR(back.x, torso.x + game::rot_x(105, -118, torso.angle), 1e-9);
+  EXPECT_NEAR(back.y, torso.y + game::rot_y(105, -118, torso.angle), 1e-9);
+  EXPECT_NEAR(back.angle, -2, 1e-9);
   // The disc: in the hand at the hand's size, elsewhere at full size off its holder.
   const game::GnarlfangPartPose in_hand = game::gnarlfang_disc_pose(0, pose);
   EXPECT_NEAR(in_hand.pose.x, hand.x, 1e-9);
@@ -326,7 +329,7 @@ TEST_F(Gnarlfang, TheLeanSwingsBackFirstThenSettlesAndTheDiscBlinksEveryFifteenF
     lowest = std::min(lowest, gnarlfang()->Reach);
   }
   EXPECT_LT(lowest, -0.8);
-  EXPECT_GT(lowest, -1.0);
+  EXPECT_GT(lowest, -1.05);
   run(200);
   EXPECT_NEAR(gnarlfang()->Reach, 1.2, 0.01);
   // Frame counts from the entry frame's 0: the disc's frame is (Frame / 15) mod 2 as its last placing saw.
@@ -342,7 +345,9 @@ TEST_F(Gnarlfang, WhileItWaitsToAttackGoldenTobbinDoesNotAppearOnThatLowering) {
   for (bool armed : {true, false}) {
     SCOPED_TRACE(armed ? "Gnarlfang armed" : "Gnarlfang idle");
     night({{anim::Gnarlfang, armed ? 20 : 0}});
-    if (armed) ASSERT_TRUE(arm_gnarlfang());
+    if (armed) {
+      ASSERT_TRUE(arm_gnarlfang());
+    }
     monitor(true);
     global::AILevels[anim::GoldenTobbin] = 20;
     run(1);

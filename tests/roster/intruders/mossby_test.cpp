@@ -6,6 +6,7 @@
 
 #include "intruders_fixture.h"
 #include "office/props/doors.h"
+#include "roster/suitspot/suit_spot.h"
 
 namespace intruderstest {
 namespace {
@@ -65,7 +66,11 @@ TEST_F(Mossby, ARaiseAndALoweringBringItPastTheWindowToADoor) {
   EXPECT_DOUBLE_EQ(head->x, 1344 - 301 * m->Side);
   EXPECT_DOUBLE_EQ(head->y, 720);
   EXPECT_DOUBLE_EQ(head->image_angle, -75 * m->Side);
-  for (rt::InstanceId ear : {m->EarL, m->EarR}) EXPECT_LT(game::office_part(ear)->y, head->y);
+  // The ears hang off the turned head at their offset's distance.
+  for (rt::InstanceId ear : {m->EarL, m->EarR}) {
+    game::oOfficeSprite* e = game::office_part(ear);
+    EXPECT_NEAR(std::hypot(e->x - head->x, e->y - head->y), std::hypot(28, 62), 1e-9);
+  }
 }
 
 TEST_F(Mossby, WithGnarlfangInTheOfficeTheRunAlwaysEndsAtTheRightDoor) {
@@ -160,7 +165,9 @@ TEST_F(Mossby, TheLightSendsItOffOnlyOnItsDoorwayAndKillsDownTheOtherHall) {
     }
     run(200);
     EXPECT_EQ(!attacks().empty(), c.result == Kills);
-    if (c.result == Kills) EXPECT_EQ(attacks().front().side, -1);
+    if (c.result == Kills) {
+      EXPECT_EQ(attacks().front().side, -1);
+    }
     flashlight(false);
     run(1);
   }
