@@ -88,14 +88,16 @@ std::vector<Image> mossby_head(const rt::SpriteInfo& s) {
     const double cx = s.width / 2.0, cy = s.height / 2.0, u = s.width / 10.0;
     c.ellipse(cx, cy, cx - 2, cy - 2, scale_colour(colour, 0.45));
     c.ellipse(cx, cy, cx - 6, cy - 6, colour);
-    c.ellipse(cx, cy + 1.5 * u, 2.2 * u, 1.5 * u, mix_colour(colour, kWhite, 0.6));  // muzzle
+    // Peeking, the head leans in top first: its face sits high, where the doorway shows it.
+    const double fy = f == 1 ? s.height * 0.3 : cy;
+    c.ellipse(cx, fy + 1.5 * u, 2.2 * u, 1.5 * u, mix_colour(colour, kWhite, 0.6));  // muzzle
     const double eye = f == 1 ? 1.1 * u : 0.7 * u;
     for (double ex : {cx - 2 * u, cx + 2 * u}) {
-      c.disc(ex, cy - 1.2 * u, eye, kWhite);
-      c.disc(ex, cy - 1.2 * u, eye / 2, kBlack);
+      c.disc(ex, fy - 1.2 * u, eye, kWhite);
+      c.disc(ex, fy - 1.2 * u, eye / 2, kBlack);
     }
-    c.ellipse(cx, cy + 0.8 * u, 0.6 * u, 0.4 * u, kBlack);  // nose
-    c.text_outlined_centred(static_cast<int>(cx), static_cast<int>(cy + 2.6 * u),
+    c.ellipse(cx, fy + 0.8 * u, 0.6 * u, 0.4 * u, kBlack);  // nose
+    c.text_outlined_centred(static_cast<int>(cx), static_cast<int>(fy + 2.6 * u),
                             roster_label(anim::Mossby, f == 1 ? "door" : "window"), kWhite);
   });
 }
