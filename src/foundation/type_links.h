@@ -204,14 +204,6 @@ struct SalvageSummonerLink : TypeLink {
 };
 inline const SalvageSummonerLink oSalvage_Summoner{"oSalvage_Summoner"};
 
-// The office's other visitor, which keeps Golden Tobbin out while it waits to strike or is in the office.
-struct GnarlfangLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink WaitToAttack = field("WaitToAttack");
-  const FieldLink InOffice = field("InOffice");
-};
-inline const GnarlfangLink oGnarlfang{"oGnarlfang"};
-
 // The radar's: where each tracked animatronic stands.
 
 // The dog's shock microgame, shocked as the dog is, through the same fields.

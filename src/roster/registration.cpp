@@ -11,6 +11,10 @@
 #include "roster/door_attackers/jollock_tobbin.h"
 #include "roster/door_attackers/molten_tobbin.h"
 #include "roster/door_attackers/withered_tobbin.h"
+#include "roster/intruders/art/intruder_art.h"
+#include "roster/intruders/gnarlfang.h"
+#include "roster/intruders/gnarlfang_rig.h"
+#include "roster/intruders/mossby.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/monitor_costs/vexhop.h"
 #include "roster/nuisances/art/nuisance_art.h"
@@ -64,6 +68,8 @@ void register_roster() {
   load_rigs();
   load_stage_tables();
   load_jollock_tobbin_lines();
+  load_gnarlfang_rig();
+  load_mossby_parts();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -77,6 +83,7 @@ void register_roster() {
   register_vent_art();
   register_suitspot_art();
   register_door_attacker_art();
+  register_intruder_art();
 
   rt::register_type<oToyTobbin>();
   rt::register_type<oGnawley>();
@@ -124,6 +131,8 @@ void register_roster() {
   rt::register_type<oJollockTobbin>();
   rt::register_type<oJollockSkarvo>();
   rt::register_type<oMoltenTobbin>();
+  rt::register_type<oGnarlfang>();
+  rt::register_type<oMossby>();
 }
 
 }  // namespace game

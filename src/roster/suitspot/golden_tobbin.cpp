@@ -1,10 +1,10 @@
 // Golden Tobbin's visits to the suit spot.
 #include "roster/suitspot/golden_tobbin.h"
 
-#include "foundation/type_links.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "office/screens/jumpscare.h"
+#include "roster/intruders/gnarlfang.h"
 #include "roster/suitspot/shadow_tobbin.h"
 #include "roster/suitspot/suit_spot.h"
 #include "runtime/audio/audio.h"
@@ -14,9 +14,7 @@ namespace game {
 
 bool oGoldenTobbin::entry_blocked() {
   if (oShadowTobbin::claims_office()) return true;
-  const links::GnarlfangLink& g = links::oGnarlfang;
-  rt::Instance* gnarlfang = g.first();
-  return gnarlfang && (g.WaitToAttack.truthy(gnarlfang) || g.InOffice.truthy(gnarlfang));
+  return oGnarlfang::busy_in_office();
 }
 
 void oGoldenTobbin::tick() {

@@ -7,9 +7,7 @@ void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<oMossby>();
   rt::register_type<oVespereen>();
-  rt::register_type<oGnarlfang>();
   rt::register_type<oGrislow>();
 }
 

@@ -25,6 +25,8 @@
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/descriptions.h"
+#include "roster/intruders/gnarlfang.h"
+#include "roster/intruders/mossby.h"
 #include "roster/onetimers/jollock_vimsy.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
@@ -36,19 +38,17 @@ namespace prizetest {
 
 // Animatronics the wheel can remove (active) or summon (present, level 0). None of them is salvaged in a
 // fresh run, so only a level makes one active.
-class oMossby : public game::oAnimatronicParent {
-  NG_OBJECT(oMossby, game::oAnimatronicParent)
-};
 class oVespereen : public game::oAnimatronicParent {
   NG_OBJECT(oVespereen, game::oAnimatronicParent)
-};
-class oGnarlfang : public game::oAnimatronicParent {
-  NG_OBJECT(oGnarlfang, game::oAnimatronicParent)
 };
 class oGrislow : public game::oAnimatronicParent {
   NG_OBJECT(oGrislow, game::oAnimatronicParent)
 };
-constexpr int kMossby = 21, kVespereen = 24, kGnarlfang = 36, kGrislow = 38;
+constexpr int kMossby = game::anim::Mossby, kVespereen = 24, kGnarlfang = game::anim::Gnarlfang,
+              kGrislow = 38;
+// Mossby and Gnarlfang: the game's own.
+using game::oGnarlfang;
+using game::oMossby;
 
 // Jollock Vimsy, whom the wheel arms and makes strike: the game's own.
 using game::oJollockVimsy;
