@@ -24,6 +24,12 @@
 #include "roster/onetimers/hexlark.h"
 #include "roster/onetimers/jollock_vimsy.h"
 #include "roster/onetimers/pixbrat.h"
+#include "roster/risers/art/risers_art.h"
+#include "roster/risers/endoskeleton.h"
+#include "roster/risers/grislow.h"
+#include "roster/risers/grislow_candy.h"
+#include "roster/risers/window.h"
+#include "roster/risers/withered_skarvo.h"
 #include "roster/stage/art/stage_art.h"
 #include "roster/stage/coilwick.h"
 #include "roster/stage/eyed_walkers.h"
@@ -64,6 +70,8 @@ void register_roster() {
   load_rigs();
   load_stage_tables();
   load_jollock_tobbin_lines();
+  load_window_exclusion();
+  load_grislow_lines();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -77,6 +85,7 @@ void register_roster() {
   register_vent_art();
   register_suitspot_art();
   register_door_attacker_art();
+  register_risers_art();
 
   rt::register_type<oToyTobbin>();
   rt::register_type<oGnawley>();
@@ -124,6 +133,11 @@ void register_roster() {
   rt::register_type<oJollockTobbin>();
   rt::register_type<oJollockSkarvo>();
   rt::register_type<oMoltenTobbin>();
+  rt::register_type<oEndoskeleton>();
+  rt::register_type<oWitheredSkarvo>();
+  rt::register_type<oGrislow>();
+  rt::register_type<oCandyBowl>();
+  rt::register_type<oGrislowCandy>();
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@ void register_standins() {
   rt::register_type<oMossby>();
   rt::register_type<oVespereen>();
   rt::register_type<oGnarlfang>();
-  rt::register_type<oGrislow>();
 }
 
 void PrizeTest::start(const std::function<void()>& prepare, bool gl, uint64_t seed) {

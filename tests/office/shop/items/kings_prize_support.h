@@ -26,6 +26,7 @@
 #include "roster/contract.h"
 #include "roster/descriptions.h"
 #include "roster/onetimers/jollock_vimsy.h"
+#include "roster/risers/grislow.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
@@ -45,9 +46,8 @@ class oVespereen : public game::oAnimatronicParent {
 class oGnarlfang : public game::oAnimatronicParent {
   NG_OBJECT(oGnarlfang, game::oAnimatronicParent)
 };
-class oGrislow : public game::oAnimatronicParent {
-  NG_OBJECT(oGrislow, game::oAnimatronicParent)
-};
+// Grislow, the game's own.
+using game::oGrislow;
 constexpr int kMossby = 21, kVespereen = 24, kGnarlfang = 36, kGrislow = 38;
 
 // Jollock Vimsy, whom the wheel arms and makes strike: the game's own.
