@@ -18,8 +18,8 @@
 #include "roster/suitspot/suit_spot.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
-#include "runtime/gfx/surface.h"
 #include "runtime/gfx/sprite_registry.h"
+#include "runtime/gfx/surface.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
 

@@ -84,9 +84,11 @@ void oWitheredSkarvo::tick() {
     Tolerance = 1;
     rest_pose();
   }
-  if (Mode == "Wait" && Timer <= 0) {
+  if (Mode == "Wait" && (Timer <= 0 || due_)) {
+    // Each blocker adds a frame back: one holds the timer still, two raise it, until none is left.
+    due_ = true;
     const int blockers = window_blockers(WindowRiser::WitheredSkarvo);
-    Timer += blockers / 60.0;  // one blocker holds the timer still
+    Timer += blockers / 60.0;
     if (blockers == 0) rise();
   }
   if (Mode == "Rise") {
@@ -151,6 +153,7 @@ void oWitheredSkarvo::tick() {
 
 void oWitheredSkarvo::rise() {
   Mode = "Rise";
+  due_ = false;
   simple_sound(sfxEndoCreak, 0, kNear, false);
   rt::audio_sound_gain(sfxNubbetScreech_Skarvo, 0, 0);
   stop(Screech);
@@ -187,6 +190,7 @@ void oWitheredSkarvo::call_off() {
   // Taken out of the night mid-visit: it drops out of sight and waits for a level again.
   stop_sounds();
   Mode = "Reset";
+  due_ = false;
   rest_pose();
   place_parts();
 }

@@ -62,6 +62,7 @@ class oWitheredSkarvo : public RosterObject {
   void place_parts();
 
   rt::SoundId ambience_ = -1;
+  bool due_ = false;  // its wait ran out: it rises as soon as no one blocks
 };
 
 }  // namespace game

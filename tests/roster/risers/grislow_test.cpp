@@ -103,7 +103,12 @@ TEST_F(GrislowNight, TheRightColourPaysAndItWaitsAgainTheWrongOneKillsWithPatien
 
 TEST_F(GrislowNight, ItNeverWantsTheBowlOnVespereensSide) {
   boot();
-  adopt<VespereenStandIn>("oVespereen");
+  // Until Vespereen is part of the game, the stand-in takes its name, with its Side reflected.
+  static bool fields_added = false;
+  if (adopt<VespereenStandIn>("oVespereen") && !fields_added) {
+    rt::FieldLists::add_to<VespereenStandIn>(*VespereenStandIn::adopted_type());
+    fields_added = true;
+  }
   struct Case {
     int vespereen_level, side;
     std::set<int> wanted;

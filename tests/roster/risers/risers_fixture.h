@@ -26,6 +26,7 @@ class RisersNight : public RosterNight {
     s.seed = seed;
     if (light_from > 0) s.tools = {ToolStep{light_from, game::slot::Flashlight, ToolStep::Press}};
     start(s);
+    if (light_from <= 0) light(false);  // not held over from a night before
   }
   game::oEndoskeleton* endo() { return first<game::oEndoskeleton>(); }
   game::oWitheredSkarvo* skarvo() { return first<game::oWitheredSkarvo>(); }

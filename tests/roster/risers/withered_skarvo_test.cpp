@@ -77,14 +77,16 @@ TEST_F(WitheredSkarvoNight, LightCountsNothingBeforeTheBodyShowsOffTheWindowOrWi
   }
 }
 
+// At level 20 it needs 3.5 seconds of light within 8 of exposure; at level 1, 2.55 within 17.5.
+struct Visit {
+  int level;
+  double light, exposure;
+};
+constexpr Visit kVisits[] = {{20, 3.5, 8}, {1, 2.55, 17.5}};
+
 TEST_F(WitheredSkarvoNight, GivenItsLightInTimeItIsDrivenOffAndPays) {
-  // At level 20 it needs 3.5 seconds of light within 8 of exposure; at level 1, 2.55 within 17.5. Light
-  // started as late as still can be enough drives it off.
-  struct Case {
-    int level;
-    double light, exposure;
-  };
-  for (const Case& c : {Case{20, 3.5, 8}, Case{1, 2.55, 17.5}}) {
+  // Light started as late as still can be enough drives it off.
+  for (const Visit& c : kVisits) {
     SCOPED_TRACE(c.level);
     game::oWitheredSkarvo* s = rising(c.level);
     ASSERT_NE(s, nullptr);
@@ -107,11 +109,7 @@ TEST_F(WitheredSkarvoNight, GivenItsLightInTimeItIsDrivenOffAndPays) {
 }
 
 TEST_F(WitheredSkarvoNight, WhenTheLightCanNoLongerBeGivenItRetreatsAndAttacks) {
-  struct Case {
-    int level;
-    double light, exposure;
-  };
-  for (const Case& c : {Case{20, 3.5, 8}, Case{1, 2.55, 17.5}}) {
+  for (const Visit& c : kVisits) {
     SCOPED_TRACE(c.level);
     game::oWitheredSkarvo* s = rising(c.level);
     ASSERT_NE(s, nullptr);
