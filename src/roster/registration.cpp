@@ -28,6 +28,12 @@
 #include "roster/onetimers/hexlark.h"
 #include "roster/onetimers/jollock_vimsy.h"
 #include "roster/onetimers/pixbrat.h"
+#include "roster/risers/art/risers_art.h"
+#include "roster/risers/endoskeleton.h"
+#include "roster/risers/grislow.h"
+#include "roster/risers/grislow_candy.h"
+#include "roster/risers/window.h"
+#include "roster/risers/withered_skarvo.h"
 #include "roster/stage/art/stage_art.h"
 #include "roster/stage/coilwick.h"
 #include "roster/stage/eyed_walkers.h"
@@ -70,6 +76,8 @@ void register_roster() {
   load_jollock_tobbin_lines();
   load_gnarlfang_rig();
   load_mossby_parts();
+  load_window_exclusion();
+  load_grislow_lines();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -84,6 +92,7 @@ void register_roster() {
   register_suitspot_art();
   register_door_attacker_art();
   register_intruder_art();
+  register_risers_art();
 
   rt::register_type<oToyTobbin>();
   rt::register_type<oGnawley>();
@@ -133,6 +142,11 @@ void register_roster() {
   rt::register_type<oMoltenTobbin>();
   rt::register_type<oGnarlfang>();
   rt::register_type<oMossby>();
+  rt::register_type<oEndoskeleton>();
+  rt::register_type<oWitheredSkarvo>();
+  rt::register_type<oGrislow>();
+  rt::register_type<oCandyBowl>();
+  rt::register_type<oGrislowCandy>();
 }
 
 }  // namespace game

@@ -27,9 +27,6 @@ class oSalvage : public rt::Instance {
 class oGrumwaldAttack_Parent : public rt::Instance {
   NG_OBJECT(oGrumwaldAttack_Parent, rt::Instance)
 };
-class oWitheredSkarvo : public rt::Instance {
-  NG_OBJECT(oWitheredSkarvo, rt::Instance)
-};
 }  // namespace standin
 
 std::string type_name(int id) {
@@ -40,18 +37,16 @@ TEST(AnimatronicTable, LooksUpTheTypeOfEachIdAndFallsBackForTheRest) {
   rt::register_type<game::oPippit>();
   rt::register_type<game::oJollockTobbin>();
   rt::register_type<standin::oSalvage>();
-  rt::register_type<standin::oGrumwaldAttack_Parent>();
   EXPECT_EQ(type_name(30), "oPippit");
   EXPECT_EQ(type_name(27), "oJollockTobbin");
   EXPECT_EQ(type_name(49), "oSalvage");
-  EXPECT_EQ(type_name(55), "oGrumwaldAttack_Parent");
   // IDs without an object of their own, and values outside the table.
   for (int id : {48, 50, 51, 52, 53, 54, 56, 60, 66, 69, -1, 70, 1000, -2000})
     EXPECT_EQ(type_name(id), game::animatronic_fallback_type().name) << id;
-  // A roster type that is not part of the game yet gives the fallback, and is found once it exists.
-  EXPECT_EQ(type_name(13), game::animatronic_fallback_type().name);
-  rt::register_type<standin::oWitheredSkarvo>();
-  EXPECT_EQ(type_name(13), "oWitheredSkarvo");
+  // A type that is not part of the game yet gives the fallback, and is found once it exists.
+  EXPECT_EQ(type_name(55), game::animatronic_fallback_type().name);
+  rt::register_type<standin::oGrumwaldAttack_Parent>();
+  EXPECT_EQ(type_name(55), "oGrumwaldAttack_Parent");
 }
 
 TEST(AnimatronicTable, HoldsSeventyNamedRowsWithDistinctObjectTypes) {

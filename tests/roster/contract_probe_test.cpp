@@ -72,7 +72,7 @@ class Walker : public game::RosterObject {
 int adopt_walker() {
   return Walker::adopted_id() >= 0
              ? Walker::adopted_id()
-             : (Walker::adopted_id() = adopt_roster_id<Walker>({47, 44, 41, 38, 35, 32, 31}));
+             : (Walker::adopted_id() = adopt_roster_id<Walker>({47, 44, 41, 38, 35, 32, 31, 24, 22, 21, 8}));
 }
 
 // Stamps the frame of every end step: a draw tick must come after it.

@@ -29,6 +29,8 @@
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/door_attackers/withered_tobbin.h"
+#include "roster/risers/endoskeleton.h"
+#include "roster/risers/withered_skarvo.h"
 #include "roster/stage/eyed_walkers.h"
 #include "roster/stage/skarvo.h"
 #include "roster/suitspot/golden_tobbin.h"
@@ -48,12 +50,12 @@ class RosterStandIn : public game::oAnimatronicParent {};
   class Name : public RosterStandIn { \
     NG_OBJECT(Name, RosterStandIn)    \
   };
-ITEMSTEST_ROSTER(oEndoskeleton)    // 5
-ITEMSTEST_ROSTER(oToyVimsy)        // 8
-ITEMSTEST_ROSTER(oWitheredSkarvo)  // 13
+ITEMSTEST_ROSTER(oToyVimsy)  // 8
 #undef ITEMSTEST_ROSTER
+using game::oEndoskeleton;    // 5
 using game::oGoldenTobbin;    // 4
 using game::oShadowTobbin;    // 17
+using game::oWitheredSkarvo;  // 13
 using game::oWitheredZibbet;  // 11
 
 // The game's own walkers and Skarvo (1, 2, 3).
@@ -76,9 +78,7 @@ inline const std::vector<int>& standin_ids() {
 }
 
 inline void register_standins() {
-  rt::register_type<oEndoskeleton>();
   rt::register_type<oToyVimsy>();
-  rt::register_type<oWitheredSkarvo>();
   monitortest::register_standins();
   shoptest::register_standins();
 }

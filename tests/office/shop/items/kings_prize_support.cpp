@@ -8,7 +8,6 @@ void register_standins() {
   if (done) return;
   done = true;
   rt::register_type<oVespereen>();
-  rt::register_type<oGrislow>();
 }
 
 void PrizeTest::start(const std::function<void()>& prepare, bool gl, uint64_t seed) {

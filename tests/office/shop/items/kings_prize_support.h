@@ -28,6 +28,7 @@
 #include "roster/intruders/gnarlfang.h"
 #include "roster/intruders/mossby.h"
 #include "roster/onetimers/jollock_vimsy.h"
+#include "roster/risers/grislow.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
@@ -41,14 +42,18 @@ namespace prizetest {
 class oVespereen : public game::oAnimatronicParent {
   NG_OBJECT(oVespereen, game::oAnimatronicParent)
 };
-class oGrislow : public game::oAnimatronicParent {
-  NG_OBJECT(oGrislow, game::oAnimatronicParent)
-};
-constexpr int kMossby = game::anim::Mossby, kVespereen = 24, kGnarlfang = game::anim::Gnarlfang,
-              kGrislow = 38;
-// Mossby and Gnarlfang: the game's own.
+// Mossby, Gnarlfang and Grislow: the game's own.
+
 using game::oGnarlfang;
+
+using game::oGrislow;
+
 using game::oMossby;
+
+constexpr int kMossby = game::anim::Mossby, kVespereen = 24, kGnarlfang = game::anim::Gnarlfang,
+
+              kGrislow = game::anim::Grislow;
+
 
 // Jollock Vimsy, whom the wheel arms and makes strike: the game's own.
 using game::oJollockVimsy;
