@@ -43,17 +43,11 @@ class oVespereen : public game::oAnimatronicParent {
   NG_OBJECT(oVespereen, game::oAnimatronicParent)
 };
 // Mossby, Gnarlfang and Grislow: the game's own.
-
 using game::oGnarlfang;
-
 using game::oGrislow;
-
 using game::oMossby;
-
 constexpr int kMossby = game::anim::Mossby, kVespereen = 24, kGnarlfang = game::anim::Gnarlfang,
-
               kGrislow = game::anim::Grislow;
-
 
 // Jollock Vimsy, whom the wheel arms and makes strike: the game's own.
 using game::oJollockVimsy;
