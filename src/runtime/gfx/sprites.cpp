@@ -492,6 +492,13 @@ int sprite_add(const std::string& file, int frames, double xorig, double yorig) 
   return make_sprite(std::filesystem::path(file).stem().string(), std::move(list), xorig, yorig);
 }
 
+int sprite_create_from_images(const std::string& name, std::vector<Image> frames, double xorig,
+                              double yorig) {
+  for (Image& f : frames)
+    if (f.w != frames[0].w || f.h != frames[0].h) f = f.resized(frames[0].w, frames[0].h);
+  return make_sprite(name, std::move(frames), xorig, yorig);
+}
+
 int sprite_duplicate(int sprite) {
   const SpriteInfo* info = sprite_info(sprite);
   if (!info) return -1;
