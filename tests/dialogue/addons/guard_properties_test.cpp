@@ -186,6 +186,24 @@ TEST_F(Props, SongNamesThatLeaveTheSongsFolderAreRefused) {
   rt::audio_destroy_stream(theme.sound);
 }
 
+TEST_F(Props, LinksThatLeadOutOfTheAddonsFolderAreRefused) {
+  std::filesystem::create_directories(dir + "/outside");
+  std::ofstream(dir + "/outside/properties.txt") << R"({"player_height": 70})";
+  std::filesystem::create_directory_symlink(dir + "/outside", path("Away"));
+  folder("Mira");
+  std::filesystem::create_symlink(dir + "/outside/properties.txt", path("Mira/properties.txt"));
+  folder("Nell");
+  std::filesystem::create_symlink(path("Mira"), path("Nell/inner"));
+  launch();
+  EXPECT_EQ(global::GuardNames.at(4), "Away");
+  EXPECT_EQ(game::player_height(4), 48) << "a guard folder linked outside";
+  EXPECT_EQ(game::player_height(5), 48) << "a file linked outside";
+  EXPECT_EQ(debug_with("leads out of the addons folder"), 2);
+  std::ofstream(path("Mira/own.txt")) << "{}";
+  global::Guard = 6;
+  EXPECT_TRUE(game::can_play_dialogue("/inner/own.txt")) << "a link that stays inside is followed";
+}
+
 TEST(AddonNames, OnlyOnePlainComponentPasses) {
   struct Case {
     std::string name;
