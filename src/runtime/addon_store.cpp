@@ -166,23 +166,23 @@ Json read_json(const std::string& folder, const std::string& file) {
 }
 
 std::optional<std::vector<gfx::Image>> read_strip(const std::string& folder, const std::string& file,
-                                                  int frames) {
+                                                  int frames, int w, int h) {
   frames = std::max(1, frames);
   std::string path, bytes;
   if (read_bytes(folder, file, kMaxMediaBytes, path, bytes) != Status::Ok) return std::nullopt;
-  uint32_t w = 0, h = 0;
+  uint32_t pw = 0, ph = 0;
   std::string why;
-  if (!png_size(bytes, w, h, why)) {
+  if (!png_size(bytes, pw, ph, why)) {
     refuse(path, why);
     return std::nullopt;
   }
-  if (w == 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide) {
-    refuse(path, std::to_string(w) + "x" + std::to_string(h) + " is over " + std::to_string(kMaxPictureSide) +
-                     " pixels a side");
+  if (pw == 0 || ph == 0 || pw > kMaxPictureSide || ph > kMaxPictureSide) {
+    refuse(path, std::to_string(pw) + "x" + std::to_string(ph) + " is over " +
+                     std::to_string(kMaxPictureSide) + " pixels a side");
     return std::nullopt;
   }
-  if (w < static_cast<uint32_t>(frames)) {
-    refuse(path, std::to_string(w) + " pixels are too narrow for " + std::to_string(frames) + " frames");
+  if (pw < static_cast<uint32_t>(frames)) {
+    refuse(path, std::to_string(pw) + " pixels are too narrow for " + std::to_string(frames) + " frames");
     return std::nullopt;
   }
   auto img = gfx::decode_image(bytes.data(), bytes.size(), why, kMaxPictureSide);
@@ -191,8 +191,22 @@ std::optional<std::vector<gfx::Image>> read_strip(const std::string& folder, con
     return std::nullopt;
   }
   std::vector<gfx::Image> out;
-  int fw = img->w / frames;
-  for (int f = 0; f < frames; ++f) out.push_back(img->crop(f * fw, 0, fw, img->h));
+  const int fw = img->w / frames;
+  if (w <= 0 || h <= 0) w = fw, h = img->h;
+  // Each frame is sampled straight from the strip at its final size: one copy, not a cut and a stretch.
+  std::vector<int> column(static_cast<size_t>(w));
+  for (int x = 0; x < w; ++x)
+    column[static_cast<size_t>(x)] = static_cast<int>(static_cast<long long>(x) * fw / w);
+  for (int f = 0; f < frames; ++f) {
+    gfx::Image frame(w, h);
+    for (int y = 0; y < h; ++y) {
+      const uint32_t* src = &img->px[static_cast<size_t>(static_cast<long long>(y) * img->h / h) * img->w +
+                                     static_cast<size_t>(f * fw)];
+      uint32_t* dst = &frame.px[static_cast<size_t>(y) * w];
+      for (int x = 0; x < w; ++x) dst[x] = src[column[static_cast<size_t>(x)]];
+    }
+    out.push_back(std::move(frame));
+  }
   return out;
 }
 

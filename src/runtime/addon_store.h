@@ -58,10 +58,11 @@ Json parse_json(const std::string& text, const std::string& path);
 // Replaces every byte that is not part of well-formed UTF-8 by U+FFFD.
 std::string valid_utf8(std::string_view text);
 
-// A PNG strip cut into `frames` frames of equal width. Nothing, with a debug line, when the file is
-// missing (no line then), not a PNG, over kMaxPictureSide a side, narrower than frames, or undecodable.
+// A PNG strip cut into `frames` frames of equal width, each stretched to w x h when those are given.
+// Nothing, with a debug line, when the file is missing (no line then), not a PNG, over kMaxPictureSide
+// a side, narrower than frames, or undecodable.
 std::optional<std::vector<gfx::Image>> read_strip(const std::string& folder, const std::string& file,
-                                                  int frames);
+                                                  int frames, int w = 0, int h = 0);
 
 // An OGG file as a stream of no sound group (the caller frees it with audio_destroy_stream). -1 when
 // the file is missing, refused or does not decode. Loop points (seconds) apply only when

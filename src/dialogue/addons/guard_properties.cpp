@@ -90,7 +90,9 @@ std::optional<nlohmann::json> typed(const std::string& key, const KeyRow& row, i
 }  // namespace
 
 std::string int_to_suffix(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
+  std::string text = n < 10 ? "0" : "";
+  text += std::to_string(n);
+  return text;
 }
 
 std::optional<nlohmann::json> get_guard_property(const std::string& key, int guard, bool spoiler) {

@@ -51,7 +51,6 @@ void main() {
 struct GuardSprites {
   std::string file, base, fallback;
   int copies = 1, frames = 1;
-  double x = 0, y = 0;
 };
 
 const tables::Registry<GuardSprites>& sprite_table() {
@@ -63,8 +62,6 @@ const tables::Registry<GuardSprites>& sprite_table() {
         s.base = row.text("base");
         s.copies = row.has("copies") ? row.integer("copies", 1, 8, 1) : 1;
         s.frames = row.has("frames") ? row.integer("frames", 1, 16, 1) : 1;
-        s.x = row.has("x") ? row.number("x") : 0;
-        s.y = row.has("y") ? row.number("y") : 0;
         s.fallback = row.has("fallback") ? row.text("fallback") : "sKlonkle";
         return s;
       });
@@ -123,7 +120,7 @@ std::optional<nlohmann::json> dialogue_file(int guard, const std::string& file) 
 
 }  // namespace
 
-int import_sprites(const std::string& file, int base, int frames, double xorig, double yorig, int fallback) {
+int import_sprites(const std::string& file, int base, int frames, int fallback) {
   std::vector<std::string> folders = get_folders();
   global::GuardAmount = kBuiltInGuardCount + static_cast<int>(folders.size());
   if (!rt::sprite_exists(base)) {
@@ -138,16 +135,14 @@ int import_sprites(const std::string& file, int base, int frames, double xorig, 
   std::vector<rt::gfx::Image> groups;
   groups.reserve(folders.size() * static_cast<size_t>(frames));
   for (const std::string& folder : folders) {
-    auto strip = rt::addons::read_strip(folder, "/" + file, frames);
+    auto strip = rt::addons::read_strip(folder, "/" + file, frames, w, h);
     if (!strip) {
       append_frames(groups, fallback, frames, w, h);
       continue;
     }
-    for (rt::gfx::Image& f : *strip) groups.push_back(f.w == w && f.h == h ? std::move(f) : f.resized(w, h));
+    for (rt::gfx::Image& f : *strip) groups.push_back(std::move(f));
   }
-  int added = rt::sprite_create_from_images(file, std::move(groups), xorig, yorig);
-  rt::sprite_merge(result, added);
-  rt::sprite_delete(added);
+  rt::sprite_append_images(result, std::move(groups));
   return result;
 }
 
@@ -159,10 +154,10 @@ int import_guard_sprites(const std::string& key) {
   }
   int base = rt::sprite_find(s->base);
   if (s->copies <= 1 || !rt::sprite_exists(base))
-    return import_sprites(s->file, base, s->frames, s->x, s->y, rt::sprite_find(s->fallback));
+    return import_sprites(s->file, base, s->frames, rt::sprite_find(s->fallback));
   int row = rt::sprite_duplicate(base);
   for (int i = 1; i < s->copies; ++i) rt::sprite_merge(row, base);
-  int result = import_sprites(s->file, row, s->frames, s->x, s->y, rt::sprite_find(s->fallback));
+  int result = import_sprites(s->file, row, s->frames, rt::sprite_find(s->fallback));
   rt::sprite_delete(row);
   return result;
 }

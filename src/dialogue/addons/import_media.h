@@ -14,12 +14,12 @@
 
 namespace game {
 
-// A copy of base followed by `frames` frames for each addon folder in listing order: save folder +
-// "addons/" + folder + "/" + file cut into that many frames, or frames 0 to frames - 1 of fallback
-// (sKlonkle when -1; the numbers wrap) when the picture is missing or refused. Every frame takes base's
-// size. Also rebuilds the guard names and sets global::GuardAmount. -1 when base does not exist.
-int import_sprites(const std::string& file, int base, int frames = 1, double xorig = 0, double yorig = 0,
-                   int fallback = -1);
+// A copy of base (its frames, size and origin) followed by `frames` frames for each addon folder in
+// listing order: save folder + "addons/" + folder + "/" + file cut into that many frames, or frames 0 to
+// frames - 1 of fallback (sKlonkle when -1; the numbers wrap) when the picture is missing or refused.
+// Every frame takes base's size. Also rebuilds the guard names and sets global::GuardAmount. -1 when
+// base does not exist.
+int import_sprites(const std::string& file, int base, int frames = 1, int fallback = -1);
 // import_sprites for one of the game's guard pictures, by its key in data/guard_sprites.json
 // ("Selection", "Reflection", ...); -1 with a debug line for an unknown key.
 int import_guard_sprites(const std::string& key);

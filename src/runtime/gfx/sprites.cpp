@@ -513,6 +513,22 @@ int sprite_duplicate(int sprite) {
   return id;
 }
 
+bool sprite_append_images(int into, std::vector<Image> frames) {
+  SpriteInfo* dst = sprites::info_mut(into);
+  if (!dst || !dst->dynamic) {
+    show_debug_message("sprite_append_images: needs a run-time sprite to add to");
+    return false;
+  }
+  SpriteGfx* g = with_pixels(into);
+  release_gpu(*g);
+  for (Image& f : frames)
+    g->frames.push_back(f.w == dst->width && f.h == dst->height ? std::move(f)
+                                                                : f.resized(dst->width, dst->height));
+  g->own_pixels = true;
+  dst->frames = static_cast<int>(g->frames.size());
+  return true;
+}
+
 bool sprite_merge(int into, int from) {
   SpriteInfo* dst = sprites::info_mut(into);
   if (!dst || !dst->dynamic || !sprite_info(from)) {

@@ -27,6 +27,8 @@ int sprite_create_from_images(const std::string& name, std::vector<gfx::Image> f
                               double yorig);
 // A copy of a sprite (frames, origin, box) that can be changed and deleted.
 int sprite_duplicate(int sprite);
+// Appends pictures to a run-time sprite as frames, each stretched to its size.
+bool sprite_append_images(int into, std::vector<gfx::Image> frames);
 // Appends the frames of `from` to `into` (a run-time sprite), stretched to its size.
 bool sprite_merge(int into, int from);
 // A sprite of one frame from a rectangle of a surface; removeback clears the colour of the rectangle's

@@ -68,7 +68,7 @@ TEST_F(Imports, EveryFolderGetsItsFramesOrAFallbackGroupOfTheSameSize) {
   launch();
   int base = flat_sprite({kWhite, kWhite});
   int fallback = flat_sprite({kGreen});
-  int got = game::import_sprites("selection.png", base, 2, 0, 0, fallback);
+  int got = game::import_sprites("selection.png", base, 2, fallback);
   EXPECT_THAT(frame_colours(got), ElementsAre(kWhite, kWhite,    // the base
                                               kRed, kBlue,       // A
                                               kGreen, kGreen,    // B
@@ -99,9 +99,9 @@ TEST_F(Imports, AFallbackGroupRepeatsOrCutsTheFallbacksFramesToTheSlot) {
   launch();
   int base = flat_sprite({kWhite});
   int fallback = flat_sprite({kRed, kBlue});
-  int three = game::import_sprites("minigame.png", base, 3, 0, 0, fallback);
+  int three = game::import_sprites("minigame.png", base, 3, fallback);
   EXPECT_THAT(frame_colours(three), ElementsAre(kWhite, kRed, kBlue, kRed));
-  int one = game::import_sprites("minigame.png", base, 1, 0, 0, fallback);
+  int one = game::import_sprites("minigame.png", base, 1, fallback);
   EXPECT_THAT(frame_colours(one), ElementsAre(kWhite, kRed));
   int klonkle = game::import_sprites("icon.png", base);
   EXPECT_EQ(rt::sprite_get_number(klonkle), 2) << "sKlonkle stands in by default";
