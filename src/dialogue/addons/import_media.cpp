@@ -25,7 +25,6 @@ namespace game {
 namespace {
 
 const rt::SpriteRef sKlonkle{"sKlonkle"};
-const rt::SpriteRef sMask{"sMask"};
 const rt::SoundRef voc_tsDefault{"voc_tsDefault"};
 const rt::ShaderRef shFlash{"shFlash"};
 const rt::ShaderRef shDeathscreen{"shDeathscreen"};
