@@ -1,4 +1,4 @@
-// The dialogue unit's registration table: its content tables.
+// The dialogue unit's registration table: its content tables and shaders.
 #pragma once
 
 namespace game {

@@ -1,4 +1,4 @@
-// Death-screen tips (read from their data file), death quips, subtitle tracks and guard themes.
+// Death-screen tips (read from their data file), death quips and subtitle tracks.
 #include "dialogue/tips.h"
 
 #include <algorithm>
@@ -94,12 +94,6 @@ int get_deathquip(int id, int index) {
 
 SubtitleTrack subtitle(int /*sound*/) {
   return SubtitleTrack{{"Voice clip not found."}, {0}};
-}
-
-std::vector<GuardTheme> get_guard_themes(const std::vector<GuardTheme>& defaults,
-                                         const std::vector<std::string>& /*keys*/) {
-  // Only addon guards name songs, and no addon guard's properties are read yet.
-  return defaults;
 }
 
 }  // namespace game

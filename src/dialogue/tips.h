@@ -1,8 +1,6 @@
-// What the death screen asks of the dialogue unit: a tip about the killer, the killer's death quip, the
-// subtitle track of a voice clip, and the current guard's own songs in place of the default themes.
-// The tables hold what the game has so far: the general tips in every slot, no quips and no subtitle
-// rows; addon guards define no songs until the addons are read. An ID's row in the tips file replaces
-// the general tips for it.
+// What the death screen asks of the dialogue unit: a tip about the killer, the killer's death quip and
+// the subtitle track of a voice clip. The tables hold what the game has so far: the general tips in
+// every slot, no quips and no subtitle rows. An ID's row in the tips file replaces the general tips for it.
 #pragma once
 
 #include <string>
@@ -33,17 +31,5 @@ struct SubtitleTrack {
 };
 // A clip without a row gives the single piece "Voice clip not found." at 0.
 SubtitleTrack subtitle(int sound);
-
-// A theme: a sound and its gain; stream is true when it was streamed from a guard's file, which the
-// caller then frees.
-struct GuardTheme {
-  int sound = -1;
-  double gain = 1;
-  bool stream = false;
-};
-// The defaults, each replaced by the current guard's song under the key at the same place when its
-// properties name one; built-in guards keep the defaults.
-std::vector<GuardTheme> get_guard_themes(const std::vector<GuardTheme>& defaults,
-                                         const std::vector<std::string>& keys);
 
 }  // namespace game

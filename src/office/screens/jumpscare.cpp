@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dialogue/tips.h"
+#include "dialogue/addons/guard_music.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/audio_groups.h"
 #include "foundation/compositing.h"

@@ -1,7 +1,6 @@
 // The night results and their bonus pop-ups.
 #include "office/screens/night_clear.h"
 
-#include "dialogue/tips.h"
 #include "foundation/fonts.h"
 #include "foundation/run_predicates.h"
 #include "foundation/ui_functions.h"

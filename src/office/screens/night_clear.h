@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/tips.h"
+#include "dialogue/addons/guard_music.h"
 #include "runtime/audio/audio.h"
 #include "runtime/instance.h"
 

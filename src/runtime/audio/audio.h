@@ -172,6 +172,8 @@ void audio_group_stop_all(int group);
 SoundId audio_create_stream(const std::string& path, int group = 0);
 // Stops the stream's instances and frees it; false when the id is not a stream.
 bool audio_destroy_stream(SoundId stream);
+// Whether the id is a live stream (which its maker frees), not a manifest sound.
+bool audio_is_stream(SoundId sound);
 
 // ---- emitters and listener ----
 

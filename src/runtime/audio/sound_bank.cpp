@@ -330,6 +330,13 @@ bool audio_destroy_stream(SoundId stream) {
   return true;
 }
 
+bool audio_is_stream(SoundId sound) {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  const SoundAsset* a = asset_at(m, sound);
+  return a && a->is_stream;
+}
+
 namespace audio {
 
 void set_cache_limit(size_t bytes) {

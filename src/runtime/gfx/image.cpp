@@ -69,11 +69,16 @@ Image Image::crop(int x, int y, int cw, int ch) const {
 
 Image Image::resized(int nw, int nh) const {
   Image out(nw, nh);
-  if (empty()) return out;
-  for (int y = 0; y < out.h; ++y)
-    for (int x = 0; x < out.w; ++x)
-      out.at(x, y) = at(static_cast<int>(static_cast<long long>(x) * w / out.w),
-                        static_cast<int>(static_cast<long long>(y) * h / out.h));
+  if (empty() || out.empty()) return out;
+  // The source column of each output column, worked out once rather than per pixel.
+  std::vector<int> column(static_cast<size_t>(out.w));
+  for (int x = 0; x < out.w; ++x)
+    column[static_cast<size_t>(x)] = static_cast<int>(static_cast<long long>(x) * w / out.w);
+  for (int y = 0; y < out.h; ++y) {
+    const uint32_t* src = &px[static_cast<size_t>(static_cast<long long>(y) * h / out.h) * w];
+    uint32_t* dst = &out.px[static_cast<size_t>(y) * out.w];
+    for (int x = 0; x < out.w; ++x) dst[x] = src[column[static_cast<size_t>(x)]];
+  }
   return out;
 }
 

@@ -492,6 +492,13 @@ int sprite_add(const std::string& file, int frames, double xorig, double yorig) 
   return make_sprite(std::filesystem::path(file).stem().string(), std::move(list), xorig, yorig);
 }
 
+int sprite_create_from_images(const std::string& name, std::vector<Image> frames, double xorig,
+                              double yorig) {
+  for (Image& f : frames)
+    if (f.w != frames[0].w || f.h != frames[0].h) f = f.resized(frames[0].w, frames[0].h);
+  return make_sprite(name, std::move(frames), xorig, yorig);
+}
+
 int sprite_duplicate(int sprite) {
   const SpriteInfo* info = sprite_info(sprite);
   if (!info) return -1;
@@ -504,6 +511,22 @@ int sprite_duplicate(int sprite) {
   g->has_pixels = true;
   g->own_pixels = true;
   return id;
+}
+
+bool sprite_append_images(int into, std::vector<Image> frames) {
+  SpriteInfo* dst = sprites::info_mut(into);
+  if (!dst || !dst->dynamic) {
+    show_debug_message("sprite_append_images: needs a run-time sprite to add to");
+    return false;
+  }
+  SpriteGfx* g = with_pixels(into);
+  release_gpu(*g);
+  for (Image& f : frames)
+    g->frames.push_back(f.w == dst->width && f.h == dst->height ? std::move(f)
+                                                                : f.resized(dst->width, dst->height));
+  g->own_pixels = true;
+  dst->frames = static_cast<int>(g->frames.size());
+  return true;
 }
 
 bool sprite_merge(int into, int from) {

@@ -22,8 +22,13 @@ const gfx::Image* sprite_frame_pixels(int sprite, double frame);
 // Loads an image file as a sprite of `frames` frames side by side, origin (xorig, yorig). A missing,
 // broken or oversized file shows a message and gives a fallback sprite (a marked placeholder).
 int sprite_add(const std::string& file, int frames, double xorig, double yorig);
+// A run-time sprite from pictures (all drawn at the first one's size), origin (xorig, yorig).
+int sprite_create_from_images(const std::string& name, std::vector<gfx::Image> frames, double xorig,
+                              double yorig);
 // A copy of a sprite (frames, origin, box) that can be changed and deleted.
 int sprite_duplicate(int sprite);
+// Appends pictures to a run-time sprite as frames, each stretched to its size.
+bool sprite_append_images(int into, std::vector<gfx::Image> frames);
 // Appends the frames of `from` to `into` (a run-time sprite), stretched to its size.
 bool sprite_merge(int into, int from);
 // A sprite of one frame from a rectangle of a surface; removeback clears the colour of the rectangle's
