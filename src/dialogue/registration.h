@@ -1,4 +1,4 @@
-// The dialogue unit's registration table: its content tables.
+// The dialogue unit's registration table: its content tables and object types.
 #pragma once
 
 namespace game {
