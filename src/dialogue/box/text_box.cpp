@@ -123,7 +123,8 @@ bool oTextBox::draws_on_ui() const {
 
 void oTextBox::on_draw() {
   if (draws_on_ui()) return;
-  set_recolour(target_palette());
+  palette_ = target_palette();
+  set_recolour(palette_);
   draw_everything();
   rt::shader_reset();
   rt::draw_set_alpha(1);
@@ -132,7 +133,8 @@ void oTextBox::on_draw() {
 void oTextBox::on_post_draw() {
   if (draws_on_ui()) {
     set_target_to_ui();
-    set_recolour(target_palette());
+    palette_ = target_palette();
+    set_recolour(palette_);
     draw_everything();
     rt::surface_reset_target();
   }
@@ -369,6 +371,13 @@ void oTextBox::update_choices() {
 
 // ---- drawing ----
 
+int oTextBox::ink(int colour) const {
+  // The recolour shader maps the base colours of pictures; shapes and letters take their colour here.
+  for (size_t i = 0; i < kBaseColours.size(); ++i)
+    if (colour == kBaseColours[i]) return palette_[i];
+  return colour;
+}
+
 void oTextBox::draw_box() {
   const bool art = TextBoxSprite >= 0 && TextBoxSprite != sNOTHING;
   const std::string speaker = at_or(CharacterSpeaking, TextPage, std::string());
@@ -383,13 +392,13 @@ void oTextBox::draw_box() {
   const double ny = std::round(CurrentNameboxY);
   // 1. Light edges one pixel outside each box.
   if (art) {
-    rt::draw_set_colour(kLightest);
+    rt::draw_set_colour(ink(kLightest));
     rt::draw_rectangle(-1, ny - 1, 64 * NameboxWidth, ny + 64, false);
     rt::draw_rectangle(bx - 1, by - 1, bx + 640, by + 128, false);
   }
   // 2. The name box and the speaker's name.
   if (art) rt::draw_sprite_ext(TextBoxSprite, 1, 0, ny, NameboxWidth, 1, 0, rt::c_white, 1);
-  rt::draw_set_colour(kLightest);
+  rt::draw_set_colour(ink(kLightest));
   rt::draw_text(kInset, ny + kInset, speaker);
   // 3. The choice panel, its labels and the hand, sliding in together.
   if (OptionOffset > 0) rt::draw_sprite(sOptionBG, 0, std::round(OptionOffset), 0);
@@ -401,7 +410,7 @@ void oTextBox::draw_box() {
   }
   // 4. The letterbox bars.
   if (TransitionAmount > 0) {
-    rt::draw_set_colour(kDarkest);
+    rt::draw_set_colour(ink(kDarkest));
     rt::draw_rectangle(0, 0, kUiWidth, 180 * TransitionAmount, false);
     rt::draw_rectangle(0, kUiHeight - 180 * TransitionAmount, kUiWidth, kUiHeight, false);
   }
@@ -427,7 +436,7 @@ void oTextBox::draw_box() {
         y += std::round(-std::sin(a));
       }
       rt::draw_set_font(s.font[i]);
-      rt::draw_set_colour(art ? s.colour[i] : rt::c_white);
+      rt::draw_set_colour(art ? ink(s.colour[i]) : rt::c_white);
       rt::draw_text(std::round(x), std::round(y), layout.letter[i]);
       s.y_offset[i] /= 2;
     }

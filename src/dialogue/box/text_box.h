@@ -3,6 +3,7 @@
 // follows a taken choice into the next scene and closes itself after its last, empty page.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -172,6 +173,9 @@ class oTextBox : public rt::Instance {
   int speaker_sound(const std::string& speaker) const;
   void style(int first, int last, const std::function<void(LetterStyles&, size_t)>& set);
 
+  int ink(int colour) const;
+
+  std::array<int, 4> palette_{};  // what the base colours become in this frame's drawing
   double option_target_ = -16;
   bool closed_ = false;
 };

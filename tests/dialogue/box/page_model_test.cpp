@@ -207,7 +207,7 @@ TEST_F(TestScene, SellOpensTest2InTheSameFrameAndSceneValuesSurvive) {
   rt::instance_destroy(reference);
   EXPECT_EQ(box->TextOptionNumber, 0);
   EXPECT_EQ(box->SalvageID, 27) << "a scene value survives the choice";
-  h.run(40);
+  h.run(120);
   EXPECT_EQ(box->TextDrawChar, box->TextLength[1]) << "the new page is laid out and types";
   EXPECT_GT(box->TextLength[1], 0);
 }

@@ -27,8 +27,8 @@ TEST_F(Pages, ADelayedPageTypesSixtyFramesAfterItStartsAndIgnoresConfirmUntilThe
   EXPECT_GT(box->CurrentNameboxY, 600);
   h.run(1);
   EXPECT_EQ(box->TextDrawChar, 1) << "the first letter, 60 frames after the page started";
-  h.run(10);
-  EXPECT_NEAR(box->CurrentTextboxY, 232, 10) << "now it rises";
+  h.run(20);
+  EXPECT_NEAR(box->CurrentTextboxY, 232, 2) << "now it rises";
 }
 
 TEST_F(Pages, ConfirmShowsAPageWholeThenMovesOn) {

@@ -14,28 +14,30 @@ using namespace rt::gfx::paint;
 const int kLightest = kBaseColours[0], kLight = kBaseColours[1], kDark = kBaseColours[2],
           kDarkest = kBaseColours[3];
 
-// Frame 0, the text box: a light page with a soft rim, for dark letters; frame 1, the name box: a dark
-// plate with a light rim, for a light name. Both are tiles the box stretches.
+// Frame 0, the text box: a light page edged above and below, for dark letters; frame 1, the name box:
+// a dark plate with a light rim, for a light name. Both are tiles the box stretches.
 std::vector<rt::gfx::Image> text_box_tiles(const rt::SpriteInfo& info) {
-  std::vector<rt::gfx::Image> frames;
-  for (int f = 0; f < 2; ++f) {
-    rt::gfx::Image img(info.width, info.height, px(f == 0 ? kLightest : kDarkest));
-    Canvas c{img};
-    const int w = img.w - 1, h = img.h - 1;
-    c.outline(0, 0, w, h, f == 0 ? kDark : kLight);
-    c.outline(1, 1, w - 1, h - 1, f == 0 ? kLight : kDark);
-    frames.push_back(img);
-  }
-  return frames;
+  rt::gfx::Image page(info.width, info.height, px(kLightest));
+  Canvas p{page};
+  const int w = page.w - 1, h = page.h - 1;
+  p.fill(0, 1, w, 1, kLight);
+  p.fill(0, h - 1, w, h - 1, kLight);
+  rt::gfx::Image plate(info.width, info.height, px(kDarkest));
+  Canvas n{plate};
+  n.outline(0, 0, w, h, kLightest);
+  n.outline(1, 1, w - 1, h - 1, kDark);
+  return {page, plate};
 }
 
-// A dark strip along the left edge for the choices, its right edge rimmed.
+// A dark panel in the top left corner for the choices, rimmed on its right and bottom edges.
 std::vector<rt::gfx::Image> option_panel(const rt::SpriteInfo& info) {
   rt::gfx::Image img(info.width, info.height, px(kDarkest));
   Canvas c{img};
   const int w = img.w - 1, h = img.h - 1;
-  c.fill(w - 3, 0, w - 2, h, kLight);
+  c.fill(w - 3, 0, w - 2, h - 2, kLight);
+  c.fill(0, h - 3, w - 2, h - 2, kLight);
   c.fill(w - 1, 0, w, h, kLightest);
+  c.fill(0, h - 1, w, h, kLightest);
   return {img};
 }
 
