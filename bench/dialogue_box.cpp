@@ -28,14 +28,20 @@ game::oTextBox* open_scene() {
   return box;
 }
 
-void BM_DialogueBoxFrame(benchmark::State& state) {
-  rt::Harness h{game::boot()};
+// A booted game in the after-night conversations' room, where the box draws in the world pass.
+bool enter_room(rt::Harness& h, benchmark::State& state) {
   if (!h.boot()) {
     state.SkipWithError("boot failed");
-    return;
+    return false;
   }
   h.goto_room("MidnightCutscnes");
   h.run(2);
+  return true;
+}
+
+void BM_DialogueBoxFrame(benchmark::State& state) {
+  rt::Harness h{game::boot()};
+  if (!enter_room(h, state)) return;
   long frame = 0;
   for (auto _ : state) {
     if (!rt::instance_exists<game::oTextBox>()) open_scene();
@@ -49,12 +55,7 @@ BENCHMARK(BM_DialogueBoxFrame)->Unit(benchmark::kMillisecond);
 // The same frames without a box: the difference is what the box costs.
 void BM_EmptyRoomFrame(benchmark::State& state) {
   rt::Harness h{game::boot()};
-  if (!h.boot()) {
-    state.SkipWithError("boot failed");
-    return;
-  }
-  h.goto_room("MidnightCutscnes");
-  h.run(2);
+  if (!enter_room(h, state)) return;
   for (auto _ : state) h.run(1);
 }
 BENCHMARK(BM_EmptyRoomFrame)->Unit(benchmark::kMillisecond);
