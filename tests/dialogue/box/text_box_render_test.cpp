@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "box_support.h"
-#include "foundation/compositing.h"
 #include "runtime/gfx/frame.h"
 #include "screen_reader.h"
 
@@ -27,8 +26,6 @@ class RenderedBox : public ::testing::TestWithParam<const char*> {
     ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
     register_stand_ins();
     h->goto_room(GetParam());
-    // The title screen's own compositor comes with its camera; a stand-alone one puts the UI surface up.
-    if (std::string(GetParam()) == "TitleScreenMap") rt::instance_create_depth<game::oScreenDrawer>(0, 0, 0);
   }
   void press(int key) {
     h->press(key);
