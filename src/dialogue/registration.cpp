@@ -1,8 +1,9 @@
-// Every content table and shader of the dialogue unit, one line each.
+// Every content table, shader and object type of the dialogue unit, one line each.
 #include "dialogue/registration.h"
 
 #include "dialogue/addons/guard_properties.h"
 #include "dialogue/addons/import_media.h"
+#include "dialogue/box/text_box.h"
 #include "dialogue/tips.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void register_dialogue() {
   load_tips();
   load_guard_properties();
   register_guard_media();
+  register_text_box();
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The dialogue unit's registration table: its content tables and shaders.
+// The dialogue unit's registration table: its content tables, shaders and object types.
 #pragma once
 
 namespace game {

@@ -8,7 +8,6 @@
 #include "foundation/fonts.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
@@ -80,12 +79,20 @@ void draw_toast(double x, double y, int trophy, const std::string& name, double 
   rt::draw_set_colour(rt::c_white);
 }
 
+std::function<void(double)>& text_box_darkener() {
+  static std::function<void(double)> darken;
+  return darken;
+}
+
 void darken_text_boxes(double alpha) {
-  links::oTextBox.each(
-      [alpha](rt::Instance* box) { links::oTextBox.TextboxDarken.set(box, rt::Value(alpha)); });
+  if (text_box_darkener()) text_box_darkener()(alpha);
 }
 
 }  // namespace
+
+void set_text_box_darkener(std::function<void(double alpha)> darken) {
+  text_box_darkener() = std::move(darken);
+}
 
 void load_trophy_titles() {
   trophy_titles();

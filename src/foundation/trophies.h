@@ -3,6 +3,7 @@
 // writes it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ class oFadeMachine : public rt::Instance {
   void on_draw_begin() override;
   void on_draw() override {}
 };
+
+// What the fade does to every dialogue box: sets its darkening. The dialogue unit gives it at
+// registration; without one the fade darkens no box.
+void set_text_box_darkener(std::function<void(double alpha)> darken);
 
 // A single trophy toast drawn by itself (the queue in the game manager is what the game uses).
 class oTrophyPopup : public rt::Instance {

@@ -168,21 +168,34 @@ struct ZeduzAdiLink : TypeLink {
 };
 inline const ZeduzAdiLink oZeduzAdi{"oZeduzAdi"};
 
-// The salvage locations' camera (their listener and the garlands' viewer), whose palette a pause keeps,
-// and their wipe transition, during which nothing pauses.
+// The salvage locations' camera (their listener and the garlands' viewer), whose palette a pause keeps
+// and the dialogue box draws in, and whose look-at lock the box releases; and their wipe transition,
+// during which nothing pauses.
 struct Camera3DMazeLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Palettes = field("Palettes");
   const FieldLink CurrentPalette = field("CurrentPalette");
+  const FieldLink LockOnTarget = field("LockOnTarget");
 };
 inline const Camera3DMazeLink oCamera3DMaze{"oCamera3DMaze"};
 inline const TypeLink oTransitionMinigame{"oTransitionMinigame"};
-// The dialogue's text box, which the trophy fade darkens.
-struct TextBoxLink : TypeLink {
+// What the dialogue box's scenes reach in the salvage locations and the endings: the salvage sheet of
+// an animatronic, the spots whose scene keys they rewrite, and the closer who counts the endings seen.
+struct SalvageSheetLink : TypeLink {
   using TypeLink::TypeLink;
-  const FieldLink TextboxDarken = field("TextboxDarken");
+  const FieldLink ID = field("ID");
 };
-inline const TextBoxLink oTextBox{"oTextBox"};
+inline const SalvageSheetLink oSalvageSheet{"oSalvageSheet"};
+struct InteractionPointLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Text = field("Text");
+};
+inline const InteractionPointLink oInteractionPoint{"oInteractionPoint"};
+struct EndingPFGrumwaldLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink EndingsSeen = field("EndingsSeen");
+};
+inline const EndingPFGrumwaldLink oEndingPFGrumwald{"oEndingPFGrumwald"};
 // The parent of every arcade game on the monitor.
 inline const TypeLink oMinigameParent{"oMinigameParent"};
 // The taxi of the new-game cutscene, which the title camera sends in.

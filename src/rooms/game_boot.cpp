@@ -13,6 +13,7 @@
 #include "foundation/tables.h"
 #include "foundation/ui_functions.h"
 #include "foundation/warning_screen.h"
+#include "freeroam/registration.h"
 #include "frontend/registration.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
@@ -21,6 +22,7 @@
 #include "roster/animatronic_table.h"
 #include "roster/registration.h"
 #include "run/registration.h"
+#include "scenes/registration.h"
 
 namespace game {
 
@@ -36,6 +38,8 @@ void register_all() {
   register_run();
   register_office();
   register_frontend();
+  register_scenes();
+  register_freeroam();
 }
 
 // The script units' start-up, in its fixed order; each unit sets the globals it owns.

@@ -264,13 +264,6 @@ TEST_F(Notices, TwoNoticesStack) {
   EXPECT_NEAR(notices()[2]->y, 4, 0.01);
 }
 
-// The dialogue box as the fade sees it: the darkening it draws over the screen.
-class oTextBox : public rt::Instance {
-  NG_OBJECT(oTextBox, rt::Instance)
-  double TextboxDarken = 0;
-  NG_FIELDS(TextboxDarken)
-};
-
 class Fade : public Game {
  protected:
   game::oFadeMachine* fade(double seconds, double alpha, bool box) {
@@ -311,21 +304,6 @@ TEST_F(Fade, AFadeOfNoLengthIsACut) {
   EXPECT_EQ(f->Alpha, 1);
   h->run(1);
   EXPECT_EQ(f->Alpha, 1);
-}
-
-TEST_F(Fade, DarkensTheDialogueBoxOrTheWholePicture) {
-  fade(2, 0, true);  // no dialogue box yet: nothing to darken, nothing breaks
-  h->run(2);
-  rt::register_type<oTextBox>();
-  auto* box = rt::instance_create_depth<oTextBox>(0, 0, 0);
-  rt::instance_destroy_all<game::oFadeMachine>();
-  auto* f = fade(2, 0.5, true);
-  h->run(1);
-  EXPECT_EQ(box->TextboxDarken, 0.5) << "the box takes the alpha before it grows";
-  EXPECT_NEAR(f->Alpha, 0.5 + 1 / 120.0, 1e-12);
-  f->FadeBox = false;
-  h->run(1);
-  EXPECT_EQ(box->TextboxDarken, 0) << "the whole picture is covered instead";
 }
 
 }  // namespace

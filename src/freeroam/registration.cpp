@@ -1,0 +1,19 @@
+// Every global of the salvage locations, one line each.
+#include "freeroam/registration.h"
+
+#include "freeroam/location_globals.h"
+#include "runtime/reflect.h"
+
+namespace global {
+
+bool HasGift = false;
+
+}  // namespace global
+
+namespace game {
+
+void register_freeroam() {
+  NG_GLOBAL(HasGift);
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+// Every scene family of the catalogue, one line each.
+#include "scenes/registration.h"
+
+#include "scenes/test_scenes.h"
+
+namespace game {
+
+void register_scenes() {
+  register_test_scenes();
+}
+
+}  // namespace game

@@ -1,0 +1,119 @@
+// The rig of the dialogue box's tests: a booted game in a room where the box draws in the world pass,
+// a box with a scene built in it, the talk sounds each frame started, and stand-ins of the salvage
+// locations' and the endings' objects the scenes reach (one class per name for the whole executable).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogue/box/scene_calls.h"
+#include "dialogue/box/text_box.h"
+#include "rooms/game_boot.h"
+#include "runtime/audio/audio.h"
+#include "runtime/harness.h"
+#include "runtime/world.h"
+#include "scenes/game_text.h"
+
+namespace boxtest {
+
+// An animatronic's salvage sheet: which one it shows.
+class oSalvageSheet : public rt::Instance {
+  NG_OBJECT(oSalvageSheet, rt::Instance)
+  int ID = -1;
+  NG_FIELDS(ID)
+};
+
+// A spot of a salvage location and the scene key it opens.
+class oInteractionPoint : public rt::Instance {
+  NG_OBJECT(oInteractionPoint, rt::Instance)
+  std::string Text = "Test";
+  NG_FIELDS(Text)
+};
+
+// The route's closer: the endings it had seen, and the expressions it was asked for.
+class oEndingPFGrumwald : public rt::Instance, public game::CloserCalls {
+  NG_OBJECT(oEndingPFGrumwald, rt::Instance)
+  int EndingsSeen = 0;
+  NG_FIELDS(EndingsSeen)
+  std::vector<int> expressions;
+  void change_expression(int n) override { expressions.push_back(n); }
+};
+
+// The location camera's fields the box reads and writes.
+class oCamera3DMaze : public rt::Instance {
+  NG_OBJECT(oCamera3DMaze, rt::Instance)
+  std::vector<std::vector<int>> Palettes;
+  int CurrentPalette = 0;
+  double LockOnTarget = 0;
+  NG_FIELDS(Palettes, CurrentPalette, LockOnTarget)
+};
+
+inline void register_stand_ins() {
+  static const bool once = [] {
+    rt::register_type<oSalvageSheet>();
+    rt::register_type<oInteractionPoint>();
+    rt::register_type<oEndingPFGrumwald>();
+    rt::register_type<oCamera3DMaze>();
+    return true;
+  }();
+  (void)once;
+}
+
+constexpr int kSpace = 32, kUp = 'W', kDown = 'S';
+
+class BoxRig : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(h.boot()) << h.error();
+    register_stand_ins();
+    h.goto_room("MidnightCutscnes");
+    rt::audio::clear_trace();
+  }
+
+  // A new box with a scene framed by the empty opening and closing pages, as game_text frames it.
+  game::oTextBox* open(const std::function<void(game::oTextBox&)>& scene) {
+    auto* box = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
+    box->add_page("", "");
+    scene(*box);
+    box->add_page("", "");
+    return box;
+  }
+  // A new box running the scene of a key.
+  game::oTextBox* open(const std::string& key) {
+    auto* box = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
+    game::game_text(*box, key);
+    return box;
+  }
+
+  // The names of the sounds started since the last call.
+  std::vector<std::string> started() {
+    std::vector<std::string> out;
+    for (const auto& r : rt::audio::trace())
+      if (r.kind == rt::audio::TraceKind::Start) out.push_back(r.name);
+    rt::audio::clear_trace();
+    return out;
+  }
+  // One frame, then the sounds it started.
+  std::vector<std::string> frame() {
+    started();
+    h.run(1);
+    return started();
+  }
+  // A key pressed in the next frame, which runs, and let go after it (so the next frame may press it
+  // again); the sounds that frame started.
+  std::vector<std::string> press_frame(int key) {
+    h.press(key);
+    std::vector<std::string> sounds = frame();
+    h.release(key);
+    return sounds;
+  }
+  // Confirm pressed in the next frame, which runs.
+  void confirm() { press_frame(kSpace); }
+
+  rt::Harness h{game::boot()};
+};
+
+}  // namespace boxtest
