@@ -11,6 +11,11 @@
 #include "roster/door_attackers/jollock_tobbin.h"
 #include "roster/door_attackers/molten_tobbin.h"
 #include "roster/door_attackers/withered_tobbin.h"
+#include "roster/intruders/art/intruders_art.h"
+#include "roster/intruders/nightmare_grumwald.h"
+#include "roster/intruders/plkmoijnbu.h"
+#include "roster/intruders/toy_vimsy.h"
+#include "roster/intruders/vespereen.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/monitor_costs/vexhop.h"
 #include "roster/nuisances/art/nuisance_art.h"
@@ -64,6 +69,7 @@ void register_roster() {
   load_rigs();
   load_stage_tables();
   load_jollock_tobbin_lines();
+  load_cupcake_spots();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -124,6 +130,12 @@ void register_roster() {
   rt::register_type<oJollockTobbin>();
   rt::register_type<oJollockSkarvo>();
   rt::register_type<oMoltenTobbin>();
+  rt::register_type<oVespereen>();
+  rt::register_type<oToyVimsy>();
+  rt::register_type<oCupcake>();
+  rt::register_type<oPLKMOIJNBU>();
+  rt::register_type<oNightmareGrumwald>();
+  register_intruder_art();
 }
 
 }  // namespace game

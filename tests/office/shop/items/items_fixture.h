@@ -29,6 +29,7 @@
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/door_attackers/withered_tobbin.h"
+#include "roster/intruders/toy_vimsy.h"
 #include "roster/stage/eyed_walkers.h"
 #include "roster/stage/skarvo.h"
 #include "roster/suitspot/golden_tobbin.h"
@@ -49,11 +50,11 @@ class RosterStandIn : public game::oAnimatronicParent {};
     NG_OBJECT(Name, RosterStandIn)    \
   };
 ITEMSTEST_ROSTER(oEndoskeleton)    // 5
-ITEMSTEST_ROSTER(oToyVimsy)        // 8
 ITEMSTEST_ROSTER(oWitheredSkarvo)  // 13
 #undef ITEMSTEST_ROSTER
 using game::oGoldenTobbin;    // 4
 using game::oShadowTobbin;    // 17
+using game::oToyVimsy;        // 8
 using game::oWitheredZibbet;  // 11
 
 // The game's own walkers and Skarvo (1, 2, 3).
@@ -77,7 +78,6 @@ inline const std::vector<int>& standin_ids() {
 
 inline void register_standins() {
   rt::register_type<oEndoskeleton>();
-  rt::register_type<oToyVimsy>();
   rt::register_type<oWitheredSkarvo>();
   monitortest::register_standins();
   shoptest::register_standins();

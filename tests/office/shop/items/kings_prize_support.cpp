@@ -8,7 +8,6 @@ void register_standins() {
   if (done) return;
   done = true;
   rt::register_type<oMossby>();
-  rt::register_type<oVespereen>();
   rt::register_type<oGnarlfang>();
   rt::register_type<oGrislow>();
 }

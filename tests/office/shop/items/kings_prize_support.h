@@ -25,6 +25,7 @@
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/descriptions.h"
+#include "roster/intruders/vespereen.h"
 #include "roster/onetimers/jollock_vimsy.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
@@ -39,15 +40,14 @@ namespace prizetest {
 class oMossby : public game::oAnimatronicParent {
   NG_OBJECT(oMossby, game::oAnimatronicParent)
 };
-class oVespereen : public game::oAnimatronicParent {
-  NG_OBJECT(oVespereen, game::oAnimatronicParent)
-};
 class oGnarlfang : public game::oAnimatronicParent {
   NG_OBJECT(oGnarlfang, game::oAnimatronicParent)
 };
 class oGrislow : public game::oAnimatronicParent {
   NG_OBJECT(oGrislow, game::oAnimatronicParent)
 };
+// Vespereen: the game's own.
+using game::oVespereen;
 constexpr int kMossby = 21, kVespereen = 24, kGnarlfang = 36, kGrislow = 38;
 
 // Jollock Vimsy, whom the wheel arms and makes strike: the game's own.
