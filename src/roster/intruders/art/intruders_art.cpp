@@ -5,7 +5,6 @@
 #include <string>
 
 #include "foundation/animatronic_ids.h"
-#include "roster/animatronic_table.h"
 #include "roster/art/roster_figures.h"
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -20,16 +19,11 @@ using namespace rt::gfx::paint;
 constexpr int kInk = 0x101010;
 constexpr int kWhite = 0xFFFFFF;
 
-int colour_of(int id) {
-  const AnimatronicRow* row = animatronic_row(id);
-  return row ? row->colour : 0x808080;
-}
-
 // The puppet hangs from its strings: every part is painted downward from its joint, the sprite's origin.
 void paint_head(Canvas& c, const rt::SpriteInfo& s, int frame) {
   Pen pen{c.img};
   const double cx = s.width / 2.0, cy = s.yorigin + 52;
-  const int trim = colour_of(anim::Vespereen);
+  const int trim = roster_colour(anim::Vespereen);
   pen.rod(cx, 0, cx, s.yorigin + 10, 10, kInk);  // the neck
   if (frame == 1) {
     // The back of the head: no face to see yet.
@@ -60,7 +54,7 @@ void paint_head(Canvas& c, const rt::SpriteInfo& s, int frame) {
 void paint_torso(Canvas& c, const rt::SpriteInfo& s) {
   Pen pen{c.img};
   const int w = s.width, h = s.height;
-  const int trim = colour_of(anim::Vespereen);
+  const int trim = roster_colour(anim::Vespereen);
   // The strings it hangs by, then the long striped body down to the shoulders.
   c.line(w / 2.0 - 20, 0, w / 2.0 - 20, 30, 0xC0C0C0, 1);
   c.line(w / 2.0 + 20, 0, w / 2.0 + 20, 30, 0xC0C0C0, 1);
@@ -87,7 +81,7 @@ void paint_arm(Canvas& c, const rt::SpriteInfo& s, int frame) {
 void paint_cupcake(Canvas& c, const rt::SpriteInfo& s, int frame) {
   Pen pen{c.img};
   const double cx = s.width / 2.0, base = s.yorigin;
-  const int trim = colour_of(anim::ToyVimsy);
+  const int trim = roster_colour(anim::ToyVimsy);
   pen.poly({{cx - 16, base - 20}, {cx + 16, base - 20}, {cx + 12, base}, {cx - 12, base}}, trim);
   for (int k = -2; k <= 2; ++k)
     c.line(cx + 6 * k, base - 19, cx + 5 * k, base - 1, scale_colour(trim, 0.6), 1);
@@ -133,7 +127,7 @@ void paint_plk(Image& img) {
       }
     }
   // Bands shifted sideways on the plain half, as a broken picture jumps.
-  for (int band : {60, 130, 190}) c.fill(4, band, half - 4, band + 3, colour_of(anim::PLKMOIJNBU), 0.8);
+  for (int band : {60, 130, 190}) c.fill(4, band, half - 4, band + 3, roster_colour(anim::PLKMOIJNBU), 0.8);
 }
 
 }  // namespace
