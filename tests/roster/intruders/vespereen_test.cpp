@@ -125,10 +125,12 @@ TEST_F(Vespereen, LookingBeforeItsFaceTurnsCostsNothing) {
   EXPECT_EQ(v()->HeadState, 1);
   EXPECT_FALSE(v()->LookedAt);
   EXPECT_EQ(v()->Aggro, 0);
+  EXPECT_EQ(part(v()->Head)->image_index, 1) << "the face turned away";
   run(1);  // frame 66: the face has turned
   EXPECT_EQ(v()->HeadState, 0);
   EXPECT_TRUE(v()->LookedAt);
   EXPECT_GT(v()->Aggro, 0);
+  EXPECT_EQ(part(v()->Head)->image_index, 2) << "the angry face while looked at";
 }
 
 TEST_F(Vespereen, TheLookingItAllowsIsSummedOverAVisitAndThenItKillsFromItsWall) {
