@@ -11,11 +11,11 @@
 #include "roster/door_attackers/jollock_tobbin.h"
 #include "roster/door_attackers/molten_tobbin.h"
 #include "roster/door_attackers/withered_tobbin.h"
-#include "roster/intruders/art/intruders_art.h"
-#include "roster/intruders/nightmare_grumwald.h"
-#include "roster/intruders/plkmoijnbu.h"
-#include "roster/intruders/toy_vimsy.h"
-#include "roster/intruders/vespereen.h"
+#include "roster/haunts/art/haunts_art.h"
+#include "roster/haunts/nightmare_grumwald.h"
+#include "roster/haunts/plkmoijnbu.h"
+#include "roster/haunts/toy_vimsy.h"
+#include "roster/haunts/vespereen.h"
 #include "roster/monitor_costs/dazuvodezo.h"
 #include "roster/monitor_costs/vexhop.h"
 #include "roster/nuisances/art/nuisance_art.h"
@@ -135,7 +135,7 @@ void register_roster() {
   rt::register_type<oCupcake>();
   rt::register_type<oPLKMOIJNBU>();
   rt::register_type<oNightmareGrumwald>();
-  register_intruder_art();
+  register_haunts_art();
 }
 
 }  // namespace game

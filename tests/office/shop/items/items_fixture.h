@@ -29,7 +29,7 @@
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/door_attackers/withered_tobbin.h"
-#include "roster/intruders/toy_vimsy.h"
+#include "roster/haunts/toy_vimsy.h"
 #include "roster/stage/eyed_walkers.h"
 #include "roster/stage/skarvo.h"
 #include "roster/suitspot/golden_tobbin.h"

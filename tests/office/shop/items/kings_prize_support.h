@@ -25,7 +25,7 @@
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/descriptions.h"
-#include "roster/intruders/vespereen.h"
+#include "roster/haunts/vespereen.h"
 #include "roster/onetimers/jollock_vimsy.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"

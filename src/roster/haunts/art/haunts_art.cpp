@@ -1,5 +1,5 @@
-// The office intruders' placeholder pictures.
-#include "roster/intruders/art/intruders_art.h"
+// The office haunts' placeholder pictures.
+#include "roster/haunts/art/haunts_art.h"
 
 #include <cmath>
 #include <string>
@@ -151,7 +151,7 @@ std::vector<Image> make_plk_office(const rt::SpriteInfo& sprite) {
   return paint_frames(sprite, [&](Canvas& c, int) { paint_plk(c.img); });
 }
 
-void register_intruder_art() {
+void register_haunts_art() {
   ArtBook book;
   for (const char* part : {"sVespereenHead", "sVespereenTorso", "sVespereenArm"})
     book[part] = make_vespereen_part;

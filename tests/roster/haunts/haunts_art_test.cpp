@@ -1,4 +1,4 @@
-// The intruders' placeholder pictures: each frame the game shows for a state looks different from the
+// The haunts' placeholder pictures: each frame the game shows for a state looks different from the
 // others (the head's three faces, the cupcake's three, the glitching figure's plain and lit halves), and
 // the owner's colour is on each.
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ int count_colour(const Image& img, int colour) {
   return n;
 }
 
-TEST(IntrudersArt, EveryStateTheGameShowsHasAPictureOfItsOwn) {
+TEST(HauntsArt, EveryStateTheGameShowsHasAPictureOfItsOwn) {
   rt::Harness h(game::boot());
   ASSERT_TRUE(h.boot()) << h.error();
   struct Case {

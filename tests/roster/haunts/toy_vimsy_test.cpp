@@ -3,10 +3,10 @@
 // click that knocks a cupcake away, and the strike, blocked or not.
 #include <set>
 
-#include "intruders_rig.h"
+#include "haunts_rig.h"
 #include "office/shop/items/passive_items.h"
-#include "roster/intruders/toy_vimsy.h"
-#include "roster/intruders/vespereen.h"
+#include "roster/haunts/toy_vimsy.h"
+#include "roster/haunts/vespereen.h"
 #include "roster/vents/mr_gorrum.h"
 
 namespace rostertest {
@@ -15,7 +15,7 @@ namespace {
 using game::oCupcake;
 using game::oToyVimsy;
 
-class ToyVimsy : public IntruderNight {
+class ToyVimsy : public HauntNight {
  protected:
   oToyVimsy* tv() { return first<oToyVimsy>(); }
   void start_at(int level, std::map<int, int> more = {}) {

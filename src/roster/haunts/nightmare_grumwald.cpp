@@ -1,5 +1,5 @@
 // Nightmare Grumwald's rise with the heat and the jaws it gives the HUD.
-#include "roster/intruders/nightmare_grumwald.h"
+#include "roster/haunts/nightmare_grumwald.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Toy Vimsy's choice of a spot and its one roll per lowering of the monitor; the cupcake's blink, count,
 // knock-away and strike.
-#include "roster/intruders/toy_vimsy.h"
+#include "roster/haunts/toy_vimsy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "roster/animatronic_table.h"
-#include "roster/intruders/vespereen.h"
+#include "roster/haunts/vespereen.h"
 #include "roster/vents/mr_gorrum.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -22,7 +22,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSpotsPath = "src/roster/intruders/data/cupcake_spots.json";
+constexpr const char* kSpotsPath = "src/roster/haunts/data/cupcake_spots.json";
 constexpr int kSpotCount = 5;
 constexpr int kFrontSpot = 3;
 

@@ -1,6 +1,6 @@
 // PLKMOIJNBU's anger, its flashlight test, its glitching picture in the office's 3D view and its two
 // looping sounds.
-#include "roster/intruders/plkmoijnbu.h"
+#include "roster/haunts/plkmoijnbu.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// The office intruders' placeholder pictures, drawn in code while no art file replaces them: the puppet's
+// The office haunts' placeholder pictures, drawn in code while no art file replaces them: the puppet's
 // head (face turned away, turned to the guard, angry while looked at), torso, arm and hand, the cupcake's
 // three faces, and the glitching figure's texture, its plain half and its lit half side by side.
 #pragma once
@@ -19,6 +19,6 @@ std::vector<rt::gfx::Image> make_cupcake(const rt::SpriteInfo& sprite);
 std::vector<rt::gfx::Image> make_plk_office(const rt::SpriteInfo& sprite);
 
 // Hands the pictures to the sprite loader.
-void register_intruder_art();
+void register_haunts_art();
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // wall on every frame of a swing.
 #include <cmath>
 
-#include "intruders_rig.h"
-#include "roster/intruders/vespereen.h"
+#include "haunts_rig.h"
+#include "roster/haunts/vespereen.h"
 #include "runtime/world.h"
 
 namespace rostertest {
@@ -12,7 +12,7 @@ namespace {
 
 using game::oVespereen;
 
-class Vespereen : public IntruderNight {
+class Vespereen : public HauntNight {
  protected:
   oVespereen* v() { return first<oVespereen>(); }
   void start_at(int level, uint64_t seed = 1) {

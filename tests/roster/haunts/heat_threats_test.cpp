@@ -3,10 +3,10 @@
 // is there to be seen, and its attack from the left.
 #include <cmath>
 
-#include "intruders_rig.h"
+#include "haunts_rig.h"
 #include "office/night/night_controller.h"
-#include "roster/intruders/nightmare_grumwald.h"
-#include "roster/intruders/plkmoijnbu.h"
+#include "roster/haunts/nightmare_grumwald.h"
+#include "roster/haunts/plkmoijnbu.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 
@@ -19,7 +19,7 @@ constexpr int kFlashlight = 10;
 const rt::SoundRef sfxPLK{"sfxPLK"};
 const rt::SoundRef sfxPLKFade{"sfxPLKFade"};
 
-class HeatThreats : public IntruderNight {
+class HeatThreats : public HauntNight {
  protected:
   // Runs frames with the office held at a temperature.
   void run_at(double temperature, long frames) {

@@ -1,6 +1,6 @@
 // Vespereen's visits: the wait, the damped swing down, the face turning, the anger of being looked at,
 // the garbled voice and the yank back up; its six-part rig on the side walls.
-#include "roster/intruders/vespereen.h"
+#include "roster/haunts/vespereen.h"
 
 #include <algorithm>
 #include <cmath>

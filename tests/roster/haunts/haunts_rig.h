@@ -1,4 +1,4 @@
-// Shared rig of the office intruders' tests: a night with chosen levels, the guard's view turned toward a
+// Shared rig of the office haunts' tests: a night with chosen levels, the guard's view turned toward a
 // wall by the mouse, and the monitor raised or lowered by hand.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace rostertest {
 
-class IntruderNight : public RosterNight {
+class HauntNight : public RosterNight {
  protected:
   void night_with(std::map<int, int> levels, uint64_t seed = 1) {
     NightSetup s;
