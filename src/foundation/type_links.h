@@ -217,13 +217,6 @@ struct SalvageSummonerLink : TypeLink {
 };
 inline const SalvageSummonerLink oSalvage_Summoner{"oSalvage_Summoner"};
 
-// The bat that hangs on a side wall: Grislow never wants the bowl on its side.
-struct VespereenLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Side = field("Side");
-};
-inline const VespereenLink oVespereen{"oVespereen"};
-
 // The radar's: where each tracked animatronic stands.
 
 // The dog's shock microgame, shocked as the dog is, through the same fields.

@@ -11,6 +11,11 @@
 #include "roster/door_attackers/jollock_tobbin.h"
 #include "roster/door_attackers/molten_tobbin.h"
 #include "roster/door_attackers/withered_tobbin.h"
+#include "roster/haunts/art/haunts_art.h"
+#include "roster/haunts/nightmare_grumwald.h"
+#include "roster/haunts/plkmoijnbu.h"
+#include "roster/haunts/toy_vimsy.h"
+#include "roster/haunts/vespereen.h"
 #include "roster/intruders/art/intruder_art.h"
 #include "roster/intruders/gnarlfang.h"
 #include "roster/intruders/gnarlfang_rig.h"
@@ -78,6 +83,7 @@ void register_roster() {
   load_mossby_parts();
   load_window_exclusion();
   load_grislow_lines();
+  load_cupcake_spots();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -147,6 +153,12 @@ void register_roster() {
   rt::register_type<oGrislow>();
   rt::register_type<oCandyBowl>();
   rt::register_type<oGrislowCandy>();
+  rt::register_type<oVespereen>();
+  rt::register_type<oToyVimsy>();
+  rt::register_type<oCupcake>();
+  rt::register_type<oPLKMOIJNBU>();
+  rt::register_type<oNightmareGrumwald>();
+  register_haunts_art();
 }
 
 }  // namespace game

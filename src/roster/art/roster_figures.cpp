@@ -69,6 +69,10 @@ int label_scale(const std::string& text, int width) {
 
 }  // namespace
 
+int roster_colour(int id) {
+  return colour_of(id);
+}
+
 std::string roster_label(int id, const std::string& caption) {
   std::string name = animatronic_table_name(id);
   return caption.empty() ? name : name + " - " + caption;

@@ -26,6 +26,8 @@ void paint_roster_figure(rt::gfx::Image& img, const ArtBox& box, int id, const s
 // An office part of the ID: a rounded shape of its colour filling the box, with a dark rim and the label
 // ("Zibbet eyes") across its middle.
 void paint_roster_shape(rt::gfx::Image& img, const ArtBox& box, int id, const std::string& label);
+// The ID's colour, grey for an ID without a row.
+int roster_colour(int id);
 // The label a figure carries: the ID's name, then " - " and the caption when there is one.
 std::string roster_label(int id, const std::string& caption);
 

@@ -12,6 +12,7 @@
 #include "office/night/night_controller.h"
 #include "office/night/office_actions.h"
 #include "office/view/office_pointer.h"
+#include "roster/haunts/vespereen.h"
 #include "roster/risers/grislow_candy.h"
 #include "roster/risers/inverse_kinematics.h"
 #include "roster/risers/window.h"
@@ -69,7 +70,8 @@ const GrislowLines& lines() {
 // Vespereen's side as a bowl colour (0 left, 1 right), or -1 while it takes no part or faces the front.
 int vespereen_bowl() {
   if (!character_active(anim::Vespereen)) return -1;
-  const int side = links::oVespereen.Side.integer(links::oVespereen.first());
+  const oVespereen* v = rt::instance_first<oVespereen>();
+  const int side = v ? static_cast<int>(v->Side) : 0;
   return side < 0 ? 0 : side > 0 ? 1 : -1;
 }
 

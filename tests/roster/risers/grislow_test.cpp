@@ -5,6 +5,7 @@
 
 #include "foundation/type_links.h"
 #include "risers_fixture.h"
+#include "roster/haunts/vespereen.h"
 #include "runtime/input.h"
 
 namespace rostertest {
@@ -14,12 +15,6 @@ using game::anim::Grislow;
 using game::anim::Vespereen;
 
 // Vespereen until it is part of the game: a roster object on a side wall.
-class VespereenStandIn : public game::oAnimatronicParent {
-  ROSTERTEST_ADOPTED(game::oAnimatronicParent)
-  int Side = 1;
-  NG_FIELDS(Side)
-};
-
 class GrislowNight : public RisersNight {
  protected:
   game::oGrislow* hoisted(int level) {
@@ -103,12 +98,6 @@ TEST_F(GrislowNight, TheRightColourPaysAndItWaitsAgainTheWrongOneKillsWithPatien
 
 TEST_F(GrislowNight, ItNeverWantsTheBowlOnVespereensSide) {
   boot();
-  // Until Vespereen is part of the game, the stand-in takes its name, with its Side reflected.
-  static bool fields_added = false;
-  if (adopt<VespereenStandIn>("oVespereen") && !fields_added) {
-    rt::FieldLists::add_to<VespereenStandIn>(*VespereenStandIn::adopted_type());
-    fields_added = true;
-  }
   struct Case {
     int vespereen_level, side;
     std::set<int> wanted;
@@ -116,9 +105,9 @@ TEST_F(GrislowNight, ItNeverWantsTheBowlOnVespereensSide) {
   for (const Case& c : {Case{1, 1, {0}}, Case{1, -1, {1}}, Case{0, 1, {0, 1}}}) {
     SCOPED_TRACE(testing::Message() << "vespereen level " << c.vespereen_level << " side " << c.side);
     night({{Grislow, 20}, {Vespereen, c.vespereen_level}});
-    rt::Instance* v = game::links::oVespereen.first();
+    game::oVespereen* v = rt::instance_first<game::oVespereen>();
     ASSERT_NE(v, nullptr);
-    game::links::oVespereen.Side.set(v, rt::Value(c.side));
+    v->Side = c.side;
     game::oGrislow* g = grislow();
     ASSERT_NE(g, nullptr);
     std::set<int> wanted;

@@ -29,6 +29,7 @@
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/door_attackers/withered_tobbin.h"
+#include "roster/haunts/toy_vimsy.h"
 #include "roster/risers/endoskeleton.h"
 #include "roster/risers/withered_skarvo.h"
 #include "roster/stage/eyed_walkers.h"
@@ -44,17 +45,11 @@
 
 namespace itemstest {
 
-// A roster object as the items see it: present or not.
-class RosterStandIn : public game::oAnimatronicParent {};
-#define ITEMSTEST_ROSTER(Name)        \
-  class Name : public RosterStandIn { \
-    NG_OBJECT(Name, RosterStandIn)    \
-  };
-ITEMSTEST_ROSTER(oToyVimsy)  // 8
-#undef ITEMSTEST_ROSTER
+// The roster objects the items see, the game's own.
 using game::oEndoskeleton;    // 5
 using game::oGoldenTobbin;    // 4
 using game::oShadowTobbin;    // 17
+using game::oToyVimsy;        // 8
 using game::oWitheredSkarvo;  // 13
 using game::oWitheredZibbet;  // 11
 
@@ -78,7 +73,6 @@ inline const std::vector<int>& standin_ids() {
 }
 
 inline void register_standins() {
-  rt::register_type<oToyVimsy>();
   monitortest::register_standins();
   shoptest::register_standins();
 }

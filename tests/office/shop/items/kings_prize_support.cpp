@@ -3,13 +3,6 @@
 
 namespace prizetest {
 
-void register_standins() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  rt::register_type<oVespereen>();
-}
-
 void PrizeTest::start(const std::function<void()>& prepare, bool gl, uint64_t seed) {
   h.reset();
   rt::Harness::Options o;
@@ -18,7 +11,6 @@ void PrizeTest::start(const std::function<void()>& prepare, bool gl, uint64_t se
   o.seed = seed;
   h = std::make_unique<rt::Harness>(game::boot(), o);
   ASSERT_TRUE(h->boot()) << h->error();
-  register_standins();
   global::Difficulty = 1;
   if (prepare) prepare();
   h->goto_room("Office");

@@ -25,6 +25,7 @@
 #include "roster/animatronic_table.h"
 #include "roster/contract.h"
 #include "roster/descriptions.h"
+#include "roster/haunts/vespereen.h"
 #include "roster/intruders/gnarlfang.h"
 #include "roster/intruders/mossby.h"
 #include "roster/onetimers/jollock_vimsy.h"
@@ -35,19 +36,17 @@
 
 namespace prizetest {
 
-// ---- stand-ins, with the names and fields of their own units ----
+// ---- the roster objects the wheel works on ----
 
 // Animatronics the wheel can remove (active) or summon (present, level 0). None of them is salvaged in a
 // fresh run, so only a level makes one active.
-class oVespereen : public game::oAnimatronicParent {
-  NG_OBJECT(oVespereen, game::oAnimatronicParent)
-};
-// Mossby, Gnarlfang and Grislow: the game's own.
+// Mossby, Gnarlfang, Grislow and Vespereen: the game's own.
 using game::oGnarlfang;
 using game::oGrislow;
 using game::oMossby;
-constexpr int kMossby = game::anim::Mossby, kVespereen = 24, kGnarlfang = game::anim::Gnarlfang,
-              kGrislow = game::anim::Grislow;
+using game::oVespereen;
+constexpr int kMossby = game::anim::Mossby, kVespereen = game::anim::Vespereen,
+              kGnarlfang = game::anim::Gnarlfang, kGrislow = game::anim::Grislow;
 
 // Jollock Vimsy, whom the wheel arms and makes strike: the game's own.
 using game::oJollockVimsy;
@@ -57,9 +56,6 @@ using game::oShopItem_DeathCoin;
 using game::oShopItem_GoldenCupcake;
 using game::oShopItem_LaserDoors;
 using game::oShopItem_Snowcone;
-
-// Which stand-ins take part: registered before the room starts, they get their instance from the roster.
-void register_standins();
 
 // ---- the rig ----
 
