@@ -177,14 +177,14 @@ struct Camera3DMazeLink : TypeLink {
 };
 inline const Camera3DMazeLink oCamera3DMaze{"oCamera3DMaze"};
 inline const TypeLink oTransitionMinigame{"oTransitionMinigame"};
-// The dialogue's text box, which the trophy fade darkens.
+// The dialogue's text box, which the trophy fade darkens and the arcade cabinet opens on a clear with
+// the key of the scene the new box runs.
 struct TextBoxLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink TextboxDarken = field("TextboxDarken");
+  const FieldLink Scene = field("Scene");
 };
 inline const TextBoxLink oTextBox{"oTextBox"};
-// The parent of every arcade game on the monitor.
-inline const TypeLink oMinigameParent{"oMinigameParent"};
 // The taxi of the new-game cutscene, which the title camera sends in.
 inline const TypeLink oTitleTaxi{"oTitleTaxi"};
 

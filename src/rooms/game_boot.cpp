@@ -14,6 +14,7 @@
 #include "foundation/ui_functions.h"
 #include "foundation/warning_screen.h"
 #include "frontend/registration.h"
+#include "minigames/registration.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "office/registration.h"
@@ -36,6 +37,7 @@ void register_all() {
   register_run();
   register_office();
   register_frontend();
+  register_minigames();
 }
 
 // The script units' start-up, in its fixed order; each unit sets the globals it owns.
