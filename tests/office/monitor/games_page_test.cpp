@@ -159,8 +159,8 @@ TEST_F(Games, ARowsHitBoxIsItsBar) {
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(rt::bbox_left(*row), row->x);
   EXPECT_EQ(rt::bbox_top(*row), row->y);
-  EXPECT_EQ(rt::bbox_right(*row) - rt::bbox_left(*row) + 1, 282);
-  EXPECT_EQ(rt::bbox_bottom(*row) - rt::bbox_top(*row) + 1, 13);
+  EXPECT_EQ(rt::bbox_right(*row) - rt::bbox_left(*row), 282);
+  EXPECT_EQ(rt::bbox_bottom(*row) - rt::bbox_top(*row), 13);
 }
 
 TEST_F(Games, AClickEndsEveryGameAndStartsItsOwnOnTheCameraViewLayer) {
