@@ -11,6 +11,9 @@ namespace {
 
 using game::oMinigameDrawer;
 
+// Asset references live as long as the program (the asset tables re-resolve every one of them).
+const rt::SoundRef sfxChildrenCheering{"sfxChildrenCheering"};
+
 class Cabinet : public MinigameTest {
  protected:
   // The test room on a night with the cabinet's result so far; the room makes the game and the cabinet.
@@ -141,11 +144,11 @@ TEST_F(Cabinet, ClosingTheCabinetStopsTheCheering) {
   open(1, 0);
   score(2, 60);
   h->run(1);
-  ASSERT_TRUE(rt::audio_is_playing(rt::SoundRef("sfxChildrenCheering")));
+  ASSERT_TRUE(rt::audio_is_playing(sfxChildrenCheering));
   rt::instance_destroy(cabinet());
   game::close_minigames();
   h->run(1);
-  EXPECT_FALSE(rt::audio_is_playing(rt::SoundRef("sfxChildrenCheering")));
+  EXPECT_FALSE(rt::audio_is_playing(sfxChildrenCheering));
 }
 
 }  // namespace
