@@ -196,8 +196,6 @@ struct EndingPFGrumwaldLink : TypeLink {
   const FieldLink EndingsSeen = field("EndingsSeen");
 };
 inline const EndingPFGrumwaldLink oEndingPFGrumwald{"oEndingPFGrumwald"};
-// The parent of every arcade game on the monitor.
-inline const TypeLink oMinigameParent{"oMinigameParent"};
 // The taxi of the new-game cutscene, which the title camera sends in.
 inline const TypeLink oTitleTaxi{"oTitleTaxi"};
 

@@ -15,6 +15,7 @@
 #include "foundation/warning_screen.h"
 #include "freeroam/registration.h"
 #include "frontend/registration.h"
+#include "minigames/registration.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
 #include "office/registration.h"
@@ -40,6 +41,7 @@ void register_all() {
   register_frontend();
   register_scenes();
   register_freeroam();
+  register_minigames();
 }
 
 // The script units' start-up, in its fixed order; each unit sets the globals it owns.

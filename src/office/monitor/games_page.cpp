@@ -11,9 +11,8 @@
 #include "foundation/fonts.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
-#include "foundation/tables.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
+#include "minigames/minigame_parent.h"
 #include "office/monitor/cam_buttons.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
@@ -57,40 +56,8 @@ constexpr Cartridge kCartridges[] = {{Upgrade::SkrindleCartridge, minigame::Skri
                                      {Upgrade::CupcakeCartridge, minigame::CupcakeClicker},
                                      {Upgrade::PixbratCartridge, minigame::GumbertsSlots}};
 
-constexpr const char* kGamesPath = "src/office/monitor/data/games.json";
-
-// The games as read, and as callers see them, pointing into the records (which stay put).
-struct GameTable {
-  struct Record {
-    std::string object, text, description;
-    bool timed = false, shown_as_time = false;
-  };
-  tables::Registry<Record> records;
-  std::array<ArcadeGame, kMinigameCount> games{};
-
-  GameTable()
-      : records(tables::load_shipped<Record>(
-            kGamesPath,
-            [](tables::File& file, tables::Registry<Record>& into) -> const std::vector<std::string>& {
-              file.expect_rows(kMinigameCount, "games");
-              return into.fill_keyed(file, [](tables::Row& row) {
-                return Record{row.key(), row.text("text"), row.text("description"), row.flag("timed"),
-                              row.flag("shown_as_time")};
-              });
-            })) {
-    static const char* const kNone = "";
-    games.fill({kNone, kNone, kNone, false, false});
-    for (int g = 0; g < kMinigameCount && g < records.size(); ++g) {
-      const Record& r = records.at(g);
-      games[static_cast<size_t>(g)] = {r.object.c_str(), r.text.c_str(), r.description.c_str(), r.timed,
-                                       r.shown_as_time};
-    }
-  }
-};
-
 const std::array<ArcadeGame, kMinigameCount>& games() {
-  static const GameTable t;
-  return t.games;
+  return arcade_games();
 }
 
 bool flag(const std::vector<bool>& flags, int i) {
@@ -130,32 +97,24 @@ std::optional<double> rival_score(int game) {
 
 }  // namespace
 
-void load_arcade_games() {
-  games();
-}
-
-const std::array<ArcadeGame, kMinigameCount>& arcade_games() {
-  return games();
-}
-
 std::array<bool, kMinigameCount> offered_games() {
   std::array<bool, kMinigameCount> offers{};
-  if (numbered_night()) {
-    // The boards found on earlier runs count in this one.
-    for (int m = 0; m < kBoards; ++m)
-      if (flag(global::UnlockedMinigames, kFirstBoardGame + m)) set_flag(global::SalvagedMinigames, m);
-    for (int m = 0; m < kBoards; ++m)
-      offers[static_cast<size_t>(kFirstBoardGame + m)] = flag(global::SalvagedMinigames, m);
-    offers[minigame::GoldenZuravuvazed] = flag(global::UnlockedMinigames, minigame::GoldenZuravuvazed);
-    for (const Cartridge& c : kCartridges) offers[static_cast<size_t>(c.game)] = owns_upgrade(c.upgrade);
-  } else {
+  if (!numbered_night()) {
     for (int g = 0; g < kMinigameCount; ++g)
       offers[static_cast<size_t>(g)] = flag(global::UnlockedMinigames, g);
+    return offers;
   }
-  offers[minigame::Zuravuvazed] = offers[minigame::AirAdventure] = true;
+  // The boards found on earlier runs count in this one.
+  for (int m = 0; m < kBoards; ++m)
+    if (flag(global::UnlockedMinigames, kFirstBoardGame + m)) set_flag(global::SalvagedMinigames, m);
   // A cartridge unlocks its game for good (the records file keeps it from its next write).
   for (const Cartridge& c : kCartridges)
     if (owns_upgrade(c.upgrade)) set_flag(global::UnlockedMinigames, c.game);
+  offers[minigame::Zuravuvazed] = offers[minigame::AirAdventure] = true;
+  for (int m = 0; m < kBoards; ++m)
+    offers[static_cast<size_t>(kFirstBoardGame + m)] = flag(global::SalvagedMinigames, m);
+  offers[minigame::GoldenZuravuvazed] = flag(global::UnlockedMinigames, minigame::GoldenZuravuvazed);
+  for (const Cartridge& c : kCartridges) offers[static_cast<size_t>(c.game)] = owns_upgrade(c.upgrade);
   return offers;
 }
 
@@ -176,9 +135,7 @@ void reset_games_window() {
   global::MinigameWindowX = kWindowX;
   global::MinigameWindowY = kWindowY;
   global::MinigameWindowScale = kWindowScale;
-  global::HiScores.assign(kMinigameCount, 0);
-  for (int g = 0; g < kMinigameCount; ++g)
-    if (games()[static_cast<size_t>(g)].timed) global::HiScores[static_cast<size_t>(g)] = 360;
+  reset_hi_scores();
 }
 
 int running_game() {
@@ -211,7 +168,7 @@ void draw_games_window(const oCameraUI& m) {
     rt::draw_surface_ext(global::MinigameSurface, m.x + kWindowX, m.y + kWindowY, kWindowScale, kWindowScale,
                          0, rt::c_white, 1);
   }
-  if (!links::oMinigameParent.exists())
+  if (!minigame_running())
     rt::draw_sprite_ext(sTessalySoftScreen, 0, m.x + kWindowX, m.y + kWindowY, kWindowScale, kWindowScale, 0,
                         rt::c_white, 1);
 }
@@ -260,7 +217,7 @@ void oCamButtonMinigame::on_step() {
   rt::TypeInfo* game = rt::find_type(MinigameID);
   if (!game) return;  // a game that is not part of this build
   if (sfxCamSwitch >= 0) rt::audio_play_sound(sfxCamSwitch, 10, false);
-  links::oMinigameParent.destroy_all();
+  close_minigames();
   rt::instance_create_layer(-256, -256, "CameraView", *game);
 }
 

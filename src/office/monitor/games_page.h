@@ -8,25 +8,12 @@
 #include <vector>
 
 #include "foundation/minigame_ids.h"
+#include "minigames/minigame_table.h"
 #include "runtime/instance.h"
 
 namespace game {
 
 class oCameraUI;
-
-// One arcade game by its index: its object (the running game), its row text, its description, whether
-// its score is a time in seconds (lower is better, 360 before any play) and whether the page shows it as
-// minutes and seconds.
-struct ArcadeGame {
-  const char* object;
-  const char* text;
-  const char* description;
-  bool timed;
-  bool shown_as_time;
-};
-// Reads the games from office/monitor/data/games.json (once; start-up calls it before a night).
-void load_arcade_games();
-const std::array<ArcadeGame, kMinigameCount>& arcade_games();
 
 // The text the page shows while no game runs.
 extern const char* const kNoGameDescription;
@@ -49,7 +36,8 @@ class oCamButtonMinigame : public rt::Instance {
 };
 
 // Which games tonight offers, by index. On a numbered night the permanent board unlocks are first copied
-// into the run; owning a cartridge unlocks its game for good.
+// into the run and owning a cartridge unlocks its game for good; a custom night offers exactly the games
+// unlocked for good.
 std::array<bool, kMinigameCount> offered_games();
 
 // The monitor's create: the offers and one row per offered game, in index order, 13 px apart.

@@ -118,15 +118,49 @@ TEST_F(Games, ACartridgeUnlocksItsGameForGood) {
   EXPECT_EQ(records["_UnlockedMinigames"][9], true);
 }
 
-TEST_F(Games, ACustomNightOffersThePermanentUnlocksAndAlwaysTheFirstTwo) {
+TEST_F(Games, ACustomNightOffersExactlyThePermanentUnlocks) {
+  struct Case {
+    const char* name;
+    std::vector<bool> unlocked;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {"two later games", flags({4, 10}, 11), {"Hare Pairs", "Gumbert's Slots"}},
+      {"the first two and the golden variant",
+       flags({0, 1, 7}, 11),
+       {"Zuravuvazed", "Air Adventure", "Golden Zuravuvazed"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start([&] {
+      global::Night = game::NightValue::Custom();
+      global::SalvagedMinigames = flags({0, 1, 2, 3, 4}, 5);  // the run's boards do not count
+      global::UnlockedMinigames = c.unlocked;
+    });
+    EXPECT_EQ(texts(), c.rows);
+    EXPECT_EQ(global::SalvagedMinigames, flags({0, 1, 2, 3, 4}, 5));
+  }
+}
+
+TEST_F(Games, OnACustomNightACartridgeUnlocksNothing) {
   start([] {
     global::Night = game::NightValue::Custom();
-    global::SalvagedMinigames = flags({0, 1, 2, 3, 4}, 5);  // the run's boards do not count
-    global::UnlockedMinigames = flags({4, 10}, 11);
+    global::UnlockedMinigames = flags({0, 1}, 11);
+    global::Upgrades = upgrade_ids({Upgrade::CupcakeCartridge});
   });
-  EXPECT_EQ(texts(),
-            (std::vector<std::string>{"Zuravuvazed", "Air Adventure", "Hare Pairs", "Gumbert's Slots"}));
-  EXPECT_EQ(global::SalvagedMinigames, flags({0, 1, 2, 3, 4}, 5));
+  EXPECT_EQ(global::UnlockedMinigames, flags({0, 1}, 11));
+  EXPECT_EQ(game_row("Cupcake Clicker"), nullptr);
+}
+
+TEST_F(Games, ARowsHitBoxIsItsBar) {
+  start([] { global::Night = 2; });
+  open(kGames);
+  game::oCamButtonMinigame* row = game_row("Air Adventure");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(rt::bbox_left(*row), row->x);
+  EXPECT_EQ(rt::bbox_top(*row), row->y);
+  EXPECT_EQ(rt::bbox_right(*row) - rt::bbox_left(*row), 282);
+  EXPECT_EQ(rt::bbox_bottom(*row) - rt::bbox_top(*row), 13);
 }
 
 TEST_F(Games, AClickEndsEveryGameAndStartsItsOwnOnTheCameraViewLayer) {

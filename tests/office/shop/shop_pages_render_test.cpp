@@ -125,11 +125,11 @@ TEST_F(PagesRender, TheGamesPageShowsItsListTheIdleScreenAndTheDefaultText) {
   EXPECT_GT(s.count(9, 283, 120, 297, black), 50);
 
   // A game running: its row on a black bar in light letters, its screen in the window over a black edge.
-  click(game_spot(*game_rows()[0]));
+  click(game_spot(*game_rows()[1]));
   h->run(2);
   Screen playing = grab("games_page_playing.png");
-  EXPECT_GT(playing.count(6, 50, 288, 63, black), 2000);
-  EXPECT_GT(playing.count(8, 50, 120, 63, [](int c) { return red(c) > 200 && green(c) > 200; }), 20);
+  EXPECT_GT(playing.count(6, 63, 288, 76, black), 2000);
+  EXPECT_GT(playing.count(8, 63, 120, 76, [](int c) { return red(c) > 200 && green(c) > 200; }), 20);
   EXPECT_EQ(playing.colour(312, 36), 0) << "the backdrop one pixel outside the window";
   int screen = 0x2F6834;  // the stand-in game's colour
   EXPECT_GT(playing.count(320, 45, 630, 320, [&](int c) { return c == screen; }), 80000);

@@ -10,11 +10,8 @@
 
 namespace shoptest {
 
-void oMinigameParent::on_draw() {
-  if (!rt::surface_exists(global::MinigameSurface)) global::MinigameSurface = rt::surface_create(160, 144);
-  rt::surface_set_target(global::MinigameSurface);
-  rt::draw_clear(Colour);
-  rt::surface_reset_target();
+void StandInGame::on_draw() {
+  game::draw_on_minigame_screen([this] { rt::draw_clear(Colour); });
 }
 
 void register_standins() {
@@ -22,8 +19,6 @@ void register_standins() {
   if (done) return;
   done = true;
   rt::register_type<oSalvage_VentCrawler>();
-  rt::register_type<oMinigameParent>();
-  rt::register_type<oMinigame_TobbinPollisweep>();
   rt::register_type<oMinigame_AirAdventure>();
   rt::register_type<oMinigame_HarePairs>();
 }

@@ -1,6 +1,6 @@
 // Shared rig of the vent map, shop, games page and held-item tests: the monitor rig, stand-ins for the
 // objects those pages read by name (the salvage boss's wires, the
-// rival with its scores, a few games under their parent), and small readings of the pages.
+// rival with its scores, two games under the games' parent), and small readings of the pages.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 
 #include "foundation/run_predicates.h"
 #include "foundation/ui_functions.h"
+#include "minigames/minigame_parent.h"
+#include "minigames/sweep/sweep_games.h"
 #include "office/monitor/games_page.h"
 #include "office/monitor/monitor_support.h"
 #include "office/monitor/vents.h"
@@ -57,17 +59,20 @@ class oSalvage_VentCrawler : public rt::Instance, public game::VentWire {
 // above 0.
 using oSnerkle = game::oSnerkle;
 
-// The games' parent and three games; a game fills the handheld screen with one colour.
-class oMinigameParent : public rt::Instance {
-  NG_OBJECT(oMinigameParent, rt::Instance)
+// The games' parent and the small mine-sweeping game are the game's own; two games not built yet stand in
+// under that parent, each filling the handheld screen with one colour.
+using game::oMinigame_TobbinPollisweep;
+using game::oMinigameParent;
+class StandInGame : public oMinigameParent {
+ public:
+  using Parent = oMinigameParent;
   void on_draw() override;
   int Colour = 0x2F6834;
 };
-#define SHOPTEST_GAME(Name)             \
-  class Name : public oMinigameParent { \
-    NG_OBJECT(Name, oMinigameParent)    \
+#define SHOPTEST_GAME(Name)         \
+  class Name : public StandInGame { \
+    NG_OBJECT(Name, StandInGame)    \
   };
-SHOPTEST_GAME(oMinigame_TobbinPollisweep)
 SHOPTEST_GAME(oMinigame_AirAdventure)
 SHOPTEST_GAME(oMinigame_HarePairs)
 #undef SHOPTEST_GAME

@@ -1,0 +1,43 @@
+// Every content table and object type of the minigames unit, one line each, and the cabinet's test room.
+#include "minigames/registration.h"
+
+#include "foundation/save_data.h"
+#include "minigames/art/handheld_art.h"
+#include "minigames/cabinet/minigame_drawer.h"
+#include "minigames/minigame_parent.h"
+#include "minigames/minigame_table.h"
+#include "minigames/sweep/sweep_games.h"
+#include "minigames/test_views.h"
+#include "runtime/room.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+// The cabinet's test room: tonight's cabinet game and the cabinet, as the cabinet scene makes them. A
+// game not built yet is stood in for by the small mine-sweeping board, so the screen shows a game.
+void cabinet_test_room() {
+  const ArcadeGame& tonight =
+      arcade_games()[static_cast<size_t>(cabinet_game(global::Night.custom ? 1 : global::Night.number).game)];
+  rt::TypeInfo* game = rt::find_type(tonight.object);
+  if (game)
+    rt::World::get().create(*game, 0, 0, 0, -1, nullptr, nullptr);
+  else
+    rt::instance_create_depth<oMinigame_TobbinPollisweep>(0, 0, 0);
+  rt::instance_create_depth<oMinigameDrawer>(0, 0, 0);
+}
+
+}  // namespace
+
+void register_minigames() {
+  load_arcade_games();
+  register_handheld_art();
+  register_minigame_parent();
+  register_sweep_games();
+  register_cabinet();
+  register_test_views();
+  rt::rooms::register_room_code("ArcadeCabinetTest", cabinet_test_room);
+}
+
+}  // namespace game
