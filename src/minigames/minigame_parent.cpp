@@ -18,7 +18,6 @@
 
 namespace global {
 int MinigameCleared = 0;
-bool HasGift = false;
 }  // namespace global
 
 namespace game {
@@ -88,7 +87,6 @@ void register_minigame_parent() {
   done = true;
   rt::register_type<oMinigameParent>();
   NG_GLOBAL(MinigameCleared);
-  NG_GLOBAL(HasGift);
 }
 
 }  // namespace game

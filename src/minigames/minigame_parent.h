@@ -11,7 +11,6 @@
 
 namespace global {
 extern int MinigameCleared;  // the cabinet's result in this location: 0 none, 1 or 2 the target beaten
-extern bool HasGift;         // the guard holds the present a second clear gives
 }  // namespace global
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "minigames/cabinet/minigame_drawer.h"
 
 #include "dialogue/box/text_box.h"
+#include "runtime/world.h"
 #include "scenes/game_text.h"
 
 #include <algorithm>
