@@ -109,6 +109,7 @@ struct NightmareSkarvoLink : TypeLink {
   const FieldLink AI = field("AI");
 };
 inline const NightmareSkarvoLink oNightmareSkarvo{"oNightmareSkarvo"};
+inline const TypeLink oNightmareVimsy{"oNightmareVimsy"};
 
 // The salvage boss, its opening, its heads in the doorways and its wires in the vents.
 struct SalvageLink : TypeLink {

@@ -28,6 +28,10 @@
 #include "roster/onetimers/hexlark.h"
 #include "roster/onetimers/jollock_vimsy.h"
 #include "roster/onetimers/pixbrat.h"
+#include "roster/platformer/art/platformer_cast_art.h"
+#include "roster/platformer/nightmare_tobbin.h"
+#include "roster/platformer/nightmare_zibbet.h"
+#include "roster/platformer/nubbet.h"
 #include "roster/risers/art/risers_art.h"
 #include "roster/risers/endoskeleton.h"
 #include "roster/risers/grislow.h"
@@ -78,6 +82,7 @@ void register_roster() {
   load_mossby_parts();
   load_window_exclusion();
   load_grislow_lines();
+  load_nubbet_slots();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -147,6 +152,10 @@ void register_roster() {
   rt::register_type<oGrislow>();
   rt::register_type<oCandyBowl>();
   rt::register_type<oGrislowCandy>();
+  rt::register_type<oNightmareTobbin>();
+  register_nubbets();
+  register_nightmare_zibbet();
+  register_platformer_cast_art();
 }
 
 }  // namespace game

@@ -34,6 +34,7 @@
 #include "office/shop/items/passive_items.h"
 #include "office/view/office_view.h"
 #include "roster/animatronic_table.h"
+#include "roster/platformer/cast.h"
 #include "roster/strikers/carnivelle.h"
 #include "roster/strikers/gnawley.h"
 #include "roster/strikers/toy_tobbin.h"
@@ -192,6 +193,7 @@ void oCamera::start_music() {
 
 void oCamera::start_boss_night() {
   if (BossMode == boss_mode::kPlatformer) {
+    place_platformer_cast();  // before the roster placement, and before the rematch's level below
     global::Brightness = 0.8;
     const links::MerrytideDrawerLink& host = links::oMerrytideDrawer;
     rt::Instance* drawer = host.create(x, y, depth - 1);
