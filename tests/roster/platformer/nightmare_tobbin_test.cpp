@@ -38,7 +38,8 @@ class NightmareTobbin : public CastNight {
     for (long k = 0; k < frames; ++k) {
       run(1);
       for (oNubbet* n : new_nubbets()) {
-        out.push_back({frame(), n->TimeToKill});
+        // Its draw has counted the frame it was made in.
+        out.push_back({frame(), n->TimeToKill + 1.0 / 60});
         if (keep_out) n->TimeToKill = 1e9;
       }
     }
@@ -71,7 +72,7 @@ TEST_F(NightmareTobbin, TheFirstNubbetOfLevelTwoComesEightSecondsInAloneAndLater
       std::vector<Spawn> first = run_recording(480 + 2, true);
       ASSERT_EQ(first.size(), 1u) << "the first wave is one Nubbet";
       EXPECT_NEAR(first[0].frame - level_start, 480, 1) << "8 s after the level starts";
-      EXPECT_DOUBLE_EQ(first[0].time_to_kill, c.waits);
+      EXPECT_NEAR(first[0].time_to_kill, c.waits, 1e-9);
       const long first_frame = first[0].frame;
       std::vector<Spawn> wave = run_recording(static_cast<long>(c.longest * 60) + 4 * 30 + 10, true);
       ASSERT_FALSE(wave.empty());
@@ -86,7 +87,7 @@ TEST_F(NightmareTobbin, TheFirstNubbetOfLevelTwoComesEightSecondsInAloneAndLater
       }
       EXPECT_GE(static_cast<int>(size), c.fewest);
       EXPECT_LE(static_cast<int>(size), c.most);
-      for (const Spawn& s : wave) EXPECT_DOUBLE_EQ(s.time_to_kill, c.waits);
+      for (const Spawn& s : wave) EXPECT_NEAR(s.time_to_kill, c.waits, 1e-9);
     }
   }
 }

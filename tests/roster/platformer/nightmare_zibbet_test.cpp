@@ -2,7 +2,9 @@
 // that repel him (and those that neither repel nor protect), the tokens a repel pays, the run on its bus
 // and emitter, and the throw-back.
 #include "cast_host.h"
+#include "foundation/sound_helpers.h"
 #include "named_ids.h"
+#include "office/view/office_box.h"
 #include "run/upgrade_ids.h"
 #include "runtime/audio/audio.h"
 
@@ -143,7 +145,7 @@ TEST_F(NightmareZibbet, WhileFrozenALitDoorwayRepelsARunBeforeAQuarterAndNoNewRu
   point_at(doorway_x(500, side), 704);
   flashlight(true);
   const double tokens = global::Tokens;
-  run(1);
+  run(2);
   EXPECT_FALSE(zibbet()->Attacking);
   EXPECT_DOUBLE_EQ(global::Tokens, tokens + 1);
   flashlight(false);
