@@ -1,8 +1,9 @@
 // The platformer-boss night's cast placement.
 #include "roster/platformer/cast.h"
 
-#include "foundation/type_links.h"
+#include "roster/platformer/nightmare_skarvo.h"
 #include "roster/platformer/nightmare_tobbin.h"
+#include "roster/platformer/nightmare_vimsy.h"
 #include "roster/platformer/nightmare_zibbet.h"
 #include "runtime/world.h"
 
@@ -15,17 +16,13 @@ void place_one() {
   if (!rt::instance_exists<T>()) rt::instance_create_layer<T>(0, 0, "Room");
 }
 
-void place_linked(const TypeLink& link) {
-  if (!link.exists()) link.create(0, 0, 0);
-}
-
 }  // namespace
 
 void place_platformer_cast() {
   place_one<oNightmareTobbin>();
   place_one<oNightmareZibbet>();
-  place_linked(links::oNightmareVimsy);
-  place_linked(links::oNightmareSkarvo);
+  place_one<oNightmareVimsy>();
+  place_one<oNightmareSkarvo>();
 }
 
 }  // namespace game

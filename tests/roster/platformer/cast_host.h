@@ -2,9 +2,13 @@
 // cast at the start of a level and while the kid talks, and the office pointer held at a plan point.
 #pragma once
 
+#include "foundation/input_slots.h"
+#include "named_ids.h"
 #include "office/view/office_pointer.h"
 #include "roster/contract_fixture.h"
+#include "roster/platformer/nightmare_skarvo.h"
 #include "roster/platformer/nightmare_tobbin.h"
+#include "roster/platformer/nightmare_vimsy.h"
 #include "roster/platformer/nightmare_zibbet.h"
 #include "runtime/world.h"
 
@@ -43,12 +47,31 @@ class CastNight : public RosterNight {
         z->WaitTime = 2;
       }
     }
+    if (auto* v = first<game::oNightmareVimsy>()) {
+      if (level == 4) {
+        v->AI = ai;
+        v->WaitTime = 8;
+      } else if (level > 4 && v->AI == 0) {
+        v->AI = ai;
+        v->WaitTime = 2;
+      }
+    }
+    if (level == 5)
+      if (auto* k = first<game::oNightmareSkarvo>()) k->AI = ai;
     set_frozen(false);
+  }
+  // Leaves only one member of the cast at its level, so that the others' attacks do not end the test.
+  void keep_only(int id) {
+    if (auto* t = tobbin(); t && id != anim::NightmareTobbin) t->AI = 0;
+    if (auto* z = zibbet(); z && id != anim::NightmareZibbet) z->AI = 0;
+    if (auto* v = first<game::oNightmareVimsy>(); v && id != anim::NightmareVimsy) v->AI = 0;
+    if (auto* k = first<game::oNightmareSkarvo>(); k && id != anim::NightmareSkarvo) k->AI = 0;
   }
   // The kid's talk at a level's end: the cast held.
   void set_frozen(bool frozen) {
     if (auto* t = tobbin()) t->Frozen = frozen;
     if (auto* z = zibbet()) z->Frozen = frozen;
+    if (auto* v = first<game::oNightmareVimsy>()) v->Frozen = frozen;
   }
   void point_at(double x, double y) {
     if (auto* m = rt::instance_first<game::o3DMouse>()) {
