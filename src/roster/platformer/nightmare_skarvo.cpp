@@ -8,6 +8,7 @@
 #include "foundation/sound_helpers.h"
 #include "office/night/office_actions.h"
 #include "office/view/office_box.h"
+#include "roster/platformer/cast.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/math.h"
@@ -29,24 +30,14 @@ constexpr double kHangX = 716, kHangY = 432;   // the upper arm's joint, with th
 constexpr double kBodyX = 1344, kBodyY = 592;  // where the body and head drop in
 constexpr double kOutOfView = -208;
 
-oOfficeSprite* make_part(int sprite, int frame) {
-  auto* part = rt::instance_create_layer<oOfficeSprite>(-300, -300, kLayerInFrontOfWall);
-  part->sprite_index = sprite;
+rt::Instance* make_part(int sprite, int frame) {
+  oOfficeSprite* part = make_cast_part(sprite, 0, kLayerInFrontOfWall);
   part->image_index = frame;
-  part->image_speed = 0;
   return part;
 }
 
 rt::Instance* part_of(rt::InstanceId id) {
   return rt::World::get().find_any_by_id(id);
-}
-
-void place(rt::InstanceId id, double x, double y, double image_angle) {
-  rt::Instance* part = part_of(id);
-  if (!part) return;
-  part->x = x;
-  part->y = y;
-  part->image_angle = image_angle;
 }
 
 }  // namespace
@@ -133,13 +124,13 @@ void oNightmareSkarvo::place_parts() {
   const double ux = kHangX, uy = kHangY + ArmOffset, ua = 4 * rt::dsin(c) - 5;
   const double mx = ux + rot_x(14, 170, ua), my = uy + rot_y(14, 170, ua), ma = 8 * rt::dsin(c - 15);
   const double hx = mx + rot_x(-10, 80, ma), hy = my + rot_y(-10, 80, ma), ha = 16 * rt::dsin(c - 30) + 5;
-  place(UpperArm, ux, uy, -ua);
-  place(MidArm, mx, my, -ma);
-  place(Hook, hx, hy, -ha);
-  place(NumOnes, hx + rot_x(-19, 93, ha), hy + rot_y(-19, 93, ha), -ha);
-  place(NumTens, hx + rot_x(-36, 89, ha), hy + rot_y(-36, 89, ha), -ha);
-  place(Body, kBodyX, kBodyY + BodyOffset, -180);
-  place(Head, kBodyX, kBodyY + HeadOffset, -HeadRotation);
+  place_cast_part(UpperArm, ux, uy, -ua);
+  place_cast_part(MidArm, mx, my, -ma);
+  place_cast_part(Hook, hx, hy, -ha);
+  place_cast_part(NumOnes, hx + rot_x(-19, 93, ha), hy + rot_y(-19, 93, ha), -ha);
+  place_cast_part(NumTens, hx + rot_x(-36, 89, ha), hy + rot_y(-36, 89, ha), -ha);
+  place_cast_part(Body, kBodyX, kBodyY + BodyOffset, -180);
+  place_cast_part(Head, kBodyX, kBodyY + HeadOffset, -HeadRotation);
   const int seconds = shown_seconds();
   if (rt::Instance* ones = part_of(NumOnes)) ones->image_index = seconds % 10;
   if (rt::Instance* tens = part_of(NumTens)) tens->image_index = seconds / 10;

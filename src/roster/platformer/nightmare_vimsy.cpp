@@ -8,6 +8,7 @@
 #include "foundation/block_script.h"
 #include "office/night/night_state.h"
 #include "office/view/office_box.h"
+#include "roster/platformer/cast.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/math.h"
@@ -27,22 +28,6 @@ const rt::SoundRef sfxMetalFootstep{"sfxMetalFootstep"};
 
 constexpr double kTorsoY = 754;
 
-oOfficeSprite* make_part(int sprite, double draw_depth) {
-  auto* part = rt::instance_create_layer<oOfficeSprite>(-300, -300, kLayerBehindWall);
-  part->sprite_index = sprite;
-  part->image_speed = 0;
-  part->DrawDepth = draw_depth;
-  return part;
-}
-
-void place(rt::InstanceId id, double x, double y, double angle) {
-  auto* part = static_cast<oOfficeSprite*>(rt::World::get().find_any_by_id(id));
-  if (!part) return;
-  part->x = x;
-  part->y = y;
-  part->image_angle = -angle;
-}
-
 void play(int sound) {
   if (sound >= 0) rt::audio_play_sound(sound, 10, false, 0.5);
 }
@@ -50,10 +35,10 @@ void play(int sound) {
 }  // namespace
 
 void oNightmareVimsy::reset() {
-  Head = own_part(make_part(sNightmareVimsy_Head, 4))->id();
-  Arm = own_part(make_part(sNightmareVimsy_FrontArm, 3))->id();
-  Torso = own_part(make_part(sNightmareVimsy_Torso, 2))->id();
-  Cupcake = own_part(make_part(sNightmareVimsy_CupcakeArm, 1))->id();
+  Head = own_part(make_cast_part(sNightmareVimsy_Head, 4))->id();
+  Arm = own_part(make_cast_part(sNightmareVimsy_FrontArm, 3))->id();
+  Torso = own_part(make_cast_part(sNightmareVimsy_Torso, 2))->id();
+  Cupcake = own_part(make_cast_part(sNightmareVimsy_CupcakeArm, 1))->id();
 }
 
 void oNightmareVimsy::tick() {
@@ -112,11 +97,11 @@ void oNightmareVimsy::place_parts() {
   const double ax = tx + rot_x(-17, -70, torso), ay = ty + rot_y(-17, -70, torso);
   const double cx = tx + rot_x(67, -75, torso), cy = ty + rot_y(67, -75, torso);
   const double hx = tx + rot_x(46, -94 + Cur_HeadB, torso), hy = ty + rot_y(46, -94 + Cur_HeadB, torso);
-  place(Head, hx, hy, 8 * rt::dsin(6 * f - 45) + Cur_HeadB / 4);
+  place_cast_part(Head, hx, hy, -(8 * rt::dsin(6 * f - 45) + Cur_HeadB / 4));
   if (auto* head = rt::World::get().find_any_by_id(Head)) head->image_index = HeadTurned ? 1 : 0;
-  place(Arm, std::clamp(ax, 1050.0, 1750.0), ay, 4 * rt::dsin(6 * f - 30) + 15);
-  place(Torso, std::clamp(tx, 1050.0, 1800.0), ty, torso);
-  place(Cupcake, std::clamp(cx, 0.0, 1580.0), cy, 8 * rt::dsin(6 * f - 90));
+  place_cast_part(Arm, std::clamp(ax, 1050.0, 1750.0), ay, -(4 * rt::dsin(6 * f - 30) + 15));
+  place_cast_part(Torso, std::clamp(tx, 1050.0, 1800.0), ty, -torso);
+  place_cast_part(Cupcake, std::clamp(cx, 0.0, 1580.0), cy, -8 * rt::dsin(6 * f - 90));
 }
 
 }  // namespace game

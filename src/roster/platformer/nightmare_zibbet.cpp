@@ -12,6 +12,7 @@
 #include "office/night/office_actions.h"
 #include "office/view/office_box.h"
 #include "office/view/office_pointer.h"
+#include "roster/platformer/cast.h"
 #include "runtime/assets.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
@@ -28,23 +29,6 @@ const rt::SpriteRef sNightmareZibbet_UpperEar{"sNightmareZibbet_UpperEar"};
 const rt::SpriteRef sNightmareZibbet_LowerEar{"sNightmareZibbet_LowerEar"};
 
 constexpr double kRunReach = 256;  // the run's emitter stands this far to the side, and comes as near
-
-oOfficeSprite* make_part(int sprite, double draw_depth) {
-  auto* part = rt::instance_create_layer<oOfficeSprite>(-300, -300, kLayerBehindWall);
-  part->sprite_index = sprite;
-  part->image_speed = 0;
-  part->DrawDepth = draw_depth;
-  return part;
-}
-
-void place(rt::InstanceId id, double x, double y, double angle, int side) {
-  auto* part = static_cast<oOfficeSprite*>(rt::World::get().find_any_by_id(id));
-  if (!part) return;
-  part->x = x;
-  part->y = y;
-  part->image_xscale = side;
-  part->image_angle = -angle;
-}
 
 }  // namespace
 
@@ -127,12 +111,12 @@ void oNightmareZibbet::tick() {
 // ---- the throw-back ----
 
 void oNightmareZibbetAnimation::on_create() {
-  Arm = make_part(sNightmareZibbet_Arm, 4)->id();
-  Head = make_part(sNightmareZibbet_Head, 3)->id();
-  UpperEarR = make_part(sNightmareZibbet_UpperEar, 2)->id();
-  UpperEarL = make_part(sNightmareZibbet_UpperEar, 2)->id();
-  LowerEarR = make_part(sNightmareZibbet_LowerEar, 1)->id();
-  LowerEarL = make_part(sNightmareZibbet_LowerEar, 1)->id();
+  Arm = make_cast_part(sNightmareZibbet_Arm, 4)->id();
+  Head = make_cast_part(sNightmareZibbet_Head, 3)->id();
+  UpperEarR = make_cast_part(sNightmareZibbet_UpperEar, 2)->id();
+  UpperEarL = make_cast_part(sNightmareZibbet_UpperEar, 2)->id();
+  LowerEarR = make_cast_part(sNightmareZibbet_LowerEar, 1)->id();
+  LowerEarL = make_cast_part(sNightmareZibbet_LowerEar, 1)->id();
 }
 
 void oNightmareZibbetAnimation::on_draw() {
@@ -143,14 +127,14 @@ void oNightmareZibbetAnimation::on_draw() {
   const double a = XSpeed * 1.5 * s;
   const double rx = hx + rot_x(-19 * s, -76, a), ry = hy + rot_y(-19 * s, -76, a);
   const double lx = hx + rot_x(-51 * s, -60, a), ly = hy + rot_y(-51 * s, -60, a);
-  place(LowerEarR, rx, ry, a * 1.25, Side);
-  place(LowerEarL, lx, ly, a * 1.25, Side);
-  place(UpperEarR, rx + rot_x(-20 * s, -47, a * 1.25), ry + rot_y(-20 * s, -47, a * 1.25), -1.5 * a + 30 * s,
-        Side);
-  place(UpperEarL, lx + rot_x(-20 * s, -47, a * 1.25), ly + rot_y(-20 * s, -47, a * 1.25), -1.5 * a + 30 * s,
-        Side);
-  place(Arm, hx - XOffset * 0.25, hy + 64, 30 * s + 1.5 * a, Side);
-  place(Head, hx, hy, a, Side);
+  place_cast_part(LowerEarR, rx, ry, -a * 1.25, s);
+  place_cast_part(LowerEarL, lx, ly, -a * 1.25, s);
+  place_cast_part(UpperEarR, rx + rot_x(-20 * s, -47, a * 1.25), ry + rot_y(-20 * s, -47, a * 1.25),
+                  -(-1.5 * a + 30 * s), s);
+  place_cast_part(UpperEarL, lx + rot_x(-20 * s, -47, a * 1.25), ly + rot_y(-20 * s, -47, a * 1.25),
+                  -(-1.5 * a + 30 * s), s);
+  place_cast_part(Arm, hx - XOffset * 0.25, hy + 64, -(30 * s + 1.5 * a), s);
+  place_cast_part(Head, hx, hy, -a, s);
   if (XOffset > 64) rt::instance_destroy(this);
 }
 

@@ -10,6 +10,7 @@
 #include "office/night/office_actions.h"
 #include "office/view/office_box.h"
 #include "office/view/office_pointer.h"
+#include "roster/platformer/cast.h"
 #include "roster/platformer/nightmare_tobbin.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
@@ -38,14 +39,6 @@ constexpr double kBigScale = 3;
 
 double jitter() {
   return static_cast<double>(rt::irandom_range(-1, 1));
-}
-
-oOfficeSprite* make_part(int sprite, double draw_depth) {
-  auto* part = rt::instance_create_layer<oOfficeSprite>(-300, -300, kLayerBehindWall);
-  part->sprite_index = sprite;
-  part->image_speed = 0;
-  part->DrawDepth = draw_depth;
-  return part;
 }
 
 oOfficeSprite* part_of(rt::InstanceId id) {
@@ -77,8 +70,8 @@ template class NubbetRig<rt::Instance>;
 
 void oNubbet::on_create() {
   HeadSprite = static_cast<int>(rt::irandom_range(0, 2));
-  Body = make_part(sNightmareTobbin_NubbetBody, 100)->id();
-  Head = make_part(sNightmareTobbin_NubbetHead, 101)->id();
+  Body = make_cast_part(sNightmareTobbin_NubbetBody, 100)->id();
+  Head = make_cast_part(sNightmareTobbin_NubbetHead, 101)->id();
 }
 
 void oNubbet::place_parts() {
