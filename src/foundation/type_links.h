@@ -104,11 +104,6 @@ struct MerrytideDrawerLink : TypeLink {
 };
 inline const MerrytideDrawerLink oMerrytideDrawer{"oMerrytideDrawer"};
 inline const TypeLink oMTD_Guard{"oMTD_Guard"};
-struct NightmareSkarvoLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink AI = field("AI");
-};
-inline const NightmareSkarvoLink oNightmareSkarvo{"oNightmareSkarvo"};
 
 // The salvage boss, its opening, its heads in the doorways and its wires in the vents.
 struct SalvageLink : TypeLink {

@@ -75,6 +75,9 @@ template <class ParentT>
 RosterBase<ParentT>::RosterBase(int id, TickEvent when) : ID(id), when_(when) {}
 
 template <class ParentT>
+RosterBase<ParentT>::RosterBase(int id, Level level) : ID(id), when_(tick_event_of(id)), level_(level) {}
+
+template <class ParentT>
 void RosterBase<ParentT>::on_create() {
   draw_random_value();
   reset();
@@ -86,7 +89,7 @@ void RosterBase<ParentT>::run_tick() {
   long frame = rt::World::get().frame();
   if (frame == last_tick_frame_) return;
   last_tick_frame_ = frame;
-  AI = ai_level(ID);
+  if (level_ == Level::FromAILevels) AI = ai_level(ID);
   tick();
 }
 
@@ -128,7 +131,7 @@ void RosterBase<ParentT>::on_clean_up() {
 template <class ParentT>
 bool RosterBase<ParentT>::jumpscare_at_6AM() {
   if (jumpscare_showing()) return false;
-  AI = ai_level(ID);
+  if (level_ == Level::FromAILevels) AI = ai_level(ID);
   if (AI <= 0 || !strikes_at_6AM()) return false;
   return attack(0);
 }

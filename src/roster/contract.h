@@ -45,7 +45,7 @@ template <class ParentT>
 class RosterBase : public ParentT, public SixAMStriker {
  public:
   int ID;                  // set by the constructor
-  int AI = 0;              // global::AILevels[ID], read at the top of every tick
+  int AI = 0;              // global::AILevels[ID], read at the top of every tick (unless it keeps its own)
   double RandomValue = 1;  // drawn at create and again whenever the object moves
   double Frame = 0;        // the counter of the current state
   int Side = 0;            // -1 left, 1 right, 0 front
@@ -64,6 +64,9 @@ class RosterBase : public ParentT, public SixAMStriker {
  protected:
   explicit RosterBase(int id);
   RosterBase(int id, TickEvent when);
+  // Whether AI is read from the ID's level: an object whose level is set on it by another keeps its own.
+  enum class Level { FromAILevels, OwnField };
+  RosterBase(int id, Level level);
 
   // Create: the start state beyond the field defaults (a RandomValue of another range, owned parts).
   virtual void reset() {}
@@ -109,6 +112,7 @@ class RosterBase : public ParentT, public SixAMStriker {
   void run_tick();
 
   TickEvent when_;
+  Level level_ = Level::FromAILevels;
   long last_tick_frame_ = -1;
   long attack_frame_ = -1;
   std::vector<rt::InstanceId> parts_;

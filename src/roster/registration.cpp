@@ -33,12 +33,19 @@
 #include "roster/onetimers/hexlark.h"
 #include "roster/onetimers/jollock_vimsy.h"
 #include "roster/onetimers/pixbrat.h"
+#include "roster/platformer/art/platformer_cast_art.h"
+#include "roster/platformer/nightmare_skarvo.h"
+#include "roster/platformer/nightmare_tobbin.h"
+#include "roster/platformer/nightmare_vimsy.h"
+#include "roster/platformer/nightmare_zibbet.h"
+#include "roster/platformer/nubbet.h"
 #include "roster/risers/art/risers_art.h"
 #include "roster/risers/endoskeleton.h"
 #include "roster/risers/grislow.h"
 #include "roster/risers/grislow_candy.h"
 #include "roster/risers/window.h"
 #include "roster/risers/withered_skarvo.h"
+#include "roster/salvage_data.h"
 #include "roster/stage/art/stage_art.h"
 #include "roster/stage/coilwick.h"
 #include "roster/stage/eyed_walkers.h"
@@ -84,6 +91,8 @@ void register_roster() {
   load_window_exclusion();
   load_grislow_lines();
   load_cupcake_spots();
+  load_nubbet_slots();
+  load_salvage_data();
   // The run file's salvage list names rows of the ID table.
   set_id_table("_Salvages", [](int id) { return animatronic_row(id) != nullptr; });
 
@@ -159,6 +168,12 @@ void register_roster() {
   rt::register_type<oPLKMOIJNBU>();
   rt::register_type<oNightmareGrumwald>();
   register_haunts_art();
+  rt::register_type<oNightmareTobbin>();
+  register_nubbets();
+  register_nightmare_zibbet();
+  rt::register_type<oNightmareVimsy>();
+  rt::register_type<oNightmareSkarvo>();
+  register_platformer_cast_art();
 }
 
 }  // namespace game

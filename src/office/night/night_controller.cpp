@@ -34,6 +34,8 @@
 #include "office/shop/items/passive_items.h"
 #include "office/view/office_view.h"
 #include "roster/animatronic_table.h"
+#include "roster/platformer/cast.h"
+#include "roster/platformer/nightmare_skarvo.h"
 #include "roster/strikers/carnivelle.h"
 #include "roster/strikers/gnawley.h"
 #include "roster/strikers/toy_tobbin.h"
@@ -192,6 +194,7 @@ void oCamera::start_music() {
 
 void oCamera::start_boss_night() {
   if (BossMode == boss_mode::kPlatformer) {
+    place_platformer_cast();  // before the roster placement, and before the rematch's level below
     global::Brightness = 0.8;
     const links::MerrytideDrawerLink& host = links::oMerrytideDrawer;
     rt::Instance* drawer = host.create(x, y, depth - 1);
@@ -206,7 +209,7 @@ void oCamera::start_boss_night() {
         host.Timer.set(drawer, 180);
         if (global::Difficulty > difficulty::kLunatic) host.PeacefulMode.set(drawer, true);
       }
-      links::oNightmareSkarvo.each([](rt::Instance* s) { links::oNightmareSkarvo.AI.set(s, 10); });
+      for (oNightmareSkarvo* s : rt::instances_of<oNightmareSkarvo>()) s->AI = 10;
     }
   }
   if (BossMode == boss_mode::kSalvage) links::oSalvageOpener_Manager.create(0, 0, 0);
