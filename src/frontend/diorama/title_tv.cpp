@@ -30,31 +30,23 @@ std::array<double, 3> oTitle_TV::corner(TVCorner k) const {
 
 void oTitle_TV::on_draw() {
   oTitleObjectParent::on_draw();
-  struct At {
-    TVCorner k;
-    double u, v;
-  };
-  auto p = [this](At a) {
-    const std::array<double, 3> c = corner(a.k);
-    return MeshPoint{c[0], c[1], c[2], a.u, a.v};
+  auto p = [this](TVCorner k, double u, double v) {
+    const std::array<double, 3> c = corner(k);
+    return MeshPoint{c[0], c[1], c[2], u, v};
   };
   PropMesh m;
-  auto quad = [&](At a, At b, At c, At d) { m.quad(p(a), p(b), p(c), p(d)); };
-  // The dark screen is the texture's left half.
-  quad({kLeftUpperFront, 0, 0}, {kRightUpperFront, 0.5, 0}, {kLeftLowerFront, 0, 1},
-       {kRightLowerFront, 0.5, 1});
-  quad({kLeftUpperBack, 0, 0}, {kRightUpperBack, 0, 0}, {kLeftLowerBack, 0, 0}, {kRightLowerBack, 0, 0});
-  for (bool left : {true, false}) {
-    const TVCorner lf = left ? kLeftLowerFront : kRightLowerFront,
-                   uf = left ? kLeftUpperFront : kRightUpperFront;
-    const TVCorner lb = left ? kLeftLowerBack : kRightLowerBack, ub = left ? kLeftUpperBack : kRightUpperBack;
-    quad({lf, 0.75, 1}, {uf, 0.75, 0}, {lb, 0.5, 1}, {ub, 0.5, 0});
-  }
-  for (bool top : {true, false}) {
-    const TVCorner rf = top ? kRightUpperFront : kRightLowerFront,
-                   rb = top ? kRightUpperBack : kRightLowerBack;
-    const TVCorner lf = top ? kLeftUpperFront : kLeftLowerFront, lb = top ? kLeftUpperBack : kLeftLowerBack;
-    quad({rf, 0.75, 1}, {rb, 1, 1}, {lf, 0.75, 0}, {lb, 1, 0});
+  // The dark screen is the texture's left half; the back one flat texel; the ends, top and bottom the
+  // office TV's.
+  m.quad(p(kLeftUpperFront, 0, 0), p(kRightUpperFront, 0.5, 0), p(kLeftLowerFront, 0, 1),
+         p(kRightLowerFront, 0.5, 1));
+  m.quad(p(kLeftUpperBack, 0, 0), p(kRightUpperBack, 0, 0), p(kLeftLowerBack, 0, 0),
+         p(kRightLowerBack, 0, 0));
+  for (const auto& face : kTVBodyFaces) {
+    auto at_corner = [&](int n) {
+      const TVFaceCorner& f = face[static_cast<size_t>(n)];
+      return p(f.k, f.u, f.v);
+    };
+    m.quad(at_corner(0), at_corner(1), at_corner(2), at_corner(3));
   }
   m.submit(sTitleTex_TV);
 }
