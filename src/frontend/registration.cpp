@@ -2,6 +2,7 @@
 #include "frontend/registration.h"
 
 #include "frontend/art/title_art.h"
+#include "frontend/diorama/diorama.h"
 #include "frontend/title/title_camera.h"
 #include "frontend/title/title_special_character.h"
 #include "frontend/title/title_stars.h"
@@ -16,6 +17,7 @@ void register_frontend() {
   register_title_camera();
   rt::register_type<oTitleStars>();
   rt::register_type<oTitle_SpecialCharacter>();
+  register_diorama();
 }
 
 }  // namespace game

@@ -64,27 +64,8 @@ void box_vertices(const oOffice_TV& tv, rt::Texture screen_tex, rt::Texture body
   for (TVCorner k :
        {kRightLowerBack, kRightUpperBack, kLeftLowerBack, kRightUpperBack, kLeftLowerBack, kLeftUpperBack})
     put(body, c(k), 0, 0);
-  // Two triangles over four corners with their texture places, as 0 1 2 and 1 2 3.
-  struct At {
-    TVCorner k;
-    double u, v;
-  };
-  auto quad = [&](At a, At b, At d, At e) {
-    for (const At& p : {a, b, d, b, d, e}) put(body, c(p.k), p.u, p.v);
-  };
-  // The sides take the texture's side panel (u 0.5 to 0.75), the top and bottom its last quarter.
-  for (bool left : {true, false}) {
-    const TVCorner lf = left ? kLeftLowerFront : kRightLowerFront,
-                   uf = left ? kLeftUpperFront : kRightUpperFront;
-    const TVCorner lb = left ? kLeftLowerBack : kRightLowerBack, ub = left ? kLeftUpperBack : kRightUpperBack;
-    quad({lf, 0.75, 1}, {uf, 0.75, 0}, {lb, 0.5, 1}, {ub, 0.5, 0});
-  }
-  for (bool top : {true, false}) {
-    const TVCorner rf = top ? kRightUpperFront : kRightLowerFront,
-                   rb = top ? kRightUpperBack : kRightLowerBack;
-    const TVCorner lf = top ? kLeftUpperFront : kLeftLowerFront, lb = top ? kLeftUpperBack : kLeftLowerBack;
-    quad({rf, 0.75, 1}, {rb, 1, 1}, {lf, 0.75, 0}, {lb, 1, 0});
-  }
+  for (const auto& face : kTVBodyFaces)
+    for (size_t k : {0, 1, 2, 1, 2, 3}) put(body, c(face[k].k), face[k].u, face[k].v);
   rt::vertex_end(body);
   rt::vertex_submit(body, rt::pr_trianglelist, body_tex);
   rt::vertex_delete_buffer(body);

@@ -51,6 +51,32 @@ inline constexpr std::array<TVOffset, 8> kTVCorners{{
     {-16, 5.47, -15.04},
 }};
 
+// The box's two ends, then its top and bottom: four corners each with their places on the body
+// texture (the ends take its side panel, u 0.5 to 0.75, the top and bottom its last quarter), drawn as
+// the triangles of the first three corners and of the last three.
+struct TVFaceCorner {
+  TVCorner k;
+  double u, v;
+};
+inline constexpr std::array<std::array<TVFaceCorner, 4>, 4> kTVBodyFaces{{
+    {{{kLeftLowerFront, 0.75, 1},
+      {kLeftUpperFront, 0.75, 0},
+      {kLeftLowerBack, 0.5, 1},
+      {kLeftUpperBack, 0.5, 0}}},
+    {{{kRightLowerFront, 0.75, 1},
+      {kRightUpperFront, 0.75, 0},
+      {kRightLowerBack, 0.5, 1},
+      {kRightUpperBack, 0.5, 0}}},
+    {{{kRightUpperFront, 0.75, 1},
+      {kRightUpperBack, 1, 1},
+      {kLeftUpperFront, 0.75, 0},
+      {kLeftUpperBack, 1, 0}}},
+    {{{kRightLowerFront, 0.75, 1},
+      {kRightLowerBack, 1, 1},
+      {kLeftLowerFront, 0.75, 0},
+      {kLeftLowerBack, 1, 0}}},
+}};
+
 // The text of a countdown on the screen: its seconds rounded up, as a timer ("1:36" for 95.2).
 std::string tv_countdown_text(double seconds);
 

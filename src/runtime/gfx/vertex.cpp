@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/gfx/core.h"
+#include "runtime/gfx/shader.h"
 #include "runtime/log.h"
 
 namespace rt {
@@ -142,7 +143,7 @@ void vertex_submit(int id, int kind, Texture tex) {
   if (!b) return;
   Store& s = store();
   if (s.recording) {
-    SubmitRecord r{kind, tex, {}};
+    SubmitRecord r{kind, tex, {}, shader_current()};
     r.vertices.reserve(b->v.size());
     for (const Vertex& v : b->v)
       r.vertices.push_back(BufferVertex{v.x, v.y, v.z, v.u, v.v, static_cast<int>(v.colour & 0xFFFFFF),

@@ -47,12 +47,13 @@ struct BufferVertex {
   double alpha;
 };
 
-// Test aid: while on, every vertex_submit is kept (its primitive kind, texture and vertices), with or
-// without a GPU.
+// Test aid: while on, every vertex_submit is kept (its primitive kind, texture, vertices and the shader
+// current at the submit, -1 for the default), with or without a GPU.
 struct SubmitRecord {
   int kind;
   Texture tex;
   std::vector<BufferVertex> vertices;
+  int shader = -1;
 };
 void record_submits(bool on);
 const std::vector<SubmitRecord>& recorded_submits();
