@@ -149,7 +149,8 @@ double oTextBox::current_delay() const {
 }
 
 bool oTextBox::fully_typed() const {
-  return TextDrawChar >= at_or(TextLength, TextPage, 0);
+  // By the letters drawn, so that a fractional speed that sums to just under the length still ends.
+  return std::ceil(TextDrawChar) >= at_or(TextLength, TextPage, 0);
 }
 
 // ---- the frame ----

@@ -40,6 +40,7 @@ TEST_F(Microgame, ItEasesByTheFixedFractionTakenSpeedTimes) {
   for (const Case& c : {Case{1, 0.2}, Case{1.1, 1 - std::pow(0.8, 1.1)}, Case{3, 1 - 0.512}}) {
     rt::instance_destroy_all<game::oTextBox>();
     auto* box = open_fast([](game::oTextBox& b) { b.add_page("Hello", "Grumwald"); }, c.speed);
+    h.run(1);  // onto the named page
     box->CurrentTextboxY = 361;
     box->CurrentNameboxY = 640;
     box->OptionArrowOffset = 1;  // the hand heads for choice 0
@@ -81,17 +82,16 @@ TEST_F(Microgame, ADelayHasRunOutOnceItIsAtOrBelowZero) {
         b.add_page("Next", "");
       },
       1.1);
-  h.run(1);
+  h.run(1);  // the page starts and its countdown takes its first step
   ASSERT_EQ(box->TextPage, 1);
-  h.run(54);
-  EXPECT_GT(box->current_delay(), 0);
+  h.run(53);
+  EXPECT_NEAR(box->current_delay(), 0.6, 1e-9) << "54 steps of 1.1";
   confirm();
-  EXPECT_EQ(box->TextPage, 1) << "the delay still runs after 54 frames";
-  h.run(1);
+  EXPECT_EQ(box->TextPage, 1) << "the delay still ran as the frame began";
   EXPECT_LT(box->current_delay(), 0) << "fractional steps pass 0 rather than land on it";
   box->TextDrawChar = 4;
   confirm();
-  EXPECT_EQ(box->TextPage, 2) << "advanced after 55 frames";
+  EXPECT_EQ(box->TextPage, 2) << "advanced once 55 steps have run";
 }
 
 TEST_F(Microgame, APageStartRunsItsActionButNoScriptCommand) {

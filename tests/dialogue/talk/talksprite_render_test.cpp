@@ -60,10 +60,10 @@ TEST_F(RenderedTalksprites, AnActorWithoutArtStillDrawsTheBandThatSinksAsItLeave
   testkit::Screen s = testkit::grab("talksprite_band.png");
   EXPECT_TRUE(white(s.colour(320, 200))) << "no art above the band";
   EXPECT_EQ(s.count(0, 234, 640, 360, black), 640 * 126) << "the band from 232 down, full width";
-  t->x = 480;  // half way out: the band starts 129 / 2 lower
+  t->x = 480;  // the frame moves it to 464: the band starts 129 x 144 / 320 lower, at 290
   h->run(1);
   testkit::Screen away = testkit::grab("talksprite_band_sinking.png");
-  EXPECT_TRUE(white(away.colour(320, 290)));
+  EXPECT_TRUE(white(away.colour(320, 285)));
   EXPECT_TRUE(black(away.colour(320, 300)));
 }
 
