@@ -4,6 +4,8 @@
 #include "dialogue/addons/guard_properties.h"
 #include "dialogue/addons/import_media.h"
 #include "dialogue/box/text_box.h"
+#include "dialogue/box/text_box_grumwald.h"
+#include "dialogue/talk/talksprite.h"
 #include "dialogue/tips.h"
 
 namespace game {
@@ -13,6 +15,8 @@ void register_dialogue() {
   load_guard_properties();
   register_guard_media();
   register_text_box();
+  register_text_box_grumwald();
+  register_talksprites();
 }
 
 }  // namespace game

@@ -76,8 +76,9 @@ void play(int sound) {
   if (sound >= 0) rt::audio_play_sound(sound, 5, false);
 }
 
-// The colours the box's four base colours become: the location camera's palette, else the plain one.
-PaletteRow target_palette() {
+}  // namespace
+
+PaletteRow text_box_palette() {
   const auto& camera = links::oCamera3DMaze;
   rt::Instance* cam = camera.first();
   if (!cam) return kPlainPalette;
@@ -94,6 +95,8 @@ PaletteRow target_palette() {
   }
   return out;
 }
+
+namespace {
 
 template <class T>
 T at_or(const std::vector<T>& v, int i, const T& fallback) {
@@ -123,7 +126,7 @@ bool oTextBox::draws_on_ui() const {
 
 void oTextBox::on_draw() {
   if (draws_on_ui()) return;
-  palette_ = target_palette();
+  palette_ = text_box_palette();
   set_recolour(palette_);
   draw_everything();
   rt::shader_reset();
@@ -133,7 +136,7 @@ void oTextBox::on_draw() {
 void oTextBox::on_post_draw() {
   if (draws_on_ui()) {
     set_target_to_ui();
-    palette_ = target_palette();
+    palette_ = text_box_palette();
     set_recolour(palette_);
     draw_everything();
     rt::surface_reset_target();
@@ -146,7 +149,8 @@ double oTextBox::current_delay() const {
 }
 
 bool oTextBox::fully_typed() const {
-  return TextDrawChar >= at_or(TextLength, TextPage, 0);
+  // By the letters drawn, so that a fractional speed that sums to just under the length still ends.
+  return std::ceil(TextDrawChar) >= at_or(TextLength, TextPage, 0);
 }
 
 // ---- the frame ----
@@ -177,11 +181,11 @@ void oTextBox::draw_everything() {
   update_choices();
   draw_box();
 
-  CurrentTextboxY += (box_target - CurrentTextboxY) / 5;
-  CurrentNameboxY += (name_target - CurrentNameboxY) / 5;
-  OptionOffset += (option_target_ - OptionOffset) / 5;
-  OptionArrowOffset += (TextOptionPosition - OptionArrowOffset) / 2;
-  TransitionAmount += ((Transitioning ? 1.0 : 0.0) - TransitionAmount) / 5;
+  CurrentTextboxY += eased(box_target - CurrentTextboxY, 0.2);
+  CurrentNameboxY += eased(name_target - CurrentNameboxY, 0.2);
+  OptionOffset += eased(option_target_ - OptionOffset, 0.2);
+  OptionArrowOffset += eased(TextOptionPosition - OptionArrowOffset, 0.5);
+  TransitionAmount += eased((Transitioning ? 1.0 : 0.0) - TransitionAmount, 0.2);
 
   Frame += TextSpeed;
   if (TextPage >= 0 && TextPage < static_cast<int>(Delay.size()) && Delay[static_cast<size_t>(TextPage)] > 0)
@@ -340,11 +344,15 @@ void oTextBox::start_page() {
   lay_out_pages();
   ++TextPage;
   TextDrawChar = 0;
+  run_page_start();
+  Frame = 0;
+}
+
+void oTextBox::run_page_start() {
   const PageAction action = at_or(Function, TextPage, PageAction());
   if (action) action(*this);
   const std::optional<PageCommand> command = at_or(CGPFunction, TextPage, std::optional<PageCommand>());
   if (command && command->runner) command->runner(*this, command->argument);
-  Frame = 0;
 }
 
 // ---- choices ----
@@ -442,7 +450,7 @@ void oTextBox::draw_box() {
     }
   }
   // 7. The darkening cover.
-  if (TextboxDarken > 0) {
+  if (darkens() && TextboxDarken > 0) {
     rt::draw_set_colour(rt::c_black);
     rt::draw_set_alpha(TextboxDarken);
     rt::draw_rectangle(0, 0, kUiWidth, kUiHeight, false);

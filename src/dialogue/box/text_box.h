@@ -48,6 +48,8 @@ struct TalkSound {
 };
 // The current guard's talk sound.
 TalkSound import_talk_sound();
+// The colours the box's four base colours become: the location camera's palette, else the plain one.
+std::array<int, 4> text_box_palette();
 
 class oTextBox : public rt::Instance {
   NG_OBJECT(oTextBox, rt::Instance)
@@ -157,6 +159,15 @@ class oTextBox : public rt::Instance {
   bool on_last_page() const { return TextPage >= TextPageNumber - 1; }
   // True when the current page shows all its letters.
   bool fully_typed() const;
+
+ protected:
+  // The part of the remaining distance an easing of fraction f covers this frame (divided, so that the
+  // fixed fractions 0.2 and 0.5 move by exactly a fifth and a half).
+  virtual double eased(double distance, double f) const { return distance / (1 / f); }
+  // What a page runs as it starts: its action, then its dialogue-script command.
+  virtual void run_page_start();
+  // True when the darkening cover is drawn over the box.
+  virtual bool darkens() const { return true; }
 
  private:
   void lay_out_pages();
