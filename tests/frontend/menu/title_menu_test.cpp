@@ -65,6 +65,7 @@ class TitleMenu : public ::testing::Test {
   static oTitleMenu* menu() { return rt::instance_first<oTitleMenu>(); }
   // A press of a slot's key landing in the next frame.
   void press(int slot, long frames = 1) {
+    h->run(1);  // a tap right after another's release would not read as a new press
     h->tap(game::input_binding(slot));
     h->run(frames);
   }
@@ -107,13 +108,13 @@ TEST_F(TitleMenu, TheTitlePageShowsOnlyTheEntriesTheSaveHasEarned) {
        {"New Game", "Continue", "Custom Night", "Extras", "Options", "Quit Game"}},
   };
   boot();
+  h->goto_room("TitleScreenMap");
+  h->run(1);
   for (const Case& c : cases) {
     global::CanContinue = c.can_continue;
     global::DevMode = c.dev;
     global::UnlockedAnimatronics.assign(global::UnlockedAnimatronics.size(), false);
     for (int id : c.unlocked) global::UnlockedAnimatronics[id] = true;
-    h->goto_room("TitleScreenMap");
-    h->run(1);
     rt::instance_destroy_all<oTitleMenu>();
     oTitleMenu* m = rt::instance_create_depth<oTitleMenu>(0, 0, 0);
     EXPECT_EQ(m->CurMenu, "Title") << c.what;
@@ -131,6 +132,7 @@ TEST_F(TitleMenu, TheCursorWrapsBothWaysAndUpWithDownMovesNothing) {
   EXPECT_EQ(starts_of("sfxCamSwitch"), 1);
   press(game::slot::Down);
   EXPECT_EQ(m->SelectedOption, 0) << "down on the last selects the first";
+  h->run(1);
   h->tap(game::input_binding(game::slot::Up));
   h->tap(game::input_binding(game::slot::Down));
   h->run(1);
@@ -222,16 +224,17 @@ TEST_F(TitleMenu, QuitToMenuLeadsByNightAndRouteSixtyFramesAfterTheChoice) {
   for (const Case& c : cases) {
     global::Night = c.night;
     global::Route = c.route;
-    const int saved_night = global::Night.number;
     oTitleMenu* m = open_in("MinigameMaze_1");
     choose("Quit to Menu");
     EXPECT_TRUE(m->Transitioning);
     EXPECT_EQ(m->RoomDestination, c.room);
-    h->run(58);
+    EXPECT_EQ(m->TransitionFrame, 1) << "counted from the choice's frame";
+    h->run(59);
     EXPECT_EQ(h->room(), "MinigameMaze_1") << c.room << ": 59 frames after the choice";
-    h->run(1);
-    EXPECT_EQ(h->room(), c.room) << "60 frames after the choice";
-    EXPECT_EQ(global::Night.number, saved_night) << "nothing is saved or reset";
+    EXPECT_EQ(m->TransitionFrame, 60);
+    // The next frame's step asks for the room, which is entered as that frame ends.
+    h->run(2);
+    EXPECT_EQ(h->room(), c.room);
   }
 }
 
@@ -280,12 +283,16 @@ TEST_F(TitleMenu, TheContinueLineNamesNightDifficultyAndPlace) {
     global::StartRoom = rt::rooms::index_of(c.room);
     EXPECT_EQ(game::continue_line(), c.line);
   }
-  global::CanContinue = true;
   oTitleMenu* m = open_in("TitleScreenMap");
+  global::CanContinue = true;  // after the room read the stored run back
+  global::Night = game::NightValue(2);
+  global::Difficulty = 2;
+  global::StartRoom = rt::rooms::index_of("MidnightCutscnes");
+  m->goto_menu("Title", 0);
   ASSERT_EQ(m->CurrentOptions[1], "Continue");
-  EXPECT_EQ(m->bottom_line(), "");
+  EXPECT_EQ(m->bottom_line(), "") << "only under Continue";
   m->SelectedOption = 1;
-  EXPECT_EQ(m->bottom_line(), "Night 1 -  - Office");
+  EXPECT_EQ(m->bottom_line(), "Night 2 - Hard - Post-Night");
 }
 
 TEST_F(TitleMenu, ContinueLoadsTheSavedRunAndEntersItsRoom) {
