@@ -1,12 +1,13 @@
 // Every content table and object type of the menus, one line each.
 #include "frontend/registration.h"
 
+#include "frontend/art/menu_art.h"
 #include "frontend/art/title_art.h"
 #include "frontend/diorama/diorama.h"
+#include "frontend/menu/title_menu.h"
 #include "frontend/title/title_camera.h"
 #include "frontend/title/title_special_character.h"
 #include "frontend/title/title_stars.h"
-#include "frontend/title_menu.h"
 #include "runtime/instance.h"
 
 namespace game {
@@ -14,6 +15,7 @@ namespace game {
 void register_frontend() {
   register_title_menu();
   register_title_art();
+  register_menu_art();
   register_title_camera();
   rt::register_type<oTitleStars>();
   rt::register_type<oTitle_SpecialCharacter>();

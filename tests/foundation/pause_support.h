@@ -13,7 +13,7 @@
 #include "foundation/pause.h"
 #include "foundation/save_data.h"
 #include "foundation/touch_buttons.h"
-#include "frontend/title_menu.h"
+#include "frontend/menu/title_menu.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
