@@ -82,18 +82,20 @@ TEST_F(Pages, AnExternalPauseHoldsEveryPageButTypingGoesOn) {
 }
 
 TEST_F(Pages, TheLastPageLastsSixteenFramesOrEndsOnConfirm) {
+  // Asked by id: a box that is gone has been freed.
   auto* waiting = open([](game::oTextBox& b) { b.add_page("x", ""); });
+  const rt::InstanceId waiting_id = waiting->id();
   h.run(3);
   confirm();
   ASSERT_TRUE(waiting->on_last_page());
   for (int k = 1; k < 16; ++k) {
     h.run(1);
-    ASSERT_TRUE(rt::instance_exists(waiting)) << k;
+    ASSERT_TRUE(rt::instance_exists(waiting_id)) << k;
   }
   h.run(1);
-  EXPECT_FALSE(rt::instance_exists(waiting)) << "gone in the 16th frame";
+  EXPECT_FALSE(rt::instance_exists(waiting_id)) << "gone in the 16th frame";
 
-  auto* confirmed = open([](game::oTextBox& b) { b.add_page("x", ""); });
+  const rt::InstanceId confirmed = open([](game::oTextBox& b) { b.add_page("x", ""); })->id();
   h.run(3);
   confirm();
   confirm();
@@ -102,12 +104,13 @@ TEST_F(Pages, TheLastPageLastsSixteenFramesOrEndsOnConfirm) {
 
 TEST_F(Pages, AKeyWithoutASceneIsGoneWithinSeventeenFrames) {
   auto* box = open("No such scene");
+  const rt::InstanceId id = box->id();
   EXPECT_EQ(box->TextPageNumber, 2);
   h.run(16);
-  EXPECT_TRUE(rt::instance_exists(box));
+  ASSERT_TRUE(rt::instance_exists(id));
   EXPECT_EQ(box->TextDrawChar, 0) << "no text";
   h.run(1);
-  EXPECT_FALSE(rt::instance_exists(box));
+  EXPECT_FALSE(rt::instance_exists(id));
 }
 
 TEST_F(Pages, TheLastPageReleasesTheLocationCamera) {
