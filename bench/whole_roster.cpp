@@ -2,13 +2,15 @@
 // immunity cheat turning every attack into a reset and the freeze-temperature cheat keeping the heat
 // off, so that the night reaches 6 AM. Its label names what is held at the last frame before 6 AM in
 // greater number than after the first minute: instances (Pippit's pop-ups apart, which pile up by
-// design), playing sounds, emitters, surfaces.
+// design, and the effect-sound holders, which end themselves), playing sounds, emitters (those of the
+// effect-sound holders apart), surfaces.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
 
 #include "foundation/save_data.h"
+#include "foundation/sound_helpers.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"
@@ -25,6 +27,9 @@ constexpr int kHandleProbe = 1 << 20;
 
 struct Held {
   int instances = 0, sounds = 0, emitters = 0, surfaces = 0;
+  // Emitters of effect-sound holders: each lives while its sound plays and five seconds of echo after,
+  // so their number follows the effects of the last seconds, not the length of the night.
+  int effect_emitters = 0;
   std::string worse_than(const Held& o) const {
     std::string out;
     auto check = [&](const char* what, int now, int then) {
@@ -33,7 +38,7 @@ struct Held {
     };
     check("instances", instances, o.instances);
     check("playing sounds", sounds, o.sounds);
-    check("emitters", emitters, o.emitters);
+    check("emitters not held by effect sounds", emitters - effect_emitters, o.emitters - o.effect_emitters);
     check("surfaces", surfaces, o.surfaces);
     return out;
   }
@@ -42,8 +47,10 @@ struct Held {
 Held held_now() {
   Held h;
   for (rt::Instance* i : rt::World::get().all_instances())
-    if (i->object_name() != "oPippitPopup") ++h.instances;
+    if (i->object_name() != "oPippitPopup" && !dynamic_cast<game::oSoundPlayer*>(i)) ++h.instances;
   h.sounds = rt::audio::playing_count();
+  for (rt::Instance* i : rt::World::get().all_instances())
+    if (auto* p = dynamic_cast<game::oSoundPlayer*>(i); p && p->emitter >= 0) ++h.effect_emitters;
   for (int id = 0; id < kHandleProbe; ++id) {
     h.emitters += rt::audio_emitter_exists(id);
     h.surfaces += rt::surface_exists(id);
@@ -82,6 +89,8 @@ void BM_WholeRosterNightAtLevelTwenty(benchmark::State& state) {
     state.counters["sounds_1min"] = after_a_minute.sounds;
     state.counters["emitters"] = at_the_end.emitters;
     state.counters["emitters_1min"] = after_a_minute.emitters;
+    state.counters["effect_emitters"] = at_the_end.effect_emitters;
+    state.counters["effect_emitters_1min"] = after_a_minute.effect_emitters;
     state.counters["surfaces"] = at_the_end.surfaces;
     state.counters["surfaces_1min"] = after_a_minute.surfaces;
     h.reset();
