@@ -174,6 +174,17 @@ std::vector<double> Row::numbers(const char* name) {
   return v ? v->get<std::vector<double>>() : std::vector<double>{};
 }
 
+std::pair<double, double> Row::pair(const char* name, std::pair<double, double> fallback) {
+  const json* v = list_of(
+      name, [](const json& j) { return j.is_number(); }, "two numbers [x, y]");
+  if (!v) return fallback;
+  if (v->size() != 2) {
+    problem(name, "expected two numbers [x, y], got " + v->dump());
+    return fallback;
+  }
+  return {(*v)[0].get<double>(), (*v)[1].get<double>()};
+}
+
 std::vector<std::string> Row::texts(const char* name) {
   const json* v = list_of(
       name, [](const json& j) { return j.is_string(); }, "a list of texts");

@@ -57,6 +57,8 @@ class Row {
   int colour(const char* field, int fallback = 0);
   // A list of numbers.
   std::vector<double> numbers(const char* field);
+  // Two numbers written [x, y]; the fallback when they are not.
+  std::pair<double, double> pair(const char* field, std::pair<double, double> fallback = {0, 0});
   // A list of texts.
   std::vector<std::string> texts(const char* field);
   // A list of IDs, each from 0 to count - 1.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/tables.h"
@@ -188,6 +189,25 @@ TEST(Tables, KeysOfAPlainTableAreUniqueAndTheOtherReadsCheckTheirTypes) {
   EXPECT_EQ(rows.at(1), -60);
   EXPECT_EQ(weights[0], (std::vector<double>{1, 2.5}));
   EXPECT_EQ(rows.index_of("a"), 0) << "a key that comes twice keeps its first row";
+}
+
+TEST(Tables, APairIsTwoNumbersElseTheFallbackWithOneProblem) {
+  File file("pairs.json", R"({"rows": [
+    {"key": "a", "at": [3, -4.5]},
+    {"key": "b", "at": [3]},
+    {"key": "c", "at": [1, 2, 3]},
+    {"key": "d", "at": "3, 4"},
+    {"key": "e"}]})");
+  Registry<std::pair<double, double>> rows;
+  auto problems = rows.fill(file, [](Row& row) { return row.pair("at", {7, 8}); });
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          R"(pairs.json: row 1 (b): "at": expected two numbers [x, y], got [3])",
+                          R"(pairs.json: row 2 (c): "at": expected two numbers [x, y], got [1,2,3])",
+                          R"(pairs.json: row 3 (d): "at": expected two numbers [x, y], got "3, 4")",
+                          R"(pairs.json: row 4 (e): "at": missing)",
+                      }));
+  EXPECT_EQ(rows.at(0), std::make_pair(3.0, -4.5));
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(rows.at(i), std::make_pair(7.0, 8.0)) << "row " << i;
 }
 
 TEST(Tables, AFixtureLeavesTheShippedTablesErrorsAlone) {

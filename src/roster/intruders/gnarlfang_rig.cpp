@@ -11,15 +11,10 @@ namespace {
 constexpr const char* kRigPath = "src/roster/intruders/data/gnarlfang_rig.json";
 constexpr const char* kDiscPath = "src/roster/intruders/data/gnarlfang_disc.json";
 
-// A number pair of a row; the fallback (with the problem recorded) when it is not two numbers.
+// An optional number pair of a row: the fallback when it is missing, and also, with the problem
+// recorded, when it is not two numbers.
 std::pair<double, double> pair_of(tables::Row& row, const char* field, std::pair<double, double> fallback) {
-  if (!row.has(field)) return fallback;
-  std::vector<double> v = row.numbers(field);
-  if (v.size() != 2) {
-    row.problem(field, "two numbers");
-    return fallback;
-  }
-  return {v[0], v[1]};
+  return row.has(field) ? row.pair(field, fallback) : fallback;
 }
 
 // The two ends of a value linear in the pose parameter, from `field` and `field_reached` (the same value

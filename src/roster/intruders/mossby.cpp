@@ -3,6 +3,7 @@
 #include "roster/intruders/mossby.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "foundation/block_script.h"
 #include "foundation/sound_helpers.h"
@@ -44,13 +45,7 @@ const tables::Registry<MossbyPart>& parts() {
       tables::load_keyed<MossbyPart>(kPartsPath, [](tables::Row& row) {
         MossbyPart p;
         p.sprite = row.text("sprite");
-        std::vector<double> offset = row.numbers("offset");
-        if (offset.size() != 2) {
-          row.problem("offset", "two numbers x, y");
-        } else {
-          p.dx = offset[0];
-          p.dy = offset[1];
-        }
+        std::tie(p.dx, p.dy) = row.pair("offset", {p.dx, p.dy});
         p.xscale = row.number("xscale", 1);
         p.ear_turn = row.number("ear_turn");
         p.depth = row.number("depth");

@@ -1,6 +1,8 @@
 // The office parts, the lowering roll and the rigs shared by the suit-spot visitors and the mask threats.
 #include "roster/suitspot/suit_spot.h"
 
+#include <tuple>
+
 #include "foundation/block_script.h"
 #include "foundation/tables.h"
 #include "office/night/night_state.h"
@@ -17,13 +19,7 @@ tables::Registry<RigPart>& rigs() {
     RigPart p;
     p.sprite = row.text("sprite");
     p.parent = row.text("parent");
-    std::vector<double> offset = row.numbers("offset");
-    if (offset.size() != 2) {
-      row.problem("offset", "two numbers x, y");
-    } else {
-      p.dx = offset[0];
-      p.dy = offset[1];
-    }
+    std::tie(p.dx, p.dy) = row.pair("offset", {p.dx, p.dy});
     p.depth = row.number("depth");
     return p;
   });
