@@ -94,6 +94,39 @@ TEST_F(AudioFiles, RealFileReplacesThePlaceholder) {
   EXPECT_NEAR(tone_level(buf, 0, 500, frames_of(0.02), frames_of(0.3)), 0.5, 0.05);
 }
 
+TEST_F(AudioFiles, DecodedFilesStayWithinTheCacheAndComeBackTheSame) {
+  std::filesystem::create_directories(dir_ + "/audio");
+  for (const char* name : {"sndTestBlip", "sndTestVoice", "sndTestScream", "sndTestNoise"})
+    std::filesystem::copy_file(kTone, dir_ + "/audio/" + name + ".ogg");
+  files::set_asset_dir(dir_);
+  audio::reset();
+  constexpr size_t kDecoded = 105844;  // 0.6 s of 16-bit stereo at 44.1 kHz, and one closing frame
+  audio::set_cache_limit(250 * 1024);
+  auto play_once = [&](const char* name) {
+    SoundId h = audio_play_sound(sound(name), 10, false);
+    auto buf = audio::render_offline(frames_of(0.2));
+    audio_stop_sound(h);
+    return buf;
+  };
+  auto first = play_once("sndTestBlip");
+  EXPECT_EQ(audio::cache_bytes(), kDecoded);
+  for (const char* name : {"sndTestVoice", "sndTestScream", "sndTestNoise"}) {
+    play_once(name);
+    EXPECT_LE(audio::cache_bytes(), 250u * 1024) << name;
+  }
+  auto again = play_once("sndTestBlip");  // let go by now, and read again
+  EXPECT_EQ(first, again);
+  EXPECT_NEAR(tone_level(again, 0, 500, frames_of(0.02), frames_of(0.2)), 0.5, 0.05);
+  // A sound that is playing is never let go, though it was played longest ago.
+  SoundId voice = audio_play_sound(sound("sndTestVoice"), 10, false);
+  play_once("sndTestScream");
+  play_once("sndTestNoise");
+  play_once("sndTestBlip");
+  EXPECT_TRUE(audio_is_playing(voice));
+  EXPECT_GE(audio::cache_bytes(), 2 * kDecoded);
+  EXPECT_LE(audio::cache_bytes(), 250u * 1024);
+}
+
 TEST_F(AudioFiles, BrokenFilesGiveAMessageAndSilence) {
   std::string good = read_all(kTone);
   ASSERT_GT(good.size(), 3000u);

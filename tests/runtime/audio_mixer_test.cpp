@@ -317,28 +317,20 @@ TEST_F(AudioTest, PlaceholdersSoundForTheirLengthAndSilenceIsSilent) {
 
 namespace {
 
-TEST_F(AudioTest, DecodedSoundsStayWithinTheCacheAndComeBackTheSame) {
-  audio::set_cache_limit(200 * 1024);
-  auto play_once = [&](const char* name) {
-    SoundId h = audio_play_sound(sound(name), 10, false);
-    auto buf = audio::render_offline(frames_of(0.2));
+TEST_F(AudioTest, PlaceholdersAreMadeAsTheyPlayAndHoldNoMemory) {
+  // Made window by window on the device's side: the same samples at every play, nothing kept decoded.
+  auto from_start = [&] {
+    SoundId h = audio_play_sound(sound("sndTestVoice"), 10, false);
+    auto buf = audio::render_offline(frames_of(0.4));
     audio_stop_sound(h);
     return buf;
   };
-  auto first = play_once("sndTestBlip");                                        // 48 KB at 24 kHz, 16 bits
-  for (const char* name : {"sndTestVoice", "sndTestScream", "sndTestNoise"}) {  // 144, 72, 48 KB
-    play_once(name);
-    EXPECT_LE(audio::cache_bytes(), 200u * 1024) << name;
-  }
-  auto again = play_once("sndTestBlip");  // let go by now, and made again
-  EXPECT_EQ(first, again);
-  // A sound that is playing is never let go, though it was played longest ago.
-  SoundId voice = audio_play_sound(sound("sndTestVoice"), 10, false);
-  play_once("sndTestScream");
-  play_once("sndTestNoise");
-  EXPECT_TRUE(audio_is_playing(voice));
-  EXPECT_GE(audio::cache_bytes(), 144u * 1024);
-  EXPECT_LE(audio::cache_bytes(), 200u * 1024);
+  auto whole = from_start();
+  audio::render_offline(frames_of(0.05));
+  auto again = from_start();
+  EXPECT_EQ(whole, again);
+  EXPECT_GT(rms(whole, 0), 0.01);
+  EXPECT_EQ(audio::cache_bytes(), 0u);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace rt::audio {
 
 namespace {
 
-// Sounds up to this long are kept decoded in memory; longer ones are decoded or made as they play.
+// Files up to this long are kept decoded in memory; longer ones are decoded as they play.
 constexpr double kCacheSeconds = 12.0;
 constexpr size_t kMaxFileBytes = 48u << 20;
 
@@ -190,30 +190,18 @@ void resolve_asset(Mixer& m, int index) {
       load_ogg(work, path, false);
     } else if (work.synth.kind == SynthKind::Silent) {
       set_source_silent(work);
-    } else if (work.streamed || work.length > kCacheSeconds) {
+    } else {
+      // A placeholder is made as it plays, on the device's thread, a window at a time: nothing to make
+      // on the game's thread when it first plays (a long babble line took a frame's worth), nothing held
+      // in memory, and nothing at all without a device.
       work.source = SourceKind::Synth;
       work.rate = kSynthRate;
       work.channels = 1;
-    } else {
-      work.source = SourceKind::Pcm;
     }
   }
   if (work.source == SourceKind::Pcm && !work.pcm) {
-    // A sound kept in memory, made now (or again, after the cache let it go).
-    std::string path = files::asset_dir() + "/audio/" + work.name + ".ogg";
-    if (files::file_exists(path)) {
-      load_ogg(work, path, false);
-    } else {
-      auto pcm = std::make_shared<Pcm>();
-      pcm->rate = kSynthRate;
-      pcm->channels = 1;
-      pcm->frames = static_cast<int64_t>(std::ceil(work.length * kSynthRate));
-      pcm->data.assign(static_cast<size_t>(pcm->frames) + 1, 0);
-      synth_render(work.synth, 0, static_cast<int>(pcm->frames), pcm->data.data());
-      work.rate = kSynthRate;
-      work.channels = 1;
-      work.pcm = std::move(pcm);
-    }
+    // A decoded file, read again after the cache let it go.
+    load_ogg(work, files::asset_dir() + "/audio/" + work.name + ".ogg", false);
   }
   std::lock_guard lk(m.mu);
   SoundAsset* a = asset_at(m, index);
