@@ -69,6 +69,30 @@ TEST_F(SubtitleTable, HoldsSixHundredFiftySevenClipsInFiveHundredNinetyNineTrack
   EXPECT_EQ(pieces, 1298);
 }
 
+TEST_F(SubtitleTable, EachSpeakerFamilyHasItsClipsAndItsLongerTracks) {
+  struct Family {
+    const char* prefix;
+    int clips, multi;
+  };
+  const Family families[] = {{"voc_Tobbin_", 12, 2},      {"voc_WitheredZibbet_", 10, 3},
+                             {"voc_MrGorrum_", 7, 5},     {"voc_Brevin_", 16, 12},
+                             {"voc_Salvage_", 52, 22},    {"voc_Quillon_", 80, 47},
+                             {"voc_NightmareBB_", 21, 7}, {"vocZeduzAdi", 6, 6}};
+  for (const Family& f : families) {
+    int clips = 0, multi = 0;
+    for (const std::string& clip : game::subtitled_clips()) {
+      if (clip.rfind(f.prefix, 0) != 0) continue;
+      ++clips;
+      multi += game::subtitle_row(clip)->texts.size() > 1;
+    }
+    EXPECT_EQ(clips, f.clips) << f.prefix;
+    EXPECT_EQ(multi, f.multi) << f.prefix;
+  }
+  // The longest: the four monologues and the first night's message.
+  EXPECT_EQ(of("voc_MrGorrum_Ramble_Snaplin").texts.size(), 63u);
+  EXPECT_EQ(of("vocZeduzAdi1").texts.size(), 44u);
+}
+
 TEST_F(SubtitleTable, TheElevenSharedGroupsAndOnlyThemShareATrack) {
   const std::vector<std::vector<std::string>> groups = {
       {"voc_Tobbin_Laugh1",
