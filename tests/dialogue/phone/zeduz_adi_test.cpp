@@ -121,6 +121,28 @@ TEST_F(PhoneCall, AClickOnTheRisingButtonMutesAndOneAboveItDoesNothing) {
   EXPECT_TRUE(nlohmann::json::parse(h.dump({"oZeduzAdi.TonightsCall"}))["oZeduzAdi.TonightsCall"].is_null());
 }
 
+TEST_F(PhoneCall, AClickOnTheVisiblePartOfTheSlidingPanelAlreadyMutes) {
+  enter("3");
+  run_to(69);
+  ASSERT_GT(caller()->PhoneButtonY, 340) << "still sliding up";
+  h.click(359, 355);
+  h.run(1);
+  EXPECT_EQ(caller()->PhoneActive, 0);
+  EXPECT_TRUE(global::CallMuted);
+  EXPECT_TRUE(starts_of("sfxPhonePickup", 700).empty());
+  EXPECT_TRUE(starts_of("vocZeduzAdi3", 700).empty());
+}
+
+TEST_F(PhoneCall, APowerOutDoesNotStopTheCall) {
+  enter("2");
+  run_to(620);
+  const rt::SoundId message = caller()->TonightsCallPlaying;
+  game::powerdown();
+  h.run(30);
+  EXPECT_TRUE(rt::audio_is_playing(message));
+  EXPECT_EQ(caller()->PhoneActive, 2);
+}
+
 TEST_F(PhoneCall, AHeardCallEndsWithTheHangUpEvenWithSubtitlesOff) {
   for (bool shown : {true, false}) {
     SCOPED_TRACE(shown);
