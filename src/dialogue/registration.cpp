@@ -5,6 +5,10 @@
 #include "dialogue/addons/import_media.h"
 #include "dialogue/box/text_box.h"
 #include "dialogue/box/text_box_grumwald.h"
+#include "dialogue/phone/boss_callers.h"
+#include "dialogue/phone/zeduz_adi.h"
+#include "dialogue/subtitles/subtitle_display.h"
+#include "dialogue/subtitles/subtitle_table.h"
 #include "dialogue/talk/talksprite.h"
 #include "dialogue/tips.h"
 
@@ -17,6 +21,10 @@ void register_dialogue() {
   register_text_box();
   register_text_box_grumwald();
   register_talksprites();
+  load_subtitles();
+  register_subtitle_display();
+  register_zeduz_adi();
+  register_boss_callers();
 }
 
 }  // namespace game

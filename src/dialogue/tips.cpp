@@ -1,4 +1,4 @@
-// Death-screen tips (read from their data file), death quips and subtitle tracks.
+// Death-screen tips (read from their data file) and death quips.
 #include "dialogue/tips.h"
 
 #include <algorithm>
@@ -90,10 +90,6 @@ std::vector<int> deathquips_of(int /*id*/) {
 int get_deathquip(int id, int index) {
   std::vector<int> quips = deathquips_of(id);
   return quips[static_cast<size_t>(position_in(id, index, static_cast<int>(quips.size())))];
-}
-
-SubtitleTrack subtitle(int /*sound*/) {
-  return SubtitleTrack{{"Voice clip not found."}, {0}};
 }
 
 }  // namespace game

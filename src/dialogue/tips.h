@@ -1,6 +1,6 @@
-// What the death screen asks of the dialogue unit: a tip about the killer, the killer's death quip and
-// the subtitle track of a voice clip. The tables hold what the game has so far: the general tips in
-// every slot, no quips and no subtitle rows. An ID's row in the tips file replaces the general tips for it.
+// What the death screen asks of the dialogue unit: a tip about the killer and the killer's death quip.
+// The tables hold what the game has so far: the general tips in every slot and no quips. An ID's row in
+// the tips file replaces the general tips for it.
 #pragma once
 
 #include <string>
@@ -23,13 +23,5 @@ std::string get_tips(int id, int index = -1);
 std::vector<int> deathquips_of(int id);
 // One death quip of an ID, picked like a tip.
 int get_deathquip(int id, int index = -1);
-
-// The subtitle track of a voice clip: its pieces and the second each starts at (the first at 0).
-struct SubtitleTrack {
-  std::vector<std::string> texts;
-  std::vector<double> starts;
-};
-// A clip without a row gives the single piece "Voice clip not found." at 0.
-SubtitleTrack subtitle(int sound);
 
 }  // namespace game

@@ -38,6 +38,11 @@ const std::string& glyph_order_w() {
   return order;
 }
 
+const std::string& glyph_order_w97() {
+  static const std::string order = glyph_order_w() + "\u00F1";
+  return order;
+}
+
 const std::string& glyph_order_h() {
   static const std::string order =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZ():;[]abcdefghijklmnopqrstuvwxyz'?!.,-0123456789/'\":~ ";
@@ -57,8 +62,8 @@ void font_generator_init() {
   for (int* font :
        {&global::FontW97Black, &global::FontW97White, &global::FontHanddrawn, &global::FontGameboy})
     if (*font != rt::kBuiltinFont && rt::font_exists(*font)) rt::font_delete(*font);
-  global::FontW97Black = rt::font_add_sprite_ext(sFont, glyph_order_w(), true, 1);
-  global::FontW97White = rt::font_add_sprite_ext(sFontColor, glyph_order_w(), true, 1);
+  global::FontW97Black = rt::font_add_sprite_ext(sFont, glyph_order_w97(), true, 1);
+  global::FontW97White = rt::font_add_sprite_ext(sFontColor, glyph_order_w97(), true, 1);
   global::FontHanddrawn = rt::font_add_sprite_ext(sFontHanddrawn, glyph_order_w(), true, 1);
   global::FontGameboy = rt::font_add_sprite_ext(sFontGameboy, glyph_order_h(), false, 1);
   rt::draw_set_font(global::FontW97Black);

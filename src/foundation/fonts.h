@@ -8,6 +8,8 @@ namespace game {
 
 // Order W (109 glyphs): "!" to "~" in code order, the space, then ¡ ¿ á é í ó ú ™ ∎ Ͼ Ⅰ Ⅱ Ⅲ Ⅳ.
 const std::string& glyph_order_w();
+// The interface faces' order (110 glyphs): order W, then ñ for the Spanish lines of the subtitles.
+const std::string& glyph_order_w97();
 // Order H (80 glyphs): A-Z ( ) : ; [ ] a-z ' ? ! . , - 0-9 / ' " : ~ and the space. The apostrophe
 // and the colon stand twice; both frames of each draw the same glyph.
 const std::string& glyph_order_h();

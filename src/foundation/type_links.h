@@ -156,13 +156,6 @@ struct GrumwaldPowerOutLink : TypeLink {
 };
 inline const GrumwaldPowerOutLink oGrumwaldAttack_PowerOut{"oGrumwaldAttack_PowerOut"};
 
-// The phone caller of the night.
-struct ZeduzAdiLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink TonightsCall = field("TonightsCall");
-};
-inline const ZeduzAdiLink oZeduzAdi{"oZeduzAdi"};
-
 // The salvage locations' camera (their listener and the garlands' viewer), whose palette a pause keeps
 // and the dialogue box draws in, and whose look-at lock the box releases; and their wipe transition,
 // during which nothing pauses.

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "dialogue/subtitles/subtitle_table.h"
 #include "dialogue/tips.h"
 #include "foundation/save_data.h"
 #include "named_ids.h"

@@ -45,9 +45,9 @@ class FontArt : public ::testing::Test {
 };
 
 TEST_F(FontArt, AnArtFileReplacesTheDrawnGlyphs) {
-  write_art(10, 12, 109, 4);
+  write_art(10, 12, 110, 4);
   EXPECT_EQ(rt::gfx::pixel_colour(rt::sprite_frame_pixels(strip, 33)->at(3, 4)), 0x2040C0);
-  int font = rt::font_add_sprite_ext(strip, game::glyph_order_w(), true, 1);
+  int font = rt::font_add_sprite_ext(strip, game::glyph_order_w97(), true, 1);
   rt::draw_set_font(font);
   EXPECT_EQ(rt::string_width("i"), 4) << "widths come from the art's pixels";
   EXPECT_EQ(rt::string_width("iM"), 9);

@@ -45,7 +45,10 @@ TEST_F(Fonts, GlyphOrders) {
                At{76, '"'}, At{77, ':'}, At{78, '~'}, At{79, ' '}})
     EXPECT_EQ(hh[a.frame], a.c) << "frame " << a.frame;
   // Each strip of the manifest names its order, so a stand-in placeholder draws the same characters.
-  EXPECT_EQ(rt::sprite_info(rt::sprite_find("sFont"))->glyphs, game::glyph_order_w());
+  EXPECT_EQ(rt::sprite_info(rt::sprite_find("sFont"))->glyphs, game::glyph_order_w97());
+  EXPECT_EQ(rt::sprite_info(rt::sprite_find("sFontHanddrawn"))->glyphs, game::glyph_order_w());
+  // The interface faces add ñ after order W, for the Spanish subtitles.
+  EXPECT_EQ(game::glyph_order_w97(), game::glyph_order_w() + "\u00F1");
   EXPECT_EQ(rt::sprite_info(rt::sprite_find("sFontGameboy"))->glyphs, game::glyph_order_h());
 }
 
@@ -57,8 +60,8 @@ TEST_F(Fonts, EveryGlyphHasArtAndTheFontsKnowEveryCharacter) {
     int font;
     const std::string& order;
   };
-  for (const Strip& s : {Strip{"sFont", global::FontW97Black, game::glyph_order_w()},
-                         Strip{"sFontColor", global::FontW97White, game::glyph_order_w()},
+  for (const Strip& s : {Strip{"sFont", global::FontW97Black, game::glyph_order_w97()},
+                         Strip{"sFontColor", global::FontW97White, game::glyph_order_w97()},
                          Strip{"sFontHanddrawn", global::FontHanddrawn, game::glyph_order_w()},
                          Strip{"sFontGameboy", global::FontGameboy, game::glyph_order_h()}}) {
     int strip = rt::sprite_find(s.sprite);

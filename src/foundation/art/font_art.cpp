@@ -137,6 +137,7 @@ const BitGlyph kInterfaceGlyphs[] = {
     {U'\u00ED', 0, {".#", "#.", "", "#.", "#.", "#.", "#.", "#.", "#."}},
     {U'\u00F3', 0, {"...#.", "..#..", "", ".###.", "#...#", "#...#", "#...#", "#...#", ".###."}},
     {U'\u00FA', 0, {"...#.", "..#..", "", "#...#", "#...#", "#...#", "#...#", "#...#", ".####"}},
+    {U'\u00F1', 0, {".##.#", "#..#.", "", "####.", "#...#", "#...#", "#...#", "#...#", "#...#"}},
     {U'\u2122', 1, {"###.#...#", ".#..##.##", ".#..#.#.#", ".#..#...#"}},
     {U'\u220E', 3, {"#####", "#####", "#####", "#####", "#####", "#####"}},
     {U'\u03FE', 1, {".###.", "#...#", "#....", "#..#.", "#..#.", "#....", "#...#", ".###."}},
@@ -610,9 +611,9 @@ const ArtBook& makers() {
   static const auto handheld_glyphs = index_of(kHandheldGlyphs);
   static const ArtBook m = {
       {"sFont",
-       [](const rt::SpriteInfo& s) { return bit_strip(s, glyph_order_w(), interface_glyphs, black_ink); }},
+       [](const rt::SpriteInfo& s) { return bit_strip(s, glyph_order_w97(), interface_glyphs, black_ink); }},
       {"sFontColor",
-       [](const rt::SpriteInfo& s) { return bit_strip(s, glyph_order_w(), interface_glyphs, light_ink); }},
+       [](const rt::SpriteInfo& s) { return bit_strip(s, glyph_order_w97(), interface_glyphs, light_ink); }},
       {"sFontHanddrawn", hand_strip},
       {"sFontGameboy",
        [](const rt::SpriteInfo& s) { return bit_strip(s, glyph_order_h(), handheld_glyphs, handheld_ink); }},

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "dialogue/phone/zeduz_adi.h"
 #include "dialogue/voice_lines.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
@@ -151,8 +152,8 @@ void block_attack(int id) {
 
 // Tonight's call, read before the caller is removed with the rest of the office.
 int tonights_call() {
-  rt::Instance* caller = links::oZeduzAdi.first();
-  return caller ? static_cast<int>(links::oZeduzAdi.TonightsCall.number(caller, -1)) : -1;
+  const oZeduzAdi* caller = rt::instance_first<oZeduzAdi>();
+  return caller && caller->TonightsCall ? *caller->TonightsCall : -1;
 }
 
 void show_jumpscare(int id, int side, int head) {
@@ -297,7 +298,7 @@ void powerdown() {
 void end_office_processes(bool stop_audio) {
   rt::instance_destroy_all<oAnimatronicParent>();
   rt::instance_destroy_all<oShopItem>();
-  links::oZeduzAdi.destroy_all();
+  rt::instance_destroy_all<oZeduzAdi>();
   if (stop_audio) services::stop_all();
   force_mask_off();
   lower_monitor();

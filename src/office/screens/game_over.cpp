@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogue/subtitles/subtitle_display.h"
+#include "dialogue/subtitles/subtitle_table.h"
 #include "dialogue/tips.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/fonts.h"
@@ -103,15 +105,10 @@ void oGameOver::draw_texts() const {
 
 void oGameOver::follow_subtitles() {
   ShownSubtitle.clear();
-  if (Frame <= kQuipFrame || SoundPlaying < 0 || !rt::audio_is_playing(SoundPlaying)) return;
-  if (!subtitles_enabled() || SubtitleList.empty()) return;
-  size_t next = static_cast<size_t>(SubtitleEntry) + 1;
-  if (next < SubtitleList.size() && next < SubtitleTimingList.size() &&
-      rt::audio_sound_get_track_position(SoundPlaying) > SubtitleTimingList[next])
-    ++SubtitleEntry;
-  SubtitleEntry = std::clamp(SubtitleEntry, 0, static_cast<int>(SubtitleList.size()) - 1);
-  ShownSubtitle = SubtitleList[static_cast<size_t>(SubtitleEntry)];
-  draw_red_text(320, 330, ShownSubtitle, 1);
+  if (Frame <= kQuipFrame) return;
+  ShownSubtitle =
+      follow_subtitle(SubtitleList, SubtitleTimingList, SubtitleEntry, SoundPlaying, subtitles_enabled());
+  if (!ShownSubtitle.empty()) draw_plain_subtitle(ShownSubtitle, 320, 330, kRed);
 }
 
 void oGameOver::choose_option() {

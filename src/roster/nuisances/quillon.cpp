@@ -2,14 +2,11 @@
 #include "roster/nuisances/quillon.h"
 
 #include <algorithm>
-#include <cmath>
-#include <set>
 
-#include "dialogue/tips.h"
+#include "dialogue/subtitles/subtitle_display.h"
+#include "dialogue/subtitles/subtitle_table.h"
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
-#include "foundation/fonts.h"
-#include "foundation/outline_shader.h"
 #include "foundation/run_predicates.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/tables.h"
@@ -17,9 +14,7 @@
 #include "office/props/office_tv.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
-#include "runtime/gfx/shader.h"
 #include "runtime/gfx/surface.h"
-#include "runtime/gfx/text.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
 
@@ -142,8 +137,6 @@ void oQuillon::tick() {
     if (TimeToNextQuip > 0) react(wait);
   } else if (!rt::audio_is_playing(CurrentLine)) {
     end_line(wait);
-  } else {
-    follow_subtitle();
   }
   const bool near = mouse_in_zone(kDuckX, kDuckY, kDuckSize, kDuckSize);
   YOffset += ((near ? kDuckDepth : 0) - YOffset) / 5;
@@ -185,17 +178,9 @@ void oQuillon::end_line(double wait) {
   BlinkFrames = 5;
 }
 
-void oQuillon::follow_subtitle() {
-  size_t next = static_cast<size_t>(SubtitleEntry) + 1;
-  if (next < SubtitleList.size() && next < SubtitleTimingList.size() &&
-      rt::audio_sound_get_track_position(CurrentLine) > SubtitleTimingList[next])
-    ++SubtitleEntry;
-}
-
 std::string oQuillon::shown_subtitle() const {
-  if (CurrentLine < 0 || !subtitles_enabled() || SubtitleList.empty()) return "";
-  size_t at = std::min(static_cast<size_t>(std::max(SubtitleEntry, 0)), SubtitleList.size() - 1);
-  return SubtitleList[at];
+  if (CurrentLine < 0 || !subtitles_enabled()) return "";
+  return subtitle_piece(SubtitleList, SubtitleEntry);
 }
 
 oQuillon::Pose oQuillon::pose() const {
@@ -220,107 +205,19 @@ void oQuillon::post_draw_art() {
   const double hx = nx + rot_x(-46, -53, p.neck_angle), hy = ny + rot_y(-46, -53, p.neck_angle);
   rt::draw_sprite_ext(sQuillon_Head, p.head_frame, hx, hy, 1 / p.squash, p.squash, p.head_angle, rt::c_white,
                       1);
-  std::string piece = shown_subtitle();
+  std::string piece =
+      follow_subtitle(SubtitleList, SubtitleTimingList, SubtitleEntry, CurrentLine, subtitles_enabled());
   if (!piece.empty()) draw_quillon_subtitle(piece);
   rt::surface_reset_target();
 }
 
 const std::vector<std::pair<int, int>>& quillon_outline_offsets() {
-  static const std::vector<std::pair<int, int>> offsets = [] {
-    std::vector<std::pair<int, int>> out;
-    std::set<std::pair<int, int>> seen;
-    for (int r = 1; r <= 3; ++r)
-      for (int a = 0; a < 360; a += 15) {
-        std::pair<int, int> o{rt::iround(r * rt::dcos(a)), rt::iround(-r * rt::dsin(a))};
-        if (seen.insert(o).second) out.push_back(o);
-      }
-    return out;
-  }();
-  return offsets;
+  return subtitle_outline_offsets(SubtitleOutline::kThick);
 }
-
-namespace {
-
-// The outlined text is painted once into a picture of its own and that picture drawn each frame: the
-// outline alone is dozens of texts, and a piece stays up for seconds.
-struct SubtitlePicture {
-  std::string text;
-  int surface = -1;
-  int black = -1;            // the text once in black, stamped at every offset of the outline
-  double left = 0, top = 0;  // where the picture goes on the screen
-};
-SubtitlePicture& subtitle_picture() {
-  static SubtitlePicture p;
-  return p;
-}
-
-constexpr int kOutline = 3;
-
-const rt::ShaderRef shQuillonOutline{"shQuillonOutline"};
-
-// The outline in one pass, as stamping the black text at every offset would paint it: each pixel is as
-// black as the text is opaque at any of the offsets back from it.
-std::string outline_fragment() {
-  std::vector<std::pair<int, int>> back;
-  for (const auto& [dx, dy] : quillon_outline_offsets()) back.emplace_back(-dx, -dy);
-  return outline_shader_opening() + "  float a = 1.0 - " + clear_at_all(back) + R"(;
-  if (a <= 0.0) discard;
-  out_Colour = vec4(0.0, 0.0, 0.0, a * v_Colour.a);
-}
-)";
-}
-
-void set_subtitle_style(int font) {
-  rt::draw_set_font(font);
-  rt::draw_set_halign(rt::fa_center);
-  rt::draw_set_valign(rt::fa_middle);
-  rt::draw_set_colour(rt::c_white);
-  rt::draw_set_alpha(1);
-}
-
-void paint_subtitle_picture(SubtitlePicture& p, const std::string& text) {
-  set_subtitle_style(global::FontW97White);
-  const double w =
-      std::ceil(rt::string_width_ext(text, kQuillonSubtitleLine, kQuillonSubtitleWrap)) + 2 * kOutline + 2;
-  const double h =
-      std::ceil(rt::string_height_ext(text, kQuillonSubtitleLine, kQuillonSubtitleWrap)) + 2 * kOutline + 2;
-  const int sw = static_cast<int>(std::max(1.0, w)), sh = static_cast<int>(std::max(1.0, h));
-  for (int* surf : {&p.surface, &p.black}) {
-    if (rt::surface_exists(*surf) && rt::surface_get_width(*surf) == sw &&
-        rt::surface_get_height(*surf) == sh)
-      continue;
-    if (rt::surface_exists(*surf)) rt::surface_free(*surf);
-    *surf = rt::surface_create(sw, sh);
-  }
-  // The picture's centre falls on the subtitle's centre, on whole pixels.
-  const double cx = std::floor(sw / 2.0), cy = std::floor(sh / 2.0);
-  p.left = kQuillonSubtitleX - cx;
-  p.top = kQuillonSubtitleY - cy;
-  rt::surface_set_target(p.black);
-  rt::draw_clear_alpha(rt::c_black, 0);
-  set_subtitle_style(global::FontW97Black);
-  rt::draw_text_ext(cx, cy, text, kQuillonSubtitleLine, kQuillonSubtitleWrap);
-  rt::surface_reset_target();
-  rt::surface_set_target(p.surface);
-  rt::draw_clear_alpha(rt::c_black, 0);
-  rt::shader_set(shQuillonOutline);
-  rt::draw_surface(p.black, 0, 0);
-  rt::shader_reset();
-  set_subtitle_style(global::FontW97White);
-  rt::draw_text_ext(cx, cy, text, kQuillonSubtitleLine, kQuillonSubtitleWrap);
-  rt::surface_reset_target();
-  p.text = text;
-}
-
-}  // namespace
 
 void draw_quillon_subtitle(const std::string& piece) {
-  const std::string text = "QUILLON: " + piece;
-  SubtitlePicture& p = subtitle_picture();
-  if (p.text != text || !rt::surface_exists(p.surface)) paint_subtitle_picture(p, text);
-  rt::draw_surface(p.surface, p.left, p.top);
-  rt::draw_set_halign(rt::fa_left);
-  rt::draw_set_valign(rt::fa_top);
+  draw_outlined_subtitle(labelled_subtitle("QUILLON: ", piece), SubtitleOutline::kThick, kQuillonSubtitleX,
+                         kQuillonSubtitleY, rt::fa_middle, kQuillonSubtitleWrap, kQuillonSubtitleLine);
 }
 
 void load_quillon_lines() {
@@ -328,7 +225,6 @@ void load_quillon_lines() {
 }
 
 void register_quillon() {
-  rt::shader_register("shQuillonOutline", "", outline_fragment());
   rt::register_type<oQuillon>();
 }
 

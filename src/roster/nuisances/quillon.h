@@ -75,7 +75,6 @@ class oQuillon : public RosterObject {
   // The first check of a silent frame that holds starts its line; the others wait for a later frame.
   void react(double wait);
   void end_line(double wait);
-  void follow_subtitle();
   Pose pose() const;
 };
 
@@ -87,7 +86,7 @@ const std::vector<std::pair<int, int>>& quillon_outline_offsets();
 
 // Reads the line table (once; the roster's registration calls it).
 void load_quillon_lines();
-// Registers the type and its outline shader.
+// Registers the type.
 void register_quillon();
 
 }  // namespace game

@@ -30,7 +30,10 @@ class SpecialButtons : public MonitorTest {
 };
 
 TEST_F(SpecialButtons, TheHeaterRunsWhileHeldAndWarmsTheOfficeTwoDegreesASecond) {
-  start([] { global::Night = game::NightValue(2); });
+  start([] {
+    global::Night = game::NightValue(2);
+    global::CallMuted = true;  // the night's call was heard: no ring among the button's sounds
+  });
   raise();
   use(game::slot::VentsSystem);
   clear_sounds();

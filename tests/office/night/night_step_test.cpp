@@ -257,6 +257,7 @@ TEST_F(NightTest, ThePlatformerNightRaisesTheHandheldInsteadOfTheMonitor) {
   start([] {
     global::Night = game::NightValue(6);
     global::Route = game::route::kGood;
+    global::BossPhase = 1;  // the fight has begun: no opening call holds the handheld down
   });
   EXPECT_EQ(global::Brightness, 0.8);
   use(kLeftDoor);

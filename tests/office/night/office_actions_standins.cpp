@@ -13,7 +13,6 @@ void register_standins() {
   if (done) return;
   done = true;
   rt::register_type<oSalvage>();
-  rt::register_type<oZeduzAdi>();
 
   rt::RoomDef office;
   office.name = "Office";

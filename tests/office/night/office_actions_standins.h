@@ -1,6 +1,6 @@
-// Stand-ins for the objects the office actions reach by name (roster objects, shop items, the phone
-// caller, the monitor), a test Office room that places them with the game's own night controller and
-// jumpscare, and a fixture that boots the real game on a save folder of its own.
+// Stand-ins for the objects the office actions reach by name (roster objects, shop items, the monitor), a
+// test Office room that places them with the game's own night controller and jumpscare, and a fixture that
+// boots the real game on a save folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dialogue/phone/zeduz_adi.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/trophies.h"
@@ -95,11 +96,8 @@ using game::oShopItem_RewindClock;
 using game::oJumpscare;
 using game::oJumpscareTransition;
 
-class oZeduzAdi : public rt::Instance {
-  NG_OBJECT(oZeduzAdi, rt::Instance)
-  rt::Value TonightsCall;
-  NG_FIELDS(TonightsCall)
-};
+// The game's own phone caller.
+using game::oZeduzAdi;
 
 // The game's own monitor: the static is raised on it by name.
 using oCameraUI = game::oCameraUI;

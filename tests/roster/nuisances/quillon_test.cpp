@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "dialogue/subtitles/subtitle_table.h"
 #include "foundation/settings.h"
 #include "office/props/office_tv.h"
 #include "roster/nuisances/nuisance_night.h"
@@ -189,8 +190,10 @@ TEST_F(Quillon, WithSubtitlesOffTheLinesStillPlayAndTheFigureStillTalks) {
     EXPECT_EQ(q->PositionTarget, 1);
     EXPECT_GT(q->Position, 0.5) << "the talking pose";
     EXPECT_EQ(q->head_frame(), 2) << "the talking head";
-    // Until the subtitle table is filled, every line has the one fallback piece.
-    EXPECT_EQ(q->shown_subtitle(), off ? "" : "Voice clip not found.");
+    // Each line shows the pieces of its own track.
+    EXPECT_EQ(q->SubtitleList, game::subtitle(q->CurrentSound).texts);
+    EXPECT_NE(q->SubtitleList.front(), "Voice clip not found.");
+    EXPECT_EQ(q->shown_subtitle(), off ? "" : q->SubtitleList[static_cast<size_t>(q->SubtitleEntry)]);
   }
   global::Settings[game::settings_page::kAudio][game::kSubtitles] = 0;
 }

@@ -142,7 +142,8 @@ TEST_F(NightmareTobbin, ANubbetSpringsOutToItsSlotAndIsScaredOnlyByTheLightNearI
     NightSetup s;
     h.reset();
     seen_.clear();
-    start_boss_night();
+    // The fight has begun, so no opening call holds the handheld down.
+    start_boss_night(3, [] { global::BossPhase = 1; });
     start_level(2);
     run(490);
     ASSERT_EQ(count<oNubbet>(), 1);
