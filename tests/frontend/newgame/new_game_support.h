@@ -79,7 +79,12 @@ class NewGame : public titletest::TitleScreen {
   // Confirms in every other frame until the room changes or `limit` frames have run; the frames run.
   long confirm_until_room_changes(long limit = 4000) {
     const long from = frame;
-    while (h->room() == "TitleScreenMap" && frame - from < limit) confirm_in(frame + 2);
+    while (h->room() == "TitleScreenMap" && frame - from < limit) {
+      run_to(frame + 1);
+      if (h->room() != "TitleScreenMap") break;  // no press lands in the next room
+      h->tap(game::input_binding(game::slot::Confirm));
+      run_to(frame + 1);
+    }
     return frame - from;
   }
 
