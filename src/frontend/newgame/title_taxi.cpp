@@ -28,6 +28,18 @@ constexpr double kStopX = 320, kTopSpeed = 2, kEasing = 15;
 constexpr double kSilhouetteBehind = 4;
 // The width of the prop the pictures stand on: the diorama's footprint.
 constexpr double kBaseWidth = 32;
+// The taxi's frames at which the silhouette rises, the taxi leaves and the intro opens.
+constexpr double kSilhouetteFrame = 140, kLeaveFrame = 180, kIntroFrame = 270;
+
+// Where the taxi is after the frame numbered f: an arrival that eases in toward the kerb, then a
+// departure the same way that speeds up without limit, never past the diorama's edge at 0.
+double next_x(double x, double f) {
+  if (f < kLeaveFrame)
+    x += std::max((kStopX - x) / kEasing, -kTopSpeed);
+  else
+    x -= std::max((kStopX + 1 - x) / kEasing, -kTopSpeed);
+  return std::max(x, 0.0);
+}
 
 }  // namespace
 
@@ -42,14 +54,6 @@ void draw_cutscene_sign(const rt::Instance& at, int sprite, int frame, double he
 
 oTitleTaxi::oTitleTaxi() {
   Sprite = sTitleTex_Taxi;
-}
-
-double oTitleTaxi::next_x(double x, double f) {
-  if (f < kTaxiLeaveFrame)
-    x += std::max((kStopX - x) / kEasing, -kTopSpeed);
-  else
-    x -= std::max((kStopX + 1 - x) / kEasing, -kTopSpeed);
-  return std::max(x, 0.0);
 }
 
 void oTitleTaxi::on_create() {
@@ -70,9 +74,9 @@ void oTitleTaxi::on_step() {
 void oTitleTaxi::on_draw() {
   oTitleObjectParent::on_draw();
   x = next_x(x, Frame);
-  if (Frame == kTaxiSilhouetteFrame)
+  if (Frame == kSilhouetteFrame)
     rt::instance_create_depth<oTitleGuardSilhouette>(x, y - kSilhouetteBehind, 0);
-  if (Frame == kTaxiIntroFrame) {
+  if (Frame == kIntroFrame) {
     auto* box = rt::instance_create_depth<oTextBox>(0, 0, 0);
     game_text(*box, "GuardIntro");
     IntroOpened = true;

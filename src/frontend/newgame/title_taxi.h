@@ -26,14 +26,7 @@ class oTitleTaxi : public oTitleObjectParent {
   void on_step() override;
   // Moves, runs the cues of this frame, draws the taxi upright along the x axis and counts the frame.
   void on_draw() override;
-
-  // The x the taxi reaches from x in the frame numbered f: an easing arrival before 180, an accelerating
-  // departure from then on, never below 0.
-  static double next_x(double x, double f);
 };
-
-// The frames of the taxi at which the silhouette rises, the taxi leaves and the intro opens.
-constexpr double kTaxiSilhouetteFrame = 140, kTaxiLeaveFrame = 180, kTaxiIntroFrame = 270;
 
 // An upright picture of the new-game cutscene along the x axis, centred on (x, y), its foot at height
 // and its top at height + texture height / 8 x stretch: half a title sign's size each way.
