@@ -99,7 +99,7 @@ TEST_F(NewGame, TheRunStartsAfreshWhileRecordsAndSettingsStay) {
   EXPECT_EQ(global::Settings, changed);
 }
 
-TEST_F(NewGame, AnAddonGuardAsksForTheDifficultyAndBackReturnsToIt) {
+TEST_F(NewGame, AnAddonGuardAsksForTheDifficultyWithTheCursorOnEasy) {
   addon_folder("Ana");
   addon_folder("Bert");
   reach_menu();
@@ -110,8 +110,10 @@ TEST_F(NewGame, AnAddonGuardAsksForTheDifficultyAndBackReturnsToIt) {
   EXPECT_EQ(menu()->CurrentOptions, (std::vector<std::string>{"Easy", "Normal", "Hard"}))
       << "Lunatic waits for the Hard ending even with addon guards";
   EXPECT_FALSE(menu()->Lock) << "no run has started yet";
-  confirm_in(frame + 2);  // back is not confirm: this is Easy
+  confirm_in(frame + 2);
   EXPECT_TRUE(menu()->Lock);
+  EXPECT_EQ(global::Difficulty, 0) << "confirming at once starts an Easy run";
+  EXPECT_EQ(global::Guard, 5);
 }
 
 TEST_F(NewGame, TheMenuLocksOnItsEmptyPageAndTheCameraTurnsToTheStreet) {
