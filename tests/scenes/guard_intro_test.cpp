@@ -201,6 +201,18 @@ TEST_F(GuardIntro, AnAddonThemeLoopsAtItsGainAndIsFreedAtTheEnd) {
   EXPECT_TRUE(menu->Transitioning);
 }
 
+TEST_F(GuardIntro, AnAddonThemeGoesWithABoxThatEndsBeforeItsLastPage) {
+  file("Ana/properties.txt", R"({"theme_intro": ["intro.ogg", 1]})");
+  song("Ana/songs/intro.ogg");
+  oTextBox* box = open(4);
+  h->run(1);
+  const rt::SoundId theme = box->Sound;
+  ASSERT_TRUE(rt::audio_is_stream(theme));
+  rt::instance_destroy(box);
+  h->run(1);
+  EXPECT_FALSE(rt::audio_is_stream(theme)) << "a box taken away mid-intro still frees the song";
+}
+
 TEST_F(GuardIntro, AnAddonWithItsOwnOpeningScriptKeepsTheThemeAndTheRelease) {
   file("Ana/properties.txt", R"({"new_opening_dialogue": true})");
   file("Ana/opening_dialogue.txt", R"({"DIALOGUE": ["Not these."], "FIRST_PERSON": "true"})");
