@@ -184,8 +184,6 @@ struct EndingPFGrumwaldLink : TypeLink {
   const FieldLink EndingsSeen = field("EndingsSeen");
 };
 inline const EndingPFGrumwaldLink oEndingPFGrumwald{"oEndingPFGrumwald"};
-// The taxi of the new-game cutscene, which the title camera sends in.
-inline const TypeLink oTitleTaxi{"oTitleTaxi"};
 
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
 

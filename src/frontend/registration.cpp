@@ -5,6 +5,7 @@
 #include "frontend/art/title_art.h"
 #include "frontend/diorama/diorama.h"
 #include "frontend/menu/title_menu.h"
+#include "frontend/newgame/new_game.h"
 #include "frontend/title/title_camera.h"
 #include "frontend/title/title_special_character.h"
 #include "frontend/title/title_stars.h"
@@ -20,6 +21,7 @@ void register_frontend() {
   rt::register_type<oTitleStars>();
   rt::register_type<oTitle_SpecialCharacter>();
   register_diorama();
+  register_new_game();
 }
 
 }  // namespace game

@@ -1,12 +1,14 @@
 // Every scene family of the catalogue, one line each.
 #include "scenes/registration.h"
 
+#include "scenes/guard_intro.h"
 #include "scenes/test_scenes.h"
 
 namespace game {
 
 void register_scenes() {
   register_test_scenes();
+  register_guard_intro();
 }
 
 }  // namespace game

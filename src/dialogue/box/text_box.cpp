@@ -118,6 +118,8 @@ void oTextBox::on_create() {
 void oTextBox::on_clean_up() {
   if (SoundImported) rt::audio_destroy_stream(CustomTalksound);
   SoundImported = false;
+  if (Sound >= 0 && rt::audio_is_stream(Sound)) rt::audio_destroy_stream(Sound);
+  Sound = -1;
 }
 
 bool oTextBox::draws_on_ui() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/addons/guard_music.h"
 #include "runtime/instance.h"
 #include "runtime/value.h"
 
@@ -105,6 +106,10 @@ class oTextBox : public rt::Instance {
   // ---- values scenes hand to the scenes their choices open ----
   int SalvageID = -1;
   bool CanTakeMask = true;
+  // The theme a scene started and the [sound, gain] it came from (the guard's intro); a stream still in
+  // Sound when the box ends is freed with it.
+  int Sound = -1;
+  GuardTheme IntroTheme;
 
   void on_create() override;
   void on_clean_up() override;

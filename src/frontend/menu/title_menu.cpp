@@ -218,10 +218,8 @@ void oTitleMenu::run_action(const std::string& action) {
     goto_menu(action, 0);
   } else if (action == "Back") {
     goto_menu(OptionsMenu == -1 && !is_option_page(CurMenu) ? "Title" : "Options", 0);
-  } else if (CurMenu == "New Game") {
-    // A guard (built-in or "CUSTOM GUARD"): the difficulty comes next.
-    global::Guard = SelectedOption;
-    goto_menu("Difficulty", 0);
+  } else {
+    take_new_game_entry(action);
   }
 }
 

@@ -62,6 +62,12 @@ class oTitleMenu : public rt::Instance {
   void goto_menu(const std::string& name, int cursor = 0);
   // Runs the action of an entry label, as confirming it does.
   void run_action(const std::string& action);
+  // Starts a fresh run at that difficulty with the chosen guard: both files written, the menu locked
+  // on its empty page and the title camera sent into the taxi cutscene (frontend/newgame/).
+  void new_game(int difficulty);
+  // The guard and difficulty entries: a built-in guard starts its own difficulty, an addon guard opens
+  // "Difficulty"; false for any other action.
+  bool take_new_game_entry(const std::string& action);
   // The line under the entries for the selected entry ("" when there is none).
   std::string bottom_line() const;
 

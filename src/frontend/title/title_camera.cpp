@@ -13,8 +13,8 @@
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/trophies.h"
-#include "foundation/type_links.h"
 #include "frontend/menu/title_menu.h"
+#include "frontend/newgame/title_taxi.h"
 #include "frontend/title/title_special_character.h"
 #include "frontend/title/title_stars.h"
 #include "runtime/assets.h"
@@ -241,7 +241,7 @@ void oCameraTitleScreen::run_timeline() {
     global::Fog = kGlideFog;
     Brightness = settled_brightness();
     fade_in_logo();
-    if (Frame == kTaxiFrame) links::oTitleTaxi.create(480, 232, 0);
+    if (Frame == kTaxiFrame) rt::instance_create_depth<oTitleTaxi>(480, 232, 0);
     rt::with<oTitle_SpecialCharacter>(
         [](oTitle_SpecialCharacter* c) { c->TransitionSquish -= c->TransitionSquish / 10; });
   } else if (Frame < kMusicFrame) {

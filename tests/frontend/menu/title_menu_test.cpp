@@ -153,19 +153,19 @@ TEST_F(TitleMenu, BackOnTheTitlePageDoesNothingAndPlaysNothing) {
 }
 
 TEST_F(TitleMenu, BackLeadsEachPageWhereItBelongs) {
-  boot();
+  boot({"Ana"});
   oTitleMenu* m = open_in("TitleScreenMap");
   choose("New Game");
   EXPECT_EQ(m->CurMenu, "New Game");
   EXPECT_EQ(m->PreviousOptions, (Entries{"New Game", "Options", "Quit Game"})) << "the title page slides out";
-  choose("Odalie");
+  choose("Ana");
   EXPECT_EQ(m->CurMenu, "Difficulty");
-  EXPECT_EQ(global::Guard, 2);
+  EXPECT_EQ(global::Guard, 4);
   EXPECT_EQ(m->CurrentOptions, (Entries{"Easy", "Normal", "Hard"})) << "Lunatic waits for the Hard ending";
   rt::audio::clear_trace();
   press(game::slot::Back);
   EXPECT_EQ(m->CurMenu, "New Game");
-  EXPECT_EQ(m->SelectedOption, 2) << "back on the chosen guard";
+  EXPECT_EQ(m->SelectedOption, 4) << "back on the chosen guard";
   EXPECT_EQ(starts_of("sfxBump"), 1);
   press(game::slot::Back);
   EXPECT_EQ(m->CurMenu, "Title");
