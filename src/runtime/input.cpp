@@ -47,7 +47,7 @@ struct State {
   int last_key = 0;
   std::map<int, VirtualKey> vkeys;
   int next_vkey = 1;
-  bool touched = false;  // a finger has touched the screen since the last reset
+  bool touched = false;           // a finger has touched the screen since the last reset
   double disp_x = 0, disp_y = 0;  // the window's place on the display
   int disp_w = 0, disp_h = 0;     // 0: the display is the window's area
 };

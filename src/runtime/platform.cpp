@@ -61,7 +61,8 @@ void update_display() {
 }
 
 void warp_pointer(double wx, double wy) {
-  if (g_window) SDL_WarpMouseInWindow(g_window, static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(wy)));
+  if (g_window)
+    SDL_WarpMouseInWindow(g_window, static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(wy)));
 }
 
 void show_box(const std::string& text) {

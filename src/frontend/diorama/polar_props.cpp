@@ -150,8 +150,8 @@ void oTitle_Slide::on_draw() {
   auto trough = [&](double b1, double p1, double c1, double b2, double p2, double c2) {
     for (int j = 0; j < kArcSteps; ++j)
       for (double q : {kOuter, kInner})
-        m.quad(point(q, j, b1, p1, c1, 1, 0), point(q, j, b2, p2, c2, 0, 0), point(q, j + 1, b1, p1, c1, 1, 1),
-               point(q, j + 1, b2, p2, c2, 0, 1));
+        m.quad(point(q, j, b1, p1, c1, 1, 0), point(q, j, b2, p2, c2, 0, 0),
+               point(q, j + 1, b1, p1, c1, 1, 1), point(q, j + 1, b2, p2, c2, 0, 1));
     for (int j : {0, kArcSteps})
       m.quad(point(kOuter, j, b1, p1, c1, 0, 0), point(kOuter, j, b2, p2, c2, 0, 0),
              point(kInner, j, b1, p1, c1, 0, 0), point(kInner, j, b2, p2, c2, 0, 0));
@@ -176,8 +176,9 @@ void oTitle_PiratesCove::on_draw() {
     const double d1 = k * kSide - kSide / 2, d2 = k * kSide + kSide / 2;
     if (k != 0) {
       PropMesh curtain;
-      curtain.quad(polar(kRadius, d1, kCurtainTop, 0, kCurtainTopV), polar(kRadius, d2, kCurtainTop, 1, kCurtainTopV),
-                   polar(kRadius, d1, kStage, 0, 1), polar(kRadius, d2, kStage, 1, 1));
+      curtain.quad(polar(kRadius, d1, kCurtainTop, 0, kCurtainTopV),
+                   polar(kRadius, d2, kCurtainTop, 1, kCurtainTopV), polar(kRadius, d1, kStage, 0, 1),
+                   polar(kRadius, d2, kStage, 1, 1));
       curtain.submit(sTitleTex_Curtain);
     }
     PropMesh edge;
@@ -185,7 +186,8 @@ void oTitle_PiratesCove::on_draw() {
               polar(kRadius, d2, 0, 1, 1));
     edge.submit(sTitleTex_StageEdge);
     PropMesh floor;
-    floor.triangle(polar(kRadius, d1, kStage, 0, 1), polar(kRadius, d2, kStage, 1, 1), polar(0, 0, kStage, 0.5, 0));
+    floor.triangle(polar(kRadius, d1, kStage, 0, 1), polar(kRadius, d2, kStage, 1, 1),
+                   polar(0, 0, kStage, 0.5, 0));
     floor.submit(sTitleTex_StageFloor);
   }
 }

@@ -1,6 +1,8 @@
 // Blocks, ceiling, sky, rain and the test arch.
 #include "frontend/diorama/scenery.h"
 
+#include <random>
+
 #include "foundation/block_script.h"
 #include "frontend/diorama/diorama_textures.h"
 #include "frontend/title/title_camera.h"
@@ -31,8 +33,8 @@ void oTitleProp_Building::on_draw() {
   const double w = 16 * image_xscale, d = 16 * image_yscale;
   const rt::Texture black = rt::sprite_get_texture(sTitleTex_BLACK, 0);
   rt::shader_set(TransparencyShader);
-  draw_3d_square(x - w, y - d, x + w, y - d, x - w, y + d, x + w, y + d, Height, 0, image_xscale, image_yscale,
-                 black, black, black, black);
+  draw_3d_square(x - w, y - d, x + w, y - d, x - w, y + d, x + w, y + d, Height, 0, image_xscale,
+                 image_yscale, black, black, black, black);
   depth = RoofHeight;
   rt::draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, 0, rt::c_white, 1);
   rt::shader_reset();
@@ -55,6 +57,7 @@ void oTitleProp_Sky::on_create() {
   const rt::RoomDef& room = rt::World::get().room();
   x = room.width / 2;
   y = room.height / 2;
+  rain_.seed(rt::rng::current_seed());
 }
 
 void oTitleProp_Sky::on_draw() {
@@ -64,10 +67,9 @@ void oTitleProp_Sky::on_draw() {
   y = rt::fmod_floor(y + kSkyDrift, kSkyWrap);
   const auto* cam = rt::instance_first<oCameraTitleScreen>();
   if (!cam) return;
-  const auto spread = static_cast<long long>(kDropSpread);
+  std::uniform_int_distribution<int> offset(-static_cast<int>(kDropSpread), static_cast<int>(kDropSpread));
   for (int k = 0; k < kDropsPerFrame; ++k) {
-    const double dx = static_cast<double>(rt::irandom_range(-spread, spread));
-    const double dy = static_cast<double>(rt::irandom_range(-spread, spread));
+    const double dx = offset(rain_), dy = offset(rain_);
     rt::instance_create_depth<oRaindrop>(cam->x + dx, cam->y + dy, 0)->Height = kDropStart;
   }
 }

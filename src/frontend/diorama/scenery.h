@@ -3,6 +3,8 @@
 // tests.
 #pragma once
 
+#include <random>
+
 #include "frontend/diorama/title_object_parent.h"
 
 namespace game {
@@ -41,6 +43,11 @@ class oTitleProp_Sky : public oTitleObjectParent {
 
   void on_create() override;
   void on_draw() override;
+
+ private:
+  // The rain's own draws, seeded from the game's seed: how long the title screen rained must not change
+  // what the game's random draws give afterwards.
+  std::mt19937 rain_;
 };
 
 // A thin white streak 4 tall at half alpha falling 8 a frame from 160; gone once below the ground, so it

@@ -34,11 +34,11 @@ const rt::SoundRef sfxBump{"sfxBump"};
 const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
 
 constexpr int kWarpCount = 8;
-constexpr double kEase = 5;          // heading, pitch, panel and bars move a fifth of the way a frame
-constexpr double kDamping = 0.85;    // of the velocity, every frame
-constexpr double kClimb = 4;         // eye height a frame
+constexpr double kEase = 5;        // heading, pitch, panel and bars move a fifth of the way a frame
+constexpr double kDamping = 0.85;  // of the velocity, every frame
+constexpr double kClimb = 4;       // eye height a frame
 constexpr double kPitchLimit = 89;
-constexpr double kLookAhead = 128;   // the look-at point's distance from the eye
+constexpr double kLookAhead = 128;  // the look-at point's distance from the eye
 constexpr double kPanelWidth = 120, kPanelHidden = -120, kPanelMargin = 6;
 constexpr double kBarHeight = 180;
 constexpr double kLeaveFrames = 60;
@@ -121,6 +121,10 @@ void oCameraMainBuilding::on_create() {
   Width = world.room().width;
   Height = world.room().height;
   warp(1, false);
+  // Mouse look reads the mouse's distance from the display's centre: wherever the way here left it, the
+  // first frame would throw the starting view round, so it starts at the centre.
+  if (rt::window_has_focus())
+    rt::display_mouse_set(rt::display_get_width() / 2.0, rt::display_get_height() / 2.0);
   rt::texturegroup_load(kTextureGroup);
   // The props' draws need this frame's view first, and the overlay must start the UI surface before
   // anything paints on it: the camera claims the first place of both events.
@@ -207,8 +211,8 @@ void oCameraMainBuilding::on_step() {
 
 void oCameraMainBuilding::on_draw() {
   rt::draw_clear(rt::c_black);
-  rt::matrix_set(rt::matrix_view,
-                 rt::matrix_build_lookat(CameraX, CameraY, CameraZ, CameraXTo, CameraYTo, CameraZTo, 0, 0, -1));
+  rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(CameraX, CameraY, CameraZ, CameraXTo, CameraYTo,
+                                                          CameraZTo, 0, 0, -1));
   rt::matrix_set(rt::matrix_projection,
                  rt::matrix_build_projection_perspective_fov(FOV, -(Width / Height), 1, 32000));
   rt::audio_listener_position(x, y, depth);

@@ -32,16 +32,16 @@ class oCameraMainBuilding : public rt::Instance {
   double SpeedX = 0, SpeedY = 0;
   bool Perspective = false;  // the cursor is free and the mouse does not steer
   bool ShowGuide = true;
-  double GuideOffset = -240;  // the guide panel's left edge on the screen
-  bool Transitioning = false;  // on the way back to the extras
+  double GuideOffset = -240;    // the guide panel's left edge on the screen
+  bool Transitioning = false;   // on the way back to the extras
   double TransitionAmount = 1;  // how far the black bars are closed
   double TransitionFrame = 0;   // frames since leaving began
   double FOV = 64;
   double Width = 640, Height = 360;  // the room's size, for the aspect
   double CameraX = 0, CameraY = 0, CameraZ = 0, CameraXTo = 0, CameraYTo = 0, CameraZTo = 0;
-  NG_FIELDS(HeightOffset, CameraRotationH, CameraRotationHTarget, CameraRotationV, CameraRotationVTarget, SpeedX,
-            SpeedY, Perspective, ShowGuide, GuideOffset, Transitioning, TransitionAmount, TransitionFrame, FOV,
-            Width, Height, CameraX, CameraY, CameraZ, CameraXTo, CameraYTo, CameraZTo)
+  NG_FIELDS(HeightOffset, CameraRotationH, CameraRotationHTarget, CameraRotationV, CameraRotationVTarget,
+            SpeedX, SpeedY, Perspective, ShowGuide, GuideOffset, Transitioning, TransitionAmount,
+            TransitionFrame, FOV, Width, Height, CameraX, CameraY, CameraZ, CameraXTo, CameraYTo, CameraZTo)
 
   // Stops the title music, turns on depth and texture repeat, shows the ceiling and floor layers as the
   // camera is shown, and takes warp 1's view without its sound.

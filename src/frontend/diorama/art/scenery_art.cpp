@@ -45,7 +45,8 @@ void rope_fence(Canvas& c, int w, int h, int frame) {
 void party_hat(Canvas& c, int w, int h, int frame) {
   c.fill(0, 0, w - 1, h - 1, bright(frame));
   for (int y = 0; y < h; y += 8) c.fill(0, y, w - 1, y + 2, hex(0xF8F8F0));
-  for (int k = 0; k < 6; ++k) c.disc(hash32(k * 3 + frame) % w, (hash32(k * 5 + 1) % h), 1.5, bright(frame + 2));
+  for (int k = 0; k < 6; ++k)
+    c.disc(hash32(k * 3 + frame) % w, (hash32(k * 5 + 1) % h), 1.5, bright(frame + 2));
 }
 
 // The carousel's body: rows from the roof (v 0) to the base (v 1): band, skirt, rim, base.
@@ -159,8 +160,10 @@ void tree(Canvas& c, int w, int h, int) {
 
 // A cupcake with pink icing and a candle.
 void cupcake(Canvas& c, int w, int h, int) {
-  c.poly({{w * 0.15, h * 0.55}, {w * 0.85, h * 0.55}, {w * 0.72, h - 1.0}, {w * 0.28, h - 1.0}}, hex(0xC08040));
-  for (int x = static_cast<int>(w * 0.2); x < w * 0.8; x += 6) c.line(x, h * 0.58, x + 2, h - 2, hex(0xA06030), 2);
+  c.poly({{w * 0.15, h * 0.55}, {w * 0.85, h * 0.55}, {w * 0.72, h - 1.0}, {w * 0.28, h - 1.0}},
+         hex(0xC08040));
+  for (int x = static_cast<int>(w * 0.2); x < w * 0.8; x += 6)
+    c.line(x, h * 0.58, x + 2, h - 2, hex(0xA06030), 2);
   c.ellipse(w / 2.0, h * 0.5, w * 0.42, h * 0.14, hex(0xF080B0));
   c.ellipse(w / 2.0, h * 0.4, w * 0.3, h * 0.12, hex(0xF8A0C8));
   c.fill(w / 2 - 2, static_cast<int>(h * 0.12), w / 2 + 2, static_cast<int>(h * 0.3), hex(0xF0F0F0));
@@ -203,7 +206,10 @@ void toys(Canvas& c, int w, int h, int frame) {
       c.disc(cx + w * 0.14, cy - w * 0.44, w * 0.07, hex(0xA07040));
       break;
     default:
-      c.poly({{cx, h * 0.15}, {cx + w * 0.15, h * 0.4}, {cx + w * 0.15, h * 0.85}, {cx - w * 0.15, h * 0.85},
+      c.poly({{cx, h * 0.15},
+              {cx + w * 0.15, h * 0.4},
+              {cx + w * 0.15, h * 0.85},
+              {cx - w * 0.15, h * 0.85},
               {cx - w * 0.15, h * 0.4}},
              hex(0xE0E0E8));
       c.disc(cx, h * 0.5, w * 0.07, hex(0x4080E0));
@@ -293,8 +299,9 @@ void papers(Canvas& c, int w, int h, int) {
 // Folded paper figures standing up, three kinds.
 void foldkin(Canvas& c, int w, int h, int frame) {
   const int paper = bright(frame + 1);
-  c.poly({{w * 0.5, h * 0.05}, {w * 0.9, h * 0.5}, {w * 0.75, h - 1.0}, {w * 0.25, h - 1.0}, {w * 0.1, h * 0.5}},
-         paper);
+  c.poly(
+      {{w * 0.5, h * 0.05}, {w * 0.9, h * 0.5}, {w * 0.75, h - 1.0}, {w * 0.25, h - 1.0}, {w * 0.1, h * 0.5}},
+      paper);
   c.line(w * 0.5, h * 0.05, w * 0.5, h - 1.0, scale_colour(paper, 0.7), 2);
   c.disc(w * 0.38, h * 0.4, 4, hex(0x101010));
   c.disc(w * 0.62, h * 0.4, 4, hex(0x101010));
@@ -304,12 +311,15 @@ void bush(Canvas& c, int w, int h, int frame) {
   const int leaf = hex(frame ? 0x306020 : 0x285018);
   for (int k = 0; k < 5; ++k) c.disc(w * (0.2 + 0.15 * k), h * (0.55 - 0.1 * (k % 2)), h * 0.35, leaf);
   c.fill(0, h - 6, w - 1, h - 1, leaf);
-  if (frame) for (int k = 0; k < 6; ++k) c.disc(hash32(k) % w, h / 3 + hash32(k + 9) % (h / 2), 2.5, hex(0xE04060));
+  if (frame)
+    for (int k = 0; k < 6; ++k) c.disc(hash32(k) % w, h / 3 + hash32(k + 9) % (h / 2), 2.5, hex(0xE04060));
 }
 
 void cloud(Canvas& c, int w, int h, int) {
-  for (int k = 0; k < 4; ++k) c.disc(w * (0.25 + 0.17 * k), h * (0.55 - 0.12 * (k % 2)), h * 0.3, hex(0xF0F4FF));
-  c.fill(static_cast<int>(w * 0.2), h / 2, static_cast<int>(w * 0.8), static_cast<int>(h * 0.8), hex(0xF0F4FF));
+  for (int k = 0; k < 4; ++k)
+    c.disc(w * (0.25 + 0.17 * k), h * (0.55 - 0.12 * (k % 2)), h * 0.3, hex(0xF0F4FF));
+  c.fill(static_cast<int>(w * 0.2), h / 2, static_cast<int>(w * 0.8), static_cast<int>(h * 0.8),
+         hex(0xF0F4FF));
 }
 
 // The restroom signs: frame 0 the men's, frame 1 the women's.
@@ -325,7 +335,8 @@ void bathroom_signs(Canvas& c, int w, int h, int frame) {
 void sun(Canvas& c, int w, int h, int) {
   for (int k = 0; k < 12; ++k) {
     const double a = k * rt::kPi / 6;
-    c.line(w / 2.0, h / 2.0, w / 2.0 + std::cos(a) * w * 0.48, h / 2.0 + std::sin(a) * h * 0.48, hex(0xF0A020), 3);
+    c.line(w / 2.0, h / 2.0, w / 2.0 + std::cos(a) * w * 0.48, h / 2.0 + std::sin(a) * h * 0.48,
+           hex(0xF0A020), 3);
   }
   c.disc(w / 2.0, h / 2.0, w * 0.3, hex(0xF8D040));
   c.disc(w * 0.4, h * 0.45, 3, hex(0x302010));
