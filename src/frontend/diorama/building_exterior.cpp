@@ -5,6 +5,7 @@
 
 #include "foundation/game_manager.h"
 #include "foundation/tables.h"
+#include "frontend/diorama/prop_tables.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
@@ -24,21 +25,13 @@ struct ExteriorPiece {
   double u1 = 0, u2 = 0, v1 = 0, v2 = 0;  // in tiles
 };
 
-std::array<double, 2> pair_of(tables::Row& row, const char* field) {
-  const std::vector<double> p = row.numbers(field);
-  if (p.size() != 2) {
-    row.problem(field, "needs two numbers");
-    return {0, 0};
-  }
-  return {p[0], p[1]};
-}
-
 const tables::Registry<ExteriorPiece>& pieces() {
   static const tables::Registry<ExteriorPiece> table =
       tables::load_keyed<ExteriorPiece>(kPieceTable, [](tables::Row& row) {
         ExteriorPiece p;
         p.pillar = row.one_of("call", {"plane", "pillar"}, 0) == 1;
-        const auto from = pair_of(row, "from"), to = pair_of(row, "to"), z = pair_of(row, "heights");
+        const auto from = number_pair(row, "from"), to = number_pair(row, "to"),
+                   z = number_pair(row, "heights");
         p.x1 = from[0];
         p.y1 = from[1];
         p.x2 = to[0];
@@ -46,7 +39,7 @@ const tables::Registry<ExteriorPiece>& pieces() {
         p.z1 = z[0];
         p.z2 = z[1];
         if (!p.pillar) {
-          const auto u = pair_of(row, "u"), v = pair_of(row, "v");
+          const auto u = number_pair(row, "u"), v = number_pair(row, "v");
           p.u1 = u[0];
           p.u2 = u[1];
           p.v1 = v[0];

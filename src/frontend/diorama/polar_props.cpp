@@ -7,6 +7,7 @@
 #include "foundation/block_script.h"
 #include "foundation/tables.h"
 #include "frontend/diorama/diorama_textures.h"
+#include "frontend/diorama/prop_tables.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
@@ -25,20 +26,11 @@ struct CarouselBand {
   double odd_v1 = 0, odd_v2 = 0;
 };
 
-std::array<double, 2> pair_of(tables::Row& row, const char* field) {
-  const std::vector<double> p = row.numbers(field);
-  if (p.size() != 2) {
-    row.problem(field, "needs two numbers");
-    return {0, 0};
-  }
-  return {p[0], p[1]};
-}
-
 const tables::Registry<CarouselBand>& bands() {
   static const tables::Registry<CarouselBand> table =
       tables::load_keyed<CarouselBand>(kBandTable, [](tables::Row& row) {
         CarouselBand b;
-        const auto from = pair_of(row, "from"), to = pair_of(row, "to"), v = pair_of(row, "v");
+        const auto from = number_pair(row, "from"), to = number_pair(row, "to"), v = number_pair(row, "v");
         b.r1 = from[0];
         b.z1 = from[1];
         b.r2 = to[0];
@@ -46,7 +38,7 @@ const tables::Registry<CarouselBand>& bands() {
         b.v1 = v[0];
         b.v2 = v[1];
         if (row.has("odd_v")) {
-          const auto odd = pair_of(row, "odd_v");
+          const auto odd = number_pair(row, "odd_v");
           b.striped = true;
           b.odd_v1 = odd[0];
           b.odd_v2 = odd[1];
