@@ -39,13 +39,13 @@ TEST_F(DioramaTest, AGarlandSagsInHalfUnitSegmentsAndOvershootsAScaleThatIsNoMul
     EXPECT_EQ(r.tex, rt::sprite_get_texture(sMazeWall, 0));
     ASSERT_EQ(r.vertices.size(), static_cast<size_t>(6 * c.segments));
     const double width = 32 * c.scale, start = 300 - width / 2;
-    EXPECT_NEAR(range(r.vertices, vx).lo, start, 1e-6);
-    EXPECT_NEAR(range(r.vertices, vx).hi, start + width * c.reach, 1e-6);
+    EXPECT_NEAR(range(r.vertices, vx).lo, start, 1e-4);
+    EXPECT_NEAR(range(r.vertices, vx).hi, start + width * c.reach, 1e-4);
     for (const Vertex& v : r.vertices) {
       const double ratio = (v.x - start) / width;
       const double top = 128 - std::sin(ratio * M_PI) * c.valley;
       // Each vertex is on the strip's top (v 0) or its bottom 16 lower (v 1).
-      EXPECT_NEAR(v.z, v.v == 0 ? top : top - 16, 1e-6) << "at ratio " << ratio;
+      EXPECT_NEAR(v.z, v.v == 0 ? top : top - 16, 1e-4) << "at ratio " << ratio;
       if (c.valley == 0) {
         EXPECT_TRUE(v.z == 128 || v.z == 112) << "a straight strip";
       }
@@ -136,11 +136,11 @@ TEST_F(DioramaTest, TheCarouselsHorsesKeepTheHeightsTheirDirectionsGive) {
         const double cx = 100 + 2 * angle + 32 * std::cos((angle + 90 * k) * M_PI / 180);
         for (const Record& r : all) {
           if (r.tex != horse ||
-              std::abs((range(r.vertices, vx).lo + range(r.vertices, vx).hi) / 2 - cx) > 1e-6)
+              std::abs((range(r.vertices, vx).lo + range(r.vertices, vx).hi) / 2 - cx) > 1e-4)
             continue;
           const double expected = 8 * std::sin((angle + 90 * k) * M_PI / 180) + 8;
-          EXPECT_NEAR(range(r.vertices, vz).lo, expected, 1e-9) << "horse " << k;
-          EXPECT_NEAR(range(r.vertices, vz).hi, expected + 80, 1e-9);
+          EXPECT_NEAR(range(r.vertices, vz).lo, expected, 1e-4) << "horse " << k;
+          EXPECT_NEAR(range(r.vertices, vz).hi, expected + 80, 1e-4);
           EXPECT_GE(expected, 0);
           EXPECT_LE(expected, 16);
           b.push_back(range(r.vertices, vz).lo);

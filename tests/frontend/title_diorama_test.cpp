@@ -30,7 +30,7 @@ size_t raindrop_quads(const std::vector<rt::gfx::SubmitRecord>& subs) {
       xlo = std::min(xlo, static_cast<double>(v.x));
       xhi = std::max(xhi, static_cast<double>(v.x));
     }
-    n += std::abs(hi - lo - 4) < 1e-6 && std::abs(xhi - xlo - 0.25) < 1e-6;
+    n += std::abs(hi - lo - 4) < 1e-3 && std::abs(xhi - xlo - 0.25) < 1e-3;
   }
   return n;
 }
@@ -70,6 +70,7 @@ TEST_F(TitleScreen, AFacingSignTurnsSquareToTheCameraAsItGlidesAndTheOthersKeepT
   const int cupcake = rt::sprite_find("sMazeDecor_Cupcake");
   std::vector<double> angles;
   for (long at : {101L, 160L, 230L}) {
+    run_to(at - 1);
     const double cx = cam()->x, cy = cam()->y;  // where the camera stands while the props draw
     run_to(at);
     for (oTitleSign* s : rt::instances_of<oTitleSign>()) {

@@ -87,7 +87,9 @@ void set_layer_visible(const char* name, bool on) {
 std::string fill_keys(const GuideLine& line) {
   std::string out = line.text;
   for (size_t n = 0; n < line.slots.size(); ++n) {
-    const std::string mark = "{" + std::to_string(n) + "}";
+    std::string mark(1, '{');
+    mark += std::to_string(n);
+    mark += '}';
     for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at)) {
       const std::string name = cur_key_name(line.slots[n]);
       out.replace(at, mark.size(), name);

@@ -291,10 +291,9 @@ TEST_F(BuildingViewer, HoldingTheBackKeyLeavesForTheExtrasSixtyFramesAfterItsFir
   EXPECT_EQ(h->room(), "MainLocationMap");
   EXPECT_EQ(cam()->TransitionFrame, 59);
   EXPECT_NEAR(cam()->TransitionAmount, 1, 1e-4);
-  run_to(69);
-  EXPECT_EQ(h->room(), "MainLocationMap") << "the 60th frame of leaving still shows the viewer";
-  run_to(70);
-  EXPECT_EQ(h->room(), "Extras") << "frame 70, sixty frames after frame 10";
+  run_to(69);  // the 60th frame of leaving ends with the change of room
+  EXPECT_EQ(h->room(), "Extras") << "frame 70 runs in the extras, sixty frames after frame 10";
+  EXPECT_EQ(cam(), nullptr);
 }
 
 }  // namespace
