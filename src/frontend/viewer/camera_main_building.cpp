@@ -12,6 +12,7 @@
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/matrix.h"
+#include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprites.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/gfx/text.h"
@@ -241,6 +242,9 @@ void oCameraMainBuilding::paint_bars() const {
 }
 
 void oCameraMainBuilding::on_post_draw() {
+  // The camera paints first, while the last prop's shader may still be selected: the fog would blacken
+  // the overlay.
+  rt::shader_reset();
   initialize_ui_surface();
   paint_guide();
   TransitionAmount += ((Transitioning ? 1 : 0) - TransitionAmount) / kEase;

@@ -114,13 +114,14 @@ void exterior(Canvas& c, int w, int h, int frame) {
   for (int x = 13 * t + 2; x < w; x += 4) c.fill(x, 7 * t, x, 15 * t - 1, hex(dark ? 0x180808 : 0xB0A090));
 }
 
-// The ground round the building: the lot's asphalt, its parking lines and the path to the door.
+// The ground the building stands on, one pixel a local unit: the kerb round the outside of its walls and
+// the step before the entrance; inside the walls it is clear, so the rooms' own floors show there.
 void exterior_ground(Canvas& c, int w, int h, int) {
   c.each(0, 0, w - 1, h - 1, [&](int x, int y, uint32_t& p) {
-    p = px(scale_colour(hex(0x38383C), 0.8 + 0.3 * hash01(x, y, 4)));
+    const bool outside = x < 1 || x > w - 2 || y > h - 2;
+    p = outside ? px(scale_colour(hex(0x606064), 0.8 + 0.3 * hash01(x, y, 4))) : 0;
   });
-  for (int x = 3; x < w - 3; x += 5) c.fill(x, 1, x, 4, hex(0xD0D0C0));
-  c.fill(w / 2 - 3, h - 8, w / 2 + 3, h - 1, hex(0x807868));
+  c.fill(17, h - 1, 29, h - 1, hex(0x908878));
 }
 
 // Night blocks: black with a scatter of dim lit windows.
