@@ -18,6 +18,7 @@
 #include "runtime/harness.h"
 #include "runtime/input.h"
 #include "runtime/world.h"
+#include "screen_reader.h"
 
 namespace {
 
@@ -26,10 +27,12 @@ namespace slot = game::slot;
 
 class BuildingViewer : public ::testing::Test {
  protected:
+  virtual bool gl() const { return false; }
   void SetUp() override {
     dir = rt::make_temp_dir("ng-viewer-");
     rt::Harness::Options o;
     o.save_dir = dir;
+    o.gl = gl();
     h = std::make_unique<rt::Harness>(game::boot(), o);
     ASSERT_TRUE(h->boot()) << h->error();
     rt::audio::clear_trace();
@@ -63,6 +66,11 @@ class BuildingViewer : public ::testing::Test {
   std::string dir;
   std::unique_ptr<rt::Harness> h;
   long frame = 0;
+};
+
+class BuildingViewerOnScreen : public BuildingViewer {
+ protected:
+  bool gl() const override { return true; }
 };
 
 TEST_F(BuildingViewer, StartsAtTheFirstWarpsViewAndFogWithoutItsSound) {
@@ -294,6 +302,21 @@ TEST_F(BuildingViewer, HoldingTheBackKeyLeavesForTheExtrasSixtyFramesAfterItsFir
   run_to(69);  // the 60th frame of leaving ends with the change of room
   EXPECT_EQ(h->room(), "Extras") << "frame 70 runs in the extras, sixty frames after frame 10";
   EXPECT_EQ(cam(), nullptr);
+}
+
+TEST_F(BuildingViewerOnScreen, TheGuideReadsLightOnItsBlackPanelOverTheBuilding) {
+  ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
+  run_to(30);
+  const testkit::Screen s = testkit::grab("viewer_guide.png");
+  auto light = [](int c) {
+    return testkit::red(c) > 200 && testkit::green(c) > 200 && testkit::blue(c) > 200;
+  };
+  auto black = [](int c) { return c == 0; };
+  // The ten lines of text fill the top of the panel; below them the panel is plain black.
+  EXPECT_GT(s.count(0, 0, 120, 140, light), 500);
+  EXPECT_EQ(s.count(0, 160, 120, 360, black), 120 * 200);
+  // Beside it, the world: the dining hall in many colours.
+  EXPECT_GT(s.colours(200, 40, 640, 320), 20);
 }
 
 }  // namespace
