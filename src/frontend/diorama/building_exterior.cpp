@@ -5,7 +5,6 @@
 
 #include "foundation/game_manager.h"
 #include "foundation/tables.h"
-#include "frontend/diorama/prop_tables.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
@@ -30,20 +29,19 @@ const tables::Registry<ExteriorPiece>& pieces() {
       tables::load_keyed<ExteriorPiece>(kPieceTable, [](tables::Row& row) {
         ExteriorPiece p;
         p.pillar = row.one_of("call", {"plane", "pillar"}, 0) == 1;
-        const auto from = number_pair(row, "from"), to = number_pair(row, "to"),
-                   z = number_pair(row, "heights");
-        p.x1 = from[0];
-        p.y1 = from[1];
-        p.x2 = to[0];
-        p.y2 = to[1];
-        p.z1 = z[0];
-        p.z2 = z[1];
+        const auto from = row.pair("from"), to = row.pair("to"), z = row.pair("heights");
+        p.x1 = from.first;
+        p.y1 = from.second;
+        p.x2 = to.first;
+        p.y2 = to.second;
+        p.z1 = z.first;
+        p.z2 = z.second;
         if (!p.pillar) {
-          const auto u = number_pair(row, "u"), v = number_pair(row, "v");
-          p.u1 = u[0];
-          p.u2 = u[1];
-          p.v1 = v[0];
-          p.v2 = v[1];
+          const auto u = row.pair("u"), v = row.pair("v");
+          p.u1 = u.first;
+          p.u2 = u.second;
+          p.v1 = v.first;
+          p.v2 = v.second;
         }
         return p;
       });

@@ -7,7 +7,6 @@
 #include "foundation/block_script.h"
 #include "foundation/tables.h"
 #include "frontend/diorama/diorama_textures.h"
-#include "frontend/diorama/prop_tables.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
@@ -30,18 +29,18 @@ const tables::Registry<CarouselBand>& bands() {
   static const tables::Registry<CarouselBand> table =
       tables::load_keyed<CarouselBand>(kBandTable, [](tables::Row& row) {
         CarouselBand b;
-        const auto from = number_pair(row, "from"), to = number_pair(row, "to"), v = number_pair(row, "v");
-        b.r1 = from[0];
-        b.z1 = from[1];
-        b.r2 = to[0];
-        b.z2 = to[1];
-        b.v1 = v[0];
-        b.v2 = v[1];
+        const auto from = row.pair("from"), to = row.pair("to"), v = row.pair("v");
+        b.r1 = from.first;
+        b.z1 = from.second;
+        b.r2 = to.first;
+        b.z2 = to.second;
+        b.v1 = v.first;
+        b.v2 = v.second;
         if (row.has("odd_v")) {
-          const auto odd = number_pair(row, "odd_v");
+          const auto odd = row.pair("odd_v");
           b.striped = true;
-          b.odd_v1 = odd[0];
-          b.odd_v2 = odd[1];
+          b.odd_v1 = odd.first;
+          b.odd_v2 = odd.second;
         }
         return b;
       });
