@@ -124,6 +124,17 @@ void exterior_ground(Canvas& c, int w, int h, int) {
   c.fill(17, h - 1, 29, h - 1, hex(0x908878));
 }
 
+// The salvage maze's wall, the default picture of signs and garlands that name none: grey panels with a
+// dark skirting and a rail.
+void maze_wall(Canvas& c, int w, int h, int) {
+  c.each(0, 0, w - 1, h - 1, [&](int x, int y, uint32_t& p) {
+    p = px(scale_colour(hex(0x586070), 0.85 + 0.2 * hash01(x / 2, y / 2, 6)));
+  });
+  for (int x = 0; x < w; x += w / 2) c.fill(x, 0, x, h - 1, hex(0x303844));
+  c.fill(0, h / 3, w - 1, h / 3 + 1, hex(0x8890A0));
+  c.fill(0, h - h / 8, w - 1, h - 1, hex(0x202630));
+}
+
 // Night blocks: black with a scatter of dim lit windows.
 void black(Canvas& c, int w, int h, int) {
   c.fill(0, 0, w - 1, h - 1, hex(0x060608));
@@ -401,6 +412,7 @@ void register_scenery_art() {
       {"sTitleTex_Exterior", frames(exterior)},
       {"sTitle_ExteriorGround", frames(exterior_ground)},
       {"sTitleTex_BLACK", frames(black)},
+      {"sMazeWall", frames(maze_wall)},
       {"sTitle_BlockRoof", frames(block_roof)},
       {"sTitle_Sky", frames(sky)},
       {"sTitleTex_Tree", frames(tree)},
