@@ -9,6 +9,7 @@
 #include "frontend/title/title_camera.h"
 #include "frontend/title/title_special_character.h"
 #include "frontend/title/title_stars.h"
+#include "frontend/viewer/camera_main_building.h"
 #include "runtime/instance.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void register_frontend() {
   rt::register_type<oTitle_SpecialCharacter>();
   register_diorama();
   register_new_game();
+  register_camera_main_building();
 }
 
 }  // namespace game

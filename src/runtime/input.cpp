@@ -47,8 +47,12 @@ struct State {
   int last_key = 0;
   std::map<int, VirtualKey> vkeys;
   int next_vkey = 1;
-  bool touched = false;  // a finger has touched the screen since the last reset
+  bool touched = false;           // a finger has touched the screen since the last reset
+  double disp_x = 0, disp_y = 0;  // the window's place on the display
+  int disp_w = 0, disp_h = 0;     // 0: the display is the window's area
 };
+
+void (*g_pointer_warp)(double, double) = nullptr;
 
 State& st() {
   static State s;
@@ -261,6 +265,18 @@ void reset() {
   s = State{};
 }
 
+void set_display(double window_x, double window_y, int display_w, int display_h) {
+  State& s = st();
+  s.disp_x = window_x;
+  s.disp_y = window_y;
+  s.disp_w = display_w;
+  s.disp_h = display_h;
+}
+
+void set_pointer_warp(void (*warp)(double wx, double wy)) {
+  g_pointer_warp = warp;
+}
+
 const std::vector<int>& pressed_keys() {
   return st().pressed_list;
 }
@@ -367,6 +383,28 @@ bool virtual_key_exists(int handle) {
 
 bool window_has_focus() {
   return st().focus;
+}
+
+double display_mouse_get_x() {
+  return st().disp_x + st().wx;
+}
+double display_mouse_get_y() {
+  return st().disp_y + st().wy;
+}
+int display_get_width() {
+  return st().disp_w > 0 ? st().disp_w : st().win_w;
+}
+int display_get_height() {
+  return st().disp_h > 0 ? st().disp_h : st().win_h;
+}
+
+void display_mouse_set(double x, double y) {
+  State& s = st();
+  s.wx = x - s.disp_x;
+  s.wy = y - s.disp_y;
+  s.gx = (s.wx - s.off_x) / s.scale;
+  s.gy = (s.wy - s.off_y) / s.scale;
+  if (g_pointer_warp) g_pointer_warp(s.wx, s.wy);
 }
 
 }  // namespace rt

@@ -44,6 +44,13 @@ void focus(bool has_focus);
 // The window's mapping from window pixels to GUI space: gui = (window - offset) / scale.
 void set_window_transform(double offset_x, double offset_y, double scale, int window_w, int window_h);
 
+// Where the window stands on the display and the display's size, in window pixels (the platform layer,
+// for a window that is shown); without one the display is the window's own area.
+void set_display(double window_x, double window_y, int display_w, int display_h);
+// What moves the system's pointer to a window point when the game puts the mouse somewhere (the platform
+// layer, for a window that is shown; null: nothing outside the game moves).
+void set_pointer_warp(void (*warp)(double wx, double wy));
+
 // Applies the queued events: call once at the start of every frame.
 void begin_frame();
 // Clears every state (tests, restarts of the harness).
@@ -91,5 +98,14 @@ void virtual_key_delete(int handle);
 bool virtual_key_exists(int handle);
 
 bool window_has_focus();
+
+// The mouse on the display in pixels, and the display's size. Without a shown window the display is the
+// window's area, so the harness's mouse is the display's mouse.
+double display_mouse_get_x();
+double display_mouse_get_y();
+int display_get_width();
+int display_get_height();
+// Puts the mouse at a display point: the game reads it there from now on, until the next move arrives.
+void display_mouse_set(double x, double y);
 
 }  // namespace rt

@@ -51,6 +51,20 @@ void apply_confine() {
   }
 }
 
+// The display under the window, for the game's display mouse.
+void update_display() {
+  int wx = 0, wy = 0;
+  SDL_GetWindowPosition(g_window, &wx, &wy);
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(g_window)), &mode) != 0) return;
+  input::set_display(wx, wy, mode.w, mode.h);
+}
+
+void warp_pointer(double wx, double wy) {
+  if (g_window)
+    SDL_WarpMouseInWindow(g_window, static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(wy)));
+}
+
 void show_box(const std::string& text) {
   std::fprintf(stderr, "[message] %s\n", text.c_str());
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, g_title.c_str(), text.c_str(), g_window);
@@ -85,7 +99,11 @@ bool open_window(int width, int height, bool fullscreen, bool hidden, std::strin
     return false;
   }
   SDL_StartTextInput();
-  if (!hidden) log_config::message_box = show_box;
+  if (!hidden) {
+    log_config::message_box = show_box;
+    input::set_pointer_warp(warp_pointer);
+    update_display();
+  }
   update_viewport();
   return true;
 }
@@ -93,6 +111,8 @@ bool open_window(int width, int height, bool fullscreen, bool hidden, std::strin
 void close_window() {
   if (!g_window) return;
   log_config::message_box = nullptr;
+  input::set_pointer_warp(nullptr);
+  input::set_display(0, 0, 0, 0);
   SDL_DestroyWindow(g_window);
   g_window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -300,6 +320,9 @@ void poll_events() {
             g_focus = false;
             input::focus(false);
             apply_confine();
+            break;
+          case SDL_WINDOWEVENT_MOVED:
+            if (!(SDL_GetWindowFlags(g_window) & SDL_WINDOW_HIDDEN)) update_display();
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED:

@@ -172,6 +172,41 @@ TEST(Input, MouseMapsFromTheLetterboxedWindowToGuiSpace) {
   EXPECT_FALSE(mouse_check_button(mb::left));
 }
 
+TEST(Input, TheDisplayMouseIsTheWindowsMouseOffsetByTheWindowsPlaceAndSettingItMovesBoth) {
+  struct Case {
+    const char* what;
+    double win_x, win_y;
+    int disp_w, disp_h;
+    double off_x, off_y, scale;
+    int win_w, win_h;
+  } cases[] = {
+      {"no window shown: the display is the window's area", 0, 0, 0, 0, 0, 0, 1, 640, 360},
+      {"a letterboxed window on a wide display", 100, 50, 2560, 1440, 0, 60, 3, 1920, 1200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input::reset();
+    input::set_window_transform(c.off_x, c.off_y, c.scale, c.win_w, c.win_h);
+    input::set_display(c.win_x, c.win_y, c.disp_w, c.disp_h);
+    const int dw = c.disp_w > 0 ? c.disp_w : c.win_w, dh = c.disp_h > 0 ? c.disp_h : c.win_h;
+    EXPECT_EQ(display_get_width(), dw);
+    EXPECT_EQ(display_get_height(), dh);
+    input::mouse_move_gui(10, 20);
+    input::begin_frame();
+    EXPECT_DOUBLE_EQ(display_mouse_get_x(), c.win_x + 10 * c.scale + c.off_x);
+    EXPECT_DOUBLE_EQ(display_mouse_get_y(), c.win_y + 20 * c.scale + c.off_y);
+    // Put at the display's centre, the mouse reads there at once, in every space, and stays there.
+    display_mouse_set(dw / 2.0, dh / 2.0);
+    EXPECT_DOUBLE_EQ(display_mouse_get_x(), dw / 2.0);
+    EXPECT_DOUBLE_EQ(window_mouse_x(), dw / 2.0 - c.win_x);
+    EXPECT_DOUBLE_EQ(mouse_gui_x(), (dw / 2.0 - c.win_x - c.off_x) / c.scale);
+    EXPECT_DOUBLE_EQ(mouse_gui_y(), (dh / 2.0 - c.win_y - c.off_y) / c.scale);
+    input::begin_frame();
+    EXPECT_DOUBLE_EQ(display_mouse_get_y(), dh / 2.0);
+  }
+  input::reset();
+}
+
 class Files_ : public ::testing::Test {
  protected:
   void SetUp() override { dir = make_temp_dir(); }

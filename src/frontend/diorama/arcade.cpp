@@ -40,8 +40,8 @@ void oTitle_ArcadeCabinet::on_draw() {
   const double a0 = -16, a1 = 32 * image_xscale - 16;
   const double front = -16, back = 32 * image_yscale - 16, middle = (front + back) / 2;
   const double deck = middle - (middle - front) / 4;
-  const int art =
-      rt::sprite_exists(TextureSprite) ? TextureSprite : static_cast<int>(sTitleTex_ArcadeCabinet);
+  const int art = rt::sprite_exists(TextureSprite) ? static_cast<int>(TextureSprite)
+                                                   : static_cast<int>(sTitleTex_ArcadeCabinet);
   // A point with its texel (column, row) of the art.
   auto t = [&](double a, double b, double c, double col, double row) {
     return at(a, b, c, col / kArtWidth, row / kArtHeight);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frontend/diorama/diorama_textures.h"
+#include "frontend/diorama/sprite_field.h"
 #include "frontend/diorama/title_object_parent.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 class oTitle_ArcadeCabinet : public oTitleObjectParent {
   NG_OBJECT(oTitle_ArcadeCabinet, oTitleObjectParent)
 
-  int TextureSprite = sTitleTex_ArcadeCabinet;
+  SpriteField TextureSprite{sTitleTex_ArcadeCabinet};
   NG_FIELDS(TextureSprite)
 
   void on_create() override;

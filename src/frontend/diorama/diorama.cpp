@@ -3,10 +3,15 @@
 
 #include "frontend/diorama/arcade.h"
 #include "frontend/diorama/art/diorama_art.h"
+#include "frontend/diorama/art/scenery_art.h"
+#include "frontend/diorama/building_exterior.h"
 #include "frontend/diorama/frames.h"
 #include "frontend/diorama/furniture.h"
 #include "frontend/diorama/play_props.h"
+#include "frontend/diorama/polar_props.h"
+#include "frontend/diorama/scenery.h"
 #include "frontend/diorama/showstage.h"
+#include "frontend/diorama/signs.h"
 #include "frontend/diorama/surfaces.h"
 #include "frontend/diorama/title_object_parent.h"
 #include "frontend/diorama/title_tv.h"
@@ -22,7 +27,12 @@ void register_diorama() {
   register_surfaces();
   register_title_tv();
   register_arcade();
+  register_signs();
+  register_polar_props();
+  register_building_exterior();
+  register_scenery();
   register_diorama_art();
+  register_scenery_art();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frontend/diorama/diorama_textures.h"
+#include "frontend/diorama/sprite_field.h"
 #include "frontend/diorama/title_object_parent.h"
 
 namespace game {
@@ -14,7 +15,7 @@ class oTitle_Wall : public oTitleObjectParent {
   NG_OBJECT(oTitle_Wall, oTitleObjectParent)
 
   double Top = 128, Bottom = 0;
-  int Tex = sTitleTex_Wall;  // the texture sprite
+  SpriteField Tex{sTitleTex_Wall};  // the texture sprite
   NG_FIELDS(Top, Bottom, Tex)
 
   void on_create() override;
@@ -36,7 +37,7 @@ class oTitle_Wall_Test : public oTitle_Wall {
 class oTitle_Floor : public oTitleObjectParent {
   NG_OBJECT(oTitle_Floor, oTitleObjectParent)
 
-  int Tex = sTitleTex_Floor_Carpet;
+  SpriteField Tex{sTitleTex_Floor_Carpet};
   NG_FIELDS(Tex)
 
   void on_draw() override;
