@@ -21,7 +21,7 @@
 #include "frontend/menu/options/option_pages.h"
 #include "frontend/menu/title_menu.h"
 #include "frontend/title/title_camera.h"
-#include "rooms/game_boot.h"
+#include "frontend/title_support.h"
 #include "runtime/audio/audio.h"
 #include "runtime/files.h"
 #include "runtime/harness.h"
@@ -35,36 +35,23 @@ using game::oTitleMenu;
 using Entries = std::vector<std::string>;
 namespace page = game::settings_page;
 
-class OptionsPages : public ::testing::Test {
+class OptionsPages : public titletest::TitleScreen {
  protected:
-  void SetUp() override { dir = rt::make_temp_dir("ng-options-"); }
-  void TearDown() override {
-    h.reset();
-    rt::remove_tree(dir);
-  }
-
-  // Boots on a save folder of its own, lets prepare set the run and the records (both then stored),
-  // enters the title room and throws the logo off with confirm, as a player does, until the menu is up.
+  // Lets prepare set the run and the records (both then stored), enters the title room and throws the
+  // logo off with confirm, as a player does, until the menu is up.
   void title(const std::function<void()>& prepare = {}, bool gl = false) {
-    boot(gl);
-    if (prepare) prepare();
-    ASSERT_TRUE(game::create_save());
-    ASSERT_TRUE(game::save_permanent_data());
-    h->goto_room("TitleScreenMap");
+    enter(
+        [&] {
+          if (prepare) prepare();
+          ASSERT_TRUE(game::save_permanent_data());
+        },
+        gl);
     h->run(300);
     for (int tries = 0; tries < 20 && !menu(); ++tries) {
       h->tap(game::input_binding(game::slot::Confirm));
       h->run(30);
     }
     ASSERT_NE(menu(), nullptr) << "the logo flight opens the menu";
-  }
-  void boot(bool gl = false) {
-    h.reset();
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    o.gl = gl;
-    h = std::make_unique<rt::Harness>(game::boot(), o);
-    ASSERT_TRUE(h->boot()) << h->error();
   }
   // The office on a night of the run with its pause menu open, opened by the back key.
   void pause_in_office() {
@@ -103,16 +90,10 @@ class OptionsPages : public ::testing::Test {
     }
   }
 
-  static long starts_of(const std::string& sound) {
-    long n = 0;
-    for (const auto& r : rt::audio::trace())
-      if (r.kind == rt::audio::TraceKind::Start && r.name == sound) ++n;
-    return n;
-  }
+  static long count_of(const std::string& sound) { return static_cast<long>(starts_of(sound).size()); }
   static double priority_of(const std::string& sound) {
-    for (const auto& r : rt::audio::trace())
-      if (r.kind == rt::audio::TraceKind::Start && r.name == sound) return r.priority;
-    return -1;
+    const auto starts = starts_of(sound);
+    return starts.empty() ? -1 : starts.front().priority;
   }
 
   std::optional<std::string> raw(const std::string& name) const {
@@ -129,9 +110,6 @@ class OptionsPages : public ::testing::Test {
 
   static std::vector<int> keys() { return global::Settings[page::kKeys]; }
   static const std::vector<int>& default_keys() { return game::default_settings_record()[page::kKeys]; }
-
-  std::string dir;
-  std::unique_ptr<rt::Harness> h;
 };
 
 TEST_F(OptionsPages, TheValuePagesShowEveryRowWithItsValueTextThenBack) {
@@ -189,7 +167,7 @@ TEST_F(OptionsPages, RightOnMasterVolumeAtOneHundredGivesZeroAtOnceAndOnDiskOnly
   EXPECT_EQ(gains[game::agEffects], 0) << "the groups follow in the same frame";
   EXPECT_EQ(gains[game::agMusic], 0);
   EXPECT_EQ(gains[game::agEssentialLines], 0);
-  EXPECT_EQ(starts_of("sfxCamSwitch"), 1);
+  EXPECT_EQ(count_of("sfxCamSwitch"), 1);
   EXPECT_EQ(priority_of("sfxCamSwitch"), 10);
   h->run(30);
   EXPECT_EQ(raw(game::records_file_name()), before) << "nothing on disk while the page is shown";
@@ -227,7 +205,7 @@ TEST_F(OptionsPages, LeftAndRightStepTheRowWithWrapAndTogetherCancel) {
     for (int s : c.slots) h->tap(game::input_binding(s));
     h->run(1);
     EXPECT_EQ(game::option_column_text(menu()->OptionsMenu, row), c.shown) << c.row;
-    EXPECT_EQ(starts_of("sfxCamSwitch"), c.slots.size() == 1 ? 1 : 0) << c.row;
+    EXPECT_EQ(count_of("sfxCamSwitch"), c.slots.size() == 1 ? 1 : 0) << c.row;
   }
   menu()->goto_menu("Audio", 0);
   menu()->SelectedOption = static_cast<int>(menu()->CurrentOptions.size()) - 1;
@@ -344,9 +322,9 @@ TEST_F(OptionsPages, TheRemapWaitJudgesTheFirstKeyByTheMenuKeysRules) {
     tap_key(c.key);
     const std::string what = std::string(c.slot_label) + " to " + game::key_name(c.key);
     EXPECT_EQ(game::input_binding(c.slot), c.bound) << what;
-    EXPECT_EQ(starts_of(c.sound), 1) << what;
-    EXPECT_EQ(starts_of("sfxClick") + starts_of("sfxError"), 1) << what << ": nothing else acted on the key";
-    EXPECT_EQ(starts_of("sfxBump"), 0) << what << ": the back rule took no key";
+    EXPECT_EQ(count_of(c.sound), 1) << what;
+    EXPECT_EQ(count_of("sfxClick") + count_of("sfxError"), 1) << what << ": nothing else acted on the key";
+    EXPECT_EQ(count_of("sfxBump"), 0) << what << ": the back rule took no key";
     if (c.still_waiting) {
       EXPECT_EQ(menu()->CurMenu, "Remap In Progress") << what;
     } else {
@@ -423,7 +401,7 @@ TEST_F(OptionsPages, DeleteSaveDataKeepsOnlyTheSettingsAndStartsTheTitleOverFrom
   const rt::InstanceId camera = rt::instance_first<game::oCameraTitleScreen>()->id();
   rt::audio::clear_trace();
   choose("Yes");
-  EXPECT_EQ(starts_of("sfxBitExplosion"), 1);
+  EXPECT_EQ(count_of("sfxBitExplosion"), 1);
   EXPECT_EQ(priority_of("sfxBitExplosion"), 10);
   h->run(1);
   EXPECT_EQ(h->room(), "TitleScreenMap");
@@ -474,7 +452,7 @@ TEST_F(OptionsPages, RestoreDefaultsStoresTheSettingsInTheRecordsAndLeavesTheRun
 }
 
 TEST_F(OptionsPages, RestoreDefaultsInThePauseMenuOfACustomNightResetsEverySettingButKeepsTheWindow) {
-  boot(true);
+  enter({}, true);
   global::Night = game::NightValue(3);
   global::CanContinue = true;
   pause_in_office();
