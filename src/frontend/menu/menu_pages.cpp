@@ -10,6 +10,7 @@
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
+#include "frontend/menu/options/option_pages.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
 #include "run/upgrades.h"
@@ -142,6 +143,7 @@ MenuPage build_menu_page(const std::string& asked) {
   page.desc = row->desc;
   for (const std::string& entry : row->entries)
     if (entry_shown(name, entry)) page.entries.push_back(entry);
+  add_option_rows(name, page.entries);
   if (name == "New Game")
     for (int k = kBuiltInGuards; k < std::min<int>(global::GuardAmount, global::GuardNames.size()); ++k)
       page.entries.push_back(without_brackets(global::GuardNames[k]));

@@ -16,6 +16,7 @@
 #include "foundation/save_data.h"
 #include "foundation/type_links.h"
 #include "frontend/menu/menu_pages.h"
+#include "frontend/menu/options/options_menu.h"
 #include "office/night/office_actions.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -118,10 +119,14 @@ void oTitleMenu::goto_menu(const std::string& name, int cursor) {
 void oTitleMenu::on_step() {
   navigate();
   if (!alive()) return;
-  take_back();
-  if (!alive()) return;
-  take_confirm();
-  if (!alive()) return;
+  take_option_value(*this);
+  // A key the remap wait judges is spent on it.
+  if (!take_remap_key(*this)) {
+    take_back();
+    if (!alive()) return;
+    take_confirm();
+    if (!alive()) return;
+  }
   if (TransitionFrame >= kTransitionFrames) rt::room_goto(RoomDestination);
   if (Transitioning) ++TransitionFrame;
 }
@@ -155,7 +160,7 @@ void oTitleMenu::take_back() {
   } else if (CurMenu == "Difficulty") {
     goto_menu("New Game", global::Guard);
   } else if (is_option_page(CurMenu)) {
-    goto_menu("Options", 0);
+    leave_option_page(*this);
   }
 }
 
@@ -164,7 +169,7 @@ void oTitleMenu::take_confirm() {
   if (!input_check_pressed(slot::Confirm)) return;
   const std::string& selected = CurrentOptions[static_cast<size_t>(SelectedOption)];
   const bool plain_page = OptionsMenu == -1 && !is_review_page(CurMenu);
-  if (!plain_page && selected != "Back" && selected != "Restore Defaults") return;
+  if (!plain_page && !option_entry_takes_confirm(*this)) return;
   play(sfxClick);
   PreviousOptions = CurrentOptions;
   PreviousDesc = CurrentDesc;
@@ -186,6 +191,7 @@ void oTitleMenu::start_transition(const std::string& room) {
 }
 
 void oTitleMenu::run_action(const std::string& action) {
+  if (run_option_action(*this, action)) return;
   if (action == "Resume") {
     goto_menu("Resume");
   } else if (action == "Restart Night") {
@@ -254,6 +260,7 @@ void oTitleMenu::on_post_draw() {
   rt::draw_text_ext(kLineX, kLineBottom - ContDescOffset, bottom_line(), kLineSep, kLineWidth);
   rt::draw_set_valign(rt::fa_top);
   draw_entries();
+  draw_option_column(*this);
   animate();
   draw_bars();
   rt::draw_set_alpha(1);
