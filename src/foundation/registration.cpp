@@ -41,7 +41,15 @@ void register_foundation() {
   rt::register_type<oLoopingMusicPlayer>();
   rt::register_type<oLoopingMusicPlayer_Grumwald>();
   rt::register_type<oNotificationWindow>();
-  rt::register_type<oFadeMachine>();
+  {
+    // Addon scripts fade their scenes with it.
+    rt::TypeInfo& fade = rt::register_type<oFadeMachine>();
+    fade.script = rt::kScriptCreate;
+    constexpr unsigned kScripted = rt::kReadWrite | rt::kAddonReadWrite;
+    fade.field("Alpha", &oFadeMachine::Alpha, kScripted);
+    fade.field("FadeSeconds", &oFadeMachine::FadeSeconds, kScripted);
+    fade.field("FadeBox", &oFadeMachine::FadeBox, kScripted);
+  }
   rt::register_type<oTrophyPopup>();
   register_block_script();
   register_compositing_types();

@@ -62,6 +62,14 @@ struct FieldEntry {
   unsigned access = kReadWrite;
 };
 
+// What an addon dialogue script may do with an object type's instances, beyond writing the fields
+// registered with kAddonWrite.
+enum ScriptAccess : unsigned {
+  kScriptCreate = 1,   // create and remove them, set their visibility, sprite and depth
+  kScriptDepth = 2,    // move them in depth
+  kScriptPicture = 4,  // change their sprite
+};
+
 // One object type. Created once per C++ class, on first use of its static_type().
 class TypeInfo {
  public:
@@ -71,6 +79,8 @@ class TypeInfo {
   uint32_t events = 0;
   Instance* (*factory)() = nullptr;
   int index = -1;  // registration order
+  // What addon dialogue scripts may do with the type (ScriptAccess bits); nothing by default.
+  unsigned script = 0;
 
   // Instances of exactly this type, in creation order (destroyed ones until the next sweep).
   std::vector<Instance*> instances;
