@@ -15,9 +15,13 @@ namespace {
 
 constexpr const char* kKeysPath = "src/scenes/data/midnight_keys.json";
 
-const tables::Registry<bool>& spoiler_keys() {
-  static const auto t =
-      tables::load_keyed<bool>(kKeysPath, [](tables::Row& row) { return row.flag("spoiler"); });
+struct MidnightKey {
+  bool spoiler = false;  // its file lies under SPOILERS/
+};
+
+const tables::Registry<MidnightKey>& spoiler_keys() {
+  static const auto t = tables::load_keyed<MidnightKey>(
+      kKeysPath, [](tables::Row& row) { return MidnightKey{row.flag("spoiler")}; });
   return t;
 }
 
@@ -35,9 +39,9 @@ void register_midnight_scene(const std::string& key, SceneBuilder build) {
 }
 
 std::string midnight_dialogue_file(const std::string& key) {
-  const bool* spoiler = spoiler_keys().find(key);
-  if (!spoiler) return "";
-  return std::string(*spoiler ? "/SPOILERS" : "") + "/dialogue/cutscene_" + key + ".txt";
+  const auto* k = spoiler_keys().find(key);
+  if (!k) return "";
+  return std::string(k->spoiler ? "/SPOILERS" : "") + "/dialogue/cutscene_" + key + ".txt";
 }
 
 void game_text_midnight(oTextBox& box, const std::string& key, bool try_addon) {
