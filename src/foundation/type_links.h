@@ -188,15 +188,7 @@ struct EndingPFGrumwaldLink : TypeLink {
   const FieldLink EndingsSeen = field("EndingsSeen");
 };
 inline const EndingPFGrumwaldLink oEndingPFGrumwald{"oEndingPFGrumwald"};
-// What dialogue scripts drive: the talk sprites over the box, and the after-night pictures.
-struct TalkspriteLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Image = field("Image");
-  const FieldLink Sprite = field("Sprite");
-  const FieldLink SecondarySprite = field("SecondarySprite");
-  const FieldLink Enter = field("Enter");
-};
-inline const TalkspriteLink oTalksprite{"oTalksprite"};
+// The reveal picture that dialogue scripts put up and turn to its second picture.
 struct TillwickRevealLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink PuppetReveal = field("PuppetReveal");

@@ -9,6 +9,7 @@
 #include "dialogue/addons/guard_properties.h"
 #include "dialogue/addons/import_media.h"
 #include "dialogue/box/text_box.h"
+#include "dialogue/talk/talksprite.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/music.h"
 #include "foundation/run_predicates.h"
@@ -35,6 +36,8 @@ constexpr const char* kMoneyFile = "/SPOILERS/dialogue/cutscene_Midnight_Night5_
 // Branches deeper than this are skipped: a script cannot nest its way to a stack overflow.
 constexpr int kMaxSplitDepth = 16;
 constexpr double kActorDepth = 50;
+// Actors come in from the right, like every talk sprite.
+constexpr double kActorEntryX = 960;
 
 int split_depth = 0;
 bool money_file_playing = false;
@@ -132,11 +135,15 @@ void set_object(const json& c) {
   } else {
     v = rt::Value::from_json(c[3][1]);
   }
-  // The built-in fields take only their own kind: a flag for visible, a number for the sprite.
-  if ((*field == "visible" && !v.is_bool()) || (*field == "sprite_index" && !v.is_number()))
-    return skip("a value of the wrong kind", c);
   const unsigned need = entry ? rt::kAddonWrite : rt::kWrite;
   for (rt::Instance* i : instances_of(*t)) {
+    // A value goes only into a field of its own kind: no text into a number, no number into a flag.
+    const std::optional<rt::Value> now = i->get_field(*field);
+    if (!now || now->kind() != v.kind())
+      return skip(std::string("a value of the wrong kind: expected ") +
+                      (now ? rt::kind_name(now->kind()) : "a readable field") + ", got " +
+                      rt::kind_name(v.kind()),
+                  c);
     std::string err;
     if (!i->set_field(*field, v, &err, need)) return skip(err, c);
   }
@@ -176,21 +183,20 @@ void salvage() {
   start_wipe(nullptr);
 }
 
-void fail_transition() {
+void fail_transition(oTextBox& box) {
   const bool night5 = !global::Night.is_custom() && global::Night.number == 5;
   if (night5 && owns_upgrade(Upgrade::TillwicksFiles)) {
-    // The scenes' own boss call on that route comes with the after-night conversations.
-    rt::show_debug_message("Dialogue script: \"failTransition\" has no boss call to append yet");
+    // The boss calls back. Scripts play only for addon guards, whose call is the narrator's and the
+    // boss's: the built-in one, its ending chosen by the routes held to the end.
+    const bool good = has_been_good() && currently_good(), evil = has_been_evil() && currently_evil();
+    read_script(box, builtin_script("money"),
+                json{{"IsGoodOrEvil", good || evil}, {"IsGood", good}, {"AlsoEvil", good && evil}});
   } else if (night5 && !currently_good() && !currently_evil()) {
     rt::audio_stop_all();
     start_wipe("Credits");
   } else {
     start_wipe(nullptr);
   }
-}
-
-void each_actor(const std::function<void(rt::Instance*)>& fn) {
-  links::oTalksprite.each(fn);
 }
 
 }  // namespace
@@ -311,26 +317,27 @@ void handle_func(oTextBox& box, const json& c) {
     auto sprite = text_at(c, 2);
     const int s = sprite ? rt::sprite_find(*sprite) : -1;
     if (!frame || s < 0) return skip("\"addActor\" needs a frame and a sprite", c);
-    if (rt::Instance* a = links::oTalksprite.create(box.x, 0, kActorDepth)) {
-      links::oTalksprite.Image.set(a, rt::Value(*frame));
-      links::oTalksprite.Sprite.set(a, rt::Value(static_cast<double>(s)));
+    // Not through Sprite: the actor deletes that one when it ends, and this sprite is the game's.
+    rt::instance_create_depth<oTalksprite>(kActorEntryX, 0, kActorDepth, [&](oTalksprite* a) {
+      a->Image = whole(*frame);
       a->sprite_index = s;
-    }
+    });
   } else if (name == "setActor") {
     auto frame = number_at(c, 1);
     if (!frame) return skip("\"setActor\" needs a frame", c);
-    each_actor([&](rt::Instance* a) { links::oTalksprite.Image.set(a, rt::Value(*frame)); });
+    rt::with<oTalksprite>([&](oTalksprite* a) { a->Image = whole(*frame); });
   } else if (name == "switchActor") {
     if (c.size() < 2 || !c[1].is_array() || !number_at(c[1], 0) || !number_at(c[1], 1))
       return skip("\"switchActor\" needs [frame, side]", c);
     const int frame = whole(*number_at(c[1], 0)), side = whole(*number_at(c[1], 1));
+    if (side != 0 && side != 1) return skip("\"switchActor\" takes side 0 or 1", c);
     const int second = c.size() > 2 && c[2].is_string() ? rt::sprite_find(c[2].get<std::string>()) : -1;
-    each_actor([&](rt::Instance* a) {
-      if (auto* calls = dynamic_cast<ActorCalls*>(a)) calls->switch_chars(frame, side);
-      if (second >= 0) links::oTalksprite.SecondarySprite.set(a, rt::Value(static_cast<double>(second)));
+    rt::with<oTalksprite>([&](oTalksprite* a) {
+      a->switch_chars(frame, side);
+      if (second >= 0) a->SecondarySprite = second;
     });
   } else if (name == "removeActor") {
-    each_actor([](rt::Instance* a) { links::oTalksprite.Enter.set(a, rt::Value(false)); });
+    rt::with<oTalksprite>([](oTalksprite* a) { a->Enter = false; });
   } else if (name == "fadeOut" || name == "fadeIn") {
     auto seconds = number_at(c, 1);
     if (!seconds) return skip("\"" + name + "\" needs seconds", c);
@@ -377,7 +384,7 @@ void handle_func(oTextBox& box, const json& c) {
   } else if (name == "credits") {
     if (no_wipe_yet(c)) start_wipe("Credits");
   } else if (name == "failTransition") {
-    if (no_wipe_yet(c)) fail_transition();
+    if (no_wipe_yet(c)) fail_transition(box);
   } else if (name == "salvage") {
     if (no_wipe_yet(c)) salvage();
   } else if (name == "tillwickReveal") {

@@ -10,14 +10,6 @@ namespace game {
 
 class oTextBox;
 
-// What a talk sprite offers the scripts' "switchActor"; the talk sprite implements it.
-class ActorCalls {
- public:
-  virtual ~ActorCalls() = default;
-  // Shows expression frame with the first (side 0) or second (side 1) actor speaking.
-  virtual void switch_chars(int frame, int side) = 0;
-};
-
 // The record the after-night conversations give their scripts, from the route as it stands now.
 nlohmann::json midnight_scene_data();
 

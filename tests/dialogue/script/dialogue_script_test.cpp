@@ -1,31 +1,24 @@
 // The addon guards' script language: the lines' page flags, the branches and their limits, the page
 // commands with what the object registry lets them reach, the wipes, and the built-in scripts.
 #include <algorithm>
+#include <map>
 #include <random>
+#include <tuple>
 
 #include "../box/box_support.h"
 #include "dialogue/script/dialogue_script.h"
+#include "dialogue/talk/talksprite.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/pause.h"
 #include "foundation/save_data.h"
 #include "foundation/trophies.h"
 #include "office/night/night_controller.h"
+#include "run/upgrade_ids.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/log.h"
 #include "runtime/reflect.h"
 
 namespace boxtest {
-
-// A talk sprite as scripts see it: its expression, its sprites, whether it stays, the switches asked.
-class oTalksprite : public rt::Instance, public game::ActorCalls {
-  NG_OBJECT(oTalksprite, rt::Instance)
-  int Image = 0;
-  int Sprite = -1;
-  int SecondarySprite = -1;
-  bool Enter = true;
-  std::vector<std::pair<int, int>> switches;
-  void switch_chars(int frame, int side) override { switches.emplace_back(frame, side); }
-};
 
 // A wipe that changes no room: its destination.
 class oTransitionMinigame : public rt::Instance {
@@ -34,20 +27,46 @@ class oTransitionMinigame : public rt::Instance {
   NG_FIELDS(Destination)
 };
 
+// The after-night pictures, opened to scripts as their own types will open them: the slide show with
+// its slide and fade, the two reveal pictures, the host whose picture scripts change, and the reveal
+// picture its own commands put up.
+class oQVECutscene : public rt::Instance {
+  NG_OBJECT(oQVECutscene, rt::Instance)
+  int CurrentSlide = 0;
+  double FadeTarget = 0;
+};
+class oCoilwickSlashCutscene : public rt::Instance {
+  NG_OBJECT(oCoilwickSlashCutscene, rt::Instance)
+};
+class oCoilwickRevealCutscene : public rt::Instance {
+  NG_OBJECT(oCoilwickRevealCutscene, rt::Instance)
+};
+class oMidnightCutscene : public rt::Instance {
+  NG_OBJECT(oMidnightCutscene, rt::Instance)
+};
+class oTillwickReveal : public rt::Instance {
+  NG_OBJECT(oTillwickReveal, rt::Instance)
+  bool PuppetReveal = false;
+  NG_FIELDS(PuppetReveal)
+};
+
 namespace {
 
 using json = nlohmann::json;
+using game::oTalksprite;
 
 void register_script_stand_ins() {
   static const bool once = [] {
-    rt::TypeInfo& t = rt::register_type<oTalksprite>();
-    t.script = rt::kScriptCreate;
-    constexpr unsigned kScripted = rt::kReadWrite | rt::kAddonReadWrite;
-    t.field("Image", &oTalksprite::Image, kScripted);
-    t.field("Sprite", &oTalksprite::Sprite, kScripted);
-    t.field("SecondarySprite", &oTalksprite::SecondarySprite, kScripted);
-    t.field("Enter", &oTalksprite::Enter, kScripted);
     rt::register_type<oTransitionMinigame>();
+    constexpr unsigned kScripted = rt::kReadWrite | rt::kAddonWrite;
+    rt::TypeInfo& slides = rt::register_type<oQVECutscene>();
+    slides.script = rt::kScriptCreate;
+    slides.field("CurrentSlide", &oQVECutscene::CurrentSlide, kScripted);
+    slides.field("FadeTarget", &oQVECutscene::FadeTarget, kScripted);
+    rt::register_type<oCoilwickSlashCutscene>().script = rt::kScriptCreate;
+    rt::register_type<oCoilwickRevealCutscene>().script = rt::kScriptCreate;
+    rt::register_type<oMidnightCutscene>().script = rt::kScriptPicture;
+    rt::register_type<oTillwickReveal>().script = rt::kScriptCreate;
     return true;
   }();
   (void)once;
@@ -160,7 +179,7 @@ TEST_F(Script, SplitNestedTwentyDeepStopsAtSixteen) {
 }
 
 TEST_F(Script, AFuncLineRunsItsCommandsWhenTheFollowingPageStarts) {
-  auto* b = script(json::parse(R"([["one"], ["_func", [["addActor", 2, "sTextBox"]]]])"));
+  auto* b = script(json::parse(R"([["one"], ["_func", [["addActor", 2, "sTalksprites_Brevin"]]]])"));
   b->add_page("", "");
   ASSERT_TRUE(b->CGPFunction[2].has_value());
   EXPECT_FALSE(b->CGPFunction[1].has_value());
@@ -169,57 +188,102 @@ TEST_F(Script, AFuncLineRunsItsCommandsWhenTheFollowingPageStarts) {
 }
 
 TEST_F(Script, ActorCommandsReachEveryTalkSprite) {
+  const int brevin = rt::sprite_find("sTalksprites_Brevin"), marrit = rt::sprite_find("sTalksprites_Marrit");
   run(json::parse(
-      R"([["addActor", 2, "sTextBox"], ["addActor", 4, "sTextBox"],
-                      ["addActor", 1, "sNoSuchSprite"], ["addActor", "2", "sTextBox"]])"));
+      R"([["addActor", 2, "sTalksprites_Brevin"], ["addActor", 4, "sTalksprites_Brevin"],
+          ["addActor", 1, "sNoSuchSprite"], ["addActor", "2", "sTalksprites_Brevin"], ["addActor", 1]])"));
   ASSERT_EQ(count("oTalksprite"), 2);
   std::vector<oTalksprite*> actors;
   rt::with<oTalksprite>([&](oTalksprite* a) { actors.push_back(a); });
   EXPECT_EQ(actors[0]->Image, 2);
   EXPECT_EQ(actors[1]->Image, 4);
-  EXPECT_EQ(actors[0]->depth, 50);
-  EXPECT_EQ(actors[0]->y, 0);
-  EXPECT_EQ(actors[0]->sprite_index, rt::sprite_find("sTextBox"));
-  run(json::parse(R"([["setActor", 6], ["switchActor", [3, 1], "sTextBox"], ["removeActor"]])"));
   for (oTalksprite* a : actors) {
-    EXPECT_EQ(a->Image, 6);
-    EXPECT_EQ(a->switches, (std::vector<std::pair<int, int>>{{3, 1}}));
-    EXPECT_EQ(a->SecondarySprite, rt::sprite_find("sTextBox"));
-    EXPECT_FALSE(a->Enter);
+    EXPECT_EQ(a->depth, 50);
+    EXPECT_EQ(a->x, 960) << "actors come in from the right";
+    EXPECT_EQ(a->y, 0);
+    EXPECT_EQ(a->sprite_index, brevin);
+    EXPECT_EQ(a->Sprite, -1) << "the game's sprite is not the actor's to delete";
+    a->CurrentImage = 5;
   }
+  run(json::parse(R"([["setActor", 6], ["switchActor", [3, 1], "sTalksprites_Marrit"],
+                      ["switchActor", [1, 2]], ["switchActor", [1]]])"));
+  for (oTalksprite* a : actors) {
+    EXPECT_EQ(a->Image, 3);
+    EXPECT_EQ(a->CharacterSpeaking, 1);
+    EXPECT_EQ(a->SecondaryImage, 5) << "the actor falling silent keeps its expression";
+    EXPECT_EQ(a->SecondarySprite, marrit);
+  }
+  EXPECT_TRUE(logged("side 0 or 1"));
+  EXPECT_TRUE(logged("needs [frame, side]"));
+  run(json::parse(R"([["removeActor"]])"));
+  for (oTalksprite* a : actors) EXPECT_FALSE(a->Enter);
+  // Leaving actors end themselves; the game's own sprite outlives them.
+  h.run(90);
+  EXPECT_EQ(count("oTalksprite"), 0);
+  EXPECT_EQ(rt::sprite_find("sTalksprites_Brevin"), brevin);
+  EXPECT_TRUE(rt::sprite_exists(brevin));
 }
 
 TEST_F(Script, ObjectsOutsideTheScriptsReachAreRefusedWithDebugLines) {
   const int cameras = count("oCamera"), pausers = count("oPauser");
   rt::instance_create_depth<game::oPauser>(0, 0, 0);
-  rt::instance_create_depth<oTalksprite>(0, 0, 0)->Image = 3;
-  run(json::parse(R"([["addObject", "oCamera", [0, 0]], ["removeObject", "oPauser"],
-                      ["setObject", "oTalksprite", "Image", [false, "three"]],
-                      ["setObject", "oPauser", "visible", [false, false]],
-                      ["setObjectDepth", "oPauser", 5], ["setObject", "oTextBox", "TextPage", [false, 3]],
-                      ["setObject", "oTalksprite", "visible", [false, 0]]])"));
+  auto* actor = rt::instance_create_depth<oTalksprite>(0, 0, 50);
+  actor->Image = 3;
+  struct Case {
+    const char* command;
+    const char* why;
+  };
+  for (const Case& c : {
+           Case{R"(["addObject", "oCamera", [0, 0]])", "\"oCamera\" is not open"},
+           Case{R"(["addObject", "oNoSuchThing", [0, 0]])", "\"oNoSuchThing\" is not open"},
+           Case{R"(["removeObject", "oPauser"])", "\"oPauser\" is not open"},
+           Case{R"(["removeObject", "oTextBox"])", "\"oTextBox\" is not open"},
+           Case{R"(["setObjectDepth", "oPauser", 5])", "\"oPauser\" is not open"},
+           Case{R"(["setObject", "oTalksprite", "Image", [false, "three"]])", "wrong kind"},
+           Case{R"(["setObject", "oTalksprite", "Enter", [false, 0]])", "wrong kind"},
+           Case{R"(["setObject", "oTalksprite", "visible", [false, 0]])", "wrong kind"},
+           Case{R"(["setObject", "oTalksprite", "sprite_index", [false, "sTextBox"]])", "wrong kind"},
+           Case{R"(["setObject", "oTalksprite", "Sprite", [true, "sTextBox"]])",
+                "oTalksprite.Sprite\" is not open"},
+           Case{R"(["setObject", "oTalksprite", "CurrentImage", [false, 1]])",
+                "oTalksprite.CurrentImage\" is not"},
+           Case{R"(["setObject", "oPauser", "visible", [false, false]])", "oPauser.visible\" is not open"},
+           Case{R"(["setObject", "oTextBox", "TextPage", [false, 3]])", "oTextBox.TextPage\" is not open"},
+           Case{R"(["setObject", "oTextBox", "visible", [false, false]])", "oTextBox.visible\" is not open"},
+           Case{R"(["setObject", "oMidnightCutscene", "visible", [false, false]])", "visible\" is not open"},
+       }) {
+    rt::clear_logs();
+    run(json::array({json::parse(c.command)}));
+    EXPECT_TRUE(logged(c.why)) << c.command;
+  }
   EXPECT_EQ(count("oCamera"), cameras);
   EXPECT_EQ(count("oPauser"), pausers + 1);
-  rt::with<oTalksprite>([](oTalksprite* a) {
-    EXPECT_EQ(a->Image, 3);
-    EXPECT_TRUE(a->visible);
-  });
+  EXPECT_EQ(actor->Image, 3);
+  EXPECT_TRUE(actor->Enter);
+  EXPECT_TRUE(actor->visible);
+  EXPECT_EQ(actor->Sprite, -1);
+  EXPECT_EQ(actor->CurrentImage, 0);
   rt::with<game::oPauser>([](game::oPauser* p) {
     EXPECT_TRUE(p->visible);
     EXPECT_EQ(p->depth, 0);
   });
-  for (const char* why : {"oCamera\" is not open", "oPauser\" is not open", "expected a number",
-                          "oPauser.visible\" is not open", "oTextBox.TextPage\" is not open", "wrong kind"})
-    EXPECT_TRUE(logged(why)) << why;
+  rt::with<game::oTextBox>([](game::oTextBox* b) {
+    EXPECT_EQ(b->TextPage, 0);
+    EXPECT_TRUE(b->visible);
+  });
 }
 
 TEST_F(Script, OpenObjectsTakeValuesAssetsAndDepth) {
-  rt::instance_create_depth<oTalksprite>(0, 0, 50);
+  auto* actor = rt::instance_create_depth<oTalksprite>(0, 0, 50);
+  auto* host = rt::instance_create_depth<oMidnightCutscene>(0, 0, 10);
   run(json::parse(
       R"([["addObject", "oFadeMachine", [10, 20, 30]], ["setObject", "oFadeMachine", "FadeSeconds", [false, 4]],
-                      ["setObject", "oTalksprite", "sprite_index", [true, "sTextBox"]],
-                      ["setObject", "oTalksprite", "Sprite", [true, "sNoSuchAsset"]],
-                      ["setObjectDepth", "oTalksprite", "-5"], ["setObjectDepth", "oTextBox", 5]])"));
+          ["setObject", "oTalksprite", "sprite_index", [true, "sTextBox"]],
+          ["setObject", "oTalksprite", "SecondarySprite", [true, "sNoSuchAsset"]],
+          ["setObject", "oTalksprite", "visible", [false, false]],
+          ["setObject", "oMidnightCutscene", "sprite_index", [true, "sTextBox"]],
+          ["setObjectDepth", "oTalksprite", "-5"], ["setObjectDepth", "oTextBox", 5],
+          ["setObjectDepth", "oMidnightCutscene", 1]])"));
   ASSERT_EQ(count("oFadeMachine"), 1);
   rt::with<game::oFadeMachine>([](game::oFadeMachine* f) {
     EXPECT_EQ(f->x, 10);
@@ -227,14 +291,38 @@ TEST_F(Script, OpenObjectsTakeValuesAssetsAndDepth) {
     EXPECT_EQ(f->depth, 1) << "one step behind the box";
     EXPECT_EQ(f->FadeSeconds, 4);
   });
-  rt::with<oTalksprite>([](oTalksprite* a) {
-    EXPECT_EQ(a->sprite_index, rt::sprite_find("sTextBox"));
-    EXPECT_EQ(a->Sprite, -1) << "an unknown asset leaves the value";
-    EXPECT_EQ(a->depth, 55);
-  });
+  EXPECT_EQ(actor->sprite_index, rt::sprite_find("sTextBox"));
+  EXPECT_EQ(actor->SecondarySprite, rt::sprite_find("sNOTHING")) << "an unknown asset leaves the value";
+  EXPECT_FALSE(actor->visible);
+  EXPECT_EQ(actor->depth, 55);
+  EXPECT_EQ(host->sprite_index, rt::sprite_find("sTextBox"));
+  EXPECT_EQ(host->depth, 10) << "the host's picture is open, its depth is not";
   rt::with<game::oTextBox>([](game::oTextBox* b) { EXPECT_EQ(b->depth, -5); });
-  run(json::parse(R"([["removeObject", "oFadeMachine"]])"));
+  run(json::parse(R"([["removeObject", "oFadeMachine"], ["removeObject", "oTalksprite"]])"));
   EXPECT_EQ(count("oFadeMachine"), 0);
+  EXPECT_EQ(count("oTalksprite"), 0);
+}
+
+TEST_F(Script, SettingAnObjectWithoutInstancesOrAFieldTheyLackChangesNothing) {
+  auto* actor = rt::instance_create_depth<oTalksprite>(0, 0, 50);
+  run(json::parse(R"([["setObject", "oFadeMachine", "Alpha", [false, 1]],
+                      ["setObject", "oTalksprite", "NoSuchField", [false, 1]]])"));
+  EXPECT_EQ(count("oFadeMachine"), 0);
+  EXPECT_EQ(actor->Image, 0);
+  EXPECT_FALSE(actor->get_field("NoSuchField").has_value());
+}
+
+TEST_F(Script, TheRevealPictureGoesUpAtTheBoxsDepthAndTurns) {
+  game::oTextBox* b = box();
+  b->depth = -3;
+  game::handle_func(*b, json::parse(R"(["tillwickReveal"])"));
+  std::vector<oTillwickReveal*> reveals;
+  rt::with<oTillwickReveal>([&](oTillwickReveal* r) { reveals.push_back(r); });
+  ASSERT_EQ(reveals.size(), 1u);
+  EXPECT_EQ(reveals[0]->depth, -3);
+  EXPECT_FALSE(reveals[0]->PuppetReveal);
+  game::handle_func(*b, json::parse(R"(["tillwickPuppet"])"));
+  EXPECT_TRUE(reveals[0]->PuppetReveal);
 }
 
 TEST_F(Script, FadesDarkenTheBoxAndAFadeOfNoLengthIsACut) {
@@ -300,14 +388,70 @@ TEST_F(Script, QveBuildsItsPagesWithTheActionsOnTheirPages) {
   EXPECT_EQ(b->Delay[31], 120);
   EXPECT_TRUE(b->Skip[32] && b->Hide[32] && b->Skip[33]);
   EXPECT_EQ(b->Delay[32], 240);
-  for (int page = 2; page <= 31; ++page) EXPECT_EQ(b->CharacterSpeaking[page], "") << page;
-  // Page 1 raises the box by five and starts a three-second fade.
-  b->CGPFunction[1]->runner(*b, std::nullopt);
-  EXPECT_EQ(b->depth, 5) << "a negative step raises the depth";
-  rt::with<game::oFadeMachine>([](game::oFadeMachine* f) { EXPECT_EQ(f->FadeSeconds, 3); });
-  b->CGPFunction[2]->runner(*b, std::nullopt);
-  EXPECT_EQ(b->TextBoxSprite, rt::sprite_find("sNOTHING"));
-  rt::with<game::oFadeMachine>([](game::oFadeMachine* f) { EXPECT_FALSE(f->FadeBox); });
+  for (int page = 2; page <= 31; ++page) {
+    EXPECT_EQ(b->CharacterSpeaking[page], "") << page;
+    EXPECT_GT(b->Text[page].size(), 1u) << page << " tells the story";
+  }
+  EXPECT_TRUE(b->Text[1] == " " && b->Text[32] == " " && b->Text[33] == " ");
+
+  // Every page's actions in order, against the slide show's slide and fade the story asks for.
+  auto* actor = rt::instance_create_depth<oTalksprite>(0, 0, 50);
+  auto* host = rt::instance_create_depth<oMidnightCutscene>(0, 0, 100);
+  const std::map<int, double> fades{{5, 1}, {7, 0}, {9, 1}, {16, 0}, {19, 1}, {25, 0}};
+  const std::map<int, int> slides{{9, 1}, {12, 2}, {13, 3}, {14, 4}, {19, 5}, {22, 6}, {23, 7}};
+  double fade = 0;
+  int slide = 0;
+  started();
+  for (int page = 1; page <= 33; ++page) {
+    if (has(page)) b->CGPFunction[page]->runner(*b, std::nullopt);
+    const std::vector<std::string> sounds = started();
+    if (fades.count(page)) fade = fades.at(page);
+    if (slides.count(page)) slide = slides.at(page);
+    if (page >= 2 && page < 27) {
+      ASSERT_EQ(count("oQVECutscene"), 1) << page;
+      rt::with<oQVECutscene>([&](oQVECutscene* q) {
+        EXPECT_EQ(q->CurrentSlide, slide) << page;
+        EXPECT_EQ(q->FadeTarget, fade) << page;
+        EXPECT_EQ(q->depth, b->depth + 1) << "behind the box";
+      });
+    }
+    switch (page) {
+      case 1:
+        EXPECT_EQ(b->depth, 5) << "a negative step raises the box's depth: it goes behind";
+        rt::with<game::oFadeMachine>([](game::oFadeMachine* f) { EXPECT_EQ(f->FadeSeconds, 3); });
+        break;
+      case 2:
+        EXPECT_EQ(b->TextBoxSprite, rt::sprite_find("sNOTHING"));
+        rt::with<game::oFadeMachine>([](game::oFadeMachine* f) { EXPECT_FALSE(f->FadeBox); });
+        EXPECT_FALSE(actor->visible);
+        EXPECT_EQ(host->sprite_index, rt::sprite_find("sNOTHING"));
+        EXPECT_EQ(sounds, std::vector<std::string>{"mus_QVECutscene"});
+        break;
+      case 27:
+        EXPECT_EQ(count("oQVECutscene"), 0);
+        EXPECT_EQ(count("oCoilwickSlashCutscene"), 1);
+        break;
+      case 31:
+        EXPECT_EQ(count("oCoilwickRevealCutscene"), 1);
+        EXPECT_EQ(sounds, std::vector<std::string>{"sfxSwoosh"});
+        break;
+      case 32:
+        EXPECT_EQ(count("oCoilwickRevealCutscene"), 0);
+        EXPECT_EQ(sounds, std::vector<std::string>{"sfxMetalImpact"});
+        EXPECT_EQ(actor->Image, 3);
+        EXPECT_TRUE(actor->visible);
+        rt::with<game::oFadeMachine>([](game::oFadeMachine* f) {
+          EXPECT_EQ(f->Alpha, 2);
+          EXPECT_EQ(f->FadeSeconds, -2);
+        });
+        break;
+      case 33:
+        EXPECT_EQ(b->TextBoxSprite, rt::sprite_find("sTextBox"));
+        break;
+      default:
+        EXPECT_EQ(sounds, std::vector<std::string>{}) << page;
+    }
+  }
 }
 
 TEST_F(Script, TillwickBuildsTenPagesAndReadiesTheFollowingOne) {
@@ -318,14 +462,38 @@ TEST_F(Script, TillwickBuildsTenPagesAndReadiesTheFollowingOne) {
                                           "The Boss",     ""};
   for (int page = 1; page <= 10; ++page) EXPECT_EQ(b->CharacterSpeaking[page], speakers[page - 1]) << page;
   for (int page = 5; page <= 9; ++page) EXPECT_TRUE(b->Skip[page] && b->Lock[page]) << page;
-  for (int page : {1, 3, 5, 7, 8, 11}) EXPECT_TRUE(b->CGPFunction[page].has_value()) << page;
+  for (int page : {1, 2, 3, 4, 10}) EXPECT_FALSE(b->Lock[page]) << page;
   EXPECT_EQ(b->Delay[10], 120);
   EXPECT_TRUE(b->Skip[10]);
-  rt::instance_create_depth<oTalksprite>(0, 0, 50);
+  EXPECT_EQ(b->TextPageNumber, 11) << "the sequence leaves the following page to its caller";
   b->add_page("", "");
+
+  // The speaker each switch hands the stage to, and the expression: page, side, frame.
+  struct Switch {
+    int page, side, frame;
+  };
+  auto* actor = rt::instance_create_depth<oTalksprite>(0, 0, 50);
+  const std::vector<Switch> switches{{1, 1, 2}, {3, 0, 5}, {5, 1, 7}, {7, 0, 5}, {8, 1, 2}};
+  size_t next = 0;
+  started();
+  for (int page = 1; page <= 10; ++page) {
+    const bool switched = next < switches.size() && switches[next].page == page;
+    EXPECT_EQ(b->CGPFunction[page].has_value(), switched) << page;
+    if (!switched) continue;
+    b->CGPFunction[page]->runner(*b, std::nullopt);
+    EXPECT_EQ(actor->CharacterSpeaking, switches[next].side) << page;
+    EXPECT_EQ(actor->Image, switches[next].frame) << page;
+    ++next;
+    if (page == 5) {
+      EXPECT_EQ(started(), std::vector<std::string>{"sfxWindyAmbience"});
+      rt::with<game::oFadeMachine>([](game::oFadeMachine* f) { EXPECT_EQ(f->FadeSeconds, 10); });
+    }
+  }
+  ASSERT_TRUE(b->CGPFunction[11].has_value());
   b->CGPFunction[11]->runner(*b, std::nullopt);
   EXPECT_EQ(count("oTalksprite"), 0);
   EXPECT_EQ(b->TextBoxSprite, rt::sprite_find("sNOTHING"));
+  rt::with<game::oFadeMachine>([](game::oFadeMachine* f) { EXPECT_FALSE(f->FadeBox); });
 }
 
 TEST_F(Script, TheBuiltInMoneyCallBranchesOnTheData) {
@@ -356,6 +524,81 @@ TEST_F(Script, TheBuiltInMoneyCallBranchesOnTheData) {
   EXPECT_TRUE(logged("Dialogue could not be played")) << "the guard has no call of its own";
 }
 
+TEST_F(Script, TheBuiltInCallRingsPicksUpAndShakesOnItsPages) {
+  auto* b = script(json::parse(R"([["_money"]])"));
+  EXPECT_EQ(b->CharacterSpeaking[1], "");
+  for (int page = 2; page <= 13; ++page) EXPECT_EQ(b->CharacterSpeaking[page], "The Boss") << page;
+  EXPECT_EQ(b->CharacterSpeaking[14] + b->CharacterSpeaking[15], "");
+  // The shaking letters, page, first and last, as far as the page's text reaches.
+  for (auto [page, first, last] : {std::tuple{2, 0, 99}, std::tuple{3, 10, 99}, std::tuple{10, 94, 128}}) {
+    const std::vector<std::string>& effect = b->Styles[static_cast<size_t>(page)].effect;
+    ASSERT_GT(static_cast<int>(effect.size()), first) << page;
+    for (int l = 0; l < static_cast<int>(effect.size()); ++l)
+      EXPECT_EQ(effect[static_cast<size_t>(l)], l >= first && l <= last ? "Shake" : "") << page << " " << l;
+  }
+  started();
+  b->CGPFunction[1]->runner(*b, std::nullopt);
+  const auto rings = rt::audio::trace();
+  ASSERT_EQ(rings.size(), 1u);
+  EXPECT_EQ(rings[0].name, "sfxPhoneRing");
+  EXPECT_EQ(rings[0].priority, 10);
+  EXPECT_TRUE(rt::audio_sound_get_loop(rings[0].handle));
+  rt::audio::clear_trace();
+  b->CGPFunction[2]->runner(*b, std::nullopt);
+  EXPECT_FALSE(rt::audio_is_playing(rt::audio_get_index("sfxPhoneRing"))) << "picked up";
+  b->CGPFunction[3]->runner(*b, std::nullopt);
+  const auto music = rt::audio::trace();
+  ASSERT_FALSE(music.empty());
+  EXPECT_EQ(music.back().name, "musMidnight_TheBoss");
+  EXPECT_DOUBLE_EQ(music.back().gain, 0.5);
+  b->CGPFunction[14]->runner(*b, std::nullopt);
+  EXPECT_FALSE(rt::audio_is_playing(rt::audio_get_index("musMidnight_TheBoss"))) << "hung up";
+}
+
+// The boss calls back on night 5 with Tillwick's files: the call's ending follows the routes held all
+// the way (every location's mask, every location's scrap).
+TEST_F(Script, AFailedTransitionWithTheFilesAppendsTheBossCallForTheRoutesHeld) {
+  struct Case {
+    bool good, evil;
+    std::vector<std::string> options;
+  };
+  for (const Case& c : {Case{false, false, {}}, Case{true, false, {"Help the Boss", "Help Brevin"}},
+                        Case{false, true, {"Help the Boss", "Help the Rabbit"}},
+                        Case{true, true, {"Help the Boss", "Help Brevin", "Help the Rabbit"}}}) {
+    global::Night = game::NightValue{5};
+    global::Upgrades = {static_cast<int>(game::Upgrade::TillwicksFiles)};
+    global::SalvagedMasks = std::vector<bool>(4, c.good);
+    global::SalvagedScraps = std::vector<bool>(4, c.evil);
+    game::oTextBox* b = box();
+    game::handle_func(*b, json::parse(R"(["failTransition"])"));
+    EXPECT_EQ(b->TextOption, c.options) << c.good << c.evil;
+    EXPECT_GE(b->TextPageNumber - 1, 15) << "the call's pages follow";
+    EXPECT_EQ(count("oTransitionMinigame"), 0) << "the call, not a wipe";
+    rt::with<game::oTextBox>([](rt::Instance* i) { rt::instance_destroy(i); });
+  }
+}
+
+TEST_F(Script, AFailedTransitionWipesByTheNightAndTheRoute) {
+  struct Case {
+    int night;
+    bool good;
+    int destination;
+  };
+  for (const Case& c :
+       {Case{5, false, rt::rooms::index_of("Credits")}, Case{5, true, -1}, Case{3, false, -1}}) {
+    global::Night = game::NightValue{c.night};
+    global::Upgrades.clear();
+    global::SalvagedMasks = std::vector<bool>(4, c.good);
+    global::SalvagedScraps = std::vector<bool>(4, false);
+    run(json::parse(R"([["failTransition"]])"));
+    std::vector<int> destinations;
+    rt::with<oTransitionMinigame>([&](oTransitionMinigame* w) { destinations.push_back(w->Destination); });
+    EXPECT_EQ(destinations, std::vector<int>{c.destination}) << c.night << c.good;
+    rt::with<oTransitionMinigame>([](rt::Instance* w) { rt::instance_destroy(w); });
+    h.run(1);
+  }
+}
+
 TEST_F(Script, RandomScriptsRunClean) {
   std::mt19937 rng(53);
   const std::vector<json> atoms{"_skip",
@@ -382,6 +625,21 @@ TEST_F(Script, RandomScriptsRunClean) {
                                 "fadeMusic",
                                 "salvage",
                                 "night6",
+                                "credits",
+                                "failTransition",
+                                "tillwickReveal",
+                                "tillwickPuppet",
+                                "removeActor",
+                                "stopSound",
+                                "playMusic",
+                                "sTalksprites_Brevin",
+                                "sfxPhoneRing",
+                                "oPauser",
+                                "oCamera",
+                                "oQVECutscene",
+                                "sprite_index",
+                                "Sprite",
+                                "DIALOGUE",
                                 "oFadeMachine",
                                 "oTalksprite",
                                 "oTextBox",
@@ -407,8 +665,9 @@ TEST_F(Script, RandomScriptsRunClean) {
   };
   for (int round = 0; round < 300; ++round) {
     auto* b = script(any(0));
-    for (auto& c : b->CGPFunction)
-      if (c) c->runner(*b, std::nullopt);
+    // By index and by copy, as the box runs them: a command may append pages.
+    for (size_t page = 0; page < b->CGPFunction.size(); ++page)
+      if (const std::optional<game::PageCommand> c = b->CGPFunction[page]) c->runner(*b, std::nullopt);
     for (int i = 0; i < b->TextPageNumber; ++i) game::handle_func(*b, any(1));
     h.run(1);
     rt::with<game::oTextBox>([](rt::Instance* i) { rt::instance_destroy(i); });
