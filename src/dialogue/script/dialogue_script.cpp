@@ -12,6 +12,7 @@
 #include "dialogue/talk/talksprite.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/music.h"
+#include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
@@ -36,11 +37,27 @@ constexpr const char* kMoneyFile = "/SPOILERS/dialogue/cutscene_Midnight_Night5_
 // Branches deeper than this are skipped: a script cannot nest its way to a stack overflow.
 constexpr int kMaxSplitDepth = 16;
 constexpr double kActorDepth = 50;
+// The night whose end the boss calls on.
+constexpr int kBossCallNight = 5;
 // Actors come in from the right, like every talk sprite.
 constexpr double kActorEntryX = 960;
 
 int split_depth = 0;
 bool money_file_playing = false;
+
+// Holds a value for the length of a scope and puts the old one back after it.
+template <class T>
+class Held {
+ public:
+  Held(T& at, T value) : at_(at), old_(at) { at_ = value; }
+  ~Held() { at_ = old_; }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+
+ private:
+  T& at_;
+  T old_;
+};
 
 void skip(const std::string& what, const json& item) {
   rt::show_debug_message("Dialogue script: " + what + ", skipped: " + item.dump());
@@ -61,11 +78,20 @@ std::optional<double> strict_number(const json& v) {
 }
 
 std::optional<double> number_at(const json& list, size_t i) {
-  return i < list.size() && list[i].is_number() ? std::optional<double>(list[i].get<double>()) : std::nullopt;
+  return i < list.size() && list[i].is_number() ? strict_number(list[i]) : std::nullopt;
 }
 std::optional<std::string> text_at(const json& list, size_t i) {
   return i < list.size() && list[i].is_string() ? std::optional<std::string>(list[i].get<std::string>())
                                                 : std::nullopt;
+}
+// An optional argument: a missing one is the fallback, one of the wrong kind nothing (the command is
+// skipped).
+std::optional<double> number_or(const json& list, size_t i, double fallback) {
+  return i < list.size() ? number_at(list, i) : std::optional<double>(fallback);
+}
+std::optional<bool> flag_or(const json& list, size_t i, bool fallback) {
+  if (i >= list.size()) return fallback;
+  return list[i].is_boolean() ? std::optional<bool>(list[i].get<bool>()) : std::nullopt;
 }
 int whole(double d) {
   return static_cast<int>(std::clamp(d, -1e9, 1e9));
@@ -175,16 +201,16 @@ bool no_wipe_yet(const json& c) {
 
 void salvage() {
   const bool numbered = !global::Night.is_custom();
-  if (numbered && global::Night.number == 1 && global::Difficulty < 3) {
+  if (numbered && global::Night.number == 1 && global::Difficulty < difficulty::kLunatic) {
     auto& all = global::AllTimeSalvages;
     if (std::find(all.begin(), all.end(), anim::BB) == all.end()) all.push_back(anim::BB);
   }
-  if (numbered && global::Night.number == 5) global::Route = 1;
+  if (numbered && global::Night.number == kBossCallNight) global::Route = route::kMoney;
   start_wipe(nullptr);
 }
 
 void fail_transition(oTextBox& box) {
-  const bool night5 = !global::Night.is_custom() && global::Night.number == 5;
+  const bool night5 = !global::Night.is_custom() && global::Night.number == kBossCallNight;
   if (night5 && owns_upgrade(Upgrade::TillwicksFiles)) {
     // The boss calls back. Scripts play only for addon guards, whose call is the narrator's and the
     // boss's: the built-in one, its ending chosen by the routes held to the end.
@@ -278,14 +304,12 @@ void handle_line(oTextBox& box, const json& line, const json& data) {
       read = data[name];
     }
     const size_t branch = read && *read == line[3] ? 4 : 5;
-    ++split_depth;
+    const Held<int> deeper(split_depth, split_depth + 1);
     if (branch < line.size()) read_script(box, line[branch], data);
-    --split_depth;
   } else if (word == "_money") {
     if (money_file_playing) return read_script(box, builtin_script("money"), data);
-    money_file_playing = true;
+    const Held<bool> playing(money_file_playing, true);
     read_custom_dialogue(box, kMoneyFile, "DIALOGUE", builtin_script("money"), data);
-    money_file_playing = false;
   } else if (word == "_prescripted_sequence") {
     auto name = text_at(line, 1);
     if (name && (*name == "qve" || *name == "tillwick")) read_script(box, builtin_script(*name));
@@ -332,6 +356,7 @@ void handle_func(oTextBox& box, const json& c) {
     const int frame = whole(*number_at(c[1], 0)), side = whole(*number_at(c[1], 1));
     if (side != 0 && side != 1) return skip("\"switchActor\" takes side 0 or 1", c);
     const int second = c.size() > 2 && c[2].is_string() ? rt::sprite_find(c[2].get<std::string>()) : -1;
+    if (c.size() > 2 && second < 0) return skip("\"switchActor\" names no sprite", c);
     rt::with<oTalksprite>([&](oTalksprite* a) {
       a->switch_chars(frame, side);
       if (second >= 0) a->SecondarySprite = second;
@@ -357,14 +382,17 @@ void handle_func(oTextBox& box, const json& c) {
   } else if (name == "playSound") {
     auto sound = sound_named(c, 1);
     auto priority = number_at(c, 2);
-    const bool loop = c.size() > 3 && c[3].is_boolean() && c[3].get<bool>();
-    const double gain = std::max(0.0, number_at(c, 4).value_or(1));
-    if (!sound || !priority) return skip("\"playSound\" needs a sound and a priority", c);
-    rt::audio_play_sound(*sound, *priority, loop, gain);
+    auto loop = flag_or(c, 3, false);
+    auto gain = number_or(c, 4, 1);
+    if (!sound || !priority || !loop || !gain)
+      return skip(
+          "\"playSound\" needs a sound, a priority, and a flag and a number if loop and gain are given", c);
+    rt::audio_play_sound(*sound, *priority, *loop, std::max(0.0, *gain));
   } else if (name == "playMusic") {
     auto sound = sound_named(c, 1);
-    if (!sound) return skip("\"playMusic\" needs a sound", c);
-    play_music(*sound, std::max(0.0, number_at(c, 2).value_or(1)));
+    auto gain = number_or(c, 2, 1);
+    if (!sound || !gain) return skip("\"playMusic\" needs a sound, and a number if a gain is given", c);
+    play_music(*sound, std::max(0.0, *gain));
   } else if (name == "fadeMusic") {
     auto sound = sound_named(c, 1);
     auto gain = number_at(c, 2);
@@ -376,10 +404,11 @@ void handle_func(oTextBox& box, const json& c) {
     if (!sound) return skip("\"stopSound\" needs a sound", c);
     rt::audio_stop_sound(*sound);
   } else if (name == "night6") {
+    auto who = text_at(c, 1);
+    if (!who) return skip("\"night6\" needs who", c);
     if (!no_wipe_yet(c)) return;
-    auto who = text_at(c, 1).value_or("");
-    if (who == "marrit") global::Route = 3;
-    if (who == "brevin") global::Route = 2;
+    if (*who == "marrit") global::Route = route::kEvil;
+    if (*who == "brevin") global::Route = route::kGood;
     start_wipe("SalvageResults");
   } else if (name == "credits") {
     if (no_wipe_yet(c)) start_wipe("Credits");

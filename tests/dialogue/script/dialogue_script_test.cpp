@@ -224,6 +224,79 @@ TEST_F(Script, ActorCommandsReachEveryTalkSprite) {
   EXPECT_TRUE(rt::sprite_exists(brevin));
 }
 
+TEST_F(Script, CommandsWithAMissingOrMistypedArgumentAreSkippedWithADebugLine) {
+  auto* actor = rt::instance_create_depth<oTalksprite>(0, 0, 50);
+  for (const char* command : {
+           R"(["playSound", "sfxPhoneRing"])",
+           R"(["playSound", "sfxPhoneRing", "10"])",
+           R"(["playSound", "sfxPhoneRing", 10, "yes"])",
+           R"(["playSound", "sfxPhoneRing", 10, true, "loud"])",
+           R"(["playSound", "sfxNoSuchSound", 10])",
+           R"(["playSound", 5, 10])",
+           R"(["playMusic", "musMidnight_TheBoss", "half"])",
+           R"(["fadeMusic", "musMidnight_TheBoss", 1])",
+           R"(["stopSound"])",
+           R"(["night6"])",
+           R"(["night6", 3])",
+           R"(["addActor", "2", "sTalksprites_Brevin"])",
+           R"(["setActor", "4"])",
+           R"(["switchActor", [1, 1], "sNoSuchSprite"])",
+           R"(["switchActor", ["1", 1]])",
+           R"(["addObject", "oFadeMachine", ["1", 2]])",
+           R"(["addObject", "oFadeMachine"])",
+           R"(["setObjectDepth", "oTalksprite", "5x"])",
+           R"(["setObject", "oTalksprite", "Image", 4])",
+           R"(["setObject", "oTalksprite", "Image", [4]])",
+           R"(["fadeOut", "3"])",
+           R"(["fadeIn"])",
+       }) {
+    rt::clear_logs();
+    rt::audio::clear_trace();
+    run(json::array({json::parse(command)}));
+    EXPECT_TRUE(logged("skipped")) << command;
+    EXPECT_EQ(started(), std::vector<std::string>{}) << command;
+    EXPECT_EQ(count("oTransitionMinigame") + count("oFadeMachine"), 0) << command;
+    EXPECT_EQ(count("oTalksprite"), 1) << command;
+    EXPECT_EQ(actor->Image, 0) << command;
+    EXPECT_EQ(actor->CharacterSpeaking, 0) << command;
+    EXPECT_EQ(actor->depth, 50) << command;
+  }
+}
+
+TEST_F(Script, SoundsTakeGainOneAndNoLoopByDefaultAndNoNegativeGain) {
+  struct Case {
+    const char* command;
+    const char* sound;
+    double gain;
+    std::optional<bool> loop;  // music loops through its player
+  };
+  for (const Case& c :
+       {Case{R"(["playSound", "sfxPhoneRing", 10])", "sfxPhoneRing", 1, false},
+        Case{R"(["playSound", "sfxPhoneRing", 10, true, 0.25])", "sfxPhoneRing", 0.25, true},
+        Case{R"(["playSound", "sfxPhoneRing", 10, false, -3])", "sfxPhoneRing", 0, false},
+        Case{R"(["playMusic", "musMidnight_TheBoss"])", "musMidnight_TheBoss", 1, std::nullopt},
+        Case{R"(["playMusic", "musMidnight_TheBoss", -1])", "musMidnight_TheBoss", 0, std::nullopt}}) {
+    rt::audio_stop_all();
+    rt::audio::clear_trace();
+    run(json::array({json::parse(c.command)}));
+    std::vector<rt::audio::TraceRecord> starts;
+    for (const auto& r : rt::audio::trace())
+      if (r.kind == rt::audio::TraceKind::Start) starts.push_back(r);
+    ASSERT_EQ(starts.size(), 1u) << c.command;
+    EXPECT_EQ(starts[0].name, c.sound) << c.command;
+    EXPECT_DOUBLE_EQ(starts[0].gain, c.gain) << c.command;
+    if (c.loop) {
+      EXPECT_EQ(rt::audio_sound_get_loop(starts[0].handle), *c.loop) << c.command;
+    }
+  }
+  const rt::SoundId ring = rt::audio_get_index("sfxPhoneRing");
+  rt::audio_play_sound(ring, 10, true);
+  run(json::parse(R"([["fadeMusic", "sfxPhoneRing", -1, -50]])"));
+  EXPECT_DOUBLE_EQ(rt::audio_sound_get_gain(ring), 0) << "a negative gain and time: silent at once";
+  run(json::parse(R"([["fadeMusic", "sfxPhoneRing", 1, 0]])"));
+  EXPECT_DOUBLE_EQ(rt::audio_sound_get_gain(ring), 1);
+}
+
 TEST_F(Script, ObjectsOutsideTheScriptsReachAreRefusedWithDebugLines) {
   const int cameras = count("oCamera"), pausers = count("oPauser");
   rt::instance_create_depth<game::oPauser>(0, 0, 0);
