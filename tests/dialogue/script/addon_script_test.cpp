@@ -53,6 +53,36 @@ TEST_F(Scripts, TheAfterNightCatalogueTriesTheGuardsFileFirst) {
   }
 }
 
+TEST_F(Scripts, AChoiceOfAScriptOpensTheMainCatalogueNeverAGuardsFile) {
+  write("Pat/dialogue/cutscene_Test2.txt", R"({"DIALOGUE": [["the guard's own"]]})");
+  write("Pat/dialogue/cutscene_Opening.txt", R"({"DIALOGUE": [["_option", ["Onward", "Test2"]]]})");
+  rt::Harness& h = launch();
+  global::Guard = 4;
+  h.goto_room("MidnightCutscnes");
+  auto* b = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
+  b->add_page("", "");
+  game::read_custom_dialogue(*b, "dialogue/cutscene_Opening.txt");
+  b->add_page("", "");
+  h.run(1);  // a choice without pages is taken at once
+  ASSERT_EQ(b->TextPageNumber, 3);
+  EXPECT_EQ(b->CharacterSpeaking[1], "Name") << "the built-in scene of that key";
+  EXPECT_NE(b->Text[1], "the guard's own");
+}
+
+TEST_F(Scripts, ALastFuncLineOfAnAfterNightScriptRunsOnTheClosingPage) {
+  write("Pat/dialogue/cutscene_Midnight_Night1.txt",
+        R"({"DIALOGUE": [["plain"], ["_func", [["addActor", 1, "sTalksprites_Brevin"]]]]})");
+  launch();
+  global::Guard = 4;
+  auto* b = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
+  game::game_text_midnight(*b, "Midnight_Night1");
+  ASSERT_EQ(pages(*b), (std::vector<std::string>{"", "plain", ""}));
+  EXPECT_FALSE(b->CGPFunction[1].has_value());
+  ASSERT_TRUE(b->CGPFunction[2].has_value());
+  b->CGPFunction[2]->runner(*b, std::nullopt);
+  EXPECT_EQ(rt::World::get().count(*rt::find_type("oTalksprite")), 1);
+}
+
 TEST_F(Scripts, AMissingOrDamagedFileFallsBackWithItsLines) {
   write("Pat/dialogue/no_member.txt", R"({"OTHER": [["x"]]})");
   write("Pat/dialogue/broken.txt", R"({"DIALOGUE": [["x"]])");

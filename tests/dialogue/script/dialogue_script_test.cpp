@@ -672,6 +672,37 @@ TEST_F(Script, AFailedTransitionWipesByTheNightAndTheRoute) {
   }
 }
 
+TEST_F(Script, TheAfterNightDataFollowsTheRouteAsItStands) {
+  struct Case {
+    int night;
+    std::vector<bool> masks, scraps;
+    bool files;
+    std::vector<const char*> truths;
+  };
+  for (const Case& c : {
+           Case{3, {true, true}, {false, false}, false, {"IsGood", "IsGoodOrEvil"}},
+           Case{3, {true, false}, {false, true}, false, {"IsEvil", "IsGoodOrEvil", "WasGood"}},
+           Case{4,
+                {true, true, true},
+                {true, true, true},
+                true,
+                {"IsGood", "IsEvil", "IsGoodOrEvil", "IsUltimate", "HasTillwick"}},
+           Case{4, {true, true, false}, {true, true, false}, false, {"WasGood", "WasEvil", "WasUltimate"}},
+       }) {
+    global::Night = game::NightValue{c.night};
+    global::SalvagedMasks = c.masks;
+    global::SalvagedScraps = c.scraps;
+    global::Upgrades.clear();
+    if (c.files) global::Upgrades.push_back(static_cast<int>(game::Upgrade::TillwicksFiles));
+    json want;
+    for (const char* key : {"IsGood", "IsEvil", "IsGoodOrEvil", "IsUltimate", "WasGood", "WasEvil",
+                            "WasUltimate", "HasTillwick"})
+      want[key] = std::find_if(c.truths.begin(), c.truths.end(),
+                               [&](const char* t) { return std::string(t) == key; }) != c.truths.end();
+    EXPECT_EQ(game::midnight_scene_data(), want) << c.night << " " << json(c.truths).dump();
+  }
+}
+
 TEST_F(Script, RandomScriptsRunClean) {
   std::mt19937 rng(53);
   const std::vector<json> atoms{"_skip",
