@@ -41,15 +41,8 @@ void register_foundation() {
   rt::register_type<oLoopingMusicPlayer>();
   rt::register_type<oLoopingMusicPlayer_Grumwald>();
   rt::register_type<oNotificationWindow>();
-  {
-    // Addon scripts fade their scenes with it.
-    rt::TypeInfo& fade = rt::register_type<oFadeMachine>();
-    fade.script = rt::kScriptCreate;
-    constexpr unsigned kScripted = rt::kReadWrite | rt::kAddonReadWrite;
-    fade.field("Alpha", &oFadeMachine::Alpha, kScripted);
-    fade.field("FadeSeconds", &oFadeMachine::FadeSeconds, kScripted);
-    fade.field("FadeBox", &oFadeMachine::FadeBox, kScripted);
-  }
+  // Addon dialogue scripts fade their scenes with it.
+  rt::register_type<oFadeMachine>().open_to_scripts(rt::kScriptCreate, {"Alpha", "FadeSeconds", "FadeBox"});
   rt::register_type<oTrophyPopup>();
   register_block_script();
   register_compositing_types();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -100,6 +101,10 @@ class TypeInfo {
   template <class C, class T>
   TypeInfo& field(const std::string& fname, T C::*member, unsigned access = kReadWrite);
   void add_field(const std::string& fname, FieldEntry e) { fields_[fname] = std::move(e); }
+  // Opens the type to addon dialogue scripts: what they may do with its instances (ScriptAccess bits),
+  // and which of its registered fields they may write. A name the type does not register is a fault the
+  // call writes as a debug line.
+  TypeInfo& open_to_scripts(unsigned access, std::initializer_list<const char*> writable = {});
   // Looks the field up here and in the parents.
   const FieldEntry* find_field(const std::string& fname) const;
   std::vector<std::string> field_names() const;

@@ -130,12 +130,7 @@ void register_talksprites() {
   register_talksprite_art();
   // Addon dialogue scripts bring actors in, steer and remove them. Sprite stays closed to them: the actor
   // deletes that sprite when it ends, so a script could name one of the game's own.
-  rt::TypeInfo& t = rt::register_type<oTalksprite>();
-  t.script = rt::kScriptCreate;
-  constexpr unsigned kScripted = rt::kReadWrite | rt::kAddonWrite;
-  t.field("Image", &oTalksprite::Image, kScripted);
-  t.field("Enter", &oTalksprite::Enter, kScripted);
-  t.field("SecondarySprite", &oTalksprite::SecondarySprite, kScripted);
+  rt::register_type<oTalksprite>().open_to_scripts(rt::kScriptCreate, {"Image", "Enter", "SecondarySprite"});
   rt::register_type<oTalkspriteTest>();
 }
 
