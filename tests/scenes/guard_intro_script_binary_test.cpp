@@ -3,13 +3,13 @@
 // leaves the title screen for the first night.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "game_binary.h"
 #include "runtime/harness.h"
 
 namespace {
@@ -19,16 +19,6 @@ namespace {
 constexpr const char* kToTheIntro =
     "1 tap Space\n3 tap Space\n40 tap Space\n45 tap S\n50 tap S\n55 tap S\n60 tap S\n65 tap Space\n75 tap "
     "Space\n";
-
-std::pair<int, std::string> run_game(const std::string& args) {
-  std::string cmd = std::string(NG_GAME_BINARY) + " " + args + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
-  return {WEXITSTATUS(status), out};
-}
 
 class GuardIntroScript : public ::testing::Test {
  protected:
@@ -42,8 +32,9 @@ class GuardIntroScript : public ::testing::Test {
   }
   nlohmann::json play(long frames, const std::string& confirms, const std::string& dump) const {
     std::ofstream(dir + "/input.txt") << kToTheIntro << confirms;
-    auto [code, out] = run_game("--headless --frames " + std::to_string(frames) + " --save-dir " + dir +
-                                "/save --room TitleScreenMap --input " + dir + "/input.txt --dump " + dump);
+    auto [code, out] =
+        gametest::run_game("--headless --frames " + std::to_string(frames) + " --save-dir " + dir +
+                           "/save --room TitleScreenMap --input " + dir + "/input.txt --dump " + dump);
     EXPECT_EQ(code, 0) << out;
     return nlohmann::json::parse(out, nullptr, false);
   }
