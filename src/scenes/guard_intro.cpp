@@ -9,13 +9,11 @@
 #include "dialogue/talk/talksprite.h"
 #include "foundation/guard_folders.h"
 #include "foundation/music.h"
-#include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "frontend/menu/title_menu.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
-#include "runtime/log.h"
 #include "runtime/world.h"
 #include "scenes/game_text.h"
 
