@@ -7,6 +7,7 @@
 #include "dialogue/box/text_box_grumwald.h"
 #include "dialogue/phone/boss_callers.h"
 #include "dialogue/phone/zeduz_adi.h"
+#include "dialogue/script/dialogue_script.h"
 #include "dialogue/subtitles/subtitle_display.h"
 #include "dialogue/subtitles/subtitle_table.h"
 #include "dialogue/talk/talksprite.h"
@@ -25,6 +26,7 @@ void register_dialogue() {
   register_subtitle_display();
   register_zeduz_adi();
   register_boss_callers();
+  load_dialogue_scripts();
 }
 
 }  // namespace game

@@ -41,7 +41,8 @@ void register_foundation() {
   rt::register_type<oLoopingMusicPlayer>();
   rt::register_type<oLoopingMusicPlayer_Grumwald>();
   rt::register_type<oNotificationWindow>();
-  rt::register_type<oFadeMachine>();
+  // Addon dialogue scripts fade their scenes with it.
+  rt::register_type<oFadeMachine>().open_to_scripts(rt::kScriptCreate, {"Alpha", "FadeSeconds", "FadeBox"});
   rt::register_type<oTrophyPopup>();
   register_block_script();
   register_compositing_types();

@@ -191,6 +191,12 @@ std::vector<std::string> Row::texts(const char* name) {
   return v ? v->get<std::vector<std::string>>() : std::vector<std::string>{};
 }
 
+json Row::list(const char* name) {
+  const json* v = typed(
+      name, [](const json& j) { return j.is_array(); }, "a list");
+  return v ? *v : json::array();
+}
+
 std::vector<int> Row::ids(const char* name, int count) {
   const json* v = list_of(name, is_integer, "a list of IDs");
   if (!v) return {};

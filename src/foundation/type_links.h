@@ -166,7 +166,11 @@ struct Camera3DMazeLink : TypeLink {
   const FieldLink LockOnTarget = field("LockOnTarget");
 };
 inline const Camera3DMazeLink oCamera3DMaze{"oCamera3DMaze"};
-inline const TypeLink oTransitionMinigame{"oTransitionMinigame"};
+struct TransitionMinigameLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Destination = field("Destination");
+};
+inline const TransitionMinigameLink oTransitionMinigame{"oTransitionMinigame"};
 // What the dialogue box's scenes reach in the salvage locations and the endings: the salvage sheet of
 // an animatronic, the spots whose scene keys they rewrite, and the closer who counts the endings seen.
 struct SalvageSheetLink : TypeLink {
@@ -184,6 +188,12 @@ struct EndingPFGrumwaldLink : TypeLink {
   const FieldLink EndingsSeen = field("EndingsSeen");
 };
 inline const EndingPFGrumwaldLink oEndingPFGrumwald{"oEndingPFGrumwald"};
+// The reveal picture that dialogue scripts put up and turn to its second picture.
+struct TillwickRevealLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink PuppetReveal = field("PuppetReveal");
+};
+inline const TillwickRevealLink oTillwickReveal{"oTillwickReveal"};
 
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
 

@@ -10,6 +10,7 @@
 
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/sprite_registry.h"
+#include "runtime/log.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -98,6 +99,18 @@ const FieldEntry* TypeInfo::find_field(const std::string& fname) const {
     if (it != t->fields_.end()) return &it->second;
   }
   return nullptr;
+}
+
+TypeInfo& TypeInfo::open_to_scripts(unsigned access, std::initializer_list<const char*> writable) {
+  script |= access;
+  for (const char* fname : writable) {
+    auto it = fields_.find(fname);
+    if (it == fields_.end())
+      show_debug_message("open_to_scripts: " + name + " registers no field " + fname);
+    else
+      it->second.access |= kAddonWrite;
+  }
+  return *this;
 }
 
 std::vector<std::string> TypeInfo::field_names() const {

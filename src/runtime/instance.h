@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -62,6 +63,14 @@ struct FieldEntry {
   unsigned access = kReadWrite;
 };
 
+// What an addon dialogue script may do with an object type's instances, beyond writing the fields
+// registered with kAddonWrite.
+enum ScriptAccess : unsigned {
+  kScriptCreate = 1,   // create and remove them, set their visibility, sprite and depth
+  kScriptDepth = 2,    // move them in depth
+  kScriptPicture = 4,  // change their sprite
+};
+
 // One object type. Created once per C++ class, on first use of its static_type().
 class TypeInfo {
  public:
@@ -71,6 +80,8 @@ class TypeInfo {
   uint32_t events = 0;
   Instance* (*factory)() = nullptr;
   int index = -1;  // registration order
+  // What addon dialogue scripts may do with the type (ScriptAccess bits); nothing by default.
+  unsigned script = 0;
 
   // Instances of exactly this type, in creation order (destroyed ones until the next sweep).
   std::vector<Instance*> instances;
@@ -90,6 +101,10 @@ class TypeInfo {
   template <class C, class T>
   TypeInfo& field(const std::string& fname, T C::*member, unsigned access = kReadWrite);
   void add_field(const std::string& fname, FieldEntry e) { fields_[fname] = std::move(e); }
+  // Opens the type to addon dialogue scripts: what they may do with its instances (ScriptAccess bits),
+  // and which of its registered fields they may write. A name the type does not register is a fault the
+  // call writes as a debug line.
+  TypeInfo& open_to_scripts(unsigned access, std::initializer_list<const char*> writable = {});
   // Looks the field up here and in the parents.
   const FieldEntry* find_field(const std::string& fname) const;
   std::vector<std::string> field_names() const;

@@ -5,16 +5,15 @@
 #include "dialogue/addons/guard_properties.h"
 #include "dialogue/addons/import_media.h"
 #include "dialogue/box/text_box.h"
+#include "dialogue/script/dialogue_script.h"
 #include "dialogue/talk/talksprite.h"
 #include "foundation/guard_folders.h"
 #include "foundation/music.h"
-#include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "frontend/menu/title_menu.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
-#include "runtime/log.h"
 #include "runtime/world.h"
 #include "scenes/game_text.h"
 
@@ -85,9 +84,9 @@ void guard_intro(oTextBox& box) {
 
 }  // namespace
 
-void guard_intro_script(oTextBox&) {
-  rt::show_debug_message("GuardIntro: " + guard_nickname() +
-                         " asks for its own opening script, which this build cannot run yet");
+void guard_intro_script(oTextBox& box) {
+  // No fallback: without the file the theme, the portrait and the closing page still carry the intro.
+  read_custom_dialogue(box, "dialogue/cutscene_Opening.txt");
 }
 
 void register_guard_intro() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core_objects.h"
+#include "runtime/log.h"
 
 using namespace rt;
 using namespace coretest;
@@ -41,6 +42,14 @@ class oFieldsChild : public oFieldsOwn {
   NG_OBJECT(oFieldsChild, oFieldsOwn)
   bool Extra = false;
   NG_READ_FIELDS(Extra)
+};
+
+// A type that addon scripts may create, with one field opened to them and one kept from them.
+class oFieldsScripted : public Instance {
+  NG_OBJECT(oFieldsScripted, Instance)
+  int Open = 0;
+  int Kept = 0;
+  NG_FIELDS(Open, Kept)
 };
 
 std::vector<std::string> sorted_names(const TypeInfo& t) {
@@ -111,6 +120,31 @@ TEST_F(Fields_, ListedFieldsReachTheMembersAndReadOnlyOnesRefuseWrites) {
   EXPECT_EQ(own->get_field("Serial")->str(), "first");
 
   EXPECT_FALSE(bare->get_field("Hidden", &err)) << "an unlisted member is not reachable";
+}
+
+TEST_F(Fields_, OpeningATypeToScriptsMarksOnlyTheNamedFieldsOfItsOwn) {
+  TypeInfo& t = register_type<oFieldsScripted>();
+  EXPECT_EQ(t.script, 0u) << "closed until opened";
+  clear_logs();
+  t.open_to_scripts(kScriptCreate, {"Open", "Missing"});
+  oFieldsChild::static_type().open_to_scripts(kScriptDepth, {"Own"});
+  EXPECT_EQ(t.script, static_cast<unsigned>(kScriptCreate));
+  auto* i = instance_create_depth<oFieldsScripted>(0, 0, 0);
+  std::string err;
+  EXPECT_TRUE(i->set_field("Open", Value(3.0), &err, kAddonWrite)) << err;
+  EXPECT_FALSE(i->set_field("Kept", Value(3.0), &err, kAddonWrite));
+  EXPECT_EQ(i->Open, 3);
+  EXPECT_EQ(i->Kept, 0);
+  EXPECT_TRUE(i->set_field("Kept", Value(4.0), &err)) << "the harness still writes it";
+  EXPECT_EQ(oFieldsOwn::static_type().find_field("Own")->access & kAddonWrite, 0u)
+      << "a child opens none of its parent's fields";
+  const std::vector<std::string>& lines = debug_lines();
+  for (const char* fault :
+       {"oFieldsScripted registers no field Missing", "oFieldsChild registers no field Own"})
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(fault) != std::string::npos; }),
+              lines.end())
+        << fault;
 }
 
 }  // namespace

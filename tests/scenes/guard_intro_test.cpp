@@ -217,8 +217,22 @@ TEST_F(GuardIntro, AnAddonWithItsOwnOpeningScriptKeepsTheThemeAndTheRelease) {
   file("Ana/properties.txt", R"({"new_opening_dialogue": true})");
   file("Ana/opening_dialogue.txt", R"({"DIALOGUE": ["Not these."], "FIRST_PERSON": "true"})");
   oTextBox* box = open(4);
-  EXPECT_EQ(debug_with("own opening script"), 1);
+  EXPECT_EQ(debug_with("Dialogue could not be played"), 1) << "no dialogue/cutscene_Opening.txt";
   EXPECT_EQ(box->TextPageNumber, 2) << "the opening_dialogue.txt pages are not used";
+  confirm_through();
+  EXPECT_TRUE(menu->Transitioning);
+}
+
+TEST_F(GuardIntro, AnAddonsOwnOpeningScriptGivesItsPagesBetweenTheThemeAndTheRelease) {
+  file("Ana/properties.txt", R"({"new_opening_dialogue": true})");
+  file("Ana/dialogue/cutscene_Opening.txt", R"({"DIALOGUE": [["Hi", "Ana"], ["_delay", 30], ["Two"]]})");
+  oTextBox* box = open(4);
+  EXPECT_EQ(debug_with("Dialogue could not be played"), 0);
+  ASSERT_EQ(box->TextPageNumber, 4);
+  EXPECT_EQ(box->Text[1], "Hi");
+  EXPECT_EQ(box->CharacterSpeaking[1], "Ana");
+  EXPECT_EQ(box->Text[2], "Two");
+  EXPECT_EQ(box->Delay[2], 30);
   confirm_through();
   EXPECT_TRUE(menu->Transitioning);
 }

@@ -479,7 +479,9 @@ void register_text_box() {
   t.field("ExternalPause", &oTextBox::ExternalPause, kAccess);
   t.field("Transitioning", &oTextBox::Transitioning, kAccess);
   t.field("TextboxDarken", &oTextBox::TextboxDarken, kAccess);
-  t.field("TextBoxSprite", &oTextBox::TextBoxSprite, kAccess);
+  // Scripts may change the box's picture and move it in depth.
+  t.field("TextBoxSprite", &oTextBox::TextBoxSprite, kAccess | rt::kAddonWrite);
+  t.script = rt::kScriptDepth;
   set_text_box_darkener(
       [](double alpha) { rt::with<oTextBox>([alpha](oTextBox* box) { box->TextboxDarken = alpha; }); });
 }

@@ -128,7 +128,9 @@ void oTalkspriteTest::draw_actor() {
 
 void register_talksprites() {
   register_talksprite_art();
-  rt::register_type<oTalksprite>();
+  // Addon dialogue scripts bring actors in, steer and remove them. Sprite stays closed to them: the actor
+  // deletes that sprite when it ends, so a script could name one of the game's own.
+  rt::register_type<oTalksprite>().open_to_scripts(rt::kScriptCreate, {"Image", "Enter", "SecondarySprite"});
   rt::register_type<oTalkspriteTest>();
 }
 

@@ -40,7 +40,7 @@ class oTalksprite : public TalkActor {
   int SecondarySprite = -1;   // sNOTHING once created
   int Sprite = -1;            // an imported sprite deleted when the actor ends
   double CharOffset = 0, CharOffsetSpeed = 0;
-  NG_FIELDS(Image, CurrentImage, SecondaryImage, CharacterSpeaking, Enter, BounceFrame)
+  NG_FIELDS(Image, CurrentImage, SecondaryImage, CharacterSpeaking, Enter, BounceFrame, SecondarySprite)
 
   void on_create() override;
   void on_clean_up() override;
