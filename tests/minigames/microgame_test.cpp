@@ -142,6 +142,25 @@ TEST_F(Microgame, TheTableHoldsTwentyTurnsEachWithItsStageAndCommand) {
   EXPECT_EQ(eat->kind, game::MicrogameKind::Survive);
 }
 
+TEST_F(Microgame, AnEasingAtTwiceTheSpeedCoversInOneFrameWhatItCoversInTwoAtSpeedOne) {
+  struct Case {
+    double f;
+  } cases[] = {{0.1}, {0.25}, {0.5}};
+  start_stage();
+  global::MicrogameSpeed = 1;
+  const double accel_at_one = game::pace::acceleration(0.3);
+  for (const Case& c : cases) {
+    global::MicrogameSpeed = 1;
+    double slow = 100;
+    for (int i = 0; i < 2; ++i) slow -= slow * game::pace::ease(c.f);
+    global::MicrogameSpeed = 2;
+    double fast = 100 - 100 * game::pace::ease(c.f);
+    EXPECT_NEAR(fast, slow, 1e-9) << c.f;
+  }
+  // Where a turn scales its acceleration, it does so by the square of the speed.
+  EXPECT_DOUBLE_EQ(game::pace::acceleration(0.3), 4 * accel_at_one);
+}
+
 // ---- SWEEP! ----
 
 class SweepTurn : public MicrogameTest {

@@ -91,13 +91,10 @@ void paint_tile(Canvas& c, int frame) {
     cover_tile(c, n, frame % 2 == 0);
     if (frame >= 13) flag(c, n);
   } else {
-    // A tile out of the sweep microgame's play: sunk flat in the two darkest greens, checkered as the
-    // covers are, with a dotted weave so the puzzle in play stands out against it.
-    const bool odd = frame == 16;
-    c.fill(0, 0, n - 1, n - 1, odd ? kDark : kDarkest);
-    for (int y = px; y < n; y += 4 * px)
-      for (int x = (y / (4 * px)) % 2 * 2 * px + px; x < n; x += 4 * px)
-        c.fill(x, y, x + px - 1, y + px - 1, odd ? kDarkest : kDark);
+    // A tile out of the sweep microgame's play: sunk flat in the darkest green, checkered as the covers
+    // are by a dark inner ring on every other tile, so the puzzle in play stands out against it.
+    c.fill(0, 0, n - 1, n - 1, kDarkest);
+    if (frame == 16) c.outline(px, px, n - 1 - px, n - 1 - px, kDark);
   }
 }
 

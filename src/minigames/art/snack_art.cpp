@@ -143,8 +143,9 @@ void cupcake(Canvas& c, int frame) {
   c.ellipse(32, 25, 14, 5.5, kLightest);
   c.ellipse(32, 18, 9, 5, kDarkest);
   c.ellipse(32, 17, 7.5, 3.5, kLightest);
-  c.disc(32, 10, 4, kDarkest);  // the cherry
-  c.disc(32, 10, 2.5, kDark);
+  c.disc(32, 10, 4, kDarkest);  // the cherry, with a shine
+  c.disc(32, 10, 2.5, kLight);
+  c.fill(31, 9, 31, 9, kLightest);
   c.line(33, 7, 37, 2, kDarkest, 1);
   // Face on the middle tier.
   const int ey = 25;
