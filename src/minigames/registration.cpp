@@ -3,7 +3,6 @@
 
 #include "foundation/save_data.h"
 #include "minigames/art/handheld_art.h"
-#include "minigames/art/snack_art.h"
 #include "minigames/cabinet/minigame_drawer.h"
 #include "minigames/chomping/chomping.h"
 #include "minigames/cupcake/cupcake.h"
@@ -39,7 +38,6 @@ void register_minigames() {
   load_arcade_games();
   register_handheld_art();
   register_minigame_parent();
-  register_snack_art();
   load_microgames();
   register_sweep_games();
   register_micro_sweep();

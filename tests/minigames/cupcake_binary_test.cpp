@@ -3,30 +3,23 @@
 // window; and the same with the Shop tab shown before more clicks and the confirm key.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "binary_run.h"
 #include "runtime/harness.h"
 
 namespace {
 
+// The cartridge is upgrade 28; the games list then shows Zuravuvazed, Air Adventure and Cupcake Clicker.
 nlohmann::json run_game(const std::string& dir, const std::string& script_text, int frames) {
-  std::string script = dir + "/input.txt";
-  std::ofstream(script) << script_text;
-  // The cartridge is upgrade 28; the games list then shows Zuravuvazed, Air Adventure and Cupcake Clicker.
-  std::string cmd = std::string(NG_GAME_BINARY) + " --headless --quiet --seed 5 --save-dir " + dir +
-                    " --frames " + std::to_string(frames) +
-                    " --room Office --set Night=2 --set 'AllTimeSalvages=[]' --set 'Upgrades=[28]' --input " +
-                    script + " --dump oMinigame_CupcakeClicker.Score,CupcakeMeter,MonitorSystem 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return nullptr;
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  pclose(p);
-  return nlohmann::json::parse(out, nullptr, false);
+  return minitest::run_binary(
+      dir,
+      "--seed 5 --frames " + std::to_string(frames) +
+          " --room Office --set Night=2 --set 'AllTimeSalvages=[]' --set 'Upgrades=[28]'"
+          " --dump oMinigame_CupcakeClicker.Score,CupcakeMeter,MonitorSystem",
+      script_text);
 }
 
 // The fan, the monitor, the Games tab, the third row (the cupcake's); the window is at (313, 37), scale 2,

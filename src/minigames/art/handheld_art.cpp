@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/palettes.h"
+#include "minigames/art/snack_art.h"
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
 
@@ -138,12 +139,16 @@ Image microgame_border(const rt::SpriteInfo& s) {
 }
 
 const ArtBook& makers() {
-  static const ArtBook m = {
-      {"sPollisweepTiles", [](const rt::SpriteInfo& s) { return paint_frames(s, paint_tile); }},
-      {"sGoldenPollisweepTiles", [](const rt::SpriteInfo& s) { return paint_frames(s, paint_tile); }},
-      {"sMinigameCabinet", one_picture(cabinet)},
-      {"sMicrogameBorder", one_picture(microgame_border)},
-  };
+  static const ArtBook m = [] {
+    ArtBook book = {
+        {"sPollisweepTiles", [](const rt::SpriteInfo& s) { return paint_frames(s, paint_tile); }},
+        {"sGoldenPollisweepTiles", [](const rt::SpriteInfo& s) { return paint_frames(s, paint_tile); }},
+        {"sMinigameCabinet", one_picture(cabinet)},
+        {"sMicrogameBorder", one_picture(microgame_border)},
+    };
+    add_snack_art(book);
+    return book;
+  }();
   return m;
 }
 

@@ -170,27 +170,13 @@ void cupcake(Canvas& c, int frame) {
     c.fill(30, 32, 34, 32, kDarkest);
 }
 
-const ArtBook& makers() {
-  static const ArtBook m = {
-      {"sCFF_Background", one_picture(stage)},
-      {"sCFF_Vimsy", [](const rt::SpriteInfo& s) { return paint_frames(s, vimsy); }},
-      {"sCFF_Projectiles", [](const rt::SpriteInfo& s) { return paint_frames(s, throws); }},
-      {"sCC_Cupcake", [](const rt::SpriteInfo& s) { return paint_frames(s, cupcake); }},
-  };
-  return m;
-}
-
 }  // namespace
 
-std::vector<Image> make_snack_art(const rt::SpriteInfo& sprite) {
-  return paint_from(makers(), sprite);
-}
-
-void register_snack_art() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  use_as_generated_art(makers());
+void add_snack_art(ArtBook& book) {
+  book.emplace("sCFF_Background", one_picture(stage));
+  book.emplace("sCFF_Vimsy", [](const rt::SpriteInfo& s) { return paint_frames(s, vimsy); });
+  book.emplace("sCFF_Projectiles", [](const rt::SpriteInfo& s) { return paint_frames(s, throws); });
+  book.emplace("sCC_Cupcake", [](const rt::SpriteInfo& s) { return paint_frames(s, cupcake); });
 }
 
 }  // namespace game

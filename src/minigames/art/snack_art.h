@@ -3,19 +3,11 @@
 // cupcake with its blink, its bite and its burst.
 #pragma once
 
-#include <vector>
-
-#include "runtime/gfx/image.h"
-
-namespace rt {
-struct SpriteInfo;
-}
+#include "runtime/gfx/canvas.h"
 
 namespace game {
 
-// The frames of one of these sprites at its manifest size; none for another sprite.
-std::vector<rt::gfx::Image> make_snack_art(const rt::SpriteInfo& sprite);
-// Hands the pictures to the sprite loader (once per process).
-void register_snack_art();
+// Adds the makers of the snack games' sprites to a book (the handheld art's).
+void add_snack_art(rt::gfx::paint::ArtBook& book);
 
 }  // namespace game
