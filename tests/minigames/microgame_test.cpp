@@ -68,15 +68,17 @@ TEST_F(Microgame, AfterTheDecisiveMomentATurnAtOneAndAHalfLastsFortyFramesMore) 
   EXPECT_FALSE(manager->Result);
 }
 
-TEST_F(Microgame, EndingATurnNeverLengthensIt) {
+TEST_F(Microgame, TheTimeLeftReadsFromTheManagerAndEndingATurnNeverLengthensIt) {
   struct Case {
     double left, after;
   } cases[] = {{3, 1}, {1, 1}, {0.5, 0.5}, {0.01, 0.01}};
   start_stage();
+  EXPECT_LT(game::microgame_time_left(), 0) << "no turn runs";
   manager = rt::instance_create_depth<oGrumwaldManager>(0, 0, 0);
   manager->Started = true;
   for (const Case& c : cases) {
     manager->MicrogameTimer = c.left;
+    EXPECT_EQ(game::microgame_time_left(), c.left);
     game::end_microgame();
     EXPECT_DOUBLE_EQ(manager->MicrogameTimer, c.after) << c.left;
     manager->MicrogameTimer = c.left;
