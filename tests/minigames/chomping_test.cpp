@@ -252,9 +252,15 @@ TEST_F(EatTurn, LeftAloneItLosesAtTheFirstMissedPizza) {
   EXPECT_EQ(starts("sfxBitExplosion"), 1);
   EXPECT_TRUE(g->ProjectileArray.empty());
   EXPECT_LE(manager->MicrogameTimer, 1.0);
+  // The throws go on until ten are out, and the turn stays lost whatever they meet.
   int thrown = g->ProjNum;
-  h->run(30);
-  EXPECT_EQ(g->ProjNum, thrown) << "nothing more is thrown";
+  EXPECT_LT(thrown, 10);
+  h->mouse(gui_x(80), gui_y(72));
+  h->button_down();
+  h->run(59);
+  EXPECT_GT(g->ProjNum, thrown);
+  EXPECT_LE(g->ProjNum, 10);
+  EXPECT_FALSE(global::MicrogameWin);
   run_out();
   EXPECT_FALSE(manager->Result);
 }

@@ -284,7 +284,8 @@ double oMicrogame_VimsysFeedingFrenzy::launch_speed() const {
 }
 
 bool oMicrogame_VimsysFeedingFrenzy::may_launch() const {
-  return !Dead && ProjNum < kMicroThrows;
+  // The throws go on after a loss, which the turn has already taken, until all ten are out.
+  return ProjNum < kMicroThrows;
 }
 
 bool oMicrogame_VimsysFeedingFrenzy::pizza_missed() {

@@ -98,7 +98,8 @@ class oMinigame_VimsysFeedingFrenzy : public oMinigameParent {
 };
 
 // "EAT!": a survive turn on the monitor stage: ten throws at 1.25 times the chain's speed, lost at the
-// first missed pizza or eaten bomb. It never pauses and shows no texts.
+// first missed pizza or eaten bomb (the throws still come until ten are out). It never pauses and shows
+// no texts.
 class oMicrogame_VimsysFeedingFrenzy : public oMinigame_VimsysFeedingFrenzy {
   NG_OBJECT(oMicrogame_VimsysFeedingFrenzy, oMinigame_VimsysFeedingFrenzy)
 
