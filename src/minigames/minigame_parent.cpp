@@ -3,6 +3,7 @@
 
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
+#include "foundation/save_data.h"
 #include "foundation/ui_functions.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
@@ -71,6 +72,20 @@ double minigame_mouse_x() {
 double minigame_mouse_y() {
   double scale = global::MinigameWindowScale != 0 ? global::MinigameWindowScale : 1;
   return (rt::mouse_gui_y() - global::MinigameWindowY) / scale;
+}
+
+void raise_score(std::vector<double>& scores, int game, double score) {
+  if (game < 0) return;
+  size_t i = static_cast<size_t>(game);
+  if (scores.size() <= i) scores.resize(i + 1, 0);
+  if (scores[i] < score) scores[i] = score;
+}
+
+void count_game_tokens(int game, int n) {
+  if (game < 0) return;
+  size_t i = static_cast<size_t>(game);
+  if (global::TokensPerMinigame.size() <= i) global::TokensPerMinigame.resize(i + 1, 0);
+  global::TokensPerMinigame[i] += n;
 }
 
 bool minigame_running() {

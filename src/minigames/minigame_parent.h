@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/palettes.h"
 #include "runtime/instance.h"
@@ -41,6 +42,11 @@ void draw_pause_bar();
 // The pointer in screen pixels, mapped through the window globals.
 double minigame_mouse_x();
 double minigame_mouse_y();
+
+// A points game's score held in a table of scores by game index: raised to score where lower.
+void raise_score(std::vector<double>& scores, int game, double score);
+// Adds n to the tokens a game has paid (global::TokensPerMinigame).
+void count_game_tokens(int game, int n);
 
 // True while any game runs.
 bool minigame_running();

@@ -4,8 +4,12 @@
 #include "foundation/save_data.h"
 #include "minigames/art/handheld_art.h"
 #include "minigames/cabinet/minigame_drawer.h"
+#include "minigames/chomping/chomping.h"
+#include "minigames/cupcake/cupcake.h"
+#include "minigames/micro/microgame.h"
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
+#include "minigames/sweep/micro_sweep.h"
 #include "minigames/sweep/sweep_games.h"
 #include "minigames/test_views.h"
 #include "runtime/room.h"
@@ -34,7 +38,11 @@ void register_minigames() {
   load_arcade_games();
   register_handheld_art();
   register_minigame_parent();
+  load_microgames();
   register_sweep_games();
+  register_micro_sweep();
+  register_chomping();
+  register_cupcake();
   register_cabinet();
   register_test_views();
   rt::rooms::register_room_code("ArcadeCabinetTest", cabinet_test_room);

@@ -4,34 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "binary_run.h"
 #include "runtime/harness.h"
 
 namespace {
 
 nlohmann::json run_game(const std::string& dir, const std::string& script_text, int frames) {
-  std::string script = dir + "/input.txt";
-  std::ofstream(script) << script_text;
-  std::string cmd = std::string(NG_GAME_BINARY) + " --headless --quiet --seed 11 --save-dir " + dir +
-                    " --frames " + std::to_string(frames) +
-                    " --room Office --set Night=2 --set 'AllTimeSalvages=[]'"
-                    " --set 'UnlockedMinigames=[true,true,false,false,false,false,false,true]'"
-                    " --input " +
-                    script +
-                    " --dump oMinigame_GoldenPollisweep.TileGrid,oMinigame_GoldenPollisweep.TileCovers,"
-                    "oMinigame_GoldenPollisweep.Timer,oMinigame_GoldenPollisweep.WaitForClick,"
-                    "oMinigame_GoldenPollisweep.Paused,MonitorSystem 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return nullptr;
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  pclose(p);
-  return nlohmann::json::parse(out, nullptr, false);
+  return minitest::run_binary(
+      dir,
+      "--seed 11 --frames " + std::to_string(frames) +
+          " --room Office --set Night=2 --set 'AllTimeSalvages=[]'"
+          " --set 'UnlockedMinigames=[true,true,false,false,false,false,false,true]'"
+          " --dump oMinigame_GoldenPollisweep.TileGrid,oMinigame_GoldenPollisweep.TileCovers,"
+          "oMinigame_GoldenPollisweep.Timer,oMinigame_GoldenPollisweep.WaitForClick,"
+          "oMinigame_GoldenPollisweep.Paused,MonitorSystem",
+      script_text);
 }
 
 // The clicks: the Games tab, the third row (the golden game's), then tile (10, 8) of the window at

@@ -1,12 +1,13 @@
 // The handheld pictures, painted with the raster kit in the base colours only: tiles whose numbers are
 // drawn in a 3 x 5 pixel face (doubled on the 16-px sheet) so they read at scale 2, a Nubbet's round head
-// for a mine, raised covers checkered in two greens, a flag on a pole; and the two borders, each with a
-// see-through opening where the host puts the screen.
+// for a mine, raised covers checkered in two greens, a flag on a pole, sunk tiles out of play; and the two
+// borders, each with a see-through opening where the host puts the screen.
 #include "minigames/art/handheld_art.h"
 
 #include <string>
 
 #include "foundation/palettes.h"
+#include "minigames/art/snack_art.h"
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
 
@@ -20,8 +21,8 @@ using namespace rt::gfx::paint;
 const int kLightest = kBaseColours[0], kLight = kBaseColours[1], kDark = kBaseColours[2],
           kDarkest = kBaseColours[3];
 
-// The digits 1 to 8 (and "?") in a 3 x 5 face, one row of three bits a line, top first.
-constexpr int kDigits[10][5] = {
+// The digits 1 to 8 in a 3 x 5 face, one row of three bits a line, top first.
+constexpr int kDigits[9][5] = {
     {0, 0, 0, 0, 0},  // blank
     {2, 6, 2, 2, 7},  // 1
     {6, 1, 2, 4, 7},  // 2
@@ -31,7 +32,6 @@ constexpr int kDigits[10][5] = {
     {3, 4, 6, 5, 2},  // 6
     {7, 1, 2, 2, 2},  // 7
     {2, 5, 2, 5, 2},  // 8
-    {6, 1, 2, 0, 2},  // ?
 };
 
 // A glyph of the face with its top-left at (x, y), each bit a dot of size px.
@@ -91,14 +91,11 @@ void paint_tile(Canvas& c, int frame) {
   } else if (frame <= 14) {
     cover_tile(c, n, frame % 2 == 0);
     if (frame >= 13) flag(c, n);
-  } else if (frame == 15) {
-    // The sweep microgame's marks: a covered tile asking to be opened, and an open tile struck out.
-    cover_tile(c, n, false);
-    glyph(c, 9, gx, gy, px, kDarkest);
   } else {
-    open_tile(c, n);
-    c.line(1, 1, n - 2, n - 2, kDarkest, px);
-    c.line(n - 2, 1, 1, n - 2, kDarkest, px);
+    // A tile out of the sweep microgame's play: sunk flat in the darkest green, checkered as the covers
+    // are by a dark inner ring on every other tile, so the puzzle in play stands out against it.
+    c.fill(0, 0, n - 1, n - 1, kDarkest);
+    if (frame == 16) c.outline(px, px, n - 1 - px, n - 1 - px, kDark);
   }
 }
 
@@ -142,12 +139,16 @@ Image microgame_border(const rt::SpriteInfo& s) {
 }
 
 const ArtBook& makers() {
-  static const ArtBook m = {
-      {"sPollisweepTiles", [](const rt::SpriteInfo& s) { return paint_frames(s, paint_tile); }},
-      {"sGoldenPollisweepTiles", [](const rt::SpriteInfo& s) { return paint_frames(s, paint_tile); }},
-      {"sMinigameCabinet", one_picture(cabinet)},
-      {"sMicrogameBorder", one_picture(microgame_border)},
-  };
+  static const ArtBook m = [] {
+    ArtBook book = {
+        {"sPollisweepTiles", [](const rt::SpriteInfo& s) { return paint_frames(s, paint_tile); }},
+        {"sGoldenPollisweepTiles", [](const rt::SpriteInfo& s) { return paint_frames(s, paint_tile); }},
+        {"sMinigameCabinet", one_picture(cabinet)},
+        {"sMicrogameBorder", one_picture(microgame_border)},
+    };
+    add_snack_art(book);
+    return book;
+  }();
   return m;
 }
 

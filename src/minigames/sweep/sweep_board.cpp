@@ -27,6 +27,10 @@ void Board::lay_mines(int mines, int cx, int cy) {
     }
     grid[static_cast<size_t>(tile)] = kMine;
   }
+  count_mines();
+}
+
+void Board::count_mines() {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       int& n = grid[static_cast<size_t>(at(x, y))];

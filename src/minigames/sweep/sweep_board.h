@@ -7,8 +7,8 @@
 namespace game::sweep {
 
 constexpr int kMine = 9;
-// A tile's cover.
-enum Cover : int { Open = 0, Covered = 1, Flagged = 2 };
+// A tile's cover; a tile out of play is never opened by a click nor flagged.
+enum Cover : int { Open = 0, Covered = 1, Flagged = 2, OutOfPlay = 3 };
 
 // A board's two grids as a game keeps them, index y * width + x.
 struct Board {
@@ -25,6 +25,8 @@ struct Board {
   // Lays the mines anywhere but within a distance of less than 2 tiles of (cx, cy), then counts every
   // other tile's neighbouring mines. There must be room for them (at most nine tiles are barred).
   void lay_mines(int mines, int cx, int cy);
+  // Gives every tile that is not a mine the number of mines among its eight neighbours.
+  void count_mines();
   // Opens (x, y); from a blank tile it spreads to its neighbours east, north-east, north, north-west,
   // west, south-west, south, south-east: a covered blank neighbour spreads on first, then the neighbour
   // opens whatever its cover (so a flagged blank opens but does not spread).

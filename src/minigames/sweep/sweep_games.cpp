@@ -67,6 +67,7 @@ void load_sweep_variants() {
 const SweepVariant& sweep_variant(const std::string& object) {
   static const SweepVariant kSmall;
   const SweepVariant* v = variants().find(object);
+  if (!v) v = variants().find(oMinigame_TobbinPollisweep::static_type().name);
   return v ? *v : kSmall;
 }
 
@@ -111,12 +112,22 @@ void SweepGame::handle_mouse(int x, int y) {
     if (TileGrid[i] == sweep::kMine) {
       play(sfxBitExplosion);
       Dead = true;
+      board_lost();
     }
   }
-  if (rt::mouse_check_button_pressed(rt::mb::right) && TileCovers[i] != sweep::Open) {
+  if (rt::mouse_check_button_pressed(rt::mb::right) &&
+      (TileCovers[i] == sweep::Covered || TileCovers[i] == sweep::Flagged)) {
     TileCovers[i] = TileCovers[i] == sweep::Covered ? sweep::Flagged : sweep::Covered;
     play(sfxBitPlace);
   }
+}
+
+double SweepGame::frame_seconds() const {
+  return kFrame;
+}
+
+int SweepGame::count_cleared() {
+  return board().tiles_cleared();
 }
 
 void SweepGame::clear_board() {
@@ -150,7 +161,7 @@ void SweepGame::on_draw() {
     if (Initialize) fresh_board();
     at_least(TileGrid, static_cast<size_t>(BoardSize), 0);
     at_least(TileCovers, static_cast<size_t>(BoardSize), static_cast<int>(sweep::Covered));
-    if (!Dead) TilesCleared = board().tiles_cleared();
+    if (!Dead) TilesCleared = count_cleared();
     const bool in_play = !Dead && !Paused;
     const int blink = static_cast<int>(std::floor(DeathFrames * 8)) % 2;
     rt::draw_set_colour(rt::c_white);
@@ -168,11 +179,11 @@ void SweepGame::on_draw() {
     draw_status_bar();
   });
   if (Dead) {
-    DeathFrames += kFrame;
+    DeathFrames += frame_seconds();
     if (DeathFrames > kRevealAfter && tiles_left() > 0) board().reveal();
-    if (DeathFrames > kRestartAfter) Initialize = true;
+    if (DeathFrames > kRestartAfter && restarts()) Initialize = true;
   }
-  if (!Paused && !WaitForClick && !Dead) Timer += kFrame;
+  if (!Paused && !WaitForClick && !Dead) Timer += frame_seconds();
 }
 
 void register_sweep_games() {

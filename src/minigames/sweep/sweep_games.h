@@ -33,7 +33,7 @@ class SweepGame : public oMinigameParent {
   int BoardWidth = 10, BoardHeight = 8, TileSize = 16, BoardSize = 80;
   NG_READ_FIELDS(BoardWidth, BoardHeight, TileSize, BoardSize)
   std::vector<int> TileGrid;    // mines around each tile, 9 a mine
-  std::vector<int> TileCovers;  // 0 open, 1 covered, 2 flagged
+  std::vector<int> TileCovers;  // 0 open, 1 covered, 2 flagged, 3 out of play
   bool WaitForClick = true;     // no mines yet
   double Timer = 0;             // seconds on this board
   bool Dead = false;            // the board is over, lost or cleared
@@ -52,14 +52,27 @@ class SweepGame : public oMinigameParent {
   int tiles_left() const { return BoardSize - (Mines + TilesCleared); }
   // The game's index in the games table.
   int index() const { return index_; }
+  // The tokens a cleared board pays.
+  int payout() const { return tokens_; }
   // The grids as the board's rules see them.
   sweep::Board board() { return {BoardWidth, BoardHeight, TileGrid, TileCovers}; }
+
+ protected:
+  // What the board's clocks move by in a frame.
+  virtual double frame_seconds() const;
+  // The tiles that count as cleared.
+  virtual int count_cleared();
+  // A mine opened: the board is already over.
+  virtual void board_lost() {}
+  // Every safe tile open: the board ends, pays and records.
+  virtual void clear_board();
+  // True when a fresh board follows an ended one.
+  virtual bool restarts() const { return true; }
 
  private:
   void fresh_board();
   // A press on the tile (x, y), when the board is in play.
   void handle_mouse(int x, int y);
-  void clear_board();
   void draw_status_bar() const;
 
   int index_ = 0;
