@@ -11,7 +11,13 @@ void register_standins() {
   if (done) return;
   done = true;
   rt::register_type<StandIn>();
-  rt::register_type<oSalvage>();
+}
+
+oSalvage* with_salvage_boss() {
+  const std::vector<int> levels = global::AILevels;
+  auto* boss = rt::instance_create_depth<oSalvage>(0, 0, 0);
+  global::AILevels = levels;
+  return boss;
 }
 
 Spot tab_spot(const std::string& system) {
