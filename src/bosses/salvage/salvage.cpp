@@ -23,10 +23,10 @@
 #include "office/shop/items/passive_items.h"
 #include "office/shop/items/shop_item.h"
 #include "office/shop/shop_catalogue.h"
+#include "roster/animatronic_table.h"
 #include "roster/strikers/carnivelle.h"
 #include "roster/strikers/gnawley.h"
 #include "roster/strikers/toy_tobbin.h"
-#include "roster/animatronic_table.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/surface.h"
@@ -44,10 +44,10 @@ using salvage::place;
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr int kSiphonCooldown = 300;   // frames after a zap before another siphon
+constexpr int kSiphonCooldown = 300;                              // frames after a zap before another siphon
 constexpr double kHeadX = 1344, kHeadY = 672, kHeadSpread = 512;  // office wall coordinates
-constexpr int kHallLeft = 4, kHallRight = 5;                       // the cameras before the doors
-constexpr int kPhaseCameraFrames = 5;                              // boss frames per camera
+constexpr int kHallLeft = 4, kHallRight = 5;                      // the cameras before the doors
+constexpr int kPhaseCameraFrames = 5;                             // boss frames per camera
 constexpr double kGarblePerDangler = 0.25;
 // The HP bar: its place, its five segments.
 constexpr double kBarX = 223, kBarY = 321, kSegmentX = 231, kSegmentStep = 39, kSegmentWidth = 37;
@@ -166,7 +166,8 @@ void oSalvage::on_create() {
   static const int kScraps[] = {anim::Coilwick, anim::Sinnet, anim::Junkabelle, anim::MoltenTobbin};
   SummonQueue.clear();
   for (int id : global::AllTimeSalvages)
-    if (global::Night.is_custom() || std::find(std::begin(kScraps), std::end(kScraps), id) == std::end(kScraps))
+    if (global::Night.is_custom() ||
+        std::find(std::begin(kScraps), std::end(kScraps), id) == std::end(kScraps))
       SummonQueue.push_back(id);
   activate_characters(salvage::phase_row(1).summons);
   if (oCamera* c = controller()) c->spawn_starter_items();
@@ -317,8 +318,9 @@ void oSalvage::summon_crawlers() {
     rt::Instance* wire = link.create(x, y, depth);
     if (!wire) break;
     link.VentX.set(wire, column);
-    link.Path.set(wire, rt::Value(rt::ValueArray{rt::Value(rt::ValueArray{rt::Value(column), rt::Value(-2)}),
-                                                 rt::Value(rt::ValueArray{rt::Value(column), rt::Value(-1)})}));
+    link.Path.set(wire,
+                  rt::Value(rt::ValueArray{rt::Value(rt::ValueArray{rt::Value(column), rt::Value(-2)}),
+                                           rt::Value(rt::ValueArray{rt::Value(column), rt::Value(-1)})}));
     link.Speed.set(wire, rt::lerp(8.5, 6.5, AIPercent));
     if (auto* calls = dynamic_cast<SalvageCrawlerCalls*>(wire)) calls->set_wait_time();
   }
@@ -379,7 +381,8 @@ void oSalvage::phase_transition() {
   rt::SoundId clip = row.boss_clip.empty() ? static_cast<rt::SoundId>(sfxNOTHING) : sound(row.boss_clip);
   if (SayDeathcoinLine) {
     const std::vector<std::string>& lines = salvage::voice_lines("Deathcoin");
-    if (!lines.empty()) clip = sound(lines[std::min(static_cast<size_t>(TimesDeathcoined), lines.size() - 1)]);
+    if (!lines.empty())
+      clip = sound(lines[std::min(static_cast<size_t>(TimesDeathcoined), lines.size() - 1)]);
     ++TimesDeathcoined;
     SayDeathcoinLine = false;
   }
@@ -444,7 +447,7 @@ void oSalvage::defeat() {
   try_6AM_strikes<oGnawley>();
   try_6AM_strikes<oBaby>();
   try_6AM_strikes<oToyTobbin>();
-  if (rt::instance_exists<oJumpscare>()) return;  // the fight is lost to that strike
+  if (rt::instance_exists<oJumpscare>()) return;   // the fight is lost to that strike
   rt::instance_destroy_all<oAnimatronicParent>();  // this controller with the rest
   links::oZeduzAdi_Salvage.destroy_all();
   rt::instance_destroy_all<oShopItem>();
@@ -509,12 +512,13 @@ void oSalvage::on_draw() {
   if (CurrentCam < 1 || global::Cam != CurrentCam) return;
   const double jitter = global::Flashlight ? rt::random_range(-1.5, 1.5) : 0;
   const int phase = std::clamp(Phase, 1, kPhaseCameraFrames);
-  rt::draw_sprite(sCameras_Salvage, (CurrentCam - 1) * kPhaseCameraFrames + (phase - 1), global::CamX + jitter,
-                  global::CamY);
+  rt::draw_sprite(sCameras_Salvage, (CurrentCam - 1) * kPhaseCameraFrames + (phase - 1),
+                  global::CamX + jitter, global::CamY);
 }
 
 void oSalvage::on_post_draw() {
-  const bool flash = Powerout && rt::imod_floor(static_cast<long long>(std::floor(global::Timer * 2)), 2) == 0;
+  const bool flash =
+      Powerout && rt::imod_floor(static_cast<long long>(std::floor(global::Timer * 2)), 2) == 0;
   set_target_to_ui();
   const double bar = kBarY + HPBarOffset;
   rt::draw_sprite(sBossSalvage_HPBar, 0, kBarX, bar);

@@ -21,7 +21,7 @@ class SalvageCrawlerCalls {
 class oSalvage : public oAnimatronicParent {
   NG_OBJECT(oSalvage, oAnimatronicParent)
 
-  double AI = 10;         // his level, 5 to 20 by difficulty
+  double AI = 10;          // his level, 5 to 20 by difficulty
   double AIPercent = 0.5;  // AI / 20: the t of every level-scaled value
   int CurrentCam = 1;      // 0 while his head is at a doorway
   int TargetCam = 4;
@@ -50,10 +50,10 @@ class oSalvage : public oAnimatronicParent {
   bool Recolor = true;  // an office tint is asked for; the office keeps its white tint all the same
   int TargetGreen = 200;
   NG_FIELDS(AI, AIPercent, CurrentCam, TargetCam, LastAttackPoint, MoveTimer, Running, Powerout, SiphonCam,
-            SiphonCooldown, PoweroutTimer, BreakerWarnings, VentWarningTimer, MaxHP, HP, Phase, DifficultyDrain,
-            HPDrainRate, SummonQueue, CurrentCharacter, WireSummonTimer, DanglerSummonTimer, WireSummonAmount,
-            FirstWireSummoned, MoveSpeed, SummonSpeed, HPBarOffset, HPBarSpeed, SayDeathcoinLine,
-            TimesDeathcoined, Recolor, TargetGreen)
+            SiphonCooldown, PoweroutTimer, BreakerWarnings, VentWarningTimer, MaxHP, HP, Phase,
+            DifficultyDrain, HPDrainRate, SummonQueue, CurrentCharacter, WireSummonTimer, DanglerSummonTimer,
+            WireSummonAmount, FirstWireSummoned, MoveSpeed, SummonSpeed, HPBarOffset, HPBarSpeed,
+            SayDeathcoinLine, TimesDeathcoined, Recolor, TargetGreen)
 
   void on_create() override;
   void on_step() override;

@@ -221,7 +221,8 @@ std::vector<ShockTarget> shock_targets() {
   for (oSalvage* s : rt::instances_of<oSalvage>()) {
     const int current = s->CurrentCam;
     const bool siphon = s->SiphonCam != 0 && camera_shown(s->SiphonCam);
-    const bool on_current = camera_shown(current) && (current == 3 || current == 6 || current == 7 || current == 8);
+    const bool on_current =
+        camera_shown(current) && (current == 3 || current == 6 || current == 7 || current == 8);
     if (siphon || on_current) out.push_back({s, ShockTarget::Salvage});
   }
   for (rt::Instance* p : oGrumwaldAttack_PowerOut.all())
@@ -410,7 +411,8 @@ void oCamButton::on_draw() {
   if (const oSalvage* boss = rt::instance_first<oSalvage>()) {
     const auto& warnings = boss->BreakerWarnings;
     const bool listed = std::find(warnings.begin(), warnings.end(), CamNumber) != warnings.end();
-    if (listed && rt::imod_floor(boss->VentWarningTimer / 15, 2) == 1) rt::draw_sprite(sDazuvodezoWarning, 1, x + w, y);
+    if (listed && rt::imod_floor(boss->VentWarningTimer / 15, 2) == 1)
+      rt::draw_sprite(sDazuvodezoWarning, 1, x + w, y);
   }
 
   if (RadarMode > 0) {

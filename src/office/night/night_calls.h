@@ -1,6 +1,6 @@
 // What the night controller and other subsystems' objects ask of each other: the night's boss modes, and
-// the calls the controller makes on the animatronics that strike at 6 AM. The
-// objects implement them; this header is all they need of the controller.
+// the call the controller makes on the animatronics that strike at 6 AM. The objects implement it; this
+// header is all they need of the controller.
 #pragma once
 
 namespace game {

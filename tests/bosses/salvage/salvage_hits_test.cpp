@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bosses/salvage/salvage_support.h"
+#include "bosses/salvage/salvage_table.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/save_data.h"
 #include "frontend/custom_night_ids.h"
@@ -15,11 +16,14 @@
 #include "office/shop/items/death_coin_picker.h"
 #include "office/shop/items/passive_items.h"
 #include "office/shop/shop_catalogue.h"
+#include "roster/animatronic_table.h"
 #include "runtime/audio/audio.h"
 #include "runtime/world.h"
 
 namespace salvagetest {
 namespace {
+
+namespace anim = game::anim;
 
 using game::oSalvage;
 
@@ -81,9 +85,9 @@ TEST_F(SalvageFight, ADeathCoinTakesExactlyOnePhaseAndHisDeathCoinLinesComeInTur
     EXPECT_DOUBLE_EQ(hp - boss()->HP, 20) << "whatever the phase's multiplier";
     EXPECT_EQ(boss()->Phase, phase);
     EXPECT_FALSE(boss()->SayDeathcoinLine);
-    EXPECT_EQ(queued(), (std::vector<std::string>{lines[coin], "sfxPhonePickup",
-                                                  "voc_Brevin_SalvagePhase" + std::to_string(phase),
-                                                  "sfxPhonePickup"}))
+    EXPECT_EQ(queued(),
+              (std::vector<std::string>{lines[coin], "sfxPhonePickup",
+                                        "voc_Brevin_SalvagePhase" + std::to_string(phase), "sfxPhonePickup"}))
         << "the coin's line replaces his phase clip, the caller still speaks";
     EXPECT_EQ(phone()->ReverbQueue, (std::vector<bool>{true, false, false, false}));
   }
@@ -93,9 +97,9 @@ TEST_F(SalvageFight, EachPhaseSetsItsMultiplierClockAndCallAndSkippedPhasesLeave
   struct Case {
     int difficulty, phase;
     double rate;
-  } cases[] = {{0, 2, 0.975}, {1, 2, 0.9}, {2, 2, 0.825}, {3, 2, 0.75}, {0, 3, 0.95}, {1, 3, 0.8},
-               {2, 3, 0.65},  {3, 3, 0.5}, {0, 4, 0.85},  {1, 4, 0.7},  {2, 4, 0.55}, {3, 4, 0.4},
-               {0, 5, 0.7},   {1, 5, 0.55}, {2, 5, 0.4},  {3, 5, 0.25}};
+  } cases[] = {{0, 2, 0.975}, {1, 2, 0.9},  {2, 2, 0.825}, {3, 2, 0.75}, {0, 3, 0.95}, {1, 3, 0.8},
+               {2, 3, 0.65},  {3, 3, 0.5},  {0, 4, 0.85},  {1, 4, 0.7},  {2, 4, 0.55}, {3, 4, 0.4},
+               {0, 5, 0.7},   {1, 5, 0.55}, {2, 5, 0.4},   {3, 5, 0.25}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << ", phase " << c.phase);
     start([&] { global::Difficulty = c.difficulty; });
@@ -173,10 +177,12 @@ TEST_F(SalvageFight, ThePhoneOpensOnlyTheFirstAttemptWithTheCallerAngryOnceTheMa
     int boss_phase;
     bool mask;
     std::vector<std::string> call;
-  } cases[] = {{0, false,
-                {"sfxPhoneRing", "sfxPhonePickup", "voc_Brevin_SalvagePhase1Part1", "voc_Brevin_SalvagePhase1Part2",
-                 "sfxPhonePickup"}},
-               {0, true,
+  } cases[] = {{0,
+                false,
+                {"sfxPhoneRing", "sfxPhonePickup", "voc_Brevin_SalvagePhase1Part1",
+                 "voc_Brevin_SalvagePhase1Part2", "sfxPhonePickup"}},
+               {0,
+                true,
                 {"sfxPhoneRing", "sfxPhonePickup", "voc_Brevin_SalvagePhase1Part1_Pissed",
                  "voc_Brevin_SalvagePhase1Part2", "sfxPhonePickup"}},
                {1, false, {}},
@@ -205,8 +211,11 @@ TEST_F(SalvageFight, OnANumberedNightTheScrapsAreLeftOutOfTheQueueAndOnACustomOn
       global::AllTimeSalvages = salvaged;
       if (custom) global::Night = game::NightValue::Custom();
     });
-    EXPECT_EQ(boss()->SummonQueue, custom ? salvaged : std::vector<int>{0, 1, 2, 3, 16, 5});
-    EXPECT_EQ(banners().front(), custom ? std::vector<int>{20, 33, 35, 34, 0} : std::vector<int>{0, 1, 2, 3, 16});
+    const std::vector<int> queue = custom ? salvaged : std::vector<int>{0, 1, 2, 3, 16, 5};
+    const std::vector<int> first =
+        custom ? std::vector<int>{20, 33, 35, 34, 0} : std::vector<int>{0, 1, 2, 3, 16};
+    EXPECT_EQ(boss()->SummonQueue, queue);
+    EXPECT_EQ(banners().front(), first);
     EXPECT_EQ(boss()->AI, 15);
     EXPECT_DOUBLE_EQ(boss()->AIPercent, 0.75);
   }
@@ -232,10 +241,12 @@ TEST_F(SalvageFight, PhaseFiveCutsTheShopAndSendsTheClawForHeldItems) {
 
 TEST_F(SalvageFight, TheFightStartsWithoutTheClocksInTheShop) {
   start();
-  for (auto* b : rt::instances_of<game::oCamButtonShopItem>()) {
-    EXPECT_NE(b->Text, game::shop_item::kDistortionClock);
-    EXPECT_NE(b->Text, game::shop_item::kRewindClock);
-  }
+  std::vector<std::string> rows;
+  for (auto* b : rt::instances_of<game::oCamButtonShopItem>()) rows.push_back(b->Text);
+  ASSERT_NE(std::find(rows.begin(), rows.end(), game::shop_item::kPickles), rows.end())
+      << "the shop was stocked";
+  EXPECT_EQ(std::find(rows.begin(), rows.end(), game::shop_item::kDistortionClock), rows.end());
+  EXPECT_EQ(std::find(rows.begin(), rows.end(), game::shop_item::kRewindClock), rows.end());
 }
 
 TEST_F(SalvageFight, ABlockedStrikeClearsTheThreatsButKeepsTheSiphon) {
@@ -375,6 +386,23 @@ TEST_F(SalvageFight, OnceBeatenTheFightActsNoMore) {
   h->run(60);
   EXPECT_EQ(count<oSalvage_Jumpscarer>() + count<oSalvage_Tangler>(), 0);
   EXPECT_EQ(count<game::oJumpscare>(), 0);
+}
+
+TEST_F(SalvageFight, EveryClipHisTablesNameIsASoundOfTheGame) {
+  start();
+  std::vector<std::string> clips;
+  for (int phase = 1; phase <= 6; ++phase) {
+    const game::salvage::PhaseRow& row = game::salvage::phase_row(phase);
+    clips.insert(clips.end(), row.call.begin(), row.call.end());
+    clips.insert(clips.end(), row.call_masked.begin(), row.call_masked.end());
+    if (!row.boss_clip.empty()) clips.push_back(row.boss_clip);
+  }
+  for (const char* key : {"Deathcoin", "ZappedSiphon", "ZappedDeadEnd"}) {
+    const std::vector<std::string>& lines = game::salvage::voice_lines(key);
+    EXPECT_FALSE(lines.empty()) << key;
+    clips.insert(clips.end(), lines.begin(), lines.end());
+  }
+  for (const std::string& clip : clips) EXPECT_GE(rt::audio_get_index(clip), 0) << clip;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The salvage fight tests' rig and stand-ins.
 #include "bosses/salvage/salvage_support.h"
 
+#include "foundation/input_slots.h"
 #include "foundation/save_data.h"
 #include "office/night/night_state.h"
 #include "rooms/game_boot.h"
@@ -78,6 +79,17 @@ std::vector<std::vector<int>> SalvageFight::banners() {
   std::vector<std::vector<int>> out;
   for (oSalvage_Summoner* s : rt::instances_of<oSalvage_Summoner>()) out.push_back(s->Summons);
   return out;
+}
+
+void SalvageFight::watch(int cam) {
+  if (!global::CamUp) {
+    h->tap(game::input_binding(game::slot::Monitor));
+    h->run(2);
+  }
+  h->tap(game::input_binding(game::slot::Cam1 + cam - 1));
+  h->run(2);
+  ASSERT_EQ(global::CamUp, 1);
+  ASSERT_EQ(global::Cam, cam);
 }
 
 void SalvageFight::enter_phase(int phase) {

@@ -109,10 +109,12 @@ class SalvageFight : public ::testing::Test {
   std::vector<std::string> queued() const;
   // Every Summons list of the banners made so far, oldest first.
   static std::vector<std::vector<int>> banners();
-  // Lets the boss make his next move in the coming frame.
-  void move_now() { boss()->MoveTimer = 0; }
+  // Lets the boss make his next move in the coming frame, whatever would slow him in it.
+  void move_now() { boss()->MoveTimer = -1; }
   // Brings the fight into a phase the way hits do: HP at the phase's top, then the phase check.
   void enter_phase(int phase);
+  // The monitor raised (when it is down) and camera cam picked with its hotkey.
+  void watch(int cam);
 
   std::string dir;
   std::unique_ptr<rt::Harness> h;

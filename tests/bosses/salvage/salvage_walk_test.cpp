@@ -40,8 +40,8 @@ TEST_F(SalvageFight, HeWalksTheShortestWayAndLeavesTheDoorwayThroughCameraFour) 
   struct Case {
     int from, target;
     std::vector<int> path;
-  } cases[] = {{1, 6, {2, 6}}, {2, 3, {1, 3}}, {0, 1, {4, 2, 1}}, {8, 5, {1, 2, 5}}, {7, 4, {1, 2, 4}},
-               {4, 7, {2, 1, 7}}};
+  } cases[] = {{1, 6, {2, 6}},    {2, 3, {1, 3}},    {0, 1, {4, 2, 1}},
+               {8, 5, {1, 2, 5}}, {7, 4, {1, 2, 4}}, {4, 7, {2, 1, 7}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " to " << c.target);
     EXPECT_EQ(walk(*this, c.from, c.target), c.path);
@@ -56,8 +56,13 @@ TEST_F(SalvageFight, EachPhaseDrawsItsTargetsAndNeverTheLastAttackPoint) {
   struct Case {
     int phase, last_attack;
     std::set<int> targets;
-  } cases[] = {{1, 0, {4, 5}},          {1, 4, {5}},      {2, 0, {3, 4, 5, 6, 7, 8}}, {3, 7, {3, 4, 5, 6, 8}},
-               {4, 5, {3, 4, 6, 7, 8}}, {5, 0, {4, 5}},   {5, 5, {4}}};
+  } cases[] = {{1, 0, {4, 5}},
+               {1, 4, {5}},
+               {2, 0, {3, 4, 5, 6, 7, 8}},
+               {3, 7, {3, 4, 5, 6, 8}},
+               {4, 5, {3, 4, 6, 7, 8}},
+               {5, 0, {4, 5}},
+               {5, 5, {4}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "phase " << c.phase << ", last attack " << c.last_attack);
     std::set<int> drawn;
@@ -115,10 +120,11 @@ TEST_F(SalvageFight, ASiphonStartsAtABreakerFromPhaseTwoUnlessAZapCameLately) {
   struct Case {
     int phase, cam, cooldown;
     bool siphons;
-  } cases[] = {{2, 3, 0, true},   {3, 6, 0, true},  {4, 7, 0, true}, {2, 8, 0, true},
-               {1, 3, 0, false},  {2, 3, 40, false}, {2, 1, 0, false}};
+  } cases[] = {{2, 3, 0, true},  {3, 6, 0, true},   {4, 7, 0, true}, {2, 8, 0, true},
+               {1, 3, 0, false}, {2, 3, 40, false}, {2, 1, 0, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "phase " << c.phase << ", camera " << c.cam << ", cooldown " << c.cooldown);
+    SCOPED_TRACE(testing::Message() << "phase " << c.phase << ", camera " << c.cam << ", cooldown "
+                                    << c.cooldown);
     start();
     enter_phase(c.phase);
     oSalvage* b = boss();
@@ -152,8 +158,13 @@ TEST_F(SalvageFight, EnteringPhaseTwoRushesHimToABreakerWhereHisNextMoveSiphons)
   EXPECT_TRUE(b->Running);
   const int breaker = b->TargetCam;
   ASSERT_TRUE(breaker == 3 || breaker == 6 || breaker == 7 || breaker == 8);
-  ASSERT_TRUE(h->run_until([&] { return b->Powerout; }, 60 * 5));
-  EXPECT_EQ(b->SiphonCam, breaker) << "every step of the rush took half a second";
+  move_now();
+  EXPECT_TRUE(h->run_until([&] { return b->CurrentCam == breaker; }, 32))
+      << "at most two steps from camera 1, half a second each";
+  EXPECT_FALSE(b->Running);
+  EXPECT_FALSE(b->Powerout) << "the siphon waits for his next move";
+  ASSERT_TRUE(h->run_until([&] { return b->Powerout; }, 600));
+  EXPECT_EQ(b->SiphonCam, breaker);
 }
 
 TEST_F(SalvageFight, HisMovesTakeTheirTimeByLevelSiphonAndBreakerRoom) {
@@ -162,7 +173,7 @@ TEST_F(SalvageFight, HisMovesTakeTheirTimeByLevelSiphonAndBreakerRoom) {
     bool powerout;
     int to;
     double base;  // seconds before the 0.8 to 1.2 spread
-  } cases[] = {{0, false, 2, 7}, {1, false, 2, 6}, {2, false, 2, 5}, {3, false, 2, 4},
+  } cases[] = {{0, false, 2, 7}, {1, false, 2, 6},       {2, false, 2, 5},     {3, false, 2, 4},
                {1, true, 2, 3},  {1, false, 3, 6 * 1.3}, {3, true, 8, 2 * 1.3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << ", to " << c.to);
@@ -209,11 +220,7 @@ TEST_F(SalvageFight, APlayingCallAndAShutDoorSlowHimDownAndTheFlashlightSpeedsHi
   // The lit flashlight on his camera: his timer runs 2.5 times as fast and he loses a third of a point
   // (times the multiplier) a second.
   b->CurrentCam = 2;
-  global::SavedCam = 2;
-  h->tap(game::input_binding(game::slot::Monitor));
-  h->run(2);
-  ASSERT_EQ(global::CamUp, 1);
-  ASSERT_EQ(global::Cam, 2);
+  watch(2);
   h->press(game::input_binding(game::slot::Flashlight));
   h->run(1);
   ASSERT_TRUE(global::Flashlight);

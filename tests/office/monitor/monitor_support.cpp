@@ -2,6 +2,7 @@
 #include "office/monitor/monitor_support.h"
 
 #include "office/monitor/art/monitor_art.h"
+#include "roster/animatronic_table.h"
 #include "runtime/input.h"
 
 namespace monitortest {

@@ -35,7 +35,8 @@ void paint_damage(Canvas& c, const ArtBox& b, int phase, int seed) {
   for (int i = 0; i < wires; ++i) {
     const double fx = b.x0 + w * (0.15 + 0.7 * hash01(i, phase, seed));
     const double fy = b.y0 + h * (0.25 + 0.3 * hash01(phase, i, seed + 1));
-    const double tx = fx + (hash01(i, i, seed + 2) - 0.5) * w * 0.6, ty = fy + h * (0.2 + 0.3 * hash01(i, 3, seed));
+    const double tx = fx + (hash01(i, i, seed + 2) - 0.5) * w * 0.6,
+                 ty = fy + h * (0.2 + 0.3 * hash01(i, 3, seed));
     const int colour = i % 2 ? hex(0x202020) : mix_colour(hex(0xC0A020), hex(0xD02010), phase / 5.0);
     c.line(fx, fy, tx, ty, colour, phase >= 4 ? 3 : 2);
     if (phase >= 3) c.disc(tx, ty, 3, hex(0xFFF0A0));
@@ -58,9 +59,11 @@ void paint_boss(Canvas& c, int cam, int phase) {
   c.text_outlined(6, 284, "PHASE " + std::to_string(phase), hex(0x60FF40), hex(0x101010));
 }
 
-// A breaker box on the wall with its cover torn off, cables running into it and sparks at its switches.
+// A breaker box on the wall with its cover torn off, cables running into it and sparks at its switches,
+// on the side of the picture away from where he stands.
 void paint_breaker(Canvas& c, int cam) {
-  const int x0 = 130, y0 = 60, x1 = 270, y1 = 230;
+  const int cx = kStances[cam - 1].cx < 200 ? 290 : 110;
+  const int x0 = cx - 70, y0 = 60, x1 = cx + 70, y1 = 230;
   c.rect(x0, y0, x1, y1, hex(0x707878));
   c.bevel(x0, y0, x1, y1, true);
   c.rect(x0 + 12, y0 + 30, x1 - 12, y1 - 14, hex(0x202428));
@@ -69,16 +72,17 @@ void paint_breaker(Canvas& c, int cam) {
     c.rect(sx, y0 + 50, sx + 10, y0 + 90, hex(0x505050));
     c.rect(sx + 2, y0 + (i % 2 ? 54 : 74), sx + 8, y0 + (i % 2 ? 66 : 86), hex(0xE0E0E0));
   }
-  c.poly({{200.0, 165.0}, {186.0, 195.0}, {198.0, 195.0}, {190.0, 222.0}, {214.0, 186.0}, {202.0, 186.0}},
-         hex(0xF8E030));
-  for (int i = 0; i < 3; ++i)
-    c.line(x0 + 40 + 30 * i, y1, x0 + 20 + 45 * i, 300, hex(0x181818), 5);
+  const double bx = cx;
+  c.poly(
+      {{bx, 165.0}, {bx - 14, 195.0}, {bx - 2, 195.0}, {bx - 10, 222.0}, {bx + 14, 186.0}, {bx + 2, 186.0}},
+      hex(0xF8E030));
+  for (int i = 0; i < 3; ++i) c.line(x0 + 40 + 30 * i, y1, x0 + 20 + 45 * i, 300, hex(0x181818), 5);
   for (int i = 0; i < 8; ++i) {
     const double a = i * 45.0 * M_PI / 180;
-    c.line(200, 130, 200 + std::cos(a) * 34, 130 + std::sin(a) * 26, hex(0xFFF4B0), 2);
+    c.line(bx, 130, bx + std::cos(a) * 34, 130 + std::sin(a) * 26, hex(0xFFF4B0), 2);
   }
-  c.disc(200, 130, 9, hex(0xFFFFFF));
-  c.text_outlined_centred(200, y0 + 10, "BREAKER", hex(0xF8E030), 2);
+  c.disc(bx, 130, 9, hex(0xFFFFFF));
+  c.text_outlined_centred(cx, y0 + 10, "BREAKER", hex(0xF8E030), 2);
   c.text_outlined(6, 284, "SIPHON - CAM " + std::to_string(cam), hex(0xFF4030), hex(0x101010));
 }
 

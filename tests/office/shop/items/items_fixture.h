@@ -62,8 +62,8 @@ using game::oZibbet;
 // shop's tests (one type a name in the test program).
 using oMrGorrum = game::oMrGorrum;
 using oSalvage = monitortest::oSalvage;
-using monitortest::with_salvage_boss;
 using game::oJollockVimsy;  // 47, the game's own
+using monitortest::with_salvage_boss;
 // The game's own roster objects among the IDs below.
 using game::oWitheredTobbin;  // 10
 
