@@ -1,6 +1,8 @@
 // Reads the salvage boss's tables; a bad row is reported and leaves its record empty.
 #include "bosses/salvage/salvage_table.h"
 
+#include <tuple>
+
 #include "foundation/tables.h"
 
 namespace game::salvage {
@@ -20,13 +22,7 @@ const tables::Registry<Place>& places() {
           else
             p.neighbours.push_back(static_cast<int>(v));
         }
-        std::vector<double> point = row.numbers("point");
-        if (point.size() != 2) {
-          row.problem("point", "a point is [x, y]");
-        } else {
-          p.x = point[0];
-          p.y = point[1];
-        }
+        std::tie(p.x, p.y) = row.pair("point");
         if (row.has("depth")) p.depth = row.number("depth");
         if (row.has("breaker_frame")) p.breaker_frame = row.integer("breaker_frame", 0, 999);
         return p;

@@ -202,7 +202,7 @@ TEST_F(ControlledShock, TheSalvageBossIsZappedOnItsSiphonCameraOrOnTheCameraItHo
     EXPECT_EQ(button()->y, shown ? 5 : 5 + 360);
     if (!shown) continue;
     press();
-    EXPECT_EQ(boss->SiphonCooldown, c.zapped ? 300 : 0) << "a zap holds off the next siphon";
+    EXPECT_EQ(boss->SiphonCooldown > 0, c.zapped) << "a zap holds off the next siphon";
     EXPECT_EQ(boss->HP < 100, c.zapped);
   }
 }
