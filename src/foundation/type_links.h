@@ -106,8 +106,7 @@ inline const MerrytideDrawerLink oMerrytideDrawer{"oMerrytideDrawer"};
 inline const TypeLink oMTD_Guard{"oMTD_Guard"};
 
 // The salvage boss's threats: his heads in the doorways, his wires in the vents and in the office, the
-// wire tangle with its strands; the claw that takes the held items, the defeat's window and the phone
-// caller of the fight.
+// wire tangle with its strands; the claw that takes the held items and the defeat's window.
 struct SalvageHeadLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Side = field("Side");
@@ -126,14 +125,6 @@ inline const TypeLink oSalvage_Jumpscarer{"oSalvage_Jumpscarer"};
 inline const TypeLink oSalvage_Tangler{"oSalvage_Tangler"};
 inline const TypeLink oBossSalvage_ItemGrabber{"oBossSalvage_ItemGrabber"};
 inline const TypeLink oSalvageCloser_Window{"oSalvageCloser_Window"};
-// The caller plays the first clip of its queues whenever it is idle (CurrentSound is sfxNOTHING).
-struct ZeduzAdiSalvageLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink CurrentSound = field("CurrentSound");
-  const FieldLink SoundQueue = field("SoundQueue");
-  const FieldLink ReverbQueue = field("ReverbQueue");
-};
-inline const ZeduzAdiSalvageLink oZeduzAdi_Salvage{"oZeduzAdi_Salvage"};
 
 // What the vent map reads of anything crawling the vents: its cell.
 struct VentCrawlerLink : TypeLink {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bosses/salvage/salvage_table.h"
+#include "dialogue/phone/boss_callers.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/save_data.h"
@@ -100,24 +101,18 @@ rt::SoundId random_line(const std::string& key) {
   return clips.empty() ? -1 : sound(rt::choose(clips));
 }
 
-// The phone of the fight, reached through its fields: it plays the first queued clip whenever it is idle.
-rt::Instance* phone() {
-  return links::oZeduzAdi_Salvage.first();
+// The phone of the fight: it plays its queued clips one after another.
+oZeduzAdi_Salvage* phone() {
+  return rt::instance_first<oZeduzAdi_Salvage>();
 }
 
-void phone_add(rt::Instance* p, rt::SoundId clip, bool reverb = false) {
-  if (!p || clip < 0) return;
-  const auto& link = links::oZeduzAdi_Salvage;
-  rt::ValueArray sounds = link.SoundQueue.array(p), reverbs = link.ReverbQueue.array(p);
-  sounds.emplace_back(static_cast<double>(clip));
-  reverbs.emplace_back(reverb);
-  link.SoundQueue.set(p, rt::Value(std::move(sounds)));
-  link.ReverbQueue.set(p, rt::Value(std::move(reverbs)));
+void phone_add(oZeduzAdi_Salvage* p, rt::SoundId clip, bool reverb = false) {
+  if (p && clip >= 0) p->add_soundclip(clip, reverb);
 }
 
 bool phone_busy() {
-  rt::Instance* p = phone();
-  return p && links::oZeduzAdi_Salvage.CurrentSound.integer(p, sfxNOTHING) != sfxNOTHING;
+  const oZeduzAdi_Salvage* p = phone();
+  return p && p->CurrentSound != sfxNOTHING;
 }
 
 void destroy_threats() {
@@ -153,8 +148,8 @@ void oSalvage::on_create() {
   for (oCamButtonShopItem* b : rt::instances_of<oCamButtonShopItem>())
     if (b->Text == shop_item::kDistortionClock || b->Text == shop_item::kRewindClock) rt::instance_destroy(b);
 
-  rt::Instance* p = phone();
-  if (!p) p = links::oZeduzAdi_Salvage.create(0, 0, 0);
+  oZeduzAdi_Salvage* p = phone();
+  if (!p) p = rt::instance_create_depth<oZeduzAdi_Salvage>(0, 0, 0);
   if (global::BossPhase < 1) {
     const bool masked = !global::SalvagedMasks.empty() && global::SalvagedMasks[0];
     const salvage::PhaseRow& first = salvage::phase_row(1);
@@ -427,13 +422,9 @@ void oSalvage::phase_transition() {
 }
 
 void oSalvage::play_phone_call(int phase, rt::SoundId boss_clip) {
-  rt::Instance* p = phone();
+  oZeduzAdi_Salvage* p = phone();
   if (!p) return;
-  const auto& link = links::oZeduzAdi_Salvage;
-  const int playing = link.CurrentSound.integer(p, sfxNOTHING);
-  if (playing >= 0 && playing != sfxNOTHING) rt::audio_stop_sound(playing);
-  link.SoundQueue.set(p, rt::Value(rt::ValueArray{}));
-  link.ReverbQueue.set(p, rt::Value(rt::ValueArray{}));
+  p->cut();
   phone_add(p, boss_clip, true);
   for (const std::string& clip : salvage::phase_row(phase).call) phone_add(p, sound(clip));
 }
@@ -449,7 +440,7 @@ void oSalvage::defeat() {
   try_6AM_strikes<oToyTobbin>();
   if (rt::instance_exists<oJumpscare>()) return;   // the fight is lost to that strike
   rt::instance_destroy_all<oAnimatronicParent>();  // this controller with the rest
-  links::oZeduzAdi_Salvage.destroy_all();
+  rt::instance_destroy_all<oZeduzAdi_Salvage>();
   rt::instance_destroy_all<oShopItem>();
   rt::audio_stop_all();
   links::oSalvageCloser_Window.create(0, 0, 0);

@@ -13,10 +13,6 @@ namespace salvagetest {
 
 int oSalvage_Jumpscarer::made = 0;
 
-void oZeduzAdi_Salvage::on_create() {
-  CurrentSound = rt::audio_get_index("sfxNOTHING");
-}
-
 void oSalvage_Jumpscarer::on_step() {
   ++Frame;
   if (Frame == 30)
@@ -28,7 +24,6 @@ void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<oZeduzAdi_Salvage>();
   rt::register_type<oSalvageHead>();
   rt::register_type<oSalvage_VentCrawler>();
   rt::register_type<oSalvage_Dangler>();
@@ -70,8 +65,11 @@ void SalvageFight::start(const std::function<void()>& prepare, bool gl) {
 
 std::vector<std::string> SalvageFight::queued() const {
   std::vector<std::string> out;
-  if (auto* p = rt::instance_first<oZeduzAdi_Salvage>())
+  if (auto* p = rt::instance_first<oZeduzAdi_Salvage>()) {
+    if (p->CurrentSound != rt::audio_get_index("sfxNOTHING"))
+      out.push_back(rt::audio_get_name(p->CurrentSound));
     for (int s : p->SoundQueue) out.push_back(rt::audio_get_name(s));
+  }
   return out;
 }
 

@@ -1,6 +1,6 @@
 // Shared rig of the salvage fight's tests: the real game booted on a save folder of its own, room Office
 // entered on the fight's night so that the fight starts in its first frame, and stand-ins of the fight's
-// threats, banner, item claw, defeat window and phone caller, with the fields the controller sets.
+// threats, banner, item claw and defeat window, with the fields the controller sets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bosses/salvage/salvage.h"
+#include "dialogue/phone/boss_callers.h"
 #include "runtime/harness.h"
 #include "runtime/instance.h"
 
@@ -18,16 +19,8 @@ namespace salvagetest {
 
 // ---- stand-ins ----
 
-// The phone caller of the fight: it only holds what was queued on it and what it plays.
-class oZeduzAdi_Salvage : public rt::Instance {
-  NG_OBJECT(oZeduzAdi_Salvage, rt::Instance)
-  int CurrentSound = -1;  // sfxNOTHING from create
-  std::vector<int> SoundQueue;
-  std::vector<bool> ReverbQueue;
-  NG_FIELDS(CurrentSound, SoundQueue, ReverbQueue)
-  void on_create() override;
-  void on_draw() override {}
-};
+// The game's own phone caller of the fight.
+using game::oZeduzAdi_Salvage;
 
 // The head in a doorway: it waits where the boss put it.
 class oSalvageHead : public rt::Instance {
@@ -105,7 +98,7 @@ class SalvageFight : public ::testing::Test {
   void start(const std::function<void()>& prepare = {}, bool gl = false);
   game::oSalvage* boss() { return game::salvage_boss(); }
   oZeduzAdi_Salvage* phone() { return rt::instance_first<oZeduzAdi_Salvage>(); }
-  // The names of the clips queued on the phone, in order.
+  // The names of the clips the phone was given and has not finished: the one on the air, then the queue.
   std::vector<std::string> queued() const;
   // Every Summons list of the banners made so far, oldest first.
   static std::vector<std::vector<int>> banners();

@@ -158,6 +158,8 @@ TEST_F(SalvageFight, EnteringPhaseTwoRushesHimToABreakerWhereHisNextMoveSiphons)
   EXPECT_TRUE(b->Running);
   const int breaker = b->TargetCam;
   ASSERT_TRUE(breaker == 3 || breaker == 6 || breaker == 7 || breaker == 8);
+  phone()->cut();  // the phase's call would slow him down
+  h->run(1);
   move_now();
   EXPECT_TRUE(h->run_until([&] { return b->CurrentCam == breaker; }, 32))
       << "at most two steps from camera 1, half a second each";
@@ -200,15 +202,21 @@ TEST_F(SalvageFight, APlayingCallAndAShutDoorSlowHimDownAndTheFlashlightSpeedsHi
   h->run(60);
   EXPECT_NEAR(b->MoveTimer, 9, 1e-9) << "unhindered, a second a second";
 
-  phone()->CurrentSound = rt::audio_get_index("voc_Brevin_SalvagePhase2");
+  // A long clip of the caller on the air (it starts in the frame after it is queued).
+  const int call = rt::audio_get_index("voc_Brevin_SalvagePhase2");
+  phone()->add_soundclip(call);
+  h->run(1);
+  ASSERT_EQ(phone()->CurrentSound, call);
   b->MoveTimer = 10;
   h->run(60);
   EXPECT_NEAR(b->MoveTimer, 9 + 60.0 / 90, 1e-9) << "a call in phase 1 holds him a ninetieth a frame";
-  enter_phase(2);
+  b->Phase = 2;  // HP stays at 100: no phase change cuts the call
   b->MoveTimer = 10;
   h->run(60);
   EXPECT_NEAR(b->MoveTimer, 9 + 0.5, 1e-9) << "later a hundred-twentieth";
-  phone()->CurrentSound = rt::audio_get_index("sfxNOTHING");
+  phone()->cut();
+  h->run(1);
+  ASSERT_EQ(phone()->CurrentSound, rt::audio_get_index("sfxNOTHING"));
 
   b->CurrentCam = 5;
   global::Doors[1] = 1;
@@ -229,7 +237,7 @@ TEST_F(SalvageFight, APlayingCallAndAShutDoorSlowHimDownAndTheFlashlightSpeedsHi
   const double hp = b->HP;
   h->run(60);
   EXPECT_NEAR(b->MoveTimer, 10 - 2.5, 1e-9);
-  EXPECT_NEAR(hp - b->HP, 0.9 / 3, 1e-9);
+  EXPECT_NEAR(hp - b->HP, b->HPDrainRate / 3, 1e-9);
   EXPECT_EQ(b->Phase, 2) << "the flashlight's damage checks no phase";
 }
 
