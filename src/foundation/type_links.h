@@ -105,19 +105,26 @@ struct MerrytideDrawerLink : TypeLink {
 inline const MerrytideDrawerLink oMerrytideDrawer{"oMerrytideDrawer"};
 inline const TypeLink oMTD_Guard{"oMTD_Guard"};
 
-// The salvage boss, its opening, its heads in the doorways and its wires in the vents.
-struct SalvageLink : TypeLink {
+// The salvage boss's threats: his heads in the doorways, his wires in the vents and in the office, the
+// wire tangle with its strands; the claw that takes the held items and the defeat's window.
+struct SalvageHeadLink : TypeLink {
   using TypeLink::TypeLink;
-  const FieldLink CurrentCam = field("CurrentCam");
-  const FieldLink SiphonCam = field("SiphonCam");
-  const FieldLink BreakerWarnings = field("BreakerWarnings");
-  const FieldLink VentWarningTimer = field("VentWarningTimer");
-  const FieldLink HPDrainRate = field("HPDrainRate");
-  const FieldLink SayDeathcoinLine = field("SayDeathcoinLine");
+  const FieldLink Side = field("Side");
+  const FieldLink Doorway = field("Doorway");
+  const FieldLink Timer = field("Timer");
 };
-inline const SalvageLink oSalvage{"oSalvage"};
-inline const TypeLink oSalvageOpener_Manager{"oSalvageOpener_Manager"};
-inline const TypeLink oSalvageHead{"oSalvageHead"};
+inline const SalvageHeadLink oSalvageHead{"oSalvageHead"};
+struct SalvageDanglerLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Timer = field("Timer");
+  const FieldLink Frame = field("Frame");
+  const FieldLink Tutorialize = field("Tutorialize");
+};
+inline const SalvageDanglerLink oSalvage_Dangler{"oSalvage_Dangler"};
+inline const TypeLink oSalvage_Jumpscarer{"oSalvage_Jumpscarer"};
+inline const TypeLink oSalvage_Tangler{"oSalvage_Tangler"};
+inline const TypeLink oBossSalvage_ItemGrabber{"oBossSalvage_ItemGrabber"};
+inline const TypeLink oSalvageCloser_Window{"oSalvageCloser_Window"};
 
 // What the vent map reads of anything crawling the vents: its cell.
 struct VentCrawlerLink : TypeLink {
@@ -128,6 +135,7 @@ struct VentCrawlerLink : TypeLink {
 struct VentWireLink : VentCrawlerLink {
   using VentCrawlerLink::VentCrawlerLink;
   const FieldLink Path = field("Path");
+  const FieldLink Speed = field("Speed");
   const FieldLink Vanishing = field("Vanishing");
   const FieldLink VanishFrame = field("VanishFrame");
 };

@@ -1,6 +1,7 @@
 // Joins the subsystems into one game: their registration tables first, then the start-up units in order.
 #include "rooms/game_boot.h"
 
+#include "bosses/registration.h"
 #include "dialogue/guards.h"
 #include "dialogue/registration.h"
 #include "foundation/block_script.h"
@@ -42,6 +43,7 @@ void register_all() {
   register_scenes();
   register_freeroam();
   register_minigames();
+  register_bosses();
 }
 
 // The script units' start-up, in its fixed order; each unit sets the globals it owns.

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bosses/salvage/salvage.h"
 #include "foundation/save_data.h"
 #include "named_ids.h"
 #include "rooms/game_boot.h"
@@ -21,9 +22,6 @@ namespace {
 
 // Stand-ins for roster and boss types that later parts of the game bring.
 namespace standin {
-class oSalvage : public rt::Instance {
-  NG_OBJECT(oSalvage, rt::Instance)
-};
 class oGrumwaldAttack_Parent : public rt::Instance {
   NG_OBJECT(oGrumwaldAttack_Parent, rt::Instance)
 };
@@ -36,7 +34,7 @@ std::string type_name(int id) {
 TEST(AnimatronicTable, LooksUpTheTypeOfEachIdAndFallsBackForTheRest) {
   rt::register_type<game::oPippit>();
   rt::register_type<game::oJollockTobbin>();
-  rt::register_type<standin::oSalvage>();
+  rt::register_type<game::oSalvage>();
   EXPECT_EQ(type_name(30), "oPippit");
   EXPECT_EQ(type_name(27), "oJollockTobbin");
   EXPECT_EQ(type_name(49), "oSalvage");

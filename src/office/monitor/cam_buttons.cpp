@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "bosses/salvage/salvage.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/block_script.h"
 #include "foundation/fonts.h"
@@ -175,7 +176,7 @@ void radar_rows(std::vector<std::pair<int, int>>& out) {
       if (a->Active) add(out, 22, a->CurrentCam);
   if (character_active(anim::Fizzlewick))
     for (oFizzlewick* a : rt::instances_of<oFizzlewick>()) add(out, 23, a->CurrentCam);
-  for (rt::Instance* a : oSalvage.all()) add(out, 24, oSalvage.CurrentCam.integer(a));
+  for (const oSalvage* a : rt::instances_of<oSalvage>()) add(out, 24, a->CurrentCam);
 }
 
 // The marks for the buttons' draws: the roster moves in step and in its own draws (all deeper than the
@@ -217,10 +218,11 @@ std::vector<ShockTarget> shock_targets() {
       out.push_back({m, ShockTarget::RufflinMicrogame});
   for (oFizzlewick* f : rt::instances_of<oFizzlewick>())
     if (camera_shown(f->CurrentCam) && f->Active) out.push_back({f, ShockTarget::Fizzlewick});
-  for (rt::Instance* s : oSalvage.all()) {
-    int current = oSalvage.CurrentCam.integer(s);
-    bool siphon = camera_shown(oSalvage.SiphonCam.integer(s, -1));
-    bool on_current = camera_shown(current) && (current == 3 || current == 6 || current == 7 || current == 8);
+  for (oSalvage* s : rt::instances_of<oSalvage>()) {
+    const int current = s->CurrentCam;
+    const bool siphon = s->SiphonCam != 0 && camera_shown(s->SiphonCam);
+    const bool on_current =
+        camera_shown(current) && (current == 3 || current == 6 || current == 7 || current == 8);
     if (siphon || on_current) out.push_back({s, ShockTarget::Salvage});
   }
   for (rt::Instance* p : oGrumwaldAttack_PowerOut.all())
@@ -266,7 +268,7 @@ void shock(const ShockTarget& t) {
       break;
     }
     case ShockTarget::Salvage:
-      if (auto* boss = dynamic_cast<ZapTarget*>(t.who)) boss->when_zapped();
+      static_cast<oSalvage*>(t.who)->when_zapped();
       break;
     case ShockTarget::PowerOut:
       oGrumwaldAttack_PowerOut.ShockTimer.set(t.who, 3);
@@ -282,7 +284,7 @@ bool shock_button_shown() {
   return (camera_shown(8) && character_active(anim::Junkabelle)) || character_active(anim::Rufflin) ||
          links::oMicrogame_Rufflin.exists() || links::oGrumwaldAttack_PowerOut.exists() ||
          (character_active(anim::Fizzlewick) && camera_in({2, 3, 7, 8})) ||
-         (links::oSalvage.exists() && camera_in({3, 6, 7, 8}));
+         (rt::instance_exists<oSalvage>() && camera_in({3, 6, 7, 8}));
 }
 
 bool music_box_on_its_camera() {
@@ -406,14 +408,10 @@ void oCamButton::on_draw() {
 
   if (CamNumber == 6 && music_box() && music_box_warning() && !camera_shown(6))
     rt::draw_sprite(sDazuvodezoWarning, 1, x + w, y + h);
-  if (rt::Instance* boss = links::oSalvage.first()) {
-    rt::ValueArray warnings = links::oSalvage.BreakerWarnings.array(boss);
-    bool listed = std::any_of(warnings.begin(), warnings.end(), [&](const rt::Value& v) {
-      return v.is_number() && static_cast<int>(v.number()) == CamNumber;
-    });
-    if (listed &&
-        rt::imod_floor(static_cast<long long>(std::floor(links::oSalvage.VentWarningTimer.number(boss) / 15)),
-                       2) == 1)
+  if (const oSalvage* boss = rt::instance_first<oSalvage>()) {
+    const auto& warnings = boss->BreakerWarnings;
+    const bool listed = std::find(warnings.begin(), warnings.end(), CamNumber) != warnings.end();
+    if (listed && rt::imod_floor(boss->VentWarningTimer / 15, 2) == 1)
       rt::draw_sprite(sDazuvodezoWarning, 1, x + w, y);
   }
 
@@ -518,10 +516,8 @@ void oCamButtonSpecial::on_draw() {
     if (!system_shown(monitor_system::kCameras) && music_box_warning())
       rt::draw_sprite(sDazuvodezoWarning, 1, right, bottom);
   } else if (Text == monitor_system::kVents) {
-    rt::Instance* boss = links::oSalvage.first();
-    bool even =
-        rt::imod_floor(static_cast<long long>(std::floor(links::oSalvage.VentWarningTimer.number(boss) / 15)),
-                       2) == 0;
+    const oSalvage* boss = rt::instance_first<oSalvage>();
+    const bool even = rt::imod_floor((boss ? boss->VentWarningTimer : 0) / 15, 2) == 0;
     if (links::oSalvage_VentCrawler.exists() && !system_shown(monitor_system::kVents) && even)
       rt::draw_sprite(sDazuvodezoWarning, 1, right - 10, bottom - 11);
   }

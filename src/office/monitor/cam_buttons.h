@@ -76,13 +76,6 @@ class oCamButtonSpecial : public rt::Instance {
   void step_controlled_shock(bool pressed);
 };
 
-// The salvage boss's answer to the shock button; the boss object implements it.
-class ZapTarget {
- public:
-  virtual ~ZapTarget() = default;
-  virtual void when_zapped() = 0;
-};
-
 // The convention of every control of one system: at base_y while the system is shown, kHiddenDrop
 // lower otherwise.
 void place_for_system(rt::Instance& control, double base_y, const std::string& system);

@@ -1,6 +1,6 @@
 // What the night controller and other subsystems' objects ask of each other: the night's boss modes, and
-// the calls the controller makes on the salvage boss and on the animatronics that strike at 6 AM. The
-// objects implement them; this header is all they need of the controller.
+// the call the controller makes on the animatronics that strike at 6 AM. The objects implement it; this
+// header is all they need of the controller.
 #pragma once
 
 namespace game {
@@ -12,14 +12,6 @@ constexpr int kPlatformer = 1;  // the handheld platformer boss
 constexpr int kSalvage = 2;     // the salvage boss
 constexpr int kFinalStage = 3;  // the last stage of the final boss
 }  // namespace boss_mode
-
-// What the developer skip asks of the salvage boss; the boss object implements it.
-class SalvageBossCalls {
- public:
-  virtual ~SalvageBossCalls() = default;
-  // Health falls by amount times the phase's damage factor; with the check the phase change runs.
-  virtual void lose_hp(double amount, bool phase_check) = 0;
-};
 
 // What the controller asks, at 6 AM, of the animatronics that strike then; the roster objects implement
 // it. True when the object struck (blocked by a beartrap or not).

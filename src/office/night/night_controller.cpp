@@ -10,6 +10,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "bosses/salvage/salvage.h"
+#include "bosses/salvage/salvage_opener.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/game_manager.h"
@@ -212,7 +214,7 @@ void oCamera::start_boss_night() {
       for (oNightmareSkarvo* s : rt::instances_of<oNightmareSkarvo>()) s->AI = 10;
     }
   }
-  if (BossMode == boss_mode::kSalvage) links::oSalvageOpener_Manager.create(0, 0, 0);
+  if (BossMode == boss_mode::kSalvage) rt::instance_create_depth<oSalvageOpener_Manager>(0, 0, 0);
 }
 
 void oCamera::apply_upgrades() {
@@ -257,7 +259,7 @@ void oCamera::spawn_starter_items() {
 }
 
 void oCamera::start_salvage_fight() {
-  links::oSalvage.create(0, 0, 0);
+  rt::instance_create_depth<oSalvage>(0, 0, 0);
   global::Music = play_music(mus_BossSalvage, 1);
 }
 
@@ -448,7 +450,7 @@ void oCamera::developer_skip() {
   if (!global::DevMode || !rt::keyboard_check(kKeyF) || !rt::keyboard_check_pressed(kKeyB)) return;
   if (rt::World::get().room_change_pending()) return;  // the night is already over
   if (BossMode == boss_mode::kSalvage) {
-    if (auto* boss = dynamic_cast<SalvageBossCalls*>(links::oSalvage.first())) boss->lose_hp(20, true);
+    if (oSalvage* boss = salvage_boss()) boss->lose_hp(20, true);
   } else if (BossMode == boss_mode::kFinalStage) {
     end_final_stage();
   } else {

@@ -3,6 +3,10 @@
 
 #include <chrono>
 
+#include "foundation/animatronic_ids.h"
+#include "foundation/run_ids.h"
+#include "foundation/run_predicates.h"
+#include "foundation/save_data.h"
 #include "office/night/ai_schedule.h"
 #include "runtime/gfx/sprites.h"
 
@@ -26,8 +30,19 @@ bool upload_night_pictures(double budget_ms) {
   return true;
 }
 
+namespace {
+
+// The salvage boss acts on the night of his fight only.
+bool boss_acts_tonight() {
+  return boss_fight_night() && global::Route == route::kEvil;
+}
+
+}  // namespace
+
 void register_night_pictures() {
-  rt::texturegroup_set_owner_filter([](int owner) { return owner < 0 || may_act_tonight(owner); });
+  rt::texturegroup_set_owner_filter([](int owner) {
+    return owner < 0 || (owner == anim::Salvage ? boss_acts_tonight() : may_act_tonight(owner));
+  });
 }
 
 void load_night_pictures() {

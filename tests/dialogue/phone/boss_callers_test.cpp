@@ -108,12 +108,12 @@ TEST_F(PlatformerCall, ShowsItsSubtitlesWithTheSettingOff) {
 class SalvageCall : public BossNight {
  protected:
   // The salvage boss joins the fight on night 6 of the evil route.
-  phonetest::oSalvage* fight(int phase = 0, bool mask = false, bool known = false) {
+  phonetest::oSalvageProbe* fight(int phase = 0, bool mask = false, bool known = false) {
     enter(game::route::kEvil, "6", phase);
     global::SalvagedMasks.assign(4, false);
     global::SalvagedMasks[0] = mask;
     global::UnlockedAnimatronics[game::anim::BrevinCrowle] = known;
-    return rt::instance_create_depth<phonetest::oSalvage>(0, 0, 0);
+    return rt::instance_create_depth<phonetest::oSalvageProbe>(0, 0, 0);
   }
   oZeduzAdi_Salvage* caller() { return rt::instance_first<oZeduzAdi_Salvage>(); }
   // Runs until a clip of that name is on the air; false if it never comes.
@@ -141,7 +141,10 @@ TEST_F(SalvageCall, TheOpeningQueuePlaysInOrderHoldingASecondForTheRingAndThePic
   ASSERT_TRUE(run_until_on_air("voc_Brevin_SalvagePhase1Part2"));
   near_its_end();
   run(90);
-  EXPECT_EQ(started(),
+  std::vector<std::string> phone_sounds = started();  // the fight's own music and garble aside
+  std::erase_if(phone_sounds,
+                [](const std::string& n) { return n == "mus_BossSalvage" || n == "sfxSalvageGarble"; });
+  EXPECT_EQ(phone_sounds,
             (std::vector<std::string>{"sfxPhoneRing", "sfxPhonePickup", "voc_Brevin_SalvagePhase1Part1",
                                       "voc_Brevin_SalvagePhase1Part2", "sfxPhonePickup"}));
   const std::vector<long> pickups = starts_of("sfxPhonePickup");
@@ -156,7 +159,7 @@ TEST_F(SalvageCall, TheOpeningQueuePlaysInOrderHoldingASecondForTheRingAndThePic
 }
 
 TEST_F(SalvageCall, APhaseChangeCutsTheClipOnTheAirAndPlaysTheTauntThroughTheReverb) {
-  phonetest::oSalvage* boss = fight();
+  phonetest::oSalvageProbe* boss = fight();
   ASSERT_TRUE(run_until_on_air("voc_Brevin_SalvagePhase1Part1", 400));
   const rt::SoundId words = caller()->SoundPlaying;
   run(30);
@@ -181,7 +184,7 @@ TEST_F(SalvageCall, APhaseChangeCutsTheClipOnTheAirAndPlaysTheTauntThroughTheRev
 }
 
 TEST_F(SalvageCall, ADeathCoinTauntPlaysWithoutSubtitleAndTheLabelsAndGainsFollowTheTable) {
-  phonetest::oSalvage* boss = fight(1);
+  phonetest::oSalvageProbe* boss = fight(1);
   EXPECT_EQ(caller()->queue_length(), 0) << "a fight already begun makes an empty caller";
   boss->phase(3, true);
   ASSERT_TRUE(run_until_on_air("voc_Salvage_Deathcoin1", 3));

@@ -31,11 +31,11 @@ void oMerrytideDrawer::on_pre_draw() {
   }
 }
 
-game::oZeduzAdi_Salvage* oSalvage::caller() {
+game::oZeduzAdi_Salvage* oSalvageProbe::caller() {
   return rt::instance_first<game::oZeduzAdi_Salvage>();
 }
 
-void oSalvage::on_create() {
+void oSalvageProbe::on_create() {
   if (caller()) return;
   auto* c = rt::instance_create_depth<game::oZeduzAdi_Salvage>(0, 0, 0);
   if (global::BossPhase >= 1) return;
@@ -47,7 +47,7 @@ void oSalvage::on_create() {
   global::BossPhase = 1;
 }
 
-void oSalvage::phase(int next, bool coin) {
+void oSalvageProbe::phase(int next, bool coin) {
   game::oZeduzAdi_Salvage* c = caller();
   global::BossPhase = next;
   if (!c) return;
@@ -65,7 +65,7 @@ void register_boss_standins() {
   if (done) return;
   done = true;
   rt::register_type<oMerrytideDrawer>();
-  rt::register_type<oSalvage>();
+  rt::register_type<oSalvageProbe>();
 }
 
 void BossNight::SetUp() {

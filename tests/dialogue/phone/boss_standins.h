@@ -31,9 +31,10 @@ class oMerrytideDrawer : public rt::Instance {
   void on_pre_draw() override;
 };
 
-// The salvage boss: its caller and the calls of the fight's phases.
-class oSalvage : public rt::Instance {
-  NG_OBJECT(oSalvage, rt::Instance)
+// A probe of the salvage boss's calls beside the game's own boss: its caller and the calls of the
+// fight's phases.
+class oSalvageProbe : public rt::Instance {
+  NG_OBJECT(oSalvageProbe, rt::Instance)
   int Deathcoins = 0;  // death coins that struck it so far
   NG_FIELDS(Deathcoins)
 

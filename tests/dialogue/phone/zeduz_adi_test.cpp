@@ -198,6 +198,7 @@ TEST_F(PhoneCall, NoPhoneRingsOnACustomNightNorOnTheSalvageBossRematch) {
   for (int route : {0, game::route::kEvil}) {
     SCOPED_TRACE(route);
     enter("\"Custom\"", route);
+    if (route == game::route::kEvil) global::BossPhase = 1;  // as the night opening leaves a boss rematch
     ASSERT_NE(caller(), nullptr);
     EXPECT_FALSE(caller()->TonightsCall);
     EXPECT_TRUE(starts_of("sfxPhoneRing", 700).empty());
@@ -208,6 +209,7 @@ TEST_F(PhoneCall, NoPhoneRingsOnACustomNightNorOnTheSalvageBossRematch) {
 
 TEST_F(PhoneCall, OnTheSalvageBossNightTheCallerGoesBeforeAnythingRings) {
   enter("6", game::route::kEvil);
+  global::BossPhase = 1;  // a retry: the fight's own caller makes no opening call to hear instead
   ASSERT_TRUE(caller()->TonightsCall);
   EXPECT_TRUE(starts_of("sfxPhoneRing", 120).empty());
   EXPECT_EQ(caller(), nullptr);

@@ -111,7 +111,7 @@ TEST_F(Radar, OneButtonListsEachIconOnceInTableOrderBossAndDogIncluded) {
   auto* dog = one<oRufflin>(3, 43);
   dog->CurrentCam = 1;
   dog->Active = true;
-  auto* boss = rt::instance_create_depth<oSalvage>(0, 0, 0);  // tracked whatever the levels say
+  auto* boss = with_salvage_boss();  // tracked whatever the levels say
   boss->CurrentCam = 1;
   EXPECT_EQ(icons(1), (std::vector<int>{1, 5, 22, 24}));
   dog->Active = false;

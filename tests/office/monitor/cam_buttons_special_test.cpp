@@ -193,7 +193,8 @@ TEST_F(ControlledShock, TheSalvageBossIsZappedOnItsSiphonCameraOrOnTheCameraItHo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     on_camera(c.shown);
-    auto* boss = rt::instance_create_depth<oSalvage>(0, 0, 0);
+    rt::instance_destroy_all<oSalvage>();
+    auto* boss = with_salvage_boss();
     boss->SiphonCam = c.siphon;
     boss->CurrentCam = c.current;
     h->run(1);
@@ -201,7 +202,8 @@ TEST_F(ControlledShock, TheSalvageBossIsZappedOnItsSiphonCameraOrOnTheCameraItHo
     EXPECT_EQ(button()->y, shown ? 5 : 5 + 360);
     if (!shown) continue;
     press();
-    EXPECT_EQ(boss->Zapped, c.zapped ? 1 : 0);
+    EXPECT_EQ(boss->SiphonCooldown > 0, c.zapped) << "a zap holds off the next siphon";
+    EXPECT_EQ(boss->HP < 100, c.zapped);
   }
 }
 

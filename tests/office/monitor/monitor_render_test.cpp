@@ -156,7 +156,7 @@ TEST_F(MonitorRender, RadarIconsPackTighterPastFourAndTheFirstAddedLiesOnTop) {
   EXPECT_TRUE(near(icon_at(four, 96 + 3 + 8 + 4), game::animatronic_colour(9), 30));
   EXPECT_TRUE(near(icon_at(four, 96 + 3 + 24 + 4), game::animatronic_colour(43), 30));
 
-  rt::instance_create_depth<oSalvage>(0, 0, 0)->CurrentCam = 1;
+  with_salvage_boss()->CurrentCam = 1;
   h->run(1);
   Screen five = grab("monitor_radar_five.png");
   ASSERT_EQ(button(1)->CharsOnCam.size(), 5u);
@@ -170,7 +170,7 @@ TEST_F(MonitorRender, WarningMarksSitAtTheirButtonsCorners) {
   start({}, true);
   raise_fully();
   rt::instance_first<game::oDazuvodezo>()->MusicTimer = 10;  // the warning lit
-  auto* boss = rt::instance_create_depth<oSalvage>(0, 0, 0);
+  auto* boss = with_salvage_boss();
   boss->BreakerWarnings = {3};
   boss->VentWarningTimer = 20;  // the second quarter of the second
   h->run(1);

@@ -2,6 +2,7 @@
 #include "office/monitor/monitor_support.h"
 
 #include "office/monitor/art/monitor_art.h"
+#include "roster/animatronic_table.h"
 #include "runtime/input.h"
 
 namespace monitortest {
@@ -11,7 +12,13 @@ void register_standins() {
   if (done) return;
   done = true;
   rt::register_type<StandIn>();
-  rt::register_type<oSalvage>();
+}
+
+oSalvage* with_salvage_boss() {
+  const std::vector<int> levels = global::AILevels;
+  auto* boss = rt::instance_create_depth<oSalvage>(0, 0, 0);
+  global::AILevels = levels;
+  return boss;
 }
 
 Spot tab_spot(const std::string& system) {

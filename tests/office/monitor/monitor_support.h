@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/salvage/salvage.h"
 #include "foundation/input_slots.h"
 #include "foundation/save_data.h"
 #include "office/monitor/cam_buttons.h"
@@ -44,7 +45,6 @@ class StandIn : public game::oAnimatronicParent {
             AmountOfPhantoms, HitsLeft, WumbitsLeft, ShockTimer, ShakeSpeed, KillTimer, Timer, RandomValue,
             MusicTimer, MusicMax, PoweroutTimer, VentWarningTimer, Active, ShowWarning, CurrentCams,
             BreakerWarnings)
-  int Zapped = 0;
 };
 
 // The game's own roster objects the controls read.
@@ -52,20 +52,10 @@ using game::oDoravel;
 using game::oJollockTobbin;
 using game::oTobbin;
 
-// The salvage boss: zapped as the others; its health falls by an amount times its phase's factor.
-class oSalvage : public StandIn, public game::ZapTarget, public game::SalvageBossCalls {
-  NG_OBJECT(oSalvage, StandIn)
-  double HP = 100;
-  double HPDrainRate = 1;
-  bool SayDeathcoinLine = false;
-  NG_FIELDS(HPDrainRate, SayDeathcoinLine)
-  int HPLosses = 0;  // calls of lose_hp
-  void when_zapped() override { ++Zapped; }
-  void lose_hp(double amount, bool /*phase_check*/) override {
-    HP -= amount * HPDrainRate;
-    ++HPLosses;
-  }
-};
+// The game's own salvage boss. Its fight zeroes every AI level as it starts: a test that wants the
+// levels it set keeps them over the boss's creation (with_salvage_boss).
+using game::oSalvage;
+oSalvage* with_salvage_boss();
 
 // The watchers the controls read are the game's own.
 using game::oFizzlewick;

@@ -83,7 +83,7 @@ TEST_F(DeadlyAttack, OnACustomNightOnlyTheRecordsCount) {
 TEST_F(DeadlyAttack, TheHeatDeathCountsUnderNineteenAndStartsItsTransitionNextFrame) {
   global::Night = game::NightValue(2);
   std::vector<int> record = global::DeathRecord;
-  rt::instance_create_depth<oSalvage>(0, 0, 0)->Strike = -1;  // the heat's death, struck in a step
+  rt::instance_create_depth<oStrikerStandIn>(0, 0, 0)->Strike = -1;  // the heat's death, struck in a step
   h->run(1);
   EXPECT_EQ(global::Jumpscare, anim::HeatDeath);
   record[19] += 1;

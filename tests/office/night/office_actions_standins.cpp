@@ -12,7 +12,7 @@ void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<oSalvage>();
+  rt::register_type<oStrikerStandIn>();
 
   rt::RoomDef office;
   office.name = "Office";

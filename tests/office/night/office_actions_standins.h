@@ -72,7 +72,7 @@ class RosterStandIn : public oAnimatronicParent {
   class Name : public RosterStandIn { \
     NG_OBJECT(Name, RosterStandIn)    \
   };
-OFFICETEST_ROSTER(oSalvage)
+OFFICETEST_ROSTER(oStrikerStandIn)
 
 // The game's own animatronic 30, which never attacks: its ID's attack is another animatronic's feint.
 using oPippit = game::oPippit;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <set>
 
+#include "bosses/salvage/salvage.h"
 #include "named_ids.h"
 #include "office/night/ai_schedule.h"
 #include "office/night/night_fixture.h"
@@ -310,7 +311,11 @@ TEST_F(NightTest, BossNightsRunNoScheduleAndNoOneTimers) {
       cheat_slot(game::Cheat::FreezeTemperature) = true;
     });
     h->run(5);
-    EXPECT_EQ(global::AILevels, std::vector<int>(48, 0)) << route;
+    // The salvage boss's fight summons the first five of the salvages; nothing else raises a level.
+    std::vector<int> levels(48, 0);
+    if (route == 3)
+      for (int id : {0, 1, 2, 3, 14}) levels[static_cast<size_t>(id)] = game::oSalvage::summon_level();
+    EXPECT_EQ(global::AILevels, levels) << route;
     EXPECT_FALSE(cam()->OnetimersScheduled) << route;
   }
 }

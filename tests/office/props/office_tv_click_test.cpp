@@ -127,8 +127,9 @@ TEST_F(TVTest, OnTheSalvageBossNightWithoutAnimatronic44TheTVIsGone) {
     start([&] {
       global::Route = c.route;
       global::Night = game::NightValue(c.night);
+      // Salvaged, 44 takes part in the night; the salvage boss's fight summons it.
+      if (c.with_44) global::AllTimeSalvages = {anim::Zidav};
     });
-    if (c.with_44) global::AILevels[anim::Zidav] = 10;
     h->run(2);
     game::oOffice_TV* t = tv();
     EXPECT_EQ(t->TVDisabled, c.disabled);

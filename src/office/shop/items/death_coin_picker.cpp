@@ -3,15 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
+#include "bosses/salvage/salvage.h"
 #include "dialogue/voice_lines.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/trophies.h"
-#include "foundation/type_links.h"
 #include "office/night/night_controller.h"
 #include "office/night/office_actions.h"
 #include "roster/animatronic_table.h"
@@ -27,7 +26,7 @@ constexpr int kHighestOffered = 20;
 // One of the salvage boss's five phases.
 constexpr double kPhaseHealth = 20;
 
-// Mr. Gorrum and the salvage boss are found through the ID table; their fields are linked.
+// Mr. Gorrum is found through the ID table.
 rt::Instance* first_of_id(int id) {
   rt::TypeInfo& t = get_animatronic_object(id);
   return is_fallback_type(t) ? nullptr : rt::World::get().first(t);
@@ -40,16 +39,15 @@ void speak_line(int id) {
 // Takes one phase of health: the damage is scaled by the phase's factor, so the amount is divided by
 // it. A factor of 0, or one that is no number, would make the boss's health no number: no damage then,
 // and the line is spoken as for any pick that finds nothing to remove.
-void hit_salvage_boss(rt::Instance& boss) {
-  const double rate = links::oSalvage.HPDrainRate.number(&boss, std::numeric_limits<double>::quiet_NaN());
+void hit_salvage_boss(oSalvage& boss) {
+  const double rate = boss.HPDrainRate;
   const double amount = kPhaseHealth / rate;
-  auto* calls = dynamic_cast<SalvageBossCalls*>(&boss);
-  if (!calls || !std::isfinite(rate) || rate == 0 || !std::isfinite(amount)) {
+  if (!std::isfinite(rate) || rate == 0 || !std::isfinite(amount)) {
     speak_line(anim::Salvage);
     return;
   }
-  links::oSalvage.SayDeathcoinLine.set(&boss, true);
-  calls->lose_hp(amount, true);
+  boss.SayDeathcoinLine = true;
+  boss.lose_hp(amount, true);
 }
 
 }  // namespace
@@ -58,8 +56,7 @@ std::vector<int> kill_list() {
   std::vector<int> ids;
   for (int id = 0; id < anim::kRosterCount; ++id)
     if (ai_level(id) <= kHighestOffered && character_active(id)) ids.push_back(id);
-  rt::TypeInfo& boss = get_animatronic_object(anim::Salvage);
-  if (!is_fallback_type(boss) && rt::World::get().first(boss)) ids.push_back(anim::Salvage);
+  if (salvage_boss()) ids.push_back(anim::Salvage);
   return ids;
 }
 
@@ -88,7 +85,7 @@ void eliminate(int id) {
     }
   }
   if (id == anim::Salvage) {
-    if (rt::Instance* boss = first_of_id(id)) {
+    if (oSalvage* boss = salvage_boss()) {
       hit_salvage_boss(*boss);
       return;
     }

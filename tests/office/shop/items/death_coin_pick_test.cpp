@@ -76,13 +76,11 @@ TEST_F(Pick, TheSalvageBossLosesOnePhaseWhateverItsDamageFactor) {
     EXPECT_EQ(count<oShopItem_DeathCoin>(), 0);
     EXPECT_EQ(count<oSalvage>(), 1);
     EXPECT_DOUBLE_EQ(boss->HP, 80);
-    EXPECT_EQ(boss->HPLosses, 1);
-    EXPECT_TRUE(boss->SayDeathcoinLine);
-    // A second coin takes another phase.
-    boss->SayDeathcoinLine = false;
+    EXPECT_EQ(boss->TimesDeathcoined, 1) << "the phase it brought about opened with a death-coin line";
+    // A second coin takes another phase, whatever factor that phase has.
     pick(open_coin(), 0);
     EXPECT_DOUBLE_EQ(boss->HP, 60);
-    EXPECT_TRUE(boss->SayDeathcoinLine);
+    EXPECT_EQ(boss->TimesDeathcoined, 2);
   }
 }
 
@@ -101,7 +99,7 @@ TEST_F(Pick, ASalvageBossWithoutAUsableDamageFactorTakesNoDamageAndTheCoinIsSpen
     EXPECT_EQ(count<oShopItem_DeathCoin>(), 0);
     EXPECT_EQ(count<oSalvage>(), 1);
     EXPECT_EQ(boss->HP, 100);
-    EXPECT_EQ(boss->HPLosses, 0);
+    EXPECT_EQ(boss->Phase, 1);
     EXPECT_FALSE(boss->SayDeathcoinLine);
     EXPECT_EQ(started("sfxMetalImpact"), 1);
     EXPECT_EQ(cam()->Itemless, 0);

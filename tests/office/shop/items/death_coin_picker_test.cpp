@@ -45,7 +45,7 @@ TEST_F(Picker, OffersASalvagedAnimatronicAtLevel0WhileItsObjectIsThereOnANumbere
 
 TEST_F(Picker, OffersTheSalvageBossLastWhileItIsThere) {
   start_with_levels({{8, 4}, {47, 4}});
-  rt::instance_create_depth<oSalvage>(0, 0, 0);
+  with_salvage_boss();
   auto* coin = open_coin();
   EXPECT_EQ(coin->Killables, (std::vector<int>{8, 47, 49}));
 }

@@ -63,6 +63,7 @@ using game::oZibbet;
 using oMrGorrum = game::oMrGorrum;
 using oSalvage = monitortest::oSalvage;
 using game::oJollockVimsy;  // 47, the game's own
+using monitortest::with_salvage_boss;
 // The game's own roster objects among the IDs below.
 using game::oWitheredTobbin;  // 10
 

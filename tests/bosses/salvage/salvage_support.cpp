@@ -1,0 +1,99 @@
+// The salvage fight tests' rig and stand-ins.
+#include "bosses/salvage/salvage_support.h"
+
+#include "foundation/input_slots.h"
+#include "foundation/save_data.h"
+#include "office/night/night_state.h"
+#include "rooms/game_boot.h"
+#include "runtime/audio/audio.h"
+#include "runtime/files.h"
+#include "runtime/world.h"
+
+namespace salvagetest {
+
+int oSalvage_Jumpscarer::made = 0;
+
+void oSalvage_Jumpscarer::on_step() {
+  ++Frame;
+  if (Frame == 30)
+    if (game::oSalvage* b = game::salvage_boss()) b->salvage_jumpscare(0);
+  if (Frame > 120) rt::instance_destroy(this);
+}
+
+void register_standins() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  rt::register_type<oSalvageHead>();
+  rt::register_type<oSalvage_VentCrawler>();
+  rt::register_type<oSalvage_Dangler>();
+  rt::register_type<oSalvage_Jumpscarer>();
+  rt::register_type<oSalvage_Tangler>();
+  rt::register_type<oSalvage_Summoner>();
+  rt::register_type<oBossSalvage_ItemGrabber>();
+  rt::register_type<oSalvageCloser_Window>();
+}
+
+void SalvageFight::SetUp() {
+  dir = rt::make_temp_dir("ng-salvage-");
+}
+
+void SalvageFight::TearDown() {
+  h.reset();
+  rt::remove_tree(dir);
+}
+
+void SalvageFight::start(const std::function<void()>& prepare, bool gl) {
+  h.reset();
+  rt::Harness::Options o;
+  o.save_dir = dir;
+  o.gl = gl;
+  h = std::make_unique<rt::Harness>(game::boot(), o);
+  ASSERT_TRUE(h->boot()) << h->error();
+  register_standins();
+  global::Night = game::NightValue(6);
+  global::Route = 3;
+  global::Difficulty = 1;
+  global::BossPhase = 1;
+  global::AllTimeSalvages.clear();
+  if (prepare) prepare();
+  oSalvage_Jumpscarer::made = 0;
+  h->goto_room("Office");
+  h->run(1);
+  ASSERT_NE(boss(), nullptr) << "the fight starts in the night's first frame";
+}
+
+std::vector<std::string> SalvageFight::queued() const {
+  std::vector<std::string> out;
+  if (auto* p = rt::instance_first<oZeduzAdi_Salvage>()) {
+    if (p->CurrentSound != rt::audio_get_index("sfxNOTHING"))
+      out.push_back(rt::audio_get_name(p->CurrentSound));
+    for (int s : p->SoundQueue) out.push_back(rt::audio_get_name(s));
+  }
+  return out;
+}
+
+std::vector<std::vector<int>> SalvageFight::banners() {
+  std::vector<std::vector<int>> out;
+  for (oSalvage_Summoner* s : rt::instances_of<oSalvage_Summoner>()) out.push_back(s->Summons);
+  return out;
+}
+
+void SalvageFight::watch(int cam) {
+  if (!global::CamUp) {
+    h->tap(game::input_binding(game::slot::Monitor));
+    h->run(2);
+  }
+  h->tap(game::input_binding(game::slot::Cam1 + cam - 1));
+  h->run(2);
+  ASSERT_EQ(global::CamUp, 1);
+  ASSERT_EQ(global::Cam, cam);
+}
+
+void SalvageFight::enter_phase(int phase) {
+  boss()->HP = 100 - 20 * (phase - 1);
+  boss()->phase_transition();
+  ASSERT_EQ(boss()->Phase, phase);
+}
+
+}  // namespace salvagetest
