@@ -38,6 +38,7 @@ std::unique_ptr<rt::Harness> raised_monitor(bool gl) {
 // Arg 0: headless or GL; arg 1: the system shown (0 Cameras, 1 Vents, 2 Shop, 3 Games). On GL, as the
 // office frame's benchmark counts them:
 //   cpu_ms      CPU time of the game's thread for the whole frame
+//   all_cpu_ms  CPU time of every thread of the frame with the GPU finished, the rasteriser's among them
 //   frame_ms    wall time of the frame with the GPU finished (a software rasteriser's fill included)
 //   draw_calls  draw calls of the frame
 void BM_OfficeFrameMonitorUp(benchmark::State& state) {
@@ -49,7 +50,7 @@ void BM_OfficeFrameMonitorUp(benchmark::State& state) {
   h->tap(game::input_binding(slots[state.range(1)]));
   h->run(2);
   if (gl) rt::gfx::set_timing(true);
-  double cpu = 0, wall = 0;
+  double cpu = 0, wall = 0, all = 0;
   long calls = 0;
   int cam = 1;
   for (auto _ : state) {
@@ -61,12 +62,13 @@ void BM_OfficeFrameMonitorUp(benchmark::State& state) {
       h->tap(game::input_binding(game::slot::Cam1 + cam - 1));
     }
     auto w0 = std::chrono::steady_clock::now();
-    double c0 = gl ? rt::gfx::thread_cpu_ms() : 0;
+    double c0 = gl ? rt::gfx::thread_cpu_ms() : 0, a0 = gl ? rt::gfx::process_cpu_ms() : 0;
     h->run(1);
     if (!gl) continue;
     cpu += rt::gfx::thread_cpu_ms() - c0;
     rt::gfx::finish_gpu();
     wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
+    all += rt::gfx::process_cpu_ms() - a0;
     calls = rt::gfx::last_frame_stats().draw_calls;
   }
   if (!gl) return;
@@ -74,6 +76,7 @@ void BM_OfficeFrameMonitorUp(benchmark::State& state) {
   double n = static_cast<double>(state.iterations());
   state.counters["cpu_ms"] = cpu / n;
   state.counters["frame_ms"] = wall / n;
+  state.counters["all_cpu_ms"] = all / n;
   state.counters["draw_calls"] = static_cast<double>(calls);
 }
 BENCHMARK(BM_OfficeFrameMonitorUp)

@@ -6,6 +6,8 @@
 //   driver_draw_ms  the part of it spent inside the driver's draw calls (a software rasteriser's
 //                   vertex and set-up stages run there)
 //   frame_ms        wall time of the frame with the GPU finished
+//   all_cpu_ms      CPU time of every thread of the frame with the GPU finished (the rasteriser's
+//                   threads among them): the figure that other work on the machine disturbs least
 //   draw_calls      draw calls of the frame
 #include <benchmark/benchmark.h>
 
@@ -44,18 +46,19 @@ void BM_OfficeFrame(benchmark::State& state) {
   auto h = office(static_cast<int>(state.range(0)));
   if (!h) return state.SkipWithError("no GL context on the offscreen driver");
   rt::gfx::set_timing(true);
-  double cpu = 0, driver = 0, wall = 0;
+  double cpu = 0, driver = 0, wall = 0, all = 0;
   long calls = 0, frame = 0;
   for (auto _ : state) {
     // The pointer sweeps across the screen, so the view keeps turning.
     h->mouse(320 + 300 * ((frame % 120) / 60.0 - 1), 180);
     ++frame;
     auto w0 = std::chrono::steady_clock::now();
-    double c0 = rt::gfx::thread_cpu_ms();
+    double c0 = rt::gfx::thread_cpu_ms(), a0 = rt::gfx::process_cpu_ms();
     h->run(1);
     cpu += rt::gfx::thread_cpu_ms() - c0;
     rt::gfx::finish_gpu();
     wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
+    all += rt::gfx::process_cpu_ms() - a0;
     driver += rt::gfx::last_frame_stats().driver_draw_ms;
     calls = rt::gfx::last_frame_stats().draw_calls;
   }
@@ -64,6 +67,7 @@ void BM_OfficeFrame(benchmark::State& state) {
   state.counters["cpu_ms"] = cpu / n;
   state.counters["driver_draw_ms"] = driver / n;
   state.counters["frame_ms"] = wall / n;
+  state.counters["all_cpu_ms"] = all / n;
   state.counters["draw_calls"] = static_cast<double>(calls);
 }
 // The argument: office sprites on the wall layers.

@@ -45,23 +45,25 @@ std::unique_ptr<rt::Harness> office(bool gl) {
 
 // Runs frames under the benchmark's loop; on GL it counts, per frame:
 //   cpu_ms      CPU time of the game's thread for the whole frame
+//   all_cpu_ms  CPU time of every thread of the frame with the GPU finished, the rasteriser's among them
 //   frame_ms    wall time of the frame with the GPU finished (the software rasteriser's fill included)
 //   draw_calls  draw calls of the frame
 void measure(benchmark::State& state, rt::Harness& h, bool gl) {
   if (gl) rt::gfx::set_timing(true);
-  double cpu = 0, wall = 0;
+  double cpu = 0, wall = 0, all = 0;
   long calls = 0;
   for (auto _ : state) {
     global::Power = 100;
     global::Temperature = 0;
     global::Timer = 100;  // the night never reaches 6 AM
     auto w0 = std::chrono::steady_clock::now();
-    double c0 = gl ? rt::gfx::thread_cpu_ms() : 0;
+    double c0 = gl ? rt::gfx::thread_cpu_ms() : 0, a0 = gl ? rt::gfx::process_cpu_ms() : 0;
     h.run(1);
     if (!gl) continue;
     cpu += rt::gfx::thread_cpu_ms() - c0;
     rt::gfx::finish_gpu();
     wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
+    all += rt::gfx::process_cpu_ms() - a0;
     calls = rt::gfx::last_frame_stats().draw_calls;
   }
   if (!gl) return;
@@ -69,6 +71,7 @@ void measure(benchmark::State& state, rt::Harness& h, bool gl) {
   double n = static_cast<double>(state.iterations());
   state.counters["cpu_ms"] = cpu / n;
   state.counters["frame_ms"] = wall / n;
+  state.counters["all_cpu_ms"] = all / n;
   state.counters["draw_calls"] = static_cast<double>(calls);
 }
 

@@ -59,8 +59,11 @@ const TouchButtonRow* touch_button_row(const std::string& type) {
 
 const TouchButtonRow& oTouchButton::row() const {
   static const TouchButtonRow none;
-  const TouchButtonRow* r = touch_button_row(object_name());
-  return r ? *r : none;
+  if (!row_) {
+    const TouchButtonRow* r = touch_button_row(object_name());
+    row_ = r ? r : &none;
+  }
+  return *row_;
 }
 
 int oTouchButton::key() const {

@@ -55,6 +55,9 @@ class oTouchButton : public rt::Instance {
 
   // Its area was removed by the swap of the office and menu sets, which gives it back.
   bool swapped_out = false;
+
+ private:
+  mutable const TouchButtonRow* row_ = nullptr;  // its type's row, looked up once (the table is fixed)
 };
 
 // The mask button: hides the monitor button while the mask is on. maskk mirrors the mask: it flips on

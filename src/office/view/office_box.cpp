@@ -113,6 +113,8 @@ struct Layers {
   std::vector<rt::Instance*> background, behind, on, in_front;
   // What layer_instances gives for each layer, from one pass over the instances.
   static Layers gather();
+  // What gathering does besides: each instance on the sorted layers is given a DrawDepth if it has none.
+  static void give_draw_depths();
 };
 
 rt::Texture paint_wall(const Layers& layers, int surface, int wall_sprite, double frame, double wall_x,
@@ -157,6 +159,18 @@ Layers Layers::gather() {
   return out;
 }
 }  // namespace
+
+void Layers::give_draw_depths() {
+  rt::World& w = rt::World::get();
+  const int ids[] = {w.layer_id(kLayerBehindWall), w.layer_id(kLayerOnWall), w.layer_id(kLayerInFrontOfWall)};
+  w.for_each_instance([&](rt::Instance* i) {
+    for (int id : ids)
+      if (id >= 0 && i->layer == id) {
+        draw_depth_of(*i);
+        return;
+      }
+  });
+}
 
 std::vector<rt::Instance*> layer_instances(const std::string& layer, bool sorted) {
   rt::World& w = rt::World::get();
@@ -290,6 +304,9 @@ void oWall::on_pre_draw() {
 }
 
 void oWall::on_draw() {
+  // Where nothing draws, a painting would leave nothing behind: neither it nor its key is made, and of
+  // the gathering only what it gives is left, a DrawDepth to instances that have none.
+  if (!rt::vertex_data_used()) return Layers::give_draw_depths();
   // Gathered every frame: gathering gives DrawDepth to instances that have none.
   const Layers layers = Layers::gather();
   // Under the fully raised monitor the view is flat and the box's sides are edge-on: nothing to draw.

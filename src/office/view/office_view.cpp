@@ -30,6 +30,7 @@
 #include "runtime/gfx/sprites.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/gfx/text.h"
+#include "runtime/gfx/vertex.h"
 #include "runtime/input.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
@@ -214,7 +215,8 @@ void draw_hud(oCamera& c) {
   rt::draw_set_alpha(1);
   rt::draw_set_halign(rt::fa_left);
   rt::draw_set_valign(rt::fa_top);
-  rt::draw_text(34, 6, time_line(c.BossMode, global::BossPhase, global::Timer));
+  // The clock's text only shows; the night's line also runs the rematch's time, so it is always made.
+  if (rt::vertex_data_used()) rt::draw_text(34, 6, time_line(c.BossMode, global::BossPhase, global::Timer));
   rt::draw_text(34, 23, night_line(c));
   draw_bar(power_bar(global::Power), kMeterY);
   draw_bar(overcharge_bar(global::Power), kMeterY);

@@ -33,6 +33,8 @@ void set_timing(bool on);
 void set_discard_draws(bool on);
 // CPU time of the calling thread, in milliseconds (declared with the back ends).
 double thread_cpu_ms();
+// CPU time of the whole process (every thread, a software rasteriser's own among them), in milliseconds.
+double process_cpu_ms();
 
 // One piece of GPU work of a frame as the pass trace times it: the GPU is finished before and after it,
 // so its time includes the fill (a software rasteriser's whole cost of that pass).

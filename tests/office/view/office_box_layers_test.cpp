@@ -56,6 +56,29 @@ TEST_F(OfficeTest, WallLayersAreReadInPaintingOrder) {
   EXPECT_EQ(game::layer_instances(game::kLayerOnWall, true).size(), 3u) << "deactivated ones are left out";
 }
 
+// An object of a wall layer whose DrawDepth holds no number until the walls give it one.
+class oUnsetDepthThing : public rt::Instance {
+  NG_OBJECT(oUnsetDepthThing, rt::Instance)
+  rt::Value DrawDepth;
+  NG_FIELDS(DrawDepth)
+};
+
+TEST_F(OfficeTest, AHeadlessFrameGivesEveryPaintedLayersObjectADrawDepth) {
+  start();
+  rt::register_type<oUnsetDepthThing>();
+  std::vector<oUnsetDepthThing*> things;
+  for (const char* layer : {game::kLayerBehindWall, game::kLayerOnWall, game::kLayerInFrontOfWall})
+    things.push_back(static_cast<oUnsetDepthThing*>(
+        rt::instance_create_layer(900, 700, layer, oUnsetDepthThing::static_type())));
+  for (oUnsetDepthThing* t : things) ASSERT_FALSE(t->DrawDepth.is_number());
+  // With the monitor up too: the walls paint nothing then, but still give it.
+  raise_monitor();
+  for (oUnsetDepthThing* t : things) {
+    ASSERT_TRUE(t->DrawDepth.is_number()) << rt::World::get().layer(t->layer)->name;
+    EXPECT_EQ(t->DrawDepth.number(), 0);
+  }
+}
+
 TEST_F(OfficeTest, TheBackdropsLightsGoOutForAsManyStepsAsTheFlickerLasts) {
   start();
   auto* bg = rt::instance_first<game::oOfficeBackground>();
