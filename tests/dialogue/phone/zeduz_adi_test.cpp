@@ -155,11 +155,10 @@ TEST_F(PhoneCall, AHeardCallEndsWithTheHangUpEvenWithSubtitlesOff) {
                                        rt::audio_sound_length(caller()->TonightsCallPlaying) - 0.05);
     const std::vector<long> hang_up = starts_of("sfxPhonePickup", frame() + 10);
     ASSERT_EQ(hang_up.size(), 1u);
-    const rt::audio::TraceRecord* r = nullptr;
+    double priority = -1;  // the trace is a copy: keep the value, not a pointer into it
     for (const auto& t : rt::audio::trace())
-      if (t.name == "sfxPhonePickup") r = &t;
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->priority, 10);
+      if (t.name == "sfxPhonePickup") priority = t.priority;
+    EXPECT_EQ(priority, 10);
     EXPECT_EQ(caller()->PhoneActive, 0);
     EXPECT_TRUE(global::CallMuted) << "heard to its end";
     h.run(60);
