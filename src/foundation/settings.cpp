@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/tables.h"
 #include "runtime/platform.h"
 
 namespace global {
@@ -16,35 +17,32 @@ namespace game {
 
 namespace {
 
-std::vector<std::string> numbered(int count, int step, const char* suffix) {
-  std::vector<std::string> out;
-  for (int i = 0; i < count; ++i) out.push_back(std::to_string(i * step) + suffix);
-  return out;
-}
+constexpr const char* kOptionsPath = "src/foundation/data/setting_options.json";
 
+// The option rows by page, from the data file. A page holds as many rows as the settings record has
+// entries there (the enums above name them); a page with another number of rows is a problem of the file.
 const std::vector<std::vector<SettingOption>>& all_options() {
   static const std::vector<std::vector<SettingOption>> pages = [] {
     std::vector<std::vector<SettingOption>> p(settings_page::kCount);
-    p[settings_page::kGraphics] = {
-        {"Window Size", {"x1", "x2", "x3", "x4"}},
-        {"Window Mode", {"Windowed", "Fullscreen"}},
-    };
-    std::vector<std::string> volume = numbered(11, 10, "");
-    p[settings_page::kAudio] = {
-        {"Master Volume", volume},
-        {"SFX Volume", volume},
-        {"Music Volume", volume},
-        {"Voice Volume", volume},
-        {"Jumpscare Screams", {"On", "Off", "Quiet", "Funny"}},
-        {"Voice Lines", {"On", "Death Quips Off", "Gameplay-Essential Only", "Death Quips Only", "All Off"}},
-        {"Subtitles", {"On", "Off"}},
-    };
-    p[settings_page::kGameplay] = {
-        {"Lock Mouse in Window", {"No", "Yes"}},
-        {"Mouse Sensitivity (Freeroam)", numbered(9, 25, "%")},
-        {"View Bobbing (Freeroam)", {"Off", "On"}},
-        {"Game Timer", {"Off", "Run Time", "Total Playtime"}},
-    };
+    const tables::Names page_names = {"keys", "graphics", "audio", "gameplay"};
+    const tables::Registry<std::pair<int, SettingOption>> rows =
+        tables::load_keyed<std::pair<int, SettingOption>>(kOptionsPath, [&](tables::Row& row) {
+          int page = row.one_of("page", page_names, -1);
+          if (page == settings_page::kKeys)
+            row.problem("page", "the key page's labels are the action slots'");
+          SettingOption o{row.key(), row.texts("choices")};
+          if (o.choices.empty()) row.problem("choices", "at least one choice");
+          return std::make_pair(row.ok() ? page : -1, o);
+        });
+    for (int i = 0; i < rows.size(); ++i)
+      if (rows.at(i).first > settings_page::kKeys)
+        p[static_cast<size_t>(rows.at(i).first)].push_back(rows.at(i).second);
+    const size_t expected[settings_page::kCount] = {0, kWindowMode + 1, kSubtitles + 1, kGameTimer + 1};
+    for (int page = 1; page < settings_page::kCount; ++page)
+      if (p[static_cast<size_t>(page)].size() != expected[page])
+        tables::report({std::string(kOptionsPath) + ": page \"" + page_names[static_cast<size_t>(page)] +
+                        "\" has " + std::to_string(p[static_cast<size_t>(page)].size()) +
+                        " rows, the record " + std::to_string(expected[page])});
     return p;
   }();
   return pages;
