@@ -8,10 +8,12 @@
 #include <fstream>
 #include <memory>
 
+#include "../addons/addon_folders.h"
 #include "dialogue/quips/tips.h"
 #include "dialogue/skins/skins.h"
 #include "foundation/save_data.h"
 #include "named_ids.h"
+#include "office/night/night_state.h"
 #include "office/screens/game_over.h"
 #include "rooms/game_boot.h"
 #include "roster/descriptions.h"
@@ -25,50 +27,17 @@
 
 namespace {
 
-const std::string kSong = std::string(NG_SOURCE_DIR) + "/tests/runtime/audio_tone.ogg";
 const std::vector<std::string> kCameraFiles = {"sprite_01.png", "sprite_02.png", "sprite_03.png",
                                                "sprite_04.png", "sprite_05.png", "sprite_06.png"};
 
-class Skins : public ::testing::Test {
+// The addon rig's save folder, with skins laid out beside its addons.
+class Skins : public addontest::AddonFolders {
  protected:
-  void SetUp() override { dir = rt::make_temp_dir("ng-skins-"); }
-  void TearDown() override {
-    game.reset();
-    rt::remove_tree(dir);
-  }
-  rt::Harness& launch(const std::string& room = "Init",
-                      std::vector<std::pair<std::string, std::string>> sets = {}) {
-    game.reset();
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    o.room = room;
-    o.sets = std::move(sets);
-    game = std::make_unique<rt::Harness>(game::boot(), o);
-    EXPECT_TRUE(game->boot()) << game->error();
-    rt::clear_logs();
-    return *game;
-  }
-  std::string path(const std::string& rel) const { return dir + "/skins/" + rel; }
-  void write(const std::string& rel, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path(rel)).parent_path());
-    std::ofstream(path(rel), std::ios::binary) << bytes;
-  }
-  // A w x h picture of one flat colour.
-  void png(const std::string& rel, int w, int h, int colour) {
-    std::filesystem::create_directories(std::filesystem::path(path(rel)).parent_path());
-    rt::gfx::Image img(w, h);
-    img.fill_rect(0, 0, w, h, rt::gfx::rgba(colour));
-    ASSERT_TRUE(rt::gfx::save_png(path(rel), img)) << rel;
-  }
-  void song(const std::string& rel) {
-    std::filesystem::create_directories(std::filesystem::path(path(rel)).parent_path());
-    std::filesystem::copy_file(kSong, path(rel));
-  }
-  static int debug_with(const std::string& part) {
-    int n = 0;
-    for (const std::string& l : rt::debug_lines()) n += l.find(part) != std::string::npos;
-    return n;
-  }
+  static std::string skin(const std::string& rel) { return "../skins/" + rel; }
+  void folder(const std::string& rel) { std::filesystem::create_directories(path(skin(rel))); }
+  void write(const std::string& rel, const std::string& bytes) { AddonFolders::write(skin(rel), bytes); }
+  void png(const std::string& rel, int w, int h, int colour) { AddonFolders::png(skin(rel), w, h, {colour}); }
+  void song(const std::string& rel) { AddonFolders::song(skin(rel)); }
   static uint32_t pixel(int sprite, int frame) {
     const rt::gfx::Image* px = rt::sprite_frame_pixels(sprite, frame);
     return px ? px->at(px->w / 2, px->h / 2) : 0;
@@ -89,9 +58,6 @@ class Skins : public ::testing::Test {
     write(name + "/data.txt", R"({"Name": "Skinned", "Pronouns": {"He": "She", "Him": "Her", "His": "Her",
           "Hes": "She's", "Extra1": "x", "Extra2": "y"}})");
   }
-
-  std::string dir;
-  std::unique_ptr<rt::Harness> game;
 };
 
 TEST_F(Skins, WithEverySkinUnsetTheBuiltInArtIsUsedAndTheFolderIsNotRead) {
@@ -114,8 +80,7 @@ TEST_F(Skins, WithEverySkinUnsetTheBuiltInArtIsUsedAndTheFolderIsNotRead) {
 }
 
 TEST_F(Skins, ASkinNumberCountsOnlyTheIdsFoldersInListingOrder) {
-  for (const char* f : {"01_b", "01_a", "1_c", "01c", "02_x", "010_y"})
-    std::filesystem::create_directories(path(f));
+  for (const char* f : {"01_b", "01_a", "1_c", "01c", "02_x", "010_y"}) folder(f);
   launch();
   EXPECT_EQ(game::skin_folders(anim::Tobbin), (std::vector<std::string>{"01_a", "01_b"}));
   struct Case {
@@ -166,7 +131,7 @@ TEST_F(Skins, TheCameraPicturesNeedTheFirstFileAndFillGapsWithTheBuiltInOnes) {
 
 TEST_F(Skins, TheFacesTakeEachSkinsPictureOrTheBuiltInFrame) {
   png("01_a/sprites/icon.png", 48, 48, 0xff00ff);
-  std::filesystem::create_directories(path("02_a/sprites"));
+  folder("02_a/sprites");
   launch();
   global::Skins[0] = 0;
   global::Skins[1] = 0;
@@ -250,13 +215,15 @@ class SkinnedDeath : public Skins {
     write("01_b/sounds/voc_deathquip_b.txt", R"([["Quip B."], [0]])");
     song("01_b/sounds/voc_deathquipX.ogg");
     song("01_b/sounds/other_1.ogg");
-    std::filesystem::create_directories(path("01_a"));
+    folder("01_a");
   }
   game::oGameOver* enter(int deaths) {
-    launch("GameOver", {{"Jumpscare", "0"},
-                        {"Skins[0]", "1"},
-                        {"FunValue", "[0, 179]"},
-                        {"DeathRecord[0]", std::to_string(deaths)}});
+    launch();
+    global::Jumpscare = anim::Tobbin;
+    global::Skins[0] = 1;
+    global::FunValue = {0, 179};
+    global::DeathRecord[0] = deaths;
+    game_->goto_room("GameOver");
     return rt::instance_first<game::oGameOver>();
   }
 };
@@ -278,19 +245,19 @@ TEST_F(SkinnedDeath, TheQuipsArePickedByTheDeathCountAndOneWithoutTextSaysSo) {
   for (const Case& c : cases) {
     game::oGameOver* screen = enter(c.deaths);
     ASSERT_NE(screen, nullptr);
-    game->run(15);
+    game_->run(15);
     EXPECT_TRUE(rt::audio_is_stream(screen->Sound)) << c.deaths;
     EXPECT_EQ(screen->SubtitleList, std::vector<std::string>{c.subtitle}) << c.deaths;
     EXPECT_TRUE(rt::audio_is_playing(screen->SoundPlaying));
     rt::SoundId stream = screen->Sound;
     rt::room_goto("Office");
-    game->run(2);
+    game_->run(2);
     EXPECT_FALSE(rt::audio_is_stream(stream)) << "freed at clean-up";
   }
 }
 
 TEST_F(SkinnedDeath, TheSkinsPictureIsDrawnAndFreedAndASkinWithoutQuipsIsSilent) {
-  std::filesystem::create_directories(path("01_a"));
+  folder("01_a");
   png("01_b/sprites/jumpscare_deathscreen.png", 64, 64, 0x00ff00);
   game::oGameOver* screen = enter(1);
   ASSERT_NE(screen, nullptr);
@@ -298,11 +265,11 @@ TEST_F(SkinnedDeath, TheSkinsPictureIsDrawnAndFreedAndASkinWithoutQuipsIsSilent)
   ASSERT_GE(picture, 0);
   EXPECT_EQ(pixel(picture, 0), rt::gfx::rgba(0x00ff00));
   EXPECT_EQ(rt::sprite_get_xoffset(picture), 320);
-  game->run(15);
+  game_->run(15);
   EXPECT_EQ(screen->Sound, rt::audio_get_index("sfxNOTHING"));
   EXPECT_EQ(screen->SubtitleList, std::vector<std::string>{"Voice clip not found."});
   rt::room_goto("Office");
-  game->run(2);
+  game_->run(2);
   EXPECT_FALSE(rt::sprite_exists(picture));
 }
 
