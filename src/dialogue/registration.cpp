@@ -7,11 +7,12 @@
 #include "dialogue/box/text_box_grumwald.h"
 #include "dialogue/phone/boss_callers.h"
 #include "dialogue/phone/zeduz_adi.h"
+#include "dialogue/quips/tips.h"
+#include "dialogue/quips/voice_lines.h"
 #include "dialogue/script/dialogue_script.h"
 #include "dialogue/subtitles/subtitle_display.h"
 #include "dialogue/subtitles/subtitle_table.h"
 #include "dialogue/talk/talksprite.h"
-#include "dialogue/tips.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void register_dialogue() {
   register_text_box_grumwald();
   register_talksprites();
   load_subtitles();
+  load_voice_lines();
   register_subtitle_display();
   register_zeduz_adi();
   register_boss_callers();

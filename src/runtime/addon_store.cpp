@@ -64,8 +64,8 @@ bool png_size(const std::string& bytes, uint32_t& w, uint32_t& h, std::string& w
 // Reads a regular file of the folder within max bytes: Missing when nothing is there, Refused (with a
 // debug line) for anything else that cannot be read whole.
 Status read_bytes(const std::string& folder, const std::string& file, size_t max, std::string& path,
-                  std::string& bytes) {
-  auto full = path_of(folder, file);
+                  std::string& bytes, Root root) {
+  auto full = path_of(folder, file, root);
   if (!full) return Status::Refused;
   path = *full;
   if (files::path_kind(path) == files::PathKind::Missing) return Status::Missing;
@@ -80,6 +80,10 @@ Status read_bytes(const std::string& folder, const std::string& file, size_t max
 }
 
 }  // namespace
+
+const char* root_folder(Root root) {
+  return root == Root::Skins ? kSkinsFolder : kFolder;
+}
 
 bool plain_name(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
@@ -96,22 +100,23 @@ bool plain_path(std::string_view file) {
   return true;
 }
 
-std::optional<std::string> path_of(const std::string& folder, const std::string& file) {
+std::optional<std::string> path_of(const std::string& folder, const std::string& file, Root root) {
   auto fail = [&](const std::string& why) -> std::optional<std::string> {
     refuse("\"" + folder + "\" \"" + file + "\"", why);
     return std::nullopt;
   };
   if (!plain_name(folder)) return fail("a folder name must be one plain name");
   if (!plain_path(file)) return fail("a file name must be \"/\" and plain names");
-  auto root = files::save_path(kFolder);
-  if (!root) return fail("no save area");
-  auto full = files::resolve_inside(*root, folder + file);
-  if (!full) return fail("it leads out of the addons folder");
+  const char* top = root_folder(root);
+  auto base = files::save_path(top);
+  if (!base) return fail("no save area");
+  auto full = files::resolve_inside(*base, folder + file);
+  if (!full) return fail(std::string("it leads out of the ") + top + " folder");
   return full;
 }
 
-bool text_exists(const std::string& folder, const std::string& file) {
-  auto full = path_of(folder, file);
+bool text_exists(const std::string& folder, const std::string& file, Root root) {
+  auto full = path_of(folder, file, root);
   if (!full || files::path_kind(*full) != files::PathKind::File) return false;
   std::error_code ec;
   return std::filesystem::file_size(*full, ec) <= kMaxTextBytes && !ec;
@@ -124,10 +129,10 @@ std::string valid_utf8(std::string_view text) {
   return out;
 }
 
-Text read_text(const std::string& folder, const std::string& file) {
+Text read_text(const std::string& folder, const std::string& file, Root root) {
   Text t;
   std::string bytes;
-  t.status = read_bytes(folder, file, kMaxTextBytes, t.path, bytes);
+  t.status = read_bytes(folder, file, kMaxTextBytes, t.path, bytes, root);
   if (t.status != Status::Ok) return t;
   size_t zero = bytes.find('\0');
   if (zero != std::string::npos) bytes.resize(zero);
@@ -154,8 +159,8 @@ Json parse_json(const std::string& text, const std::string& path) {
   return j;
 }
 
-Json read_json(const std::string& folder, const std::string& file) {
-  Text t = read_text(folder, file);
+Json read_json(const std::string& folder, const std::string& file, Root root) {
+  Text t = read_text(folder, file, root);
   if (t.status != Status::Ok) {
     Json j;
     j.status = t.status;
@@ -166,10 +171,10 @@ Json read_json(const std::string& folder, const std::string& file) {
 }
 
 std::optional<std::vector<gfx::Image>> read_strip(const std::string& folder, const std::string& file,
-                                                  int frames, int w, int h) {
+                                                  int frames, int w, int h, Root root) {
   frames = std::max(1, frames);
   std::string path, bytes;
-  if (read_bytes(folder, file, kMaxMediaBytes, path, bytes) != Status::Ok) return std::nullopt;
+  if (read_bytes(folder, file, kMaxMediaBytes, path, bytes, root) != Status::Ok) return std::nullopt;
   uint32_t pw = 0, ph = 0;
   std::string why;
   if (!png_size(bytes, pw, ph, why)) {
@@ -211,10 +216,10 @@ std::optional<std::vector<gfx::Image>> read_strip(const std::string& folder, con
 }
 
 Stream open_stream(const std::string& folder, const std::string& file,
-                   std::optional<std::pair<double, double>> loop) {
+                   std::optional<std::pair<double, double>> loop, Root root) {
   Stream s;
   std::string path, bytes;
-  if (read_bytes(folder, file, kMaxMediaBytes, path, bytes) != Status::Ok) return s;
+  if (read_bytes(folder, file, kMaxMediaBytes, path, bytes, root) != Status::Ok) return s;
   audio::VorbisInfo info;
   std::string why;
   if (!audio::vorbis_probe(bytes, info, why)) {

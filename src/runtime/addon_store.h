@@ -23,8 +23,13 @@ constexpr int kMaxPictureSide = 4096;
 // Pictures and sounds: far past any strip or song an addon needs, short of exhausting memory.
 constexpr size_t kMaxMediaBytes = size_t{48} << 20;
 
-// The folder of the addons inside the save area.
+// The folder of the addons inside the save area, and the one of the animatronic skins beside it.
 inline constexpr const char* kFolder = "addons";
+inline constexpr const char* kSkinsFolder = "skins";
+// Which of the two a folder name is read in; every call below reads the addons unless told otherwise.
+enum class Root { Addons, Skins };
+// The root's folder name in the save area.
+const char* root_folder(Root root);
 
 // Whether a name from data is one plain path component: not empty, not "." or "..", no "/", "\" or NUL.
 bool plain_name(std::string_view name);
@@ -32,9 +37,10 @@ bool plain_name(std::string_view name);
 bool plain_path(std::string_view file);
 // The full path of file inside a folder: file is "/" + plain components ("/songs/a.ogg"). Nothing (and a
 // debug line) when the folder or a component is not plain or the path would leave the folder.
-std::optional<std::string> path_of(const std::string& folder, const std::string& file);
+std::optional<std::string> path_of(const std::string& folder, const std::string& file,
+                                   Root root = Root::Addons);
 // Whether file is a regular file of the folder within the text limit; it is not opened.
-bool text_exists(const std::string& folder, const std::string& file);
+bool text_exists(const std::string& folder, const std::string& file, Root root = Root::Addons);
 
 enum class Status { Ok, Missing, Refused, Broken };
 
@@ -44,7 +50,7 @@ struct Text {
   Status status = Status::Missing;
   std::string text, path;
 };
-Text read_text(const std::string& folder, const std::string& file);
+Text read_text(const std::string& folder, const std::string& file, Root root = Root::Addons);
 
 // A JSON file: Broken when it does not parse (why says where), Refused past the size or nesting limit.
 struct Json {
@@ -52,7 +58,7 @@ struct Json {
   nlohmann::json value;
   std::string path, why;
 };
-Json read_json(const std::string& folder, const std::string& file);
+Json read_json(const std::string& folder, const std::string& file, Root root = Root::Addons);
 // Parses text as the addon files are parsed: ill-formed UTF-8 replaced, at most kMaxJsonDepth levels.
 Json parse_json(const std::string& text, const std::string& path);
 // Replaces every byte that is not part of well-formed UTF-8 by U+FFFD.
@@ -62,7 +68,7 @@ std::string valid_utf8(std::string_view text);
 // Nothing, with a debug line, when the file is missing (no line then), not a PNG, over kMaxPictureSide
 // a side, narrower than frames, or undecodable.
 std::optional<std::vector<gfx::Image>> read_strip(const std::string& folder, const std::string& file,
-                                                  int frames, int w = 0, int h = 0);
+                                                  int frames, int w = 0, int h = 0, Root root = Root::Addons);
 
 // An OGG file as a stream of no sound group (the caller frees it with audio_destroy_stream). -1 when
 // the file is missing, refused or does not decode. Loop points (seconds) apply only when
@@ -72,6 +78,6 @@ struct Stream {
   bool looped = false;
 };
 Stream open_stream(const std::string& folder, const std::string& file,
-                   std::optional<std::pair<double, double>> loop = std::nullopt);
+                   std::optional<std::pair<double, double>> loop = std::nullopt, Root root = Root::Addons);
 
 }  // namespace rt::addons

@@ -351,7 +351,8 @@ bool Session::start(std::string& err, int& exit_code) {
   platform::set_title(boot_.title);
   files::set_save_folder_name(boot_.save_folder);
   if (!opts_.save_dir.empty()) files::set_save_dir(opts_.save_dir);
-  rng::seed(opts_.seed_set ? opts_.seed : static_cast<uint64_t>(std::random_device{}()));
+  rng::seed_session(opts_.seed_set ? opts_.seed : static_cast<uint64_t>(std::random_device{}()),
+                    opts_.seed_set);
   if (!opts_.date.empty()) {
     int y, m, d;
     std::sscanf(opts_.date.c_str(), "%d-%d-%d", &y, &m, &d);

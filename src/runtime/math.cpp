@@ -1,6 +1,8 @@
 // Numbers, colours and the random engine.
 #include "runtime/math.h"
 
+#include <chrono>
+
 namespace rt {
 
 double round_even(double v) {
@@ -114,6 +116,8 @@ int merge_colour(int a, int b, double t) {
 namespace rng {
 namespace {
 uint64_t g_seed = 0x6e6967687447ULL;
+bool g_given = false;
+uint64_t g_start = 0, g_reseeds = 0;
 std::mt19937_64& eng() {
   static std::mt19937_64 e(g_seed);
   return e;
@@ -125,6 +129,23 @@ void seed(uint64_t s) {
 }
 uint64_t current_seed() {
   return g_seed;
+}
+void seed_session(uint64_t s, bool given) {
+  g_given = given;
+  g_start = s;
+  g_reseeds = 0;
+  seed(s);
+}
+void randomize() {
+  if (!g_given) {
+    seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return;
+  }
+  // A splitmix step of the start seed and the count: each reseed of a seeded run differs, repeatably.
+  uint64_t z = g_start + 0x9e3779b97f4a7c15ULL * ++g_reseeds;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  seed(z ^ (z >> 31));
 }
 std::mt19937_64& engine() {
   return eng();

@@ -80,6 +80,10 @@ constexpr int c_dkgray = 0x404040, c_ltgray = 0xC0C0C0, c_silver = 0xC0C0C0, c_o
 namespace rng {
 void seed(uint64_t s);
 uint64_t current_seed();
+// Seeds a session's start: given is true when the seed came from the command line (a repeatable run).
+void seed_session(uint64_t s, bool given);
+// Reseeds from the clock; in a repeatable run, from the start seed and the number of reseeds so far.
+void randomize();
 std::mt19937_64& engine();
 }  // namespace rng
 

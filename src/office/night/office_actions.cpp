@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "dialogue/phone/zeduz_adi.h"
-#include "dialogue/voice_lines.h"
+#include "dialogue/quips/voice_lines.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/run_ids.h"

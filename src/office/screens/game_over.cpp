@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogue/addons/import_media.h"
+#include "dialogue/quips/tips.h"
+#include "dialogue/quips/voice_lines.h"
+#include "dialogue/skins/skins.h"
 #include "dialogue/subtitles/subtitle_display.h"
 #include "dialogue/subtitles/subtitle_table.h"
-#include "dialogue/tips.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/fonts.h"
 #include "foundation/input_slots.h"
@@ -31,6 +34,8 @@ namespace game {
 namespace {
 
 const rt::SpriteRef sJumpscareDeathscreen{"sJumpscareDeathscreen"};
+const rt::SpriteRef sNOTHING{"sNOTHING"};
+const rt::SoundRef sfxNOTHING{"sfxNOTHING"};
 const rt::SpriteRef sGameOverOverlay{"sGameOverOverlay"};
 const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
 const rt::SoundRef sfxClick{"sfxClick"};
@@ -71,6 +76,8 @@ std::string oGameOver::time_line() {
 void oGameOver::on_create() {
   rt::texturegroup_load("DeathScreen");
   Tip = pick_tip(global::Jumpscare);
+  if (global::Jumpscare != anim::HeatDeath && skin_folder(global::Jumpscare))
+    SkinPicture = skin_sprite(sNOTHING, global::Jumpscare, {"jumpscare_deathscreen.png"}, 1, 320, 320);
   if (sprite_index < 0) sprite_index = sGameOverOverlay;
   image_speed = 0;
   // The office composes its own screen; here the world image reaches the screen as usual.
@@ -80,7 +87,10 @@ void oGameOver::on_create() {
 
 void oGameOver::on_draw() {
   int screen = global::Jumpscare == anim::HeatDeath ? kHeatDeathScreen : global::Jumpscare;
-  rt::draw_sprite(sJumpscareDeathscreen, screen, 320, 180);
+  if (SkinPicture >= 0)
+    draw_imported_deathscreen(SkinPicture);
+  else
+    rt::draw_sprite(sJumpscareDeathscreen, screen, 320, 180);
   draw_self();
   rt::draw_set_font(global::FontW97White);
   rt::draw_set_halign(rt::fa_center);
@@ -135,8 +145,29 @@ void oGameOver::confirm() {
 }
 
 void oGameOver::start_quip() {
+  if (skin_folder(global::Jumpscare)) return start_skin_quip();
   Sound = get_deathquip(global::Jumpscare);
   SubtitleTrack track = subtitle(Sound);
+  SubtitleList = track.texts;
+  SubtitleTimingList = track.starts;
+  SoundPlaying = reverb_sound(Sound, 0, 0, false, 1.25);
+  SubtitleEntry = 0;
+}
+
+void oGameOver::start_skin_quip() {
+  std::vector<std::string> quips = skin_sound_array(global::Jumpscare, "voc_deathquip");
+  SubtitleTrack track;
+  if (quips.empty()) {
+    Sound = sfxNOTHING;
+    track = subtitle(Sound);
+  } else {
+    int n = static_cast<int>(quips.size());
+    const std::string& path = quips[static_cast<size_t>(
+        rotating_pick(global::DeathRecord[static_cast<size_t>(global::Jumpscare)], n))];
+    SkinStream = skin_stream(path);
+    Sound = SkinStream >= 0 ? SkinStream : static_cast<int>(sfxNOTHING);
+    track = skin_sound_subtitles(path);
+  }
   SubtitleList = track.texts;
   SubtitleTimingList = track.starts;
   SoundPlaying = reverb_sound(Sound, 0, 0, false, 1.25);
@@ -171,6 +202,13 @@ void oGameOver::act() {
 
 void oGameOver::on_clean_up() {
   rt::texturegroup_unload("DeathScreen");
+  if (SkinPicture >= 0) rt::sprite_delete(SkinPicture);
+  SkinPicture = -1;
+  if (SkinStream >= 0) {
+    rt::audio_stop_sound(SkinStream);
+    rt::audio_destroy_stream(SkinStream);
+  }
+  SkinStream = -1;
 }
 
 // ---- oDeathscreenTest ----

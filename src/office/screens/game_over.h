@@ -32,6 +32,8 @@ class oGameOver : public rt::Instance {
   NG_FIELDS(Frame, Alpha, Tip, SelectedOption, OptionOffset, ExitFrame, ExitDegree, SubtitleList,
             SubtitleTimingList, SubtitleEntry, Sound, SoundPlaying)
   std::string ShownSubtitle;  // the subtitle drawn in the last frame, "" for none
+  int SkinPicture = -1;       // a skinned killer's death picture, owned; -1 for the built-in one
+  int SkinStream = -1;        // a skinned killer's quip, owned while it is a stream
 
   void on_create() override;
   void on_draw() override;
@@ -47,6 +49,7 @@ class oGameOver : public rt::Instance {
   void choose_option();
   void confirm();
   void start_quip();
+  void start_skin_quip();
   void close();
   void act();
 };

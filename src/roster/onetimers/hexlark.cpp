@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "dialogue/voice_lines.h"
+#include "dialogue/quips/voice_lines.h"
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"

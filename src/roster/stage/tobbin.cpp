@@ -1,7 +1,7 @@
 // Tobbin's trips to the doors.
 #include "roster/stage/tobbin.h"
 
-#include "dialogue/skins.h"
+#include "dialogue/skins/skins.h"
 #include "foundation/ui_functions.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
@@ -22,10 +22,9 @@ const rt::SoundRef sfxBlock{"sfxBlock"};
 
 void oTobbin::reset() {
   StageWalker::reset();
-  SPRITE_Cameras = own_sprite(skin_sprite(
-      sCameras_Tobbin, ID,
-      {"sprite_01.png", "sprite_02.png", "sprite_03.png", "sprite_04.png", "sprite_05.png", "sprite_06.png"},
-      6));
+  SPRITE_Cameras = own_sprite(skin_sprite(sCameras_Tobbin, ID,
+                                          {"sprite_01.png", "sprite_02.png", "sprite_03.png", "sprite_04.png",
+                                           "sprite_05.png", "sprite_06.png"}));
   SOUND_Laugh1 = skin_sound(sfxTobbinLaugh1, ID, "sq_move1");
   SOUND_Laugh2 = skin_sound(sfxTobbinLaugh2, ID, "sq_move2");
   // A laugh other than the built-in one is a stream from a skin file.

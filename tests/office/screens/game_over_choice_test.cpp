@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dialogue/tips.h"
+#include "dialogue/quips/tips.h"
 #include "foundation/sound_helpers.h"
 #include "named_ids.h"
 #include "office/screens/death_support.h"

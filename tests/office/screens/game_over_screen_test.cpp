@@ -1,6 +1,8 @@
 // What the game-over screen says: the time lasted or the boss phase, the tip about the killer, and the
 // killer's death quip with its subtitles from frame 15.
-#include "dialogue/tips.h"
+#include "dialogue/quips/tips.h"
+#include "dialogue/quips/voice_lines.h"
+#include "dialogue/subtitles/subtitle_table.h"
 #include "foundation/sound_helpers.h"
 #include "named_ids.h"
 #include "office/screens/death_support.h"
@@ -68,8 +70,8 @@ TEST_F(Screen, TheHeatDeathShowsItsLineAndPlaysNoQuip) {
 }
 
 TEST_F(Screen, TheTipFollowsTheKillersDeathCount) {
-  enter(7, {{"FunValue", "[10, 179]"}, {"DeathRecord[7]", "3"}});
-  EXPECT_EQ(screen()->Tip, game::tips_of(7)[(3 + 10) * 179 % 20]);
+  enter(anim::ShadowTobbin, {{"FunValue", "[10, 179]"}, {"DeathRecord[17]", "3"}});
+  EXPECT_EQ(screen()->Tip, game::tips_of(anim::ShadowTobbin)[(3 + 10) * 179 % 20]);
 }
 
 TEST_F(Screen, TheSalvageBossHasThreeTipsOfItsOwn) {
@@ -91,7 +93,7 @@ TEST_F(Screen, TheSalvageBossHasThreeTipsOfItsOwn) {
 }
 
 TEST_F(Screen, TheQuipStartsAtFrame15WithReverbAndItsSubtitles) {
-  enter(3);
+  enter(anim::JJ);
   h->run(14);
   EXPECT_EQ(screen()->SoundPlaying, -1);
   EXPECT_FALSE(started("sfxNOTHING"));
@@ -114,8 +116,51 @@ TEST_F(Screen, TheQuipStartsAtFrame15WithReverbAndItsSubtitles) {
   EXPECT_EQ(screen()->ShownSubtitle, "") << "nothing once the quip has stopped";
 }
 
+TEST_F(Screen, ABuiltInKillerSpeaksTheQuipOfItsDeathCountWithItsTrack) {
+  enter(anim::Skarvo, {{"FunValue", "[3, 283]"}, {"DeathRecord[3]", "2"}});
+  const std::vector<int> quips = game::deathquips_of(anim::Skarvo);
+  ASSERT_EQ(quips.size(), 8u);
+  h->run(15);
+  EXPECT_EQ(screen()->Sound, quips[(2 + 3) * 283 % 8]);
+  EXPECT_TRUE(started(rt::audio_get_name(screen()->Sound)));
+  EXPECT_EQ(screen()->SubtitleList, game::subtitle(screen()->Sound).texts);
+  EXPECT_NE(screen()->SubtitleList, std::vector<std::string>{"Voice clip not found."});
+  EXPECT_EQ(screen()->SkinPicture, -1) << "no skin: the built-in death picture";
+}
+
+// Two deaths in a row, each heard on the death screen: the started sounds and the engine's next draw.
+std::pair<std::vector<std::string>, long long> two_deaths(rt::Harness& h) {
+  std::vector<std::string> heard;
+  for (int death = 0; death < 2; ++death) {
+    h.goto_room("Office");
+    h.run(2);
+    game::jumpscare(anim::Skarvo);
+    rt::audio::clear_trace();
+    h.goto_room("GameOver");
+    h.run(20);
+    for (const auto& r : rt::audio::trace())
+      if (r.start) heard.push_back(r.name);
+  }
+  return {heard, rt::irandom(1'000'000'000)};
+}
+
+TEST_F(Screen, TwoRunsWithOneSeedHearTheSameQuipsAndDrawTheSameAfterwards) {
+  boot("Office");
+  auto first_run = two_deaths(*h);
+  boot("Office");
+  auto second_run = two_deaths(*h);
+  EXPECT_EQ(first_run.first, second_run.first);
+  EXPECT_EQ(first_run.second, second_run.second) << "the quip's reseed follows the seed";
+  const std::vector<int> quips = game::deathquips_of(anim::Skarvo);
+  int spoken = 0;
+  for (const std::string& n : first_run.first)
+    spoken += std::find_if(quips.begin(), quips.end(), [&](int q) { return rt::audio_get_name(q) == n; }) !=
+              quips.end();
+  EXPECT_EQ(spoken, 2) << "one quip on each death screen";
+}
+
 TEST_F(Screen, WithSubtitlesOffTheQuipPlaysWithoutText) {
-  enter(3);
+  enter(anim::JJ);
   set_audio(game::kSubtitles, 1);
   h->run(20);
   EXPECT_TRUE(rt::audio_is_playing(screen()->SoundPlaying));
@@ -123,7 +168,7 @@ TEST_F(Screen, WithSubtitlesOffTheQuipPlaysWithoutText) {
 }
 
 TEST_F(Screen, TheSubtitlesFollowThePlayPosition) {
-  enter(3);
+  enter(anim::JJ);
   h->run(15);
   screen()->SubtitleList = {"First.", "Second.", "Third."};
   screen()->SubtitleTimingList = {0, 0.11, 0.31};

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "dialogue/voice_lines.h"
+#include "dialogue/quips/voice_lines.h"
 #include "foundation/input_slots.h"
 #include "office/night/office_actions.h"
 #include "office/view/office_box.h"

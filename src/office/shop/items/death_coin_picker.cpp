@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bosses/salvage/salvage.h"
-#include "dialogue/voice_lines.h"
+#include "dialogue/quips/voice_lines.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/trophies.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "dialogue/voice_lines.h"
+#include "dialogue/quips/voice_lines.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"

@@ -6,6 +6,7 @@
 
 #include "office/shop/items/death_coin_support.h"
 
+#include "dialogue/quips/voice_lines.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "named_ids.h"
@@ -29,7 +30,8 @@ TEST_F(Pick, RemovesEveryInstanceForTheNightAndSpendsTheCoin) {
   EXPECT_EQ(count<oVimsy>(), 0);
   EXPECT_EQ(count<oZibbet>() + count<oSkarvo>(), 2);
   EXPECT_EQ(started("sfxMetalImpact"), 1);
-  EXPECT_EQ(started("voc_Vimsy_Deathcoin"), 1) << "the removed one complains";
+  EXPECT_EQ(started(rt::audio_get_name(game::get_deathcoin_voiceline(anim::Vimsy))), 1)
+      << "the removed one complains";
   EXPECT_EQ(cam()->Itemless, 0);
   EXPECT_FALSE(game::character_active(anim::Vimsy));
   EXPECT_EQ(global::AILevels[anim::Vimsy], 5);  // it keeps its level

@@ -4,7 +4,7 @@
 // the strike on frame 360 that a held beartrap blocks.
 #include <nlohmann/json.hpp>
 
-#include "dialogue/voice_lines.h"
+#include "dialogue/quips/voice_lines.h"
 #include "foundation/save_data.h"
 #include "named_ids.h"
 #include "office/screens/jumpscare.h"

@@ -1,20 +1,17 @@
-// Death-screen tips (read from their data file) and death quips.
-#include "dialogue/tips.h"
+// Death-screen tips, read from their data file.
+#include "dialogue/quips/tips.h"
 
 #include <algorithm>
 
 #include "foundation/animatronic_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
-#include "runtime/assets.h"
 
 namespace game {
 
 namespace {
 
-const rt::SoundRef sfxNOTHING{"sfxNOTHING"};
-
-constexpr const char* kTipsPath = "src/dialogue/data/tips.json";
+constexpr const char* kTipsPath = "src/dialogue/quips/data/tips.json";
 const char* const kGeneral = "General";
 
 // The lists by key: "General", and the animatronic IDs that have tips of their own.
@@ -81,15 +78,6 @@ const std::vector<std::string>& tips_of(int id) {
 std::string get_tips(int id, int index) {
   const std::vector<std::string>& tips = tips_of(id);
   return tips[static_cast<size_t>(position_in(id, index, static_cast<int>(tips.size())))];
-}
-
-std::vector<int> deathquips_of(int /*id*/) {
-  return {sfxNOTHING};
-}
-
-int get_deathquip(int id, int index) {
-  std::vector<int> quips = deathquips_of(id);
-  return quips[static_cast<size_t>(position_in(id, index, static_cast<int>(quips.size())))];
 }
 
 }  // namespace game
