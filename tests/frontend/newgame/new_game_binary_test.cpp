@@ -12,6 +12,7 @@
 #include "foundation/animatronic_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
+#include "game_binary.h"
 #include "rooms/game_boot.h"
 #include "runtime/files.h"
 #include "runtime/harness.h"
@@ -23,15 +24,7 @@ namespace {
 constexpr long kChoice = 50;
 constexpr const char* kScript = "1 tap Space\n3 tap Space\n40 tap Space\n45 tap S\n50 tap Space\n";
 
-std::pair<int, std::string> run_game(const std::string& args) {
-  std::string cmd = std::string(NG_GAME_BINARY) + " " + args + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
-  return {WEXITSTATUS(status), out};
-}
+using gametest::run_game;
 
 class NewGameBinary : public ::testing::Test {
  protected:
