@@ -186,9 +186,9 @@ void add_meeting_page(oTextBox& box, const std::string& key, const Meeting& m, c
   std::string speaker = page.own_speaker ? page.speaker : m.speaker;
   if (speaker == kGuardSpeaker) speaker = guard_speaker();
   std::vector<std::string> texts{page.text};
-  if (!page.by_guard.empty())
-    texts = built_in ? page.by_guard[static_cast<size_t>(global::Guard)]
-                     : std::vector<std::string>{page.addon_text};
+  if (!page.by_guard.empty() && !built_in) texts = {page.addon_text};
+  if (built_in && static_cast<size_t>(global::Guard) < page.by_guard.size())
+    texts = page.by_guard[static_cast<size_t>(global::Guard)];
   for (size_t i = 0; i < texts.size(); ++i) {
     if (i > 0 && page.skip) box.set_skip(box.TextPageNumber, true);
     box.add_page(voice_marked(page.mark, filled(texts[i], m)), speaker);

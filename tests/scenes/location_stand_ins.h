@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -112,10 +114,13 @@ inline void register_stand_ins() {
   (void)once;
 }
 
-// A booted game in a plain room; stand_ins() registers the location's types for the tests that lay a
-// location out (the plain-room tests leave them out, so no location object can be found).
+// A booted game in a plain room, on a save folder of its own that holds one addon guard, "Ana" (guard
+// 4), whose property files a test may write at any time: they are read anew at every use.
 class SceneRig : public ::testing::Test {
  protected:
+  static constexpr int kAddonGuard = 4;
+
+  ~SceneRig() override { rt::remove_tree(dir); }
   void SetUp() override {
     ASSERT_TRUE(h.boot()) << h.error();
     h.goto_room("MidnightCutscnes");
@@ -138,7 +143,7 @@ class SceneRig : public ::testing::Test {
     box->add_page("Well?", "");
     box->add_option("Go", key);
     box->add_page("", "");
-    h.run(1);  // leaves page 0
+    h.run(1);                // leaves page 0
     box->TextDrawChar = 99;  // the question is read
     return box;
   }
@@ -168,7 +173,26 @@ class SceneRig : public ::testing::Test {
     return out;
   }
 
-  rt::Harness h{game::boot()};
+  // Writes a file of the addon guard's folder ("properties.txt", "SPOILERS/spoiler_properties.txt").
+  void addon_file(const std::string& rel, const std::string& text) const {
+    const std::filesystem::path p = dir + "/addons/Ana/" + rel;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+
+  static std::string fresh_save_dir() {
+    const std::string d = rt::make_temp_dir("ng-scenes-");
+    std::filesystem::create_directories(d + "/addons/Ana");
+    return d;
+  }
+  static rt::Harness::Options on(const std::string& d) {
+    rt::Harness::Options o;
+    o.save_dir = d;
+    return o;
+  }
+
+  std::string dir = fresh_save_dir();
+  rt::Harness h{game::boot(), on(dir)};
 };
 
 // The rig with the location's types registered and a location camera placed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "foundation/animatronic_ids.h"
 #include "foundation/pause.h"
@@ -10,6 +11,7 @@
 #include "freeroam/location_globals.h"
 #include "location_stand_ins.h"
 #include "runtime/gfx/sprite_registry.h"
+#include "scenes/scene_conventions.h"
 
 namespace {
 
@@ -72,7 +74,8 @@ TEST_F(Mask, TheDazuvodezoAsksForTheGiftByWhatItHasSeenAndHolds) {
     global::SalvagesCurrent = c.scrap_carried ? std::vector<int>{20} : std::vector<int>{};
     oTextBox* box = open("Dazuvodezo");
     EXPECT_EQ(box->TextPageNumber - 2, c.pages);
-    EXPECT_EQ(std::vector<std::string>(box->TextOptionLink.begin(), box->TextOptionLink.begin() + box->TextOptionNumber),
+    EXPECT_EQ(std::vector<std::string>(box->TextOptionLink.begin(),
+                                       box->TextOptionLink.begin() + box->TextOptionNumber),
               c.links);
     h.run(1);
     EXPECT_TRUE(prop->Checked) << "the first page marks it looked at";
@@ -147,7 +150,8 @@ TEST_F(Mask, WithAScrapOnTheFirstNightTheMaskIsLeftHanging) {
 void run_visit_ending(LocationRig& rig, oTextBox* box, const std::function<void(int)>& run,
                       const std::function<void()>& press) {
   (void)rig;
-  for (int f = 0; f < 3000 && rt::instance_exists(box) && box->Text[static_cast<size_t>(box->TextPage)] != " "; ++f) {
+  for (int f = 0;
+       f < 3000 && rt::instance_exists(box) && box->Text[static_cast<size_t>(box->TextPage)] != " "; ++f) {
     run(1);
     if (box->fully_typed()) press();
   }
@@ -159,7 +163,8 @@ TEST_F(Mask, BeingCaughtStillTakesTheMaskOutAndEndsTheVisit) {
   rt::instance_create_depth<game::oPauser>(0, 0, 0);
   oTextBox* box = open("Endo_Death");
   EXPECT_EQ(box->Delay[1], 180) << "the jumpscare plays first";
-  run_visit_ending(*this, box, [&](int n) { h.run(n); }, [&] { confirm(); });
+  run_visit_ending(
+      *this, box, [&](int n) { h.run(n); }, [&] { confirm(); });
   EXPECT_EQ(global::SalvagedMasks, (std::vector<bool>{false, false, true, false}));
   EXPECT_FALSE(rt::instance_exists<game::oPauser>());
   auto* wipe = rt::instance_first<oTransitionMinigame>();
@@ -281,22 +286,13 @@ TEST_F(Guide, OnceOfferedTheWayOutStaysOfferedWithTheGiftInHand) {
 
 TEST_F(Guide, TheEyeHeightBandSaysWhereToLook) {
   std::map<int, std::string> by_height;
-  const std::string dir = rt::make_temp_dir("ng-guide-");
+  global::Guard = kAddonGuard;
   for (int height : {10, 16, 20, 40, 60, 80}) {
-    std::filesystem::create_directories(dir + "/addons/Ana");
-    std::ofstream(dir + "/addons/Ana/properties.txt") << "{\"player_height\": " << height << "}";
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    rt::Harness rig(game::boot(), o);
-    ASSERT_TRUE(rig.boot()) << rig.error();
-    rig.goto_room("MidnightCutscnes");
-    rig.run(1);
-    global::Guard = 4;
-    auto* box = rt::instance_create_depth<oTextBox>(0, 0, 0);
-    game::game_text(*box, "PsychicFriendGrumwald_Intro");
+    addon_file("properties.txt", "{\"player_height\": " + std::to_string(height) + "}");
+    oTextBox* box = open("PsychicFriendGrumwald_Intro");
     by_height[height] = box->Text[2];
+    rt::instance_destroy(box);
   }
-  rt::remove_tree(dir);
   EXPECT_EQ(by_height[10], by_height[16]) << "heights below 16 count as 16";
   EXPECT_NE(by_height[20], by_height[16]);
   EXPECT_NE(by_height[40], by_height[20]);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "foundation/animatronic_ids.h"
 #include "foundation/game_manager.h"
@@ -39,26 +40,46 @@ struct MeetingCase {
 };
 
 const MeetingCase kMeetings[] = {
-    {"Withered Tobbin", 10, {4, 4, 4, 4, 4}},      {"Withered Zibbet", 11, {6, 6, 6, 6, 6}},
-    {"Withered Vimsy", 12, {4, 4, 4, 4, 4}},       {"Withered Skarvo", 13, {5, 5, 5, 5, 5}},
-    {"Golden Tobbin", 4, {2, 2, 2, 2, 2}},         {"Endoskeleton", 5, {2, 2, 2, 2, 2}},
-    {"Coilwick", 20, {0, 0, 0, 0, 0}},             {"Toy Tobbin", 6, {7, 7, 7, 7, 7}},
-    {"Toy Zibbet", 7, {6, 6, 6, 6, 6}},            {"Toy Vimsy", 8, {5, 5, 5, 5, 5}},
-    {"Skrindle", 9, {4, 4, 4, 4, 4}},              {"JJ", 15, {5, 5, 5, 5, 5}},
-    {"PLKMOIJNBU", 18, {3, 3, 3, 3, 3}},           {"Sinnet", 33, {0, 0, 0, 0, 0}},
-    {"Shadow Tobbin", 17, {2, 2, 2, 2, 2}},        {"The Phantoms", 19, {6, 6, 6, 6, 6}},
-    {"Pippit", 30, {6, 6, 6, 6, 6}},               {"Rader Avo", 31, {7, 7, 7, 7, 7}},
-    {"Mr. Gorrum", 32, {8, 8, 8, 8, 8}},           {"Vexhop", 37, {3, 3, 3, 3, 3}},
-    {"Junkabelle", 35, {6, 6, 6, 6, 6}},           {"Mossby", 21, {6, 6, 6, 6, 6}},
-    {"Nightmare Grumwald", 22, {7, 7, 7, 7, 7}},   {"Nightmare BB", 23, {5, 5, 5, 5, 5}},
-    {"Vespereen", 24, {6, 6, 6, 6, 6}},            {"Gnarlfang", 36, {5, 5, 5, 5, 5}},
-    {"Grislow", 38, {7, 7, 7, 7, 7}},              {"Molten Tobbin", 34, {11, 11, 11, 11, 11}},
-    {"Carnivelle", 26, {10, 10, 10, 10, 10}},      {"Jollock Tobbin", 27, {12, 12, 12, 12, 12}},
-    {"Jollock Skarvo", 28, {7, 7, 7, 7, 7}},       {"Doravel", 29, {7, 7, 7, 7, 7}},
-    {"Snerkle", 25, {5, 5, 5, 5, 5}},              {"Hexlark", 39, {5, 5, 5, 5, 5}},
-    {"Coffee", 40, {5, 5, 5, 5, 5}},               {"Pixbrat", 41, {8, 8, 8, 8, 5}},
-    {"Gnawley", 42, {8, 8, 8, 8, 8}},              {"Rufflin", 43, {6, 6, 6, 6, 6}},
-    {"Zidav", 44, {4, 4, 4, 4, 4}},                {"Fizzlewick", 45, {6, 6, 6, 6, 7}},
+    {"Withered Tobbin", 10, {4, 4, 4, 4, 4}},
+    {"Withered Zibbet", 11, {6, 6, 6, 6, 6}},
+    {"Withered Vimsy", 12, {4, 4, 4, 4, 4}},
+    {"Withered Skarvo", 13, {5, 5, 5, 5, 5}},
+    {"Golden Tobbin", 4, {2, 2, 2, 2, 2}},
+    {"Endoskeleton", 5, {2, 2, 2, 2, 2}},
+    {"Coilwick", 20, {0, 0, 0, 0, 0}},
+    {"Toy Tobbin", 6, {7, 7, 7, 7, 7}},
+    {"Toy Zibbet", 7, {6, 6, 6, 6, 6}},
+    {"Toy Vimsy", 8, {5, 5, 5, 5, 5}},
+    {"Skrindle", 9, {4, 4, 4, 4, 4}},
+    {"JJ", 15, {5, 5, 5, 5, 5}},
+    {"PLKMOIJNBU", 18, {3, 3, 3, 3, 3}},
+    {"Sinnet", 33, {0, 0, 0, 0, 0}},
+    {"Shadow Tobbin", 17, {2, 2, 2, 2, 2}},
+    {"The Phantoms", 19, {6, 6, 6, 6, 6}},
+    {"Pippit", 30, {6, 6, 6, 6, 6}},
+    {"Rader Avo", 31, {7, 7, 7, 7, 7}},
+    {"Mr. Gorrum", 32, {8, 8, 8, 8, 8}},
+    {"Vexhop", 37, {3, 3, 3, 3, 3}},
+    {"Junkabelle", 35, {6, 6, 6, 6, 6}},
+    {"Mossby", 21, {6, 6, 6, 6, 6}},
+    {"Nightmare Grumwald", 22, {7, 7, 7, 7, 7}},
+    {"Nightmare BB", 23, {5, 5, 5, 5, 5}},
+    {"Vespereen", 24, {6, 6, 6, 6, 6}},
+    {"Gnarlfang", 36, {5, 5, 5, 5, 5}},
+    {"Grislow", 38, {7, 7, 7, 7, 7}},
+    {"Molten Tobbin", 34, {11, 11, 11, 11, 11}},
+    {"Carnivelle", 26, {10, 10, 10, 10, 10}},
+    {"Jollock Tobbin", 27, {12, 12, 12, 12, 12}},
+    {"Jollock Skarvo", 28, {7, 7, 7, 7, 7}},
+    {"Doravel", 29, {7, 7, 7, 7, 7}},
+    {"Snerkle", 25, {5, 5, 5, 5, 5}},
+    {"Hexlark", 39, {5, 5, 5, 5, 5}},
+    {"Coffee", 40, {5, 5, 5, 5, 5}},
+    {"Pixbrat", 41, {8, 8, 8, 8, 5}},
+    {"Gnawley", 42, {8, 8, 8, 8, 8}},
+    {"Rufflin", 43, {6, 6, 6, 6, 6}},
+    {"Zidav", 44, {4, 4, 4, 4, 4}},
+    {"Fizzlewick", 45, {6, 6, 6, 6, 7}},
     {"Quillon", 46, {13, 12, 12, 13, 12}},
 };
 
@@ -66,29 +87,16 @@ class Salvage : public LocationRig {
  protected:
   void SetUp() override {
     LocationRig::SetUp();
-    dir = rt::make_temp_dir("ng-salvage-");
     global::SalvagesCurrent.clear();
     global::SalvageQuota = 3;
     global::Night = 1;
     global::Guard = 0;
   }
-  void TearDown() override { rt::remove_tree(dir); }
-
-  // An addon guard folder "Ana" in a save folder of this test, chosen as the guard.
+  // The addon guard chosen, with those property files (none when empty).
   void addon_guard(const std::string& properties = "", const std::string& spoilers = "") {
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    const std::filesystem::path folder = dir + "/addons/Ana";
-    std::filesystem::create_directories(folder / "SPOILERS");
-    if (!properties.empty()) std::ofstream(folder / "properties.txt") << properties;
-    if (!spoilers.empty()) std::ofstream(folder / "SPOILERS/spoiler_properties.txt") << spoilers;
-    h2 = std::make_unique<rt::Harness>(game::boot(), o);
-    ASSERT_TRUE(h2->boot()) << h2->error();
-    h2->goto_room("MidnightCutscnes");
-    h2->run(1);
-    global::Guard = 4;
-    global::SalvagesCurrent.clear();
-    global::SalvageQuota = 3;
+    if (!properties.empty()) addon_file("properties.txt", properties);
+    if (!spoilers.empty()) addon_file("SPOILERS/spoiler_properties.txt", spoilers);
+    global::Guard = kAddonGuard;
   }
 
   // A point of the animatronic keyed by its name, the camera locked on it, and its meeting opened.
@@ -108,8 +116,6 @@ class Salvage : public LocationRig {
     confirm();
   }
 
-  std::string dir;
-  std::unique_ptr<rt::Harness> h2;
   oInteraction_Animatronic* point = nullptr;
 };
 
@@ -161,6 +167,7 @@ TEST_F(Salvage, WitheredZibbetCallsEachGuardByItsWord) {
   addon_guard();
   oTextBox* box = open("Withered Zibbet");
   EXPECT_NE(box->Text[2].find("gordo"), std::string::npos) << box->Text[2];
+  rt::instance_destroy(box);
   addon_guard(R"({"withered_zibbet": "amiga"})");
   box = open("Withered Zibbet");
   EXPECT_NE(box->Text[2].find("amiga"), std::string::npos) << box->Text[2];
