@@ -90,7 +90,7 @@ TEST_F(Mask, GivingTheGiftLiftsItAndBringsTheMaskDownAfterASecond) {
   EXPECT_FALSE(global::HasGift);
   EXPECT_EQ(prop->Holding, 1);
   reach(box, 2);
-  EXPECT_EQ(box->Delay[2], 60);
+  EXPECT_EQ(box->Delay[2], 59) << "a second's wait, its first frame counted as the page starts";
   EXPECT_EQ(prop->Holding, 2);
   EXPECT_EQ(box->TextOptionLink[0], "TakeMask");
 }
@@ -111,7 +111,7 @@ TEST_F(Mask, TakingTheMaskClearsThePointsThenLooksTheChasersAndDarkensTheLocatio
   events().clear();
   oTextBox* box = open_choice_of("TakeMask");
   confirm();
-  EXPECT_EQ(box->Delay[1], 60);
+  EXPECT_EQ(box->Delay[1], 59) << "a second's wait, its first frame counted in the frame of the choice";
   EXPECT_EQ(events(), (std::vector<std::string>{"point gone: FT_Fridge", "chaser"}))
       << "the points go before the chasers come";
   EXPECT_TRUE(rt::instance_exists(exit_point));
@@ -131,7 +131,9 @@ TEST_F(Mask, TakingTheMaskClearsThePointsThenLooksTheChasersAndDarkensTheLocatio
   ASSERT_NE(amb, s.end());
   ASSERT_NE(down, s.end());
   EXPECT_LT(amb, down);
-  if (boards >= 0) EXPECT_FALSE(rt::instance_exists(boarded)) << "boarded passages open";
+  if (boards >= 0) {
+    EXPECT_FALSE(rt::instance_exists(boarded)) << "boarded passages open";
+  }
   EXPECT_TRUE(rt::instance_exists(plain_wall));
 }
 
@@ -233,6 +235,7 @@ TEST_F(Guide, TheFourthOpeningHasTheGuardWonderAndWarnsOnTheUltimateRoute) {
     EXPECT_EQ(box->CharacterSpeaking[3], game::guard_speaker());
     rt::instance_destroy(box);
   }
+  global::Guard = 0;
   global::Night = 4;
   global::SalvagedMasks.assign(4, true);
   global::SalvagedScraps.assign(4, true);
@@ -271,7 +274,9 @@ TEST_F(Guide, LeavingTakesTheFirstCaseThatMatches) {
       EXPECT_EQ(box->TextOptionLink[1], "PsychicFriendGrumwald_Stay");
     }
     EXPECT_EQ(guide->Text, c.offers ? "PsychicFriendGrumwald_LeaveAlt" : "PsychicFriendGrumwald_Leave");
-    if (c.word) EXPECT_NE(box->Text[1].find(c.word), std::string::npos) << box->Text[1];
+    if (c.word) {
+      EXPECT_NE(box->Text[1].find(c.word), std::string::npos) << box->Text[1];
+    }
     rt::instance_destroy(box);
   }
 }

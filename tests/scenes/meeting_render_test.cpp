@@ -9,6 +9,7 @@
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/surface.h"
+#include "runtime/math.h"
 
 namespace {
 

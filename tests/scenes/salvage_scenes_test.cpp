@@ -11,6 +11,7 @@
 #include "foundation/save_data.h"
 #include "freeroam/location_globals.h"
 #include "location_stand_ins.h"
+#include "office/night/night_state.h"
 #include "roster/descriptions.h"
 #include "scenes/meeting_scenes.h"
 
@@ -195,10 +196,13 @@ TEST_F(Salvage, TheLettersOfTheMeetingsShakeAndSpinWhereTheyShould) {
     ASSERT_GT(static_cast<int>(effect.size()), last);
     for (int l = 0; l < static_cast<int>(effect.size()); ++l) {
       const bool in = l >= r.first && l <= last;
-      if (in) EXPECT_EQ(effect[static_cast<size_t>(l)], r.effect) << "letter " << l;
+      if (in) {
+        EXPECT_EQ(effect[static_cast<size_t>(l)], r.effect) << "letter " << l;
+      }
       // The Phantoms' sixth page shakes two ranges; only letters outside both are still.
-      if (!in && !(r.page == 6 && std::string(r.key) == "The Phantoms"))
+      if (!in && !(r.page == 6 && std::string(r.key) == "The Phantoms")) {
         EXPECT_EQ(effect[static_cast<size_t>(l)], "") << "letter " << l;
+      }
     }
     rt::instance_destroy(box);
   }
@@ -377,7 +381,7 @@ TEST_F(Salvage, TheFirstSalvageTeachesThePauseMenuOnlyOnNightOneToANewPlayer) {
     confirm();
     EXPECT_EQ(box->TextPageNumber - 3, c.pages) << "between the hidden page and the closing page";
     EXPECT_TRUE(box->Hide[1]);
-    EXPECT_EQ(box->Delay[1], 60);
+    EXPECT_EQ(box->Delay[1], 59) << "a second's wait, its first frame counted in the frame of the choice";
     rt::instance_destroy(box);
   }
 }

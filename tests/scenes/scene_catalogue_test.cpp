@@ -200,7 +200,9 @@ TEST_F(SceneRig, EveryBuiltSceneTakenByAChoiceInAPlainRoomEndsAndChangesNothingO
       locked = std::any_of(box->Lock.begin(), box->Lock.end(), [](bool l) { return l; });
     EXPECT_TRUE(confirm_through() || locked) << "repeated confirms end it";
     EXPECT_TRUE(RunSnapshot::take() == before) << "nothing is paid, recorded, marked or taken";
-    if (kNeedALocation.count(key)) EXPECT_GE(debug_with("the action is skipped"), 1);
+    if (kNeedALocation.count(key)) {
+      EXPECT_GE(debug_with("the action is skipped"), 1);
+    }
   }
   EXPECT_GE(built, 60) << "the salvage, meeting, Dazuvodezo and guide families are built";
 }
