@@ -38,16 +38,13 @@ const char* const kLocationMusic[] = {"musMinigameA", "musMinigameB", "musMiniga
 // The boards' picture belongs to the locations' walls; looked up by name, as nothing here draws it.
 const char* const kBoardsSprite = "sMazeDecor_Boards";
 
-const tables::Registry<std::string>& lines() {
-  static const auto t =
-      tables::load_keyed<std::string>(kLinesPath, [](tables::Row& row) { return row.text("text"); });
-  return t;
+const SceneLines& lines() {
+  static const SceneLines l(kLinesPath, "Dazuvodezo");
+  return l;
 }
 
 std::string line(const std::string& name) {
-  const std::string* l = lines().find(name);
-  if (!l) rt::show_debug_message("Dazuvodezo scenes: no line \"" + name + "\"");
-  return l ? *l : "";
+  return lines()(name);
 }
 
 void narrate(oTextBox& box, const std::string& name) {

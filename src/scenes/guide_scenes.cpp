@@ -28,22 +28,13 @@ const char* const kUnknown = "???";
 constexpr double kArrivalDelay = 60;
 constexpr int kTallBand = 3;  // this band and the one above get the remark on the guard's size
 
-const tables::Registry<std::string>& lines() {
-  static const auto t =
-      tables::load_keyed<std::string>(kLinesPath, [](tables::Row& row) { return row.text("text"); });
-  return t;
+const SceneLines& lines() {
+  static const SceneLines l(kLinesPath, "guide");
+  return l;
 }
 
 std::string line(const std::string& name, int n = 0) {
-  const std::string* l = lines().find(name);
-  if (!l) {
-    rt::show_debug_message("guide scenes: no line \"" + name + "\"");
-    return "";
-  }
-  std::string text = *l;
-  const size_t at = text.find("{n}");
-  if (at != std::string::npos) text.replace(at, 3, std::to_string(n));
-  return text;
+  return lines()(name, n);
 }
 
 void say(oTextBox& box, const std::string& name, int n = 0) {
@@ -104,7 +95,7 @@ void fourth(oTextBox& box) {
   if (built_in_guard()) {
     const std::string g = std::to_string(global::Guard);
     box.add_page(line("FourthGuard" + g), guard_speaker());
-    if (lines().find("FourthGuard" + g + "b")) box.add_page(line("FourthGuard" + g + "b"), guard_speaker());
+    if (lines().has("FourthGuard" + g + "b")) box.add_page(line("FourthGuard" + g + "b"), guard_speaker());
   } else {
     guard_override(box, "psy_friend_grumwald_house");
   }

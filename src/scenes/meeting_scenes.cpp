@@ -122,7 +122,7 @@ const tables::Registry<Meeting>& meetings() {
     Meeting m;
     m.id = row.one_of("id", tables::names_of(anim::kIdNames), -1);
     m.speaker = row.has("speaker") ? row.text("speaker") : row.key();
-    m.redacted = row.flag("redacted");
+    m.redacted = row.has("redacted") && row.flag("redacted");
     if (row.has("guard_words")) m.guard_words = row.texts("guard_words");
     if (row.has("word_override")) m.word_override = row.text("word_override");
     const nlohmann::json pages = row.list("pages");

@@ -33,10 +33,9 @@ constexpr double kMechanicsSheetX = 160;
 constexpr int kMechanicsPage = 1;
 constexpr double kCut = 0.01;  // the guard's share of a salvage value
 
-const tables::Registry<std::string>& lines() {
-  static const auto t =
-      tables::load_keyed<std::string>(kLinesPath, [](tables::Row& row) { return row.text("text"); });
-  return t;
+const SceneLines& lines() {
+  static const SceneLines l(kLinesPath, "salvage");
+  return l;
 }
 
 // Everything a salvage needs: an animatronic on offer, its sheet, a location.
@@ -159,15 +158,7 @@ void salvage_no(oTextBox& box) {
 }  // namespace
 
 std::string salvage_line(const std::string& name, int n) {
-  const std::string* l = lines().find(name);
-  if (!l) {
-    rt::show_debug_message("salvage scenes: no line \"" + name + "\"");
-    return "";
-  }
-  std::string text = *l;
-  const size_t at = text.find("{n}");
-  if (at != std::string::npos) text.replace(at, 3, std::to_string(n));
-  return text;
+  return lines()(name, n);
 }
 
 void register_salvage_scenes() {

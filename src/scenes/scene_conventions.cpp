@@ -41,7 +41,7 @@ const tables::Registry<Override>& overrides() {
   static const auto t = tables::load_keyed<Override>(kOverridesPath, [](tables::Row& row) {
     Override o;
     o.file = row.text("file");
-    o.word = row.flag("word");
+    o.word = row.has("word") && row.flag("word");
     if (o.word)
       o.fallback = row.text("default");
     else
@@ -58,6 +58,27 @@ const Override* override_of(const std::string& name) {
 }
 
 }  // namespace
+
+SceneLines::SceneLines(const char* path, const char* family) : family_(family) {
+  const auto t = tables::load_keyed<std::string>(path, [](tables::Row& row) { return row.text("text"); });
+  for (int i = 0; i < t.size(); ++i) lines_.emplace(t.key_at(i), t.at(i));
+}
+
+std::string SceneLines::operator()(const std::string& name, int n) const {
+  auto it = lines_.find(name);
+  if (it == lines_.end()) {
+    rt::show_debug_message(family_ + " scenes: no line \"" + name + "\"");
+    return "";
+  }
+  std::string text = it->second;
+  const size_t at = text.find("{n}");
+  if (at != std::string::npos) text.replace(at, 3, std::to_string(n));
+  return text;
+}
+
+bool SceneLines::has(const std::string& name) const {
+  return lines_.count(name) > 0;
+}
 
 void skip_action(const std::string& scene, const std::string& what) {
   rt::show_debug_message("scene \"" + scene + "\": " + what + "; the action is skipped");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "dialogue/box/text_box.h"
 #include "runtime/instance.h"
@@ -25,6 +26,22 @@ std::optional<size_t> location_entry(const std::string& scene, size_t entries);
 bool unlock_flag(int id);
 // Sets it.
 void set_unlock_flag(int id);
+
+// A family's narration and speech as data: a table of texts by name, each "{n}" in a text standing for
+// the number the caller gives.
+class SceneLines {
+ public:
+  // Reads the table at path (embedded, relative to the source folder); family names it in debug lines.
+  SceneLines(const char* path, const char* family);
+  // The line of that name with n in place of "{n}"; "" with a debug line for a name the table lacks.
+  std::string operator()(const std::string& name, int n = 0) const;
+  // True when the table holds the name.
+  bool has(const std::string& name) const;
+
+ private:
+  std::string family_;
+  std::unordered_map<std::string, std::string> lines_;
+};
 
 // True for the four built-in guards.
 bool built_in_guard();
