@@ -145,7 +145,7 @@ TEST_F(SceneRig, AKeyOfAFamilyNotBuiltYetIsPendingAndOpensNothing) {
   EXPECT_TRUE(confirm_through(40));
 }
 
-TEST_F(SceneRig, AScenesForAKeyOutsideTheTableIsRefused) {
+TEST_F(SceneRig, ASceneForAKeyOutsideTheTableIsRefused) {
   game::register_scene("Not_A_Key", [](oTextBox& box) { box.add_page("stray", ""); });
   EXPECT_FALSE(game::scene_exists("Not_A_Key"));
   EXPECT_EQ(debug_with("\"Not_A_Key\" is not a key"), 1);
