@@ -172,6 +172,10 @@ struct Camera3DMazeLink : TypeLink {
   const FieldLink Palettes = field("Palettes");
   const FieldLink CurrentPalette = field("CurrentPalette");
   const FieldLink LockOnTarget = field("LockOnTarget");
+  const FieldLink LockX = field("LockX");
+  const FieldLink LockY = field("LockY");
+  const FieldLink LockZ = field("LockZ");
+  const FieldLink CurrentLoadZone = field("CurrentLoadZone");
 };
 inline const Camera3DMazeLink oCamera3DMaze{"oCamera3DMaze"};
 struct TransitionMinigameLink : TypeLink {
@@ -184,13 +188,43 @@ inline const TransitionMinigameLink oTransitionMinigame{"oTransitionMinigame"};
 struct SalvageSheetLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink ID = field("ID");
+  const FieldLink PageMode = field("PageMode");
+  const FieldLink Delete = field("Delete");
 };
 inline const SalvageSheetLink oSalvageSheet{"oSalvageSheet"};
 struct InteractionPointLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Text = field("Text");
+  const FieldLink Height = field("Height");
 };
 inline const InteractionPointLink oInteractionPoint{"oInteractionPoint"};
+// The locations' pieces the salvage and guide scenes reach: the animatronics' points (the guide among
+// them), the prop that trades the gift for the mask, the ghost children, the chasers and where they
+// start, and the flat walls that board passages up.
+inline const TypeLink oInteraction_Animatronic{"oInteraction_Animatronic"};
+struct DazuvodezoPropLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Holding = field("Holding");
+  const FieldLink Checked = field("Checked");
+  const FieldLink Activated = field("Activated");
+};
+inline const DazuvodezoPropLink oDazuvodezoProp{"oDazuvodezoProp"};
+struct InteractionDisappearingLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink CanAppear = field("CanAppear");
+};
+inline const InteractionDisappearingLink oInteraction_Disappearing{"oInteraction_Disappearing"};
+struct PatrolLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink PatrolID = field("PatrolID");
+};
+inline const PatrolLink oEnemySpawnPoint{"oEnemySpawnPoint"};
+inline const PatrolLink oMazeEnemy{"oMazeEnemy"};
+struct MazeWallFlatLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Sprite = field("Sprite");
+};
+inline const MazeWallFlatLink oMazeWall_Flat{"oMazeWall_Flat"};
 struct EndingPFGrumwaldLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink EndingsSeen = field("EndingsSeen");

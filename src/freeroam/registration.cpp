@@ -7,6 +7,7 @@
 namespace global {
 
 bool HasGift = false;
+int SalvageQuota = 1;
 
 }  // namespace global
 
@@ -14,6 +15,7 @@ namespace game {
 
 void register_freeroam() {
   NG_GLOBAL(HasGift);
+  NG_GLOBAL(SalvageQuota);
 }
 
 }  // namespace game

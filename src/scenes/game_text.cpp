@@ -9,11 +9,20 @@
 #include "foundation/game_manager.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
+#include "foundation/tables.h"
 #include "runtime/log.h"
 
 namespace game {
 
 namespace {
+
+constexpr const char* kKeysPath = "src/scenes/data/scene_keys.json";
+
+const tables::Registry<std::string>& key_table() {
+  static const auto t =
+      tables::load_keyed<std::string>(kKeysPath, [](tables::Row& row) { return row.text("family"); });
+  return t;
+}
 
 std::unordered_map<std::string, SceneBuilder>& scenes() {
   static std::unordered_map<std::string, SceneBuilder> s;
@@ -32,12 +41,35 @@ bool can_take_mask() {
 }  // namespace
 
 void register_scene(const std::string& key, SceneBuilder build) {
+  if (!key_table().find(key)) {
+    rt::show_debug_message("game_text: \"" + key + "\" is not a key of the catalogue; its scene is refused");
+    return;
+  }
   if (!scenes().emplace(key, std::move(build)).second)
     rt::show_debug_message("game_text: the scene \"" + key + "\" is registered twice; the first stands");
 }
 
 bool scene_exists(const std::string& key) {
   return scenes().count(key) > 0;
+}
+
+std::vector<std::string> catalogue_keys() {
+  std::vector<std::string> out;
+  for (int i = 0; i < key_table().size(); ++i) out.push_back(key_table().key_at(i));
+  return out;
+}
+
+std::string scene_family(const std::string& key) {
+  const std::string* f = key_table().find(key);
+  return f ? *f : "";
+}
+
+bool scene_pending(const std::string& key) {
+  return key_table().find(key) && !scene_exists(key);
+}
+
+void load_scene_keys() {
+  key_table();
 }
 
 void game_text(oTextBox& box, const std::string& key) {

@@ -1,15 +1,27 @@
 // Every scene family of the catalogue, one line each.
 #include "scenes/registration.h"
 
+#include "scenes/dazuvodezo_scenes.h"
+#include "scenes/game_text.h"
 #include "scenes/game_text_midnight.h"
 #include "scenes/guard_intro.h"
+#include "scenes/guide_scenes.h"
+#include "scenes/meeting_scenes.h"
+#include "scenes/salvage_scenes.h"
+#include "scenes/scene_conventions.h"
 #include "scenes/test_scenes.h"
 
 namespace game {
 
 void register_scenes() {
+  load_scene_keys();
+  load_scene_overrides();
   register_test_scenes();
   register_guard_intro();
+  register_salvage_scenes();
+  register_meeting_scenes();
+  register_dazuvodezo_scenes();
+  register_guide_scenes();
   load_midnight_keys();
 }
 

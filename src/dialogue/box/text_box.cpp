@@ -479,6 +479,19 @@ void register_text_box() {
   t.field("ExternalPause", &oTextBox::ExternalPause, kAccess);
   t.field("Transitioning", &oTextBox::Transitioning, kAccess);
   t.field("TextboxDarken", &oTextBox::TextboxDarken, kAccess);
+  // The pages and choices a scene built, and the animatronic on offer: the harness reads them, addon
+  // scripts may only read them (a page array written from outside would part from its parallels).
+  constexpr unsigned kShown = rt::kRead | rt::kAddonRead;
+  t.field("Text", &oTextBox::Text, kShown);
+  t.field("CharacterSpeaking", &oTextBox::CharacterSpeaking, kShown);
+  t.field("Delay", &oTextBox::Delay, kShown);
+  t.field("Skip", &oTextBox::Skip, kShown);
+  t.field("Lock", &oTextBox::Lock, kShown);
+  t.field("Hide", &oTextBox::Hide, kShown);
+  t.field("TextOption", &oTextBox::TextOption, kShown);
+  t.field("TextOptionLink", &oTextBox::TextOptionLink, kShown);
+  t.field("TextOptionNumber", &oTextBox::TextOptionNumber, kShown);
+  t.field("SalvageID", &oTextBox::SalvageID, kAccess);
   // Scripts may change the box's picture and move it in depth.
   t.field("TextBoxSprite", &oTextBox::TextBoxSprite, kAccess | rt::kAddonWrite);
   t.script = rt::kScriptDepth;
