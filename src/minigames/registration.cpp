@@ -2,6 +2,7 @@
 #include "minigames/registration.h"
 
 #include "foundation/save_data.h"
+#include "minigames/air/air_adventure.h"
 #include "minigames/art/handheld_art.h"
 #include "minigames/cabinet/minigame_drawer.h"
 #include "minigames/chomping/chomping.h"
@@ -9,6 +10,8 @@
 #include "minigames/micro/microgame.h"
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
+#include "minigames/skrindle/skrindle_tangle.h"
+#include "minigames/slots/gumberts_slots.h"
 #include "minigames/sweep/micro_sweep.h"
 #include "minigames/sweep/sweep_games.h"
 #include "minigames/test_views.h"
@@ -43,6 +46,9 @@ void register_minigames() {
   register_micro_sweep();
   register_chomping();
   register_cupcake();
+  register_air_adventure();
+  register_gumberts_slots();
+  register_skrindle_tangle();
   register_cabinet();
   register_test_views();
   rt::rooms::register_room_code("ArcadeCabinetTest", cabinet_test_room);

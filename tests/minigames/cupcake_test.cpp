@@ -73,7 +73,7 @@ TEST_F(Cupcake, InTheOfficeAClickEveryFrameFillsTheMeterAtThe32ndAndOneEvery17Fr
     auto* g = make_game<oMinigame_CupcakeClicker>();
     h->run(1);
     clear_sounds();
-    h->mouse(80, 72);
+    h->mouse(80, 130);  // in the window, below the games list the office draws at the GUI origin
     int burst_at = 0;
     for (int click = 1; click <= 120 && !burst_at; ++click) {
       on_the_games();

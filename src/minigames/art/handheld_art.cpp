@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/palettes.h"
+#include "minigames/art/sky_slots_snake_art.h"
 #include "minigames/art/snack_art.h"
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -147,6 +148,7 @@ const ArtBook& makers() {
         {"sMicrogameBorder", one_picture(microgame_border)},
     };
     add_snack_art(book);
+    add_sky_slots_snake_art(book);
     return book;
   }();
   return m;

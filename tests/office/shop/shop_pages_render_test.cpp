@@ -131,8 +131,11 @@ TEST_F(PagesRender, TheGamesPageShowsItsListTheIdleScreenAndTheDefaultText) {
   EXPECT_GT(playing.count(6, 63, 288, 76, black), 2000);
   EXPECT_GT(playing.count(8, 63, 120, 76, [](int c) { return red(c) > 200 && green(c) > 200; }), 20);
   EXPECT_EQ(playing.colour(312, 36), 0) << "the backdrop one pixel outside the window";
-  int screen = 0x2F6834;  // the stand-in game's colour
-  EXPECT_GT(playing.count(320, 45, 630, 320, [&](int c) { return c == screen; }), 80000);
+  // Air Adventure's screen: a sky whose far clouds, cloud columns and hills are in the light green, which
+  // the idle screen shows little of.
+  auto light = [](int c) { return c == game::kBaseColours[1]; };
+  EXPECT_GT(playing.count(320, 45, 630, 320, light), 15000);
+  EXPECT_LT(s.count(320, 45, 630, 320, light), 15000);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ void register_standins() {
   if (done) return;
   done = true;
   rt::register_type<oSalvage_VentCrawler>();
-  rt::register_type<oMinigame_AirAdventure>();
   rt::register_type<oMinigame_HarePairs>();
 }
 

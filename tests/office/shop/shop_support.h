@@ -1,6 +1,6 @@
 // Shared rig of the vent map, shop, games page and held-item tests: the monitor rig, stand-ins for the
 // objects those pages read by name (the salvage boss's wires, the
-// rival with its scores, two games under the games' parent), and small readings of the pages.
+// rival with its scores, a game under the games' parent), and small readings of the pages.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 #include "foundation/run_predicates.h"
 #include "foundation/ui_functions.h"
+#include "minigames/air/air_adventure.h"
 #include "minigames/minigame_parent.h"
 #include "minigames/sweep/sweep_games.h"
 #include "office/monitor/games_page.h"
@@ -59,8 +60,9 @@ class oSalvage_VentCrawler : public rt::Instance, public game::VentWire {
 // above 0.
 using oSnerkle = game::oSnerkle;
 
-// The games' parent and the small mine-sweeping game are the game's own; two games not built yet stand in
-// under that parent, each filling the handheld screen with one colour.
+// The games' parent, the small mine-sweeping game and Air Adventure are the game's own; a game not built
+// yet stands in under that parent, filling the handheld screen with one colour.
+using game::oMinigame_AirAdventure;
 using game::oMinigame_TobbinPollisweep;
 using game::oMinigameParent;
 class StandInGame : public oMinigameParent {
@@ -73,7 +75,6 @@ class StandInGame : public oMinigameParent {
   class Name : public StandInGame { \
     NG_OBJECT(Name, StandInGame)    \
   };
-SHOPTEST_GAME(oMinigame_AirAdventure)
 SHOPTEST_GAME(oMinigame_HarePairs)
 #undef SHOPTEST_GAME
 
