@@ -191,6 +191,19 @@ std::vector<std::string> Row::texts(const char* name) {
   return v ? v->get<std::vector<std::string>>() : std::vector<std::string>{};
 }
 
+std::vector<int> Row::ids_named(const char* name, const Names& names) {
+  std::vector<int> out;
+  for (const std::string& s : texts(name)) {
+    auto it = std::find(names.begin(), names.end(), s);
+    if (it == names.end()) {
+      problem(name, "\"" + s + "\" is not one of the names");
+      continue;
+    }
+    out.push_back(static_cast<int>(it - names.begin()));
+  }
+  return out;
+}
+
 json Row::list(const char* name) {
   const json* v = typed(
       name, [](const json& j) { return j.is_array(); }, "a list");

@@ -63,6 +63,9 @@ class Row {
   std::vector<std::string> texts(const char* field);
   // A list of IDs, each from 0 to count - 1.
   std::vector<int> ids(const char* field, int count);
+  // A list of names, each one of the names: their places in the list (a name outside it is a problem and
+  // left out).
+  std::vector<int> ids_named(const char* field, const Names& names);
   // A list of any JSON values, as written (a script, read by its own interpreter).
   nlohmann::json list(const char* field);
   // A text that must be one of the names: its place in the list (the fallback on a problem).

@@ -4,6 +4,7 @@
 #include "bosses/registration.h"
 #include "dialogue/guards.h"
 #include "dialogue/registration.h"
+#include "extras/registration.h"
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
@@ -44,6 +45,7 @@ void register_all() {
   register_freeroam();
   register_minigames();
   register_bosses();
+  register_extras();
 }
 
 // The script units' start-up, in its fixed order; each unit sets the globals it owns.

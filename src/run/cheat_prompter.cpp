@@ -70,21 +70,6 @@ struct ConsoleRow {
   std::string evil_word, good_word, ultimate_word, failed_word, tillwick_word;
 };
 
-// A list of animatronic names as their IDs; an unknown name is a problem of the row.
-std::vector<int> animatronic_ids(tables::Row& row, const char* field) {
-  static const tables::Names names = tables::names_of(anim::kIdNames);
-  std::vector<int> ids;
-  for (const std::string& name : row.texts(field)) {
-    auto it = std::find(names.begin(), names.end(), name);
-    if (it == names.end()) {
-      row.problem(field, "\"" + name + "\" is no animatronic");
-      continue;
-    }
-    ids.push_back(static_cast<int>(it - names.begin()));
-  }
-  return ids;
-}
-
 ConsoleRow read_row(tables::Row& row, int id) {
   ConsoleRow r;
   const Entry entry = static_cast<Entry>(id);
@@ -126,7 +111,7 @@ ConsoleRow read_row(tables::Row& row, int id) {
       command(1);
       r.evil_word = row.text("evil_word");
       r.good_word = row.text("good_word");
-      r.salvages = animatronic_ids(row, "salvages");
+      r.salvages = row.ids_named("salvages", tables::names_of(anim::kIdNames));
       break;
     case Entry::Cutscene:
       command(1);

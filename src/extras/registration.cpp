@@ -1,0 +1,24 @@
+// Every content table and object type of the extras, one line each.
+#include "extras/registration.h"
+
+#include "extras/art/extras_art.h"
+#include "extras/hub/extras_hub.h"
+#include "extras/hub/extras_page.h"
+#include "extras/pages/building_viewer_page.h"
+#include "extras/pages/credits_page.h"
+#include "extras/pages/endless_selector.h"
+#include "extras/rematch/boss_rematch.h"
+
+namespace game {
+
+void register_extras() {
+  register_extras_art();
+  register_extras_pages();
+  register_credits_page();
+  register_building_viewer_page();
+  register_boss_rematch();
+  register_endless_selector();
+  register_extras_hub();
+}
+
+}  // namespace game
