@@ -3,6 +3,8 @@
 // NG_KEEP_SCREENSHOTS=DIR the frames are also saved there as PNG files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bosses/salvage/salvage_support.h"
 #include "foundation/block_script.h"
 #include "foundation/input_slots.h"
@@ -28,6 +30,11 @@ bool red_eye(int c) {
 bool cable(int c) {
   return red(c) < 70 && green(c) < 70 && blue(c) < 80 && std::abs(red(c) - blue(c)) < 20;
 }
+// His head's bare metal, lit by the office.
+bool metal(int c) {
+  const int lo = std::min({red(c), green(c), blue(c)}), hi = std::max({red(c), green(c), blue(c)});
+  return lo > 60 && hi < 220 && hi - lo < 40;
+}
 
 using SalvageThreatsScreen = SalvageFight;
 
@@ -42,7 +49,8 @@ TEST_F(SalvageThreatsScreen, HisHeadFillsTheLeftDoorway) {
   h->run(40);
   ASSERT_EQ(count<oSalvageHead>(), 1);
   Screen s = grab("salvage_head_left_doorway.png");
-  EXPECT_GT(s.count(0, 0, 640, 360, red_eye), before.count(0, 0, 640, 360, red_eye) + 20) << "his eyes";
+  // The doorway, dark before, his face filling it after.
+  EXPECT_GT(s.count(250, 90, 390, 230, metal), before.count(250, 90, 390, 230, metal) + 4000);
 }
 
 TEST_F(SalvageThreatsScreen, TheVentMapShowsHisWire) {
@@ -99,7 +107,8 @@ TEST_F(SalvageThreatsScreen, TheTangleFillsTheOfficeWithWires) {
   game::start_salvage_tangle();
   h->run(70);
   Screen s = grab("salvage_tangle.png");
-  EXPECT_GT(s.count(0, 0, 640, 360, cable), before.count(0, 0, 640, 360, cable) + 2000);
+  // The strands' clamps at the edges they reach across to, their red eyes.
+  EXPECT_GT(s.count(0, 0, 640, 360, red_eye), before.count(0, 0, 640, 360, red_eye) + 200);
 }
 
 }  // namespace
