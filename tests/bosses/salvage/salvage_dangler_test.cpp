@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "bosses/salvage/salvage_support.h"
-#include "foundation/save_data.h"
-#include "office/night/night_state.h"
 #include "foundation/block_script.h"
+#include "foundation/save_data.h"
 #include "office/night/night_controller.h"
+#include "office/night/night_state.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/vertex.h"

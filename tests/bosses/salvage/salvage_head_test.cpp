@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "bosses/salvage/salvage_support.h"
+#include "foundation/animatronic_ids.h"
 #include "foundation/save_data.h"
 #include "office/night/night_state.h"
-#include "foundation/animatronic_ids.h"
 #include "office/props/doors.h"
 #include "office/screens/jumpscare.h"
 #include "runtime/audio/audio.h"

@@ -3,9 +3,7 @@
 // plays it on Hard with the developer's skips.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <set>
 #include <vector>
@@ -14,8 +12,9 @@
 
 #include "bosses/salvage/salvage_support.h"
 #include "foundation/save_data.h"
-#include "office/night/night_state.h"
+#include "game_binary.h"
 #include "office/monitor/vents.h"
+#include "office/night/night_state.h"
 #include "runtime/files.h"
 #include "runtime/world.h"
 
@@ -136,14 +135,8 @@ TEST_F(SalvageVentWire, EnsnaredItHitsTheBossOnceAndVanishesInThirtyFramesWhereI
 // ---- the game binary ----
 
 nlohmann::json run_game(const std::string& dir, const std::string& args) {
-  const std::string cmd =
-      std::string(NG_GAME_BINARY) + " --headless --seed 7 --save-dir " + dir + " " + args + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  const int status = pclose(p);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  const auto [status, out] = gametest::run_game("--headless --seed 7 --save-dir " + dir + " " + args);
+  EXPECT_EQ(status, 0) << out;
   const size_t start = out.rfind("\n{");
   return nlohmann::json::parse(start == std::string::npos ? out : out.substr(start + 1), nullptr, false);
 }
