@@ -2,9 +2,15 @@
 #include "bosses/registration.h"
 
 #include "bosses/salvage/art/salvage_art.h"
+#include "bosses/salvage/art/threats_art.h"
 #include "bosses/salvage/salvage.h"
 #include "bosses/salvage/salvage_opener.h"
 #include "bosses/salvage/salvage_table.h"
+#include "bosses/salvage/threats/salvage_dangler.h"
+#include "bosses/salvage/threats/salvage_head.h"
+#include "bosses/salvage/threats/salvage_jumpscarer.h"
+#include "bosses/salvage/threats/salvage_tangler.h"
+#include "bosses/salvage/threats/salvage_vent_crawler.h"
 
 namespace game {
 
@@ -12,7 +18,13 @@ void register_bosses() {
   salvage::load_salvage_tables();
   register_salvage();
   register_salvage_opener();
+  register_salvage_head();
+  register_salvage_vent_crawler();
+  register_salvage_dangler();
+  register_salvage_jumpscarer();
+  register_salvage_tangler();
   register_salvage_art();
+  register_salvage_threats_art();
 }
 
 }  // namespace game

@@ -108,41 +108,9 @@ struct MerrytideDrawerLink : TypeLink {
 inline const MerrytideDrawerLink oMerrytideDrawer{"oMerrytideDrawer"};
 inline const TypeLink oMTD_Guard{"oMTD_Guard"};
 
-// The salvage boss's threats: his heads in the doorways, his wires in the vents and in the office, the
-// wire tangle with its strands; the claw that takes the held items and the defeat's window.
-struct SalvageHeadLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Side = field("Side");
-  const FieldLink Doorway = field("Doorway");
-  const FieldLink Timer = field("Timer");
-};
-inline const SalvageHeadLink oSalvageHead{"oSalvageHead"};
-struct SalvageDanglerLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Timer = field("Timer");
-  const FieldLink Frame = field("Frame");
-  const FieldLink Tutorialize = field("Tutorialize");
-};
-inline const SalvageDanglerLink oSalvage_Dangler{"oSalvage_Dangler"};
-inline const TypeLink oSalvage_Jumpscarer{"oSalvage_Jumpscarer"};
-inline const TypeLink oSalvage_Tangler{"oSalvage_Tangler"};
+// The salvage boss's claw that takes the held items and the defeat's window.
 inline const TypeLink oBossSalvage_ItemGrabber{"oBossSalvage_ItemGrabber"};
 inline const TypeLink oSalvageCloser_Window{"oSalvageCloser_Window"};
-
-// What the vent map reads of anything crawling the vents: its cell.
-struct VentCrawlerLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink VentX = field("VentX");
-  const FieldLink VentY = field("VentY");
-};
-struct VentWireLink : VentCrawlerLink {
-  using VentCrawlerLink::VentCrawlerLink;
-  const FieldLink Path = field("Path");
-  const FieldLink Speed = field("Speed");
-  const FieldLink Vanishing = field("Vanishing");
-  const FieldLink VanishFrame = field("VanishFrame");
-};
-inline const VentWireLink oSalvage_VentCrawler{"oSalvage_VentCrawler"};
 
 // The final boss: its manager, its ending, its door claws and its power-out attack.
 struct GrumwaldManagerLink : TypeLink {

@@ -8,6 +8,11 @@
 #include <string>
 
 #include "bosses/salvage/salvage_table.h"
+#include "bosses/salvage/threats/salvage_dangler.h"
+#include "bosses/salvage/threats/salvage_head.h"
+#include "bosses/salvage/threats/salvage_jumpscarer.h"
+#include "bosses/salvage/threats/salvage_tangler.h"
+#include "bosses/salvage/threats/salvage_vent_crawler.h"
 #include "dialogue/phone/boss_callers.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
@@ -116,9 +121,9 @@ bool phone_busy() {
 }
 
 void destroy_threats() {
-  links::oSalvageHead.destroy_all();
-  links::oSalvage_VentCrawler.destroy_all();
-  links::oSalvage_Dangler.destroy_all();
+  rt::instance_destroy_all<oSalvageHead>();
+  rt::instance_destroy_all<oSalvage_VentCrawler>();
+  rt::instance_destroy_all<oSalvage_Dangler>();
 }
 
 template <class T>
@@ -214,12 +219,12 @@ void oSalvage::on_step() {
   MoveTimer -= kFrame;
   if (SiphonCooldown > 0) --SiphonCooldown;
   if (global::CamUp) global::Power += 1.0 / 360;  // the monitor costs half its power in this fight
-  if (global::Power <= 0 && !links::oSalvage_Jumpscarer.exists()) links::oSalvage_Jumpscarer.create(0, 0, 0);
+  if (global::Power <= 0) start_salvage_tangle();
   if (HP == MaxHP) global::Brightness += (global::BaseBrightness - global::Brightness) / 10;
   Recolor = false;  // the office keeps its white tint through the fight
   if (CurrentCam >= 1) depth = place(CurrentCam).depth;
 
-  const double garble = kGarblePerDangler * static_cast<double>(links::oSalvage_Dangler.all().size());
+  const double garble = kGarblePerDangler * static_cast<double>(rt::instance_number<oSalvage_Dangler>());
   if (!rt::audio_is_playing(garble_)) garble_ = rt::audio_play_sound(sfxSalvageGarble, 10, true, garble);
   rt::audio_sound_gain(garble_, garble, 0);
 }
@@ -243,14 +248,12 @@ void oSalvage::move() {
     const int side = CurrentCam == kHallLeft ? -1 : 1;
     CurrentCam = kDoorway;
     MoveTimer = kInfinity;
-    if (rt::TypeInfo* head_type = links::oSalvageHead.type()) {
-      rt::Instance* head =
-          rt::instance_create_layer(kHeadX + kHeadSpread * side, kHeadY, "Behind_Wall", *head_type);
-      links::oSalvageHead.Side.set(head, side);
-      links::oSalvageHead.Doorway.set(head, (side + 1) / 2);
-      links::oSalvageHead.Timer.set(head, rt::lerp(4, 2, AIPercent));
-      head->image_alpha = 0;
-    }
+    auto* head =
+        rt::instance_create_layer<oSalvageHead>(kHeadX + kHeadSpread * side, kHeadY, kLayerBehindWall);
+    head->Side = side;
+    head->Doorway = (side + 1) / 2;
+    head->Timer = rt::lerp(4, 2, AIPercent);
+    head->image_alpha = 0;
     simple_sound(sfxSalvageStatic, 200 * side, 0, false);
   } else if (dead_end && has_breaker(CurrentCam) && !Powerout && SiphonCooldown <= 0 && Phase > 1) {
     siphon();
@@ -307,17 +310,13 @@ void oSalvage::summon_crawlers() {
   const int n = rt::iround(std::max(WireSummonAmount + rt::random_range(-0.25, 0.25), 1.0));
   std::vector<int> columns = {-2, 0, 2};
   rt::shuffle(columns);
-  const auto& link = links::oSalvage_VentCrawler;
   for (int i = 0; i < n; ++i) {
     const int column = columns[static_cast<size_t>(i) % columns.size()];
-    rt::Instance* wire = link.create(x, y, depth);
-    if (!wire) break;
-    link.VentX.set(wire, column);
-    link.Path.set(wire,
-                  rt::Value(rt::ValueArray{rt::Value(rt::ValueArray{rt::Value(column), rt::Value(-2)}),
-                                           rt::Value(rt::ValueArray{rt::Value(column), rt::Value(-1)})}));
-    link.Speed.set(wire, rt::lerp(8.5, 6.5, AIPercent));
-    if (auto* calls = dynamic_cast<SalvageCrawlerCalls*>(wire)) calls->set_wait_time();
+    auto* wire = rt::instance_create_depth<oSalvage_VentCrawler>(x, y, depth);
+    wire->VentX = column;
+    wire->Path = {{column, -2}, {column, -1}};
+    wire->Speed = rt::lerp(8.5, 6.5, AIPercent);
+    wire->set_wait_time();
   }
   play(sfxVentSqueak, 0.75);
   WireSummonTimer = rt::random_range(0.8, 1.2) * rt::lerp(18, 14, AIPercent) / SummonSpeed;
@@ -327,14 +326,12 @@ void oSalvage::summon_danglers() {
   const int n = rt::iround(std::max(WireSummonAmount + rt::random_range(-0.25, 0.25), 1.0));
   long long angle = rt::irandom_range(-90, 90);
   double delay = 0;
-  const auto& link = links::oSalvage_Dangler;
   for (int i = 0; i < n; ++i) {
-    rt::Instance* wire = link.create(x, y, depth);
-    if (!wire) break;
-    link.Timer.set(wire, rt::lerp(10, 8, AIPercent));
+    auto* wire = rt::instance_create_depth<oSalvage_Dangler>(x, y, depth);
+    wire->Timer = rt::lerp(10, 8, AIPercent);
     wire->image_angle = static_cast<double>(angle);
-    link.Frame.set(wire, delay);
-    link.Tutorialize.set(wire, !FirstWireSummoned);
+    wire->Frame = delay;
+    wire->Tutorialize = !FirstWireSummoned;
     FirstWireSummoned = true;
     angle = rt::imod_floor(angle + 90 + rt::irandom_range(30, 90), 180) - 90;
     delay -= static_cast<double>(rt::irandom_range(15, 30)) / 60;
@@ -537,8 +534,8 @@ void oSalvage::on_post_draw() {
 void oSalvage::on_destroy() {
   destroy_threats();
   // A tangle outlives no boss: its strike would fall after the fight is over.
-  links::oSalvage_Jumpscarer.destroy_all();
-  links::oSalvage_Tangler.destroy_all();
+  rt::instance_destroy_all<oSalvage_Jumpscarer>();
+  rt::instance_destroy_all<oSalvage_Tangler>();
   if (oCamera* c = controller()) c->TintColor = rt::c_white;
   rt::audio_stop_sound(garble_);
 }

@@ -10,14 +10,6 @@
 
 namespace game {
 
-// What the controller asks of a wire it sends into the vents: the time to its next cell, drawn once
-// its speed is set. The vent crawler implements it.
-class SalvageCrawlerCalls {
- public:
-  virtual ~SalvageCrawlerCalls() = default;
-  virtual void set_wait_time() = 0;
-};
-
 class oSalvage : public oAnimatronicParent {
   NG_OBJECT(oSalvage, oAnimatronicParent)
 

@@ -35,7 +35,8 @@ const Place& place(int cam);
 bool has_breaker(int cam);
 // The row of phase p (1 to 6); a number outside gives an empty row.
 const PhaseRow& phase_row(int phase);
-// The clips of a line list ("Deathcoin", "ZappedSiphon", "ZappedDeadEnd"); empty for an unknown key.
+// The clips of a line list ("Deathcoin", "ZappedSiphon", "ZappedDeadEnd", "Hurt", "HurtFinish",
+// "HurtFinishSuperRare"); empty for an unknown key.
 const std::vector<std::string>& voice_lines(const std::string& key);
 
 // Reads the three tables (once; the registration calls it).

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "bosses/salvage/salvage.h"
+#include "bosses/salvage/threats/salvage_vent_crawler.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/block_script.h"
 #include "foundation/fonts.h"
@@ -518,7 +519,7 @@ void oCamButtonSpecial::on_draw() {
   } else if (Text == monitor_system::kVents) {
     const oSalvage* boss = rt::instance_first<oSalvage>();
     const bool even = rt::imod_floor((boss ? boss->VentWarningTimer : 0) / 15, 2) == 0;
-    if (links::oSalvage_VentCrawler.exists() && !system_shown(monitor_system::kVents) && even)
+    if (rt::instance_exists<oSalvage_VentCrawler>() && !system_shown(monitor_system::kVents) && even)
       rt::draw_sprite(sDazuvodezoWarning, 1, right - 10, bottom - 11);
   }
   rt::shader_reset();

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/salvage/threats/salvage_vent_crawler.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/block_script.h"
-#include "foundation/type_links.h"
 #include "office/monitor/cam_buttons.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
@@ -40,8 +40,6 @@ const rt::SoundRef sfxCamSwitch{"sfxCamSwitch"};
 
 constexpr int kFramesPerSecond = 60;
 constexpr double kCellCentreX = 320, kCellCentreY = 164, kCellStep = 80;
-// The salvage boss's wire in the vents.
-const links::VentWireLink& kWire = links::oSalvage_VentCrawler;
 
 template <class T>
 std::vector<VentCrawler*> crawlers_of() {
@@ -76,21 +74,10 @@ int corner_rotation(int entered, int leaves) {
   return 0;
 }
 
-std::vector<std::array<int, 2>> wire_path(const rt::Instance* wire) {
-  std::vector<std::array<int, 2>> path;
-  for (const rt::Value& cell : kWire.Path.array(wire)) {
-    if (!cell.is_array() || cell.array().size() < 2) continue;
-    const rt::ValueArray& xy = cell.array();
-    if (!xy[0].is_number() || !xy[1].is_number()) continue;
-    path.push_back({static_cast<int>(xy[0].number()), static_cast<int>(xy[1].number())});
-  }
-  return path;
-}
-
 // A vanishing wire blinks: shown during the even runs of four frames of its vanishing.
-bool wire_shown(const rt::Instance* wire) {
-  if (!kWire.Vanishing.truthy(wire)) return true;
-  return rt::imod_floor(static_cast<long long>(std::floor(kWire.VanishFrame.number(wire) / 4)), 2) == 0;
+bool wire_shown(const oSalvage_VentCrawler& wire) {
+  if (!wire.Vanishing) return true;
+  return rt::imod_floor(wire.VanishFrame / 4, 2) == 0;
 }
 
 bool lure_on(int vx, int vy) {
@@ -163,10 +150,10 @@ void oVentButton::on_step() {
 void oVentButton::clicked() {
   // A wire's head on this cell is ensnared, and then the lure stays where it is.
   bool wire_here = false;
-  for (rt::Instance* wire : kWire.all()) {
-    if (kWire.VentX.integer(wire) != cell_x() || kWire.VentY.integer(wire) != cell_y()) continue;
+  for (oSalvage_VentCrawler* wire : rt::instances_of<oSalvage_VentCrawler>()) {
+    if (wire->VentX != cell_x() || wire->VentY != cell_y()) continue;
     wire_here = true;
-    if (auto* w = dynamic_cast<VentWire*>(wire)) w->destroy_crawler();
+    wire->destroy_crawler();
   }
   if (wire_here) return;
   global::AudioLureX = cell_x();
@@ -183,7 +170,7 @@ void oVentButton::on_draw() {
 }
 
 void oVentButton::draw_wires() {
-  for (rt::Instance* wire : kWire.all())
+  for (const oSalvage_VentCrawler* wire : rt::instances_of<oSalvage_VentCrawler>())
     for (const WirePiece& p : shown_wire_pieces(*wire)) {
       if (p.cell_x != cell_x() || p.cell_y != cell_y()) continue;
       rt::draw_sprite_ext(sBossSalvage_Wires, p.frame, x, y, 1, 1, p.rotation, rt::c_white, 1);
@@ -200,9 +187,9 @@ void oVentButton::draw_crawler_marks() {
     rt::draw_sprite(sVentAnimatronic, m.slot, ox + m.x, oy + m.y);
 }
 
-std::vector<WirePiece> shown_wire_pieces(const rt::Instance& wire) {
-  if (!wire_shown(&wire)) return {};
-  return wire_pieces(wire_path(&wire), kWire.Vanishing.truthy(&wire));
+std::vector<WirePiece> shown_wire_pieces(const oSalvage_VentCrawler& wire) {
+  if (!wire_shown(wire)) return {};
+  return wire_pieces(wire.Path, wire.Vanishing);
 }
 
 std::vector<VentMark> vent_crawler_marks(double timer) {

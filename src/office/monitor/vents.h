@@ -11,6 +11,7 @@
 namespace game {
 
 class oCameraUI;
+class oSalvage_VentCrawler;
 class VentCrawler;
 
 // The grid: columns -2 (left) to 2 (right), rows -1 (far, top of the map) to 1 (near); row 2 is the office.
@@ -47,14 +48,6 @@ class oVentButton : public rt::Instance {
   int frames_ = 0;  // frames into the current second; Timer is frames_ / 60
 };
 
-// What a click asks of a salvage-boss wire whose head lies on the cell; the wire object implements it.
-class VentWire {
- public:
-  virtual ~VentWire() = default;
-  // Starts the wire's vanishing (nothing when it already vanishes); the boss takes the hit.
-  virtual void destroy_crawler() = 0;
-};
-
 // One piece of a wire as a cell draws it.
 struct WirePiece {
   int cell_x = 0, cell_y = 0;  // the cell it lies in
@@ -67,7 +60,7 @@ std::vector<WirePiece> wire_pieces(const std::vector<std::array<int, 2>>& path, 
 
 // The pieces a salvage-boss wire shows this frame: its Path's pieces, none while its vanishing blinks
 // it off (the odd runs of four frames of VanishFrame).
-std::vector<WirePiece> shown_wire_pieces(const rt::Instance& wire);
+std::vector<WirePiece> shown_wire_pieces(const oSalvage_VentCrawler& wire);
 
 // The vent crawlers the map shows, each in its sixth of the second: display slot = index.
 struct VentCrawlerSlot {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "bosses/salvage/threats/salvage_head.h"
 #include "foundation/type_links.h"
 #include "office/night/night_state.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -14,8 +15,8 @@ namespace game {
 namespace {
 
 // ---- the bosses that reach into the doorways ----
-// The final boss's door claw and the salvage boss's head belong to the boss fights; a door works the
-// same whether or not they are part of the game yet.
+// The final boss's door claw belongs to its fight; a door works the same whether or not it is part of
+// the game yet.
 
 const links::GrumwaldClawLink& kClaw = links::oGrumwaldAttack_Claw;
 
@@ -29,9 +30,7 @@ rt::Instance* claw_at(int door) {
 }
 
 void slam_heads() {
-  links::oSalvageHead.each([](rt::Instance* head) {
-    if (auto* target = dynamic_cast<DoorSlamTarget*>(head)) target->slam();
-  });
+  for (oSalvageHead* head : rt::instances_of<oSalvageHead>()) head->slam();
 }
 
 }  // namespace

@@ -17,13 +17,6 @@ constexpr double kDoorSpeed = 30;
 // Steps a bouncing door keeps easing back toward open.
 constexpr int kBounceFrames = 30;
 
-// What a door asks of the salvage boss's head when it bounces off it; the head implements it.
-class DoorSlamTarget {
- public:
-  virtual ~DoorSlamTarget() = default;
-  virtual void slam() = 0;
-};
-
 // One door of a side wall (0 left, 1 right: the one placed beyond flat x 1000). Its picture is the upper
 // leaf of a pair: the lower leaf (frame 1 of its sprite, an office sprite it owns) mirrors it about the
 // line where the two meet, so the leaves clear the whole doorway while the door travels its sprite's

@@ -298,24 +298,30 @@ TEST_F(SalvageFight, WithThePowerOutTanglesFollowOneAnotherUntilAStrikeGetsThrou
   start();
   for (int n = 0; n < 3; ++n) rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
   global::Power = 0;
-  // Each tangle strikes 30 frames in and ends after 120; the beartraps take three strikes.
-  std::vector<long> begun;
-  while (begun.size() < 4 && h->frame() < 600) {
+  // Each tangle strikes once its strands are in and plays on to its end; the beartraps take three strikes.
+  std::vector<long> begun, ended;
+  rt::InstanceId current = rt::noone;
+  while (begun.size() < 4 && h->frame() < 1200) {
     h->run(1);
-    if (oSalvage_Jumpscarer::made > static_cast<int>(begun.size())) begun.push_back(h->frame());
+    const oSalvage_Jumpscarer* tangle = rt::instance_first<oSalvage_Jumpscarer>();
+    const rt::InstanceId now = tangle ? tangle->id() : rt::noone;
+    if (now != current) {
+      if (current != rt::noone) ended.push_back(h->frame());
+      if (now != rt::noone) begun.push_back(h->frame());
+      current = now;
+    }
     ASSERT_EQ(count<game::oJumpscare>(), 0) << "a beartrap was still held";
   }
   ASSERT_EQ(begun.size(), 4u);
   for (size_t i = 1; i < begun.size(); ++i) {
-    EXPECT_GE(begun[i] - begun[i - 1], 120);
-    EXPECT_LE(begun[i] - begun[i - 1], 123) << "the next tangle follows at once";
+    EXPECT_GE(begun[i] - begun[i - 1], 120) << "each tangle plays to its end";
+    EXPECT_LE(begun[i] - ended[i - 1], 3) << "the next tangle follows at once";
   }
-  ASSERT_TRUE(h->run_until([] { return rt::instance_exists<game::oJumpscare>(); }, 40));
+  ASSERT_TRUE(h->run_until([] { return rt::instance_exists<game::oJumpscare>(); }, 95));
   EXPECT_EQ(global::Jumpscare, anim::Salvage);
   // With power, no tangle comes.
   start();
-  h->run(200);
-  EXPECT_EQ(oSalvage_Jumpscarer::made, 0);
+  EXPECT_FALSE(h->run_until([] { return rt::instance_exists<oSalvage_Jumpscarer>(); }, 200));
 }
 
 TEST_F(SalvageFight, NegativeTokensAtTheDefeatBringTheCollectorWhomNoBeartrapStops) {
@@ -362,7 +368,7 @@ TEST_F(SalvageFight, OnceBeatenTheFightActsNoMore) {
   h->run(1);
   EXPECT_EQ(boss(), nullptr);
   EXPECT_EQ(count<oSalvageCloser_Window>(), 1);
-  EXPECT_EQ(oSalvage_Jumpscarer::made, 0);
+  EXPECT_EQ(count<oSalvage_Jumpscarer>(), 0);
   EXPECT_FALSE(rt::audio_is_playing(rt::audio_get_index("sfxSalvageGarble")));
 
   // A threat that calls him in the frame he was beaten: no strike, no hit, no reward.

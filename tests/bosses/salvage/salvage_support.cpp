@@ -11,24 +11,10 @@
 
 namespace salvagetest {
 
-int oSalvage_Jumpscarer::made = 0;
-
-void oSalvage_Jumpscarer::on_step() {
-  ++Frame;
-  if (Frame == 30)
-    if (game::oSalvage* b = game::salvage_boss()) b->salvage_jumpscare(0);
-  if (Frame > 120) rt::instance_destroy(this);
-}
-
 void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<oSalvageHead>();
-  rt::register_type<oSalvage_VentCrawler>();
-  rt::register_type<oSalvage_Dangler>();
-  rt::register_type<oSalvage_Jumpscarer>();
-  rt::register_type<oSalvage_Tangler>();
   rt::register_type<oSalvage_Summoner>();
   rt::register_type<oBossSalvage_ItemGrabber>();
   rt::register_type<oSalvageCloser_Window>();
@@ -57,7 +43,6 @@ void SalvageFight::start(const std::function<void()>& prepare, bool gl) {
   global::BossPhase = 1;
   global::AllTimeSalvages.clear();
   if (prepare) prepare();
-  oSalvage_Jumpscarer::made = 0;
   h->goto_room("Office");
   h->run(1);
   ASSERT_NE(boss(), nullptr) << "the fight starts in the night's first frame";

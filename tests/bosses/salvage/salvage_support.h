@@ -1,6 +1,6 @@
 // Shared rig of the salvage fight's tests: the real game booted on a save folder of its own, room Office
 // entered on the fight's night so that the fight starts in its first frame, and stand-ins of the fight's
-// threats, banner, item claw and defeat window, with the fields the controller sets.
+// banner, item claw and defeat window, with the fields the controller sets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "bosses/salvage/salvage.h"
+#include "bosses/salvage/threats/salvage_dangler.h"
+#include "bosses/salvage/threats/salvage_head.h"
+#include "bosses/salvage/threats/salvage_jumpscarer.h"
+#include "bosses/salvage/threats/salvage_tangler.h"
+#include "bosses/salvage/threats/salvage_vent_crawler.h"
 #include "dialogue/phone/boss_callers.h"
 #include "runtime/harness.h"
 #include "runtime/instance.h"
@@ -22,50 +27,12 @@ namespace salvagetest {
 // The game's own phone caller of the fight.
 using game::oZeduzAdi_Salvage;
 
-// The head in a doorway: it waits where the boss put it.
-class oSalvageHead : public rt::Instance {
-  NG_OBJECT(oSalvageHead, rt::Instance)
-  int Side = 0, Doorway = 0;
-  double Timer = 0;
-  NG_FIELDS(Side, Doorway, Timer)
-  void on_draw() override {}
-};
-
-// A wire in the vents: the boss asks it for its wait once its speed is set.
-class oSalvage_VentCrawler : public rt::Instance, public game::SalvageCrawlerCalls {
-  NG_OBJECT(oSalvage_VentCrawler, rt::Instance)
-  int VentX = 0, VentY = -1;
-  rt::Value Path;
-  double Speed = 0, WaitTime = -1;
-  NG_FIELDS(VentX, VentY, Path, Speed, WaitTime)
-  void set_wait_time() override { WaitTime = Speed; }
-  void on_draw() override {}
-};
-
-class oSalvage_Dangler : public rt::Instance {
-  NG_OBJECT(oSalvage_Dangler, rt::Instance)
-  double Timer = 0, Frame = 0;
-  bool Tutorialize = false;
-  NG_FIELDS(Timer, Frame, Tutorialize)
-  void on_draw() override {}
-};
-
-// The wire tangle with its timing: the strike 30 frames in, the end after 120. It strikes the boss it
-// finds, as the real one does.
-class oSalvage_Jumpscarer : public rt::Instance {
-  NG_OBJECT(oSalvage_Jumpscarer, rt::Instance)
-  int Frame = 0;
-  NG_FIELDS(Frame)
-  static int made;  // tangles created since the count was last cleared
-  void on_create() override { ++made; }
-  void on_step() override;
-  void on_draw() override {}
-};
-
-class oSalvage_Tangler : public rt::Instance {
-  NG_OBJECT(oSalvage_Tangler, rt::Instance)
-  void on_draw() override {}
-};
+// The fight's threats are the game's own.
+using game::oSalvage_Dangler;
+using game::oSalvage_Jumpscarer;
+using game::oSalvage_Tangler;
+using game::oSalvage_VentCrawler;
+using game::oSalvageHead;
 
 class oSalvage_Summoner : public rt::Instance {
   NG_OBJECT(oSalvage_Summoner, rt::Instance)

@@ -110,8 +110,9 @@ TEST_F(SalvageFight, AtAnOpenDoorHisHeadComesInAndAtAClosedOneHeTurnsBack) {
     EXPECT_EQ(head->y, 672);
     EXPECT_EQ(head->image_alpha, 0);
     EXPECT_EQ(head->layer, rt::World::get().layer_id("Behind_Wall"));
-    // He waits in the doorway for as long as the head is there.
-    h->run(600);
+    // He waits in the doorway for as long as the head is there, up to its time limit.
+    h->run(170);
+    EXPECT_EQ(count<oSalvageHead>(), 1);
     EXPECT_EQ(b->CurrentCam, 0);
   }
 }

@@ -86,23 +86,29 @@ TEST_F(Vents, AClickOnAWireHeadEnsnaresEveryWireThereAndNeverMovesTheLure) {
   open(kVents);
   click({320, 164});
   ASSERT_EQ(global::AudioLureX, 0);
-  auto* a = rt::instance_create_depth<oSalvage_VentCrawler>(0, 0, 0);
-  auto* b = rt::instance_create_depth<oSalvage_VentCrawler>(0, 0, 0);
-  auto* elsewhere = rt::instance_create_depth<oSalvage_VentCrawler>(0, 0, 0);
-  a->VentX = b->VentX = 1;
-  a->VentY = b->VentY = 0;
-  elsewhere->VentX = -1;
-  elsewhere->VentY = 0;
+  auto wire = [](int vx, int vy) {
+    auto* w = rt::instance_create_depth<oSalvage_VentCrawler>(0, 0, 0);
+    w->VentX = vx;
+    w->VentY = vy;
+    w->WaitTime = 1e9;  // it stays on its cell
+    return w;
+  };
+  auto* a = wire(1, 0);
+  auto* b = wire(1, 0);
+  auto* elsewhere = wire(-1, 0);
   clear_sounds();
   click(cell_spot(1, 0));
-  EXPECT_EQ(a->Ensnared, 1);
-  EXPECT_EQ(b->Ensnared, 1);
-  EXPECT_EQ(elsewhere->Ensnared, 0);
+  EXPECT_TRUE(a->Vanishing);
+  EXPECT_TRUE(b->Vanishing);
+  EXPECT_FALSE(elsewhere->Vanishing);
+  EXPECT_EQ(starts("sfxMetalImpact"), 2) << "each wire there is struck";
   EXPECT_EQ(global::AudioLureX, 0) << "the lure stays";
   EXPECT_EQ(starts("sfxCamSwitch"), 0);
-  // Already vanishing: the wire is asked again (it ignores it) and the lure still stays.
+  // Already vanishing: the wire ignores the click, and the lure still stays.
+  const int vanished = a->VanishFrame;
   click(cell_spot(1, 0));
-  EXPECT_EQ(a->Ensnared, 2);
+  EXPECT_GT(a->VanishFrame, vanished) << "its vanishing runs on";
+  EXPECT_EQ(starts("sfxMetalImpact"), 2);
   EXPECT_EQ(global::AudioLureX, 0);
   EXPECT_EQ(starts("sfxCamSwitch"), 0);
 }

@@ -1,6 +1,8 @@
 // The bosses' hooks in the doors: the final boss's claw holding its own door up (and only its own), and a
-// closing door bouncing off the salvage boss's head. The claw and the head belong to the boss fights; the
-// stand-ins below carry their names and the fields the doors use.
+// closing door bouncing off the salvage boss's head. The claw belongs to a fight not built yet: the
+// stand-in below carries its name and the fields the doors use. The head is the game's own, under a
+// child that only counts its slams.
+#include "bosses/salvage/threats/salvage_head.h"
 #include "office/props/props_fixture.h"
 
 // The final boss's door claw, as the doors see it.
@@ -12,10 +14,12 @@ class oGrumwaldAttack_Claw : public rt::Instance {
   NG_FIELDS(Active, Side, YOffset)
 };
 
-// The salvage boss's head, counting the slams it is dealt.
-class oSalvageHead : public rt::Instance, public game::DoorSlamTarget {
-  NG_OBJECT(oSalvageHead, rt::Instance)
+// The salvage boss's head, counting the slams it is dealt and leaving its door's bounce to the test.
+class oSalvageHeadCounter : public game::oSalvageHead {
+  NG_OBJECT(oSalvageHeadCounter, game::oSalvageHead)
   int Slams = 0;
+  void on_step() override {}
+  void on_clean_up() override {}
   void slam() override { ++Slams; }
 };
 
@@ -24,7 +28,7 @@ namespace {
 
 void register_bosses() {
   rt::register_type<oGrumwaldAttack_Claw>();
-  rt::register_type<oSalvageHead>();
+  rt::register_type<oSalvageHeadCounter>();
 }
 
 class DoorBossTest : public PropsTest {
@@ -76,7 +80,7 @@ TEST_F(DoorBossTest, AnActiveClawHoldsItsOwnDoorUpAndCountsItClosed) {
 }
 
 TEST_F(DoorBossTest, AClosingDoorBouncesOffTheHeadOncePerBounce) {
-  auto* head = rt::instance_create_depth<oSalvageHead>(0, 0, 0);
+  auto* head = rt::instance_create_depth<oSalvageHeadCounter>(0, 0, 0);
   game::oDoor* d = door(1);
   d->Bounce = true;
   d->BounceFloor = 128;
@@ -113,7 +117,7 @@ TEST_F(DoorBossTest, AClosingDoorBouncesOffTheHeadOncePerBounce) {
 }
 
 TEST_F(DoorBossTest, WithoutBounceOrBelowTheFloorTheDoorShutsAsUsual) {
-  auto* head = rt::instance_create_depth<oSalvageHead>(0, 0, 0);
+  auto* head = rt::instance_create_depth<oSalvageHeadCounter>(0, 0, 0);
   struct Case {
     bool bounce;
     double floor;

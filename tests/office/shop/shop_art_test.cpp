@@ -35,11 +35,10 @@ TEST(ShopArt, EveryPictureFitsItsManifestEntryAndShowsSomething) {
       EXPECT_EQ(frames[f].h, info->height) << f;
       EXPECT_GT(visible(frames[f]), 0) << "frame " << f << " is blank";
     }
-    // The frames in use are different pictures (the lure's cell, each crawler, each item's icon...); the
-    // icon strip leaves frames 0 and 7 to 9 to no item, and the pointer shows only its frame 2.
+    // The frames in use are different pictures (the lure's cell, each crawler, each item's icon, the
+    // wire's two bubbles and the items' arrow...); the icon strip leaves frames 0 and 7 to 9 to no item.
     auto in_use = [&](size_t f) {
       if (name == "sShopItemIcons") return f != 0 && (f < 7 || f > 9);
-      if (name == "sDanglerTutorial") return f == 2;
       return true;
     };
     std::vector<size_t> used;

@@ -18,7 +18,6 @@ void register_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<oSalvage_VentCrawler>();
   rt::register_type<oMinigame_HarePairs>();
 }
 

@@ -1,6 +1,6 @@
 // Shared rig of the vent map, shop, games page and held-item tests: the monitor rig, stand-ins for the
-// objects those pages read by name (the salvage boss's wires, the
-// rival with its scores, a game under the games' parent), and small readings of the pages.
+// objects those pages read by name (the rival with its scores, a game under the games' parent), and small
+// readings of the pages.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bosses/salvage/threats/salvage_vent_crawler.h"
 #include "foundation/run_predicates.h"
 #include "foundation/ui_functions.h"
 #include "minigames/air/air_adventure.h"
@@ -41,20 +42,8 @@ using game::oSinnet;
 using game::oToyZibbet;
 using game::oWitheredVimsy;
 
-// A salvage-boss wire: its head cell, its path and its vanishing; an ensnaring starts the vanishing.
-class oSalvage_VentCrawler : public rt::Instance, public game::VentWire {
-  NG_OBJECT(oSalvage_VentCrawler, rt::Instance)
-  int VentX = 0, VentY = -1;
-  std::vector<std::vector<int>> Path;
-  bool Vanishing = false;
-  double VanishFrame = 0;
-  NG_FIELDS(VentX, VentY, Path, Vanishing, VanishFrame)
-  int Ensnared = 0;  // calls of destroy_crawler
-  void destroy_crawler() override {
-    ++Ensnared;
-    Vanishing = true;
-  }
-};
+// The salvage boss's wire is the game's own.
+using game::oSalvage_VentCrawler;
 
 // The game's own animatronic 25, which takes the shop over while its instance exists and its level is
 // above 0.

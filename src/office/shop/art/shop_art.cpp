@@ -408,26 +408,55 @@ std::vector<Image> wide_button(const rt::SpriteInfo& s) {
 
 // The first-item pointer: an arrow pointing up at the row, with a ring behind it (frame 2 is the one
 // shown; the others are its duller twins).
+// The up arrow of the held items' hint, 32 x 32.
+void up_arrow(Canvas& c) {
+  double w = c.img.w, h = c.img.h, cx = w / 2;
+  const int fill = hex(0xF8E030);
+  c.poly({{cx, 1},
+          {w - 3, h * 0.5},
+          {cx + 5, h * 0.5},
+          {cx + 5, h - 2},
+          {cx - 5, h - 2},
+          {cx - 5, h * 0.5},
+          {3, h * 0.5}},
+         0x000000);
+  c.poly({{cx, 4},
+          {w - 7, h * 0.5 - 1},
+          {cx + 3, h * 0.5 - 1},
+          {cx + 3, h - 4},
+          {cx - 3, h - 4},
+          {cx - 3, h * 0.5 - 1},
+          {7, h * 0.5 - 1}},
+         fill);
+}
+
+// The bubble that explains the salvage boss's dangling wire: grab it and pull it down, then let go.
+void dangler_bubble(Canvas& c, bool let_go) {
+  const int w = c.img.w - 1, h = c.img.h - 1;
+  const int paper = let_go ? hex(0xF8E030) : hex(0xF4F4EC);
+  c.rect(2, 2, w - 2, h - 2, 0x000000);
+  c.rect(4, 4, w - 4, h - 4, paper);
+  if (let_go) {
+    c.text_centred(w / 2, h / 2 - 4, "LET GO!", 0x000000, 1);
+    return;
+  }
+  c.text_centred(w / 2 - 8, 12, "GRAB IT AND", 0x000000, 1);
+  c.text_centred(w / 2 - 8, 24, "PULL DOWN", 0x000000, 1);
+  const double ax = w - 16;
+  c.rect(static_cast<int>(ax - 2), 10, static_cast<int>(ax + 2), 30, 0x000000);
+  c.poly({{ax - 8, 28}, {ax + 8, 28}, {ax, 40}}, 0x000000);
+}
+
 std::vector<Image> dangler(const rt::SpriteInfo& s) {
   return paint_frames(s, [](Canvas& c, int f) {
-    double w = c.img.w, h = c.img.h, cx = w / 2;
-    int fill = f == 2 ? hex(0xF8E030) : hex(0xB0A040);
-    c.poly({{cx, 1},
-            {w - 3, h * 0.5},
-            {cx + 5, h * 0.5},
-            {cx + 5, h - 2},
-            {cx - 5, h - 2},
-            {cx - 5, h * 0.5},
-            {3, h * 0.5}},
-           0x000000);
-    c.poly({{cx, 4},
-            {w - 7, h * 0.5 - 1},
-            {cx + 3, h * 0.5 - 1},
-            {cx + 3, h - 4},
-            {cx - 3, h - 4},
-            {cx - 3, h * 0.5 - 1},
-            {7, h * 0.5 - 1}},
-           fill);
+    if (f < 2) {
+      dangler_bubble(c, f == 1);
+      return;
+    }
+    Image arrow(32, 32);
+    Canvas a{arrow};
+    up_arrow(a);
+    c.img.blend(arrow, (c.img.w - 32) / 2, (c.img.h - 32) / 2);
   });
 }
 
