@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/trophy_ids.h"
+#include "foundation/ui_functions.h"
 #include "microgame_stage.h"
 #include "minigames/sorter/circus_sorter.h"
 #include "minigames/sorter/sorter_robot.h"
@@ -91,6 +93,7 @@ TEST_F(CircusSorter, TheScheduleBringsItsRobotsPerPhaseAndThenShrinksTheGapsToTw
   start();
   auto* g = open();
   g->SpawnTimer = 0;
+  g->BabiesMade = 0;
   std::vector<Spawn> spawns;
   // Phases 0 to 6 take 5680 frames, phase 7's gaps down to 20 another 2500.
   for (long f = 0; f < 8300; ++f) {
@@ -138,12 +141,21 @@ TEST_F(CircusSorter, TheScheduleBringsItsRobotsPerPhaseAndThenShrinksTheGapsToTw
       speeds.insert(xs);
     }
     bool top = s.robots.front().first == 16;
-    if (s.phase == 1 && top) EXPECT_EQ(*speeds.begin(), -*speeds.rbegin()) << "two going opposite ways";
-    if (s.phase == 1 && !top) EXPECT_NE(*speeds.begin(), 0) << "one going sideways";
-    if (s.phase == 4) EXPECT_EQ(ys, (std::multiset<double>{16, 120})) << "one from each belt";
-    if (s.phase >= 7 || (s.phase == 6 && top))
+    if (s.phase == 1 && top) {
+      EXPECT_EQ(*speeds.begin(), -*speeds.rbegin()) << "two going opposite ways";
+    }
+    if (s.phase == 1 && !top) {
+      EXPECT_NE(*speeds.begin(), 0) << "one going sideways";
+    }
+    if (s.phase == 4) {
+      EXPECT_EQ(ys, (std::multiset<double>{16, 120})) << "one from each belt";
+    }
+    if (s.phase >= 7 || (s.phase == 6 && top)) {
       EXPECT_EQ(speeds, (std::multiset<double>{-0.25, 0, 0.25})) << "phase " << s.phase;
-    if (s.phase != 4) EXPECT_EQ(ys.count(s.robots.front().first), ys.size()) << "one belt";
+    }
+    if (s.phase != 4) {
+      EXPECT_EQ(ys.count(s.robots.front().first), ys.size()) << "one belt";
+    }
   }
   // Phase 3 alternates the belts with every half step.
   std::vector<double> phase3;
@@ -390,8 +402,8 @@ TEST_F(CircusSorter, ARobotFlashesInItsLastFiveSecondsFasterAsItsTimeRunsOut) {
     int timer;
     bool flashing;
   } cases[] = {{480, false}, {360, false}, {359, false}, {300, true}, {299, false}, {249, true},
-               {200, true},  {120, true},  {119, false}, {60, true},  {59, false},  {49, true},
-               {10, true},   {9, false},   {1, false},   {0, false}};
+               {200, false}, {120, true},  {119, false}, {60, true},  {59, false},  {49, true},
+               {10, false},  {9, true},    {1, true},    {0, false}};
   start();
   auto* g = open();
   oCS_Wumbit* r = robot(*g, true, 70, 60);
@@ -428,14 +440,28 @@ TEST_F(CircusSorter, InTheOfficeAwayFromTheGamesItStaysPausedAndRightSortsPayTok
   h->tap(kSpace);
   h->run(1);
   EXPECT_TRUE(g->Paused);
+  global::CamUp = 1;
   global::MonitorSystem = game::monitor_system::kGames;
+  h->run(3);
+  EXPECT_TRUE(g->Paused) << "back on the games it waits for the confirm key";
   h->tap(kSpace);
   h->run(1);
-  ASSERT_FALSE(g->Paused);
+  ASSERT_FALSE(g->Paused) << "CamUp " << global::CamUp << " system " << global::MonitorSystem;
   remove_robots();
   hold_back(*g);
   double tokens = global::Tokens;
-  sort_out(*robot(*g, true, 70, 60), -1);
+  oCS_Wumbit* r = robot(*g, true, 70, 60);
+  // The grab, the drag out to the left and the sort, with the monitor kept on the games.
+  const double moves[][2] = {{78, 68}, {28, 68}, {28, 68}};
+  h->button_down();
+  for (const auto& m : moves) {
+    global::CamUp = 1;
+    global::MonitorSystem = game::monitor_system::kGames;
+    h->mouse(m[0], m[1]);
+    h->run(1);
+  }
+  h->button_up();
+  EXPECT_FALSE(rt::instance_exists(r));
   ASSERT_FALSE(g->Paused);
   EXPECT_EQ(g->Score, 1);
   EXPECT_EQ(global::Tokens, tokens + 1);

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/trophy_ids.h"
+#include "foundation/ui_functions.h"
 #include "microgame_stage.h"
 #include "minigames/plunder/pirate_plunder.h"
 #include "office/monitor/monitor.h"
@@ -441,8 +443,9 @@ TEST_F(AvoidTurn, TheTentaclesStrikeInTheWindowsOfTheirStartsAndSpeeds) {
     ASSERT_GE(seen.size(), c.windows.size()) << "level " << c.level << " speed " << c.speed;
     for (size_t w = 0; w < c.windows.size(); ++w) {
       EXPECT_NEAR(seen[w].first, c.windows[w].first, 0.03) << "level " << c.level << " speed " << c.speed;
-      if (seen[w].second != 99)
+      if (seen[w].second != 99) {
         EXPECT_NEAR(seen[w].second, c.windows[w].second, 0.03) << "level " << c.level << " speed " << c.speed;
+      }
     }
     EXPECT_TRUE(manager->Result) << "never struck";
     rt::instance_destroy(manager);

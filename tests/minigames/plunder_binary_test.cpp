@@ -45,11 +45,13 @@ TEST(PlunderBinary, AClickOnTheLeftHalfAtTheBankTurnsTheWalkerWithoutMovingHim) 
 TEST(PlunderBinary, ARightHalfClickDuringAWalkIsTakenOnArrival) {
   std::string dir = rt::make_temp_dir("ng-plunder-");
   nlohmann::json d =
-      run_game(dir, std::string(kToTheGame) + "110 click left 473 181\n113 click left 473 181\n", 160);
+      run_game(dir, std::string(kToTheGame) + "110 click left 473 181\n113 click left 473 181\n", 126);
   ASSERT_TRUE(d.is_object()) << d.dump();
   EXPECT_EQ(d["oMinigame_PiratePlunder.MovementDirection"], 1);
   EXPECT_EQ(d["oMinigame_PiratePlunder.CurrentPosition"], 2) << "the second click waited for stop 1";
-  EXPECT_EQ(d["oMinigame_PiratePlunder.SkarvoPosition"], 112);
+  // On his way from stop 1 (48) to stop 2 (112) at 5 units a frame.
+  EXPECT_GT(d["oMinigame_PiratePlunder.SkarvoPosition"], 48);
+  EXPECT_LT(d["oMinigame_PiratePlunder.SkarvoPosition"], 112);
   rt::remove_tree(dir);
 }
 

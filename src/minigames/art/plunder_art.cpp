@@ -62,7 +62,7 @@ void sea(Canvas& c, int frame) {
   }
   // The chest at the path's end, brimming with coins.
   auto [cx, cy] = plunder_screen_point(192);
-  const int x0 = static_cast<int>(cx) + 2, y0 = static_cast<int>(cy) - 9;
+  const int x0 = static_cast<int>(cx) + 9, y0 = static_cast<int>(cy) - 9;
   c.fill(x0, y0, x0 + 13, y0 + 8, kDarkest);
   c.fill(x0 + 1, y0 + 3, x0 + 12, y0 + 7, kDark);
   c.fill(x0 + 6, y0 + 3, x0 + 7, y0 + 5, kLightest);

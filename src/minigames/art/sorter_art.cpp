@@ -42,10 +42,10 @@ Image big_top(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
   Canvas c{img};
   c.fill(0, 0, s.width - 1, s.height - 1, kLight);
-  // The ring: lightest sawdust with a scatter of light grains.
-  c.fill(40, 16, 119, 135, kLightest);
+  // The ring: light sawdust with a scatter of pale grains, darker than a flashing robot.
+  c.fill(40, 16, 119, 135, kLight);
   for (int y = 18; y < 134; y += 7)
-    for (int x = 42 + (y / 7) % 2 * 5; x < 118; x += 11) c.put(x, y, kLight);
+    for (int x = 42 + (y / 7) % 2 * 5; x < 118; x += 11) c.put(x, y, kLightest);
   // The tent band and the kerb, in stripes.
   for (int x = 0; x < s.width; x += 8) {
     c.fill(x, 0, x + 3, 15, kDarkest);
