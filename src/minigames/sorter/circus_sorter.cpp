@@ -71,8 +71,8 @@ const tables::Registry<SpawnPhase>& phases() {
           row.problem("step", "a step above 0");
           p.step = 1;
         }
-        p.half_steps = row.flag("half_steps", false);
-        p.speed_up_cap = row.integer("speed_up_cap", 0, 99, 0);
+        p.half_steps = row.has("half_steps") && row.flag("half_steps", false);
+        p.speed_up_cap = row.has("speed_up_cap") ? row.integer("speed_up_cap", 0, 99, 0) : 0;
         p.shrinking = p.speed_up_cap > 0;
         if (p.shrinking && p.speed_up_cap >= p.interval) {
           row.problem("speed_up_cap", "a cap below the interval");
