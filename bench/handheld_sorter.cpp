@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "foundation/ui_functions.h"
 #include "minigames/sorter/circus_sorter.h"
 #include "minigames/sorter/sorter_robot.h"
 #include "rooms/game_boot.h"
