@@ -1,5 +1,6 @@
 // Cost of a busy Circus Sorter frame on the GL back end (offscreen driver): sixty robots wandering, one
-// held and dragged, every one flashing its second picture, in an otherwise empty room.
+// held and dragged, every one flashing its second picture, in an otherwise empty room; and that room's
+// frame without the game, so that the game's own share is the difference.
 //   cpu_ms   CPU time of the game's thread for the whole frame
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,29 @@ double thread_cpu_ms() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
+
+// The same room's frame without the game: what every frame costs before the game's share.
+void BM_EmptyRoomFrameUnderTheSorter(benchmark::State& state) {
+  rt::Harness::Options o;
+  o.gl = true;
+  rt::Harness h(game::boot(), o);
+  if (!h.boot() || !rt::gfx::using_gl()) {
+    state.SkipWithError("no GL context on the offscreen driver");
+    return;
+  }
+  h.goto_room("MinigameMaze_1");
+  h.run(2);
+  double total = 0;
+  for (auto _ : state) {
+    double start = thread_cpu_ms();
+    h.run(1);
+    double spent = thread_cpu_ms() - start;
+    total += spent;
+    state.SetIterationTime(spent / 1e3);
+  }
+  state.counters["cpu_ms"] = benchmark::Counter(total / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_EmptyRoomFrameUnderTheSorter)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_CircusSorterFrameWithSixtyRobots(benchmark::State& state) {
   rt::Harness::Options o;

@@ -175,7 +175,9 @@ void oMinigame_CircusSorter::draw_scene() const {
   rt::draw_sprite(sCS_Belts, belt, kBeltX, 8);
   rt::draw_sprite(sCS_Belts, 3 + belt, kBeltX, 128);
   rt::draw_sprite(sCS_Background, 0, 0, 0);
+  // The flashes go over every robot in one pass, so the flash shader is set once a frame.
   rt::with<oCS_Wumbit>([this](oCS_Wumbit* r) { r->draw_robot(whole_pixels()); });
+  draw_flashes(whole_pixels());
   const int idle = static_cast<int>(std::floor(Frame / kMascotBlink)) % 2;
   rt::draw_sprite(sCS_BabyDoravel, BabyHappy ? 2 : idle, kVuduX, kMascotY + BabyHeight);
   rt::draw_sprite(sCS_BabyDoravel, kDoravelFrames + (DoravelHappy ? 2 : idle), kDoravelX,

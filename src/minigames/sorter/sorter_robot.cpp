@@ -90,11 +90,21 @@ bool oCS_Wumbit::flashing() const {
 }
 
 void oCS_Wumbit::draw_robot(bool whole_pixels) const {
-  const double dx = whole_pixels ? std::round(x) : x, dy = whole_pixels ? std::round(y) : y;
-  rt::draw_sprite(Kind, image_index, dx, dy);
+  rt::draw_sprite(Kind, image_index, whole_pixels ? std::round(x) : x, whole_pixels ? std::round(y) : y);
+}
+
+void oCS_Wumbit::draw_flash(bool whole_pixels) const {
   if (!flashing()) return;
+  rt::draw_sprite_ext(Kind, image_index, whole_pixels ? std::round(x) : x, whole_pixels ? std::round(y) : y,
+                      1, 1, 0, kHandheldLightest, 1);
+}
+
+void draw_flashes(bool whole_pixels) {
+  bool any = false;
+  rt::with<oCS_Wumbit>([&](oCS_Wumbit* r) { any = any || r->flashing(); });
+  if (!any) return;
   rt::shader_set(shFlash);
-  rt::draw_sprite_ext(Kind, image_index, dx, dy, 1, 1, 0, kHandheldLightest, 1);
+  rt::with<oCS_Wumbit>([&](oCS_Wumbit* r) { r->draw_flash(whole_pixels); });
   rt::shader_reset();
 }
 

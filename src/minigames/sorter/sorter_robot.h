@@ -36,13 +36,18 @@ class oCS_Wumbit : public rt::Instance {
   void set_kind(bool wumbit);
   // True while it is drawn a second time in the lightest colour.
   bool flashing() const;
-  // Draws it, and its flash, at its position (rounded to whole pixels when asked).
+  // Draws it at its position (rounded to whole pixels when asked).
   void draw_robot(bool whole_pixels) const;
+  // Draws it a second time in the draw colour while it flashes, under the flash shader set by the caller.
+  void draw_flash(bool whole_pixels) const;
 
  private:
   // One axis of wandering: turns back at the bounds in quarter-pixel steps, then moves.
   static void wander(double& pos, double& speed, double low, double high);
 };
+
+// Every flashing robot drawn again in the lightest colour, under the flash shader.
+void draw_flashes(bool whole_pixels);
 
 void register_sorter_robot();
 
