@@ -452,12 +452,16 @@ TEST_F(CircusSorter, InTheOfficeAwayFromTheGamesItStaysPausedAndRightSortsPayTok
   double tokens = global::Tokens;
   oCS_Wumbit* r = robot(*g, true, 70, 60);
   // The grab, the drag out to the left and the sort, with the monitor kept on the games.
+  // The window where the games page puts it (313, 37, scale 2), clear of the page's list of games.
   const double moves[][2] = {{78, 68}, {28, 68}, {28, 68}};
   h->button_down();
   for (const auto& m : moves) {
     global::CamUp = 1;
     global::MonitorSystem = game::monitor_system::kGames;
-    h->mouse(m[0], m[1]);
+    global::MinigameWindowX = 313;
+    global::MinigameWindowY = 37;
+    global::MinigameWindowScale = 2;
+    h->mouse(313 + 2 * m[0], 37 + 2 * m[1]);
     h->run(1);
   }
   h->button_up();
