@@ -10,8 +10,10 @@
 #include "minigames/micro/microgame.h"
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
+#include "minigames/plunder/pirate_plunder.h"
 #include "minigames/skrindle/skrindle_tangle.h"
 #include "minigames/slots/gumberts_slots.h"
+#include "minigames/sorter/circus_sorter.h"
 #include "minigames/sweep/micro_sweep.h"
 #include "minigames/sweep/sweep_games.h"
 #include "minigames/test_views.h"
@@ -49,6 +51,8 @@ void register_minigames() {
   register_air_adventure();
   register_gumberts_slots();
   register_skrindle_tangle();
+  register_circus_sorter();
+  register_pirate_plunder();
   register_cabinet();
   register_test_views();
   rt::rooms::register_room_code("ArcadeCabinetTest", cabinet_test_room);

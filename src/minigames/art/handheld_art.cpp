@@ -7,8 +7,10 @@
 #include <string>
 
 #include "foundation/palettes.h"
+#include "minigames/art/plunder_art.h"
 #include "minigames/art/sky_slots_snake_art.h"
 #include "minigames/art/snack_art.h"
+#include "minigames/art/sorter_art.h"
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
 
@@ -149,6 +151,8 @@ const ArtBook& makers() {
     };
     add_snack_art(book);
     add_sky_slots_snake_art(book);
+    add_sorter_art(book);
+    add_plunder_art(book);
     return book;
   }();
   return m;

@@ -1,6 +1,6 @@
 // The handheld games' placeholder pictures, drawn in code in the four base colours while no art file
 // replaces them: the two mine-sweeping tile sheets, the arcade cabinet's border and the microgame border,
-// and the snack games' pictures.
+// and the snack games', Circus Sorter's and Diziru Zirediv's pictures.
 #pragma once
 
 #include <vector>
