@@ -70,6 +70,7 @@ void register_custom_night_controls() {
   rt::register_type<oCustomNightSetButton>();
   rt::register_type<oCustomNightChallengeButton>();
   rt::register_type<oCustomNightCheatButton>();
+  rt::register_type<oCustomNightSelector>();
   rt::register_type<oCustomNightDurationSelector>();
   rt::register_type<oCustomNightMusicSelector>();
 }

@@ -50,28 +50,28 @@ class oCustomNightCheatButton : public rt::Instance {
   void on_draw() override;
 };
 
-// The night-length selector: its [label, speed-up] entries, the chosen one and its label.
-class oCustomNightDurationSelector : public rt::Instance {
-  NG_OBJECT(oCustomNightDurationSelector, rt::Instance)
+// What the night-length and music selectors share: their [label, value] entries, the chosen one and
+// its label.
+class oCustomNightSelector : public rt::Instance {
+  NG_OBJECT(oCustomNightSelector, rt::Instance)
  public:
   rt::ValueArray SettingsArray;
   int TimeSetting = 0;
   std::string Text;
   NG_FIELDS(SettingsArray, TimeSetting, Text)
 
+  // The settings panel holds no picture of theirs yet.
   void on_draw() override {}
 };
 
-// The music selector: its [label, track] entries, the chosen one and its label.
-class oCustomNightMusicSelector : public rt::Instance {
-  NG_OBJECT(oCustomNightMusicSelector, rt::Instance)
- public:
-  rt::ValueArray SettingsArray;
-  int TimeSetting = 0;
-  std::string Text;
-  NG_FIELDS(SettingsArray, TimeSetting, Text)
+// The night-length selector: entries of [label, speed-up].
+class oCustomNightDurationSelector : public oCustomNightSelector {
+  NG_OBJECT(oCustomNightDurationSelector, oCustomNightSelector)
+};
 
-  void on_draw() override {}
+// The music selector: entries of [label, track].
+class oCustomNightMusicSelector : public oCustomNightSelector {
+  NG_OBJECT(oCustomNightMusicSelector, oCustomNightSelector)
 };
 
 // Registers the controls and reads their labels (once per process).

@@ -28,10 +28,11 @@ const tables::Registry<std::string>& cheat_rows() {
   return rows;
 }
 
-const tables::Registry<bool>& sp_rows() {
-  static const auto rows = tables::load_by_id<bool>("src/frontend/customnight/data/sp_characters.json",
-                                                    tables::names_of(anim::kIdNames), false, false,
-                                                    [](tables::Row&, int id) { return id >= 0; });
+// One flag per ID (an int: a registry's records are handed out by reference).
+const tables::Registry<int>& sp_rows() {
+  static const auto rows = tables::load_by_id<int>("src/frontend/customnight/data/sp_characters.json",
+                                                   tables::names_of(anim::kIdNames), false, 0,
+                                                   [](tables::Row&, int id) { return id >= 0 ? 1 : 0; });
   return rows;
 }
 
@@ -76,7 +77,7 @@ bool unlocked(int id) {
 }
 
 bool sp_character(int id) {
-  return id >= 0 && id < sp_rows().size() && sp_rows().at(id);
+  return id >= 0 && id < sp_rows().size() && sp_rows().at(id) != 0;
 }
 
 std::string locked_text(int id) {

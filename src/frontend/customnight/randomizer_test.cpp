@@ -8,6 +8,7 @@
 #include "frontend/customnight/custom_night_layout.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
+#include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
 
 namespace game {
@@ -42,12 +43,13 @@ void oRandomizerTest::on_create() {
 void oRandomizerTest::on_draw() {
   // The vent button is drawn about its centre, the face from its corner.
   const double half = kCell / 2;
+  const double scale = kCell / std::max(1, rt::sprite_get_width(sVentButton));
   size_t next = 0;
   for (int row = 0; row < static_cast<int>(std::size(randomizer_test::kRowCells)); ++row) {
     const int tint = rt::hex_colour(randomizer_test::kRowTints[row]);
     for (int cell = 0; cell < randomizer_test::kRowCells[row] && next < Order.size(); ++cell, ++next) {
       const double cx = x + kCell * cell, cy = y + kCell * row;
-      rt::draw_sprite_ext(sVentButton, 0, cx + half, cy + half, kCell / 64, kCell / 64, 0, tint, 1);
+      rt::draw_sprite_ext(sVentButton, 0, cx + half, cy + half, scale, scale, 0, tint, 1);
       rt::draw_sprite(sCustomNightFaces, Order[next], cx, cy);
     }
   }
