@@ -121,6 +121,11 @@ void oCustomNightMenu::on_step() {
 }
 
 void oCustomNightMenu::on_draw() {
+  // The tiles behind the panels, each layer of all of them at once.
+  const std::vector<oCustomNightTile*> tiles = rt::instances_of<oCustomNightTile>();
+  for (int layer = 0; layer < oCustomNightTile::kLayers; ++layer)
+    for (const oCustomNightTile* t : tiles)
+      if (!t->Forward) t->draw_layer(layer);
   panel(0, WindowY, cn::kWindowRight, cn::kScreenH);
   if (ChallengesOpen) {
     panel(cn::kColumnX, cn::kListBottom, cn::kScreenW, cn::kListStripBottom);

@@ -124,20 +124,43 @@ void oCustomNightTile::on_step() {
   set_level(std::clamp(level(), 0, top));
   // A hovered tile comes forward, so that its text lies over the description window.
   const oCustomNightMenu* menu = rt::instance_first<oCustomNightMenu>();
-  if (menu) depth = hovered() ? menu->hover_depth() : menu->tile_depth();
+  Forward = hovered();
+  if (menu) depth = Forward ? menu->hover_depth() : menu->tile_depth();
+}
+
+void oCustomNightTile::draw_layer(int layer) const {
+  const double face_y = y - cn::kFaceSize;
+  const bool open = cn::unlocked(TileID);
+  const oCustomNightMenu* menu = rt::instance_first<oCustomNightMenu>();
+  switch (layer) {
+    case kStripLayer:
+      rt::draw_sprite(sprite_index, image_index, x, y);
+      break;
+    case kCounterLayer:
+      rt::draw_sprite(sCustomNightCounter, level(), x + 2 * cn::kButtonW, y);
+      break;
+    case kBaseLayer:
+      rt::draw_sprite(sTileBase, open ? 0 : 1, x, face_y);
+      break;
+    case kActiveFaceLayer:
+    case kGreyFaceLayer:
+      // A tile not unlocked shows no face; the coloured one stands for a level above 0.
+      if (open && menu && (level() > 0) == (layer == kActiveFaceLayer)) {
+        const int faces = layer == kActiveFaceLayer ? menu->SPRITE_FaceActive : menu->SPRITE_FaceInactive;
+        if (faces >= 0) rt::draw_sprite(faces, TileID, x, face_y);
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void oCustomNightTile::on_draw() {
-  const double face_y = y - cn::kFaceSize;
-  const bool open = cn::unlocked(TileID);
-  rt::draw_sprite(sprite_index, image_index, x, y);
-  rt::draw_sprite(sCustomNightCounter, level(), x + 2 * cn::kButtonW, y);
-  rt::draw_sprite(sTileBase, open ? 0 : 1, x, face_y);
   const oCustomNightMenu* menu = rt::instance_first<oCustomNightMenu>();
-  if (open && menu) {
-    const int faces = level() > 0 ? menu->SPRITE_FaceActive : menu->SPRITE_FaceInactive;
-    if (faces >= 0) rt::draw_sprite(faces, TileID, x, face_y);
-  }
+  // Behind the panels the controller draws every tile, layer by layer, so that each layer's pictures
+  // go out together; a tile in front draws itself.
+  if (menu && !Forward) return;
+  for (int layer = 0; layer < kLayers; ++layer) draw_layer(layer);
   if (!hovered()) return;
   rt::draw_set_font(global::FontW97Black);
   rt::draw_set_colour(rt::c_black);

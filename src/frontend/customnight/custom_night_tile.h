@@ -32,6 +32,15 @@ class oCustomNightTile : public rt::Instance {
   // What the description window says while the tile is hovered.
   std::string hover_text() const;
 
+  // The layers of a tile's picture, back to front: the strip, the counter, the base, the coloured face
+  // (level above 0) and the grey one (level 0); each draws nothing where it does not apply.
+  static constexpr int kStripLayer = 0, kCounterLayer = 1, kBaseLayer = 2, kActiveFaceLayer = 3,
+                       kGreyFaceLayer = 4, kLayers = 5;
+  // Draws one layer of the tile.
+  void draw_layer(int layer) const;
+  // Hovered in the last step: the tile stands in front of the panels and draws itself.
+  bool Forward = false;
+
  private:
   int level() const;
   void set_level(int level);
