@@ -1,16 +1,19 @@
 // Cost of a frame of the menu rooms on the GL back end (offscreen driver): the title screen at rest over
 // the full diorama in the rain (its props, about 168 raindrops, the overlay and the composed screen),
 // the building viewer at its first warp with every prop of the building rebuilt and submitted through
-// the fog, the guide panel painted over it, and the extras hub with every tile shown and one outlined
-// under the pointer.
+// the fog, the guide panel painted over it; the custom-night menu with the whole roster unlocked,
+// faded in, a tile hovered so that its text is laid out in the window; and the extras hub with every
+// tile shown and one outlined under the pointer.
 //   cpu_ms          CPU time of the game's thread for the whole frame
 //   driver_draw_ms  the part of it spent inside the driver's draw calls
 //   draw_calls      draw calls of the frame
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "foundation/save_data.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/stats.h"
@@ -19,26 +22,22 @@
 namespace {
 
 // The room entered and run for its settling frames (the title's intro and glide; the viewer's bars).
-// Developer mode shows every page of the extras.
-std::unique_ptr<rt::Harness> room(const std::string& name, long settle, bool dev = false) {
+std::unique_ptr<rt::Harness> room(const std::string& name, long settle,
+                                  const std::function<void(rt::Harness&)>& prepare = {}) {
   rt::Harness::Options o;
   o.gl = true;
-  if (dev) o.sets = {{"DevMode", "true"}};
   auto h = std::make_unique<rt::Harness>(game::boot(), o);
   if (!h->boot() || !rt::gfx::using_gl()) return nullptr;
+  if (prepare) prepare(*h);
   h->goto_room(name);
   h->run(settle);
   return h;
 }
 
 void frames_of(benchmark::State& state, const std::string& name, long settle,
-               bool pointer_on_a_tile = false) {
-  auto h = room(name, settle, pointer_on_a_tile);
+               const std::function<void(rt::Harness&)>& prepare = {}) {
+  auto h = room(name, settle, prepare);
   if (!h) return state.SkipWithError("no GL context on the offscreen driver");
-  if (pointer_on_a_tile) {
-    h->mouse(320, 120);
-    h->run(1);
-  }
   rt::gfx::set_timing(true);
   double cpu = 0, driver = 0;
   long calls = 0;
@@ -67,8 +66,19 @@ void BM_BuildingViewerAtFirstWarp(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildingViewerAtFirstWarp)->Unit(benchmark::kMillisecond);
 
+void BM_CustomNightMenuWithATileHovered(benchmark::State& state) {
+  frames_of(state, "CustomNightMenu", 40, [](rt::Harness& h) {
+    for (int id = 0; id < 47; ++id) global::UnlockedAnimatronics[static_cast<size_t>(id)] = true;
+    h.mouse(120, 90);
+  });
+}
+BENCHMARK(BM_CustomNightMenuWithATileHovered)->Unit(benchmark::kMillisecond);
+
 void BM_ExtrasHubWithATileOutlined(benchmark::State& state) {
-  frames_of(state, "Extras", 60, true);
+  frames_of(state, "Extras", 60, [](rt::Harness& h) {
+    global::DevMode = true;  // every tile shown
+    h.mouse(320, 120);
+  });
 }
 BENCHMARK(BM_ExtrasHubWithATileOutlined)->Unit(benchmark::kMillisecond);
 

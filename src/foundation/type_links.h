@@ -94,9 +94,6 @@ std::vector<std::string> link_faults();
 // ---- The links ----
 namespace links {
 
-// The custom night's guard chooser, which the boss rematch page drops into its top right corner.
-inline const TypeLink oCustomNightGuardSelect{"oCustomNightGuardSelect"};
-
 // The platformer boss's game on the handheld, its player and its partner on the office floor.
 struct MerrytideDrawerLink : TypeLink {
   using TypeLink::TypeLink;

@@ -3,6 +3,7 @@
 
 #include "frontend/art/menu_art.h"
 #include "frontend/art/title_art.h"
+#include "frontend/customnight/custom_night_menu.h"
 #include "frontend/diorama/diorama.h"
 #include "frontend/menu/title_menu.h"
 #include "frontend/newgame/new_game.h"
@@ -24,6 +25,7 @@ void register_frontend() {
   register_diorama();
   register_new_game();
   register_camera_main_building();
+  register_custom_night();
 }
 
 }  // namespace game

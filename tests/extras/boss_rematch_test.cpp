@@ -15,6 +15,7 @@
 #include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
+#include "frontend/customnight/custom_night_guard_select.h"
 #include "roster/animatronic_table.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
@@ -201,6 +202,19 @@ TEST_F(BossRematch, TheBackKeyClosesOnlyThePickerAndTheChoicesStay) {
   EXPECT_EQ(page()->AnimatronicSelected, 2);
   tap_slot(game::slot::Back);
   EXPECT_FALSE(page()->Active);
+}
+
+TEST_F(BossRematch, TheGuardChooserDropsIntoTheCornerWithThePanelAndGoesWithThePage) {
+  open();
+  auto* chooser = rt::instance_first<game::oCustomNightGuardSelect>();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->x, 592);
+  EXPECT_NEAR(chooser->y, -16 + 64 * page()->TileSize, 1e-9);
+  EXPECT_GT(chooser->y, 47);
+  EXPECT_EQ(chooser->depth, page()->depth + 3);
+  tap_slot(game::slot::Back);
+  ASSERT_TRUE(h->run_until([] { return page() == nullptr; }, 60));
+  EXPECT_EQ(rt::instance_first<game::oCustomNightGuardSelect>(), nullptr);
 }
 
 TEST_F(BossRematch, AnotherBossClearsOnlyAFifthChoice) {

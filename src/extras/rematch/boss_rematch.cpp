@@ -12,8 +12,8 @@
 #include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
+#include "frontend/customnight/custom_night_guard_select.h"
 #include "office/night/office_actions.h"
 #include "roster/animatronic_table.h"
 #include "runtime/assets.h"
@@ -104,9 +104,9 @@ std::string rematch_best_score(int boss, int difficulty) {
 
 void oExtras_Bosses::on_create() {
   rt::texturegroup_load(kPortraits);
-  if (rt::Instance* chooser =
-          links::oCustomNightGuardSelect.create(kChooserX, kChooserHidden, depth + kChooserFarther))
-    chooser_ = chooser->id();
+  chooser_ =
+      rt::instance_create_depth<oCustomNightGuardSelect>(kChooserX, kChooserHidden, depth + kChooserFarther)
+          ->id();
 }
 
 void oExtras_Bosses::on_clean_up() {

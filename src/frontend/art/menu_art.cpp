@@ -54,6 +54,14 @@ std::vector<rt::gfx::Image> difficulty_badges(const rt::SpriteInfo& info) {
 
 }  // namespace
 
+int guard_uniform_colour(int guard) {
+  return hex(kGuards[((guard % 4) + 4) % 4].uniform);
+}
+
+int guard_skin_colour(int guard) {
+  return hex(kGuards[((guard % 4) + 4) % 4].skin);
+}
+
 void register_menu_art() {
   use_as_generated_art({{"sNightGuardFacesSelection", guard_selection}, {"sDifficulty", difficulty_badges}});
 }

@@ -1,6 +1,7 @@
 // The held items' pictures, painted into CPU images at the manifest's sizes: a round-eared face per
-// animatronic in its own colour with its name across the lower face (and the same face in greys), a
-// bevelled tile, and a grey window with a dark red title bar for the Death Coin's picker.
+// animatronic in its own colour with its name across the lower face and its ID in the corner (and the
+// same face in greys), a bevelled tile, and a grey window with a dark red title bar for the Death Coin's
+// picker.
 #include "office/shop/items/art/items_art.h"
 
 #include <algorithm>
@@ -102,6 +103,8 @@ Image face(const rt::SpriteInfo& s, int id) {
     const int top = s.height - 1 - n * lh;
     c.fill(0, top - 1, s.width - 1, s.height - 1, scale_colour(body, 0.3), 0.6);
     for (int k = 0; k < n; ++k) squeezed_line(img, static_cast<int>(cx), top + k * lh, lines[k], width);
+    // The ID in the upper corner, so that a face can be matched to its number at a glance.
+    c.text_outlined(1, 1, std::to_string(id), hex(0xFFFFFF), hex(0x000000));
     return img;
   }
   // The muzzle plate and the number: two digits at double size fit its width.
