@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/game_manager.h"
 #include "foundation/save_data.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/frame.h"
