@@ -1,0 +1,11 @@
+// The placeholder pictures of the boss chain's screen-room and office-stage microgames, drawn in code
+// while no art file replaces them: the gallery's tile base, title bar and button, the boss's full-body
+// portrait, and the wire sheet of the hanging danglers.
+#pragma once
+
+namespace game {
+
+// Makes the pictures the generated art of their sprites (once; the unit's registration calls it).
+void register_stage_art();
+
+}  // namespace game
