@@ -4,7 +4,7 @@
 #include "foundation/save_data.h"
 #include "minigames/air/air_adventure.h"
 #include "minigames/art/handheld_art.h"
-#include "minigames/art/stage_art.h"
+#include "minigames/art/microgame_stage_art.h"
 #include "minigames/cabinet/minigame_drawer.h"
 #include "minigames/chomping/chomping.h"
 #include "minigames/cupcake/cupcake.h"
@@ -52,7 +52,7 @@ void cabinet_test_room() {
 void register_minigames() {
   load_arcade_games();
   register_handheld_art();
-  register_stage_art();
+  register_microgame_stage_art();
   register_minigame_parent();
   load_microgames();
   register_sweep_games();

@@ -129,17 +129,23 @@ void oMicrogame_Extras::on_step() {
   }
 }
 
-void oMicrogame_Extras::draw_tile(int i) const {
-  const Place at = place(i);
-  const bool unlocked = UnlockedArray[static_cast<size_t>(i)];
-  const int face = i == GrumwaldTile ? anim::PsychoFoeGrumwald : i;
-  if (!unlocked) {
-    rt::draw_sprite_ext(sGalleryTile, 0, at.x, at.y, TileSize, TileSize, at.tilt, rt::c_white, 0.5);
-    rt::draw_sprite_ext(sCustomNightFaces, face, at.x, at.y, TileSize, TileSize, at.tilt, rt::c_black, 0.25);
-    return;
+void oMicrogame_Extras::draw_tiles() const {
+  // Every base first, then every face: one sheet at a time keeps the draws in few batches.
+  std::array<Place, kTiles> at;
+  for (int i = 0; i < kTiles; ++i) at[static_cast<size_t>(i)] = place(i);
+  for (int i = 0; i < kTiles; ++i) {
+    const Place& p = at[static_cast<size_t>(i)];
+    const double alpha = UnlockedArray[static_cast<size_t>(i)] ? 1 : 0.5;
+    rt::draw_sprite_ext(sGalleryTile, 0, p.x, p.y, TileSize, TileSize, p.tilt, rt::c_white, alpha);
   }
-  rt::draw_sprite_ext(sGalleryTile, 0, at.x, at.y, TileSize, TileSize, at.tilt, rt::c_white, 1);
-  rt::draw_sprite_ext(sCustomNightFaces, face, at.x, at.y, TileSize, TileSize, at.tilt, rt::c_white, 1);
+  for (int i = 0; i < kTiles; ++i) {
+    const Place& p = at[static_cast<size_t>(i)];
+    const bool unlocked = UnlockedArray[static_cast<size_t>(i)];
+    const int face = i == GrumwaldTile ? anim::PsychoFoeGrumwald : i;
+    // A locked face shows as a faint black silhouette.
+    rt::draw_sprite_ext(sCustomNightFaces, face, p.x, p.y, TileSize, TileSize, p.tilt,
+                        unlocked ? rt::c_white : rt::c_black, unlocked ? 1 : 0.25);
+  }
 }
 
 void oMicrogame_Extras::draw_title_bar(int hovered) const {
@@ -180,7 +186,7 @@ void oMicrogame_Extras::on_draw() {
       rt::draw_sprite_ext(sGalleryTile, 0, at.x + dx, at.y + dy, TileSize, TileSize, at.tilt, rt::c_white, 1);
     rt::shader_reset();
   }
-  for (int i = 0; i < kTiles; ++i) draw_tile(i);
+  draw_tiles();
   draw_title_bar(hovered);
 }
 

@@ -52,7 +52,7 @@ class oMicrogame_Extras : public rt::Instance {
 
  private:
   void pick(int tile);
-  void draw_tile(int i) const;
+  void draw_tiles() const;
   void draw_title_bar(int hovered) const;
 
   MicrogameTurn turn_;

@@ -2,7 +2,7 @@
 // grey title bar with a raised button showing a face icon, the boss standing full length (a tall purple
 // bear in a top hat with yellow eyes, named under its feet), and a bundle of wires ending in a plug,
 // swinging in four frames, pulled taut in the fifth and snapped in the sixth.
-#include "minigames/art/stage_art.h"
+#include "minigames/art/microgame_stage_art.h"
 
 #include <cmath>
 
@@ -133,7 +133,7 @@ const ArtBook& makers() {
 
 }  // namespace
 
-void register_stage_art() {
+void register_microgame_stage_art() {
   static bool done = false;
   if (done) return;
   done = true;

@@ -6,6 +6,6 @@
 namespace game {
 
 // Makes the pictures the generated art of their sprites (once; the unit's registration calls it).
-void register_stage_art();
+void register_microgame_stage_art();
 
 }  // namespace game
