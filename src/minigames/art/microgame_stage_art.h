@@ -1,6 +1,5 @@
-// The placeholder pictures of the boss chain's screen-room and office-stage microgames, drawn in code
-// while no art file replaces them: the gallery's tile base, title bar and button, the boss's full-body
-// portrait, and the wire sheet of the hanging danglers.
+// The placeholder pictures of the boss chain's gallery turn, drawn in code while no art file replaces
+// them: the gallery's tile base, title bar and button.
 #pragma once
 
 namespace game {

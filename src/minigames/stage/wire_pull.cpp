@@ -2,6 +2,7 @@
 // office view's projection, the pull toward the pointer, the yank and the wire flying off.
 #include "minigames/stage/wire_pull.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/block_script.h"
@@ -13,6 +14,7 @@
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
+#include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/input.h"
 #include "runtime/math.h"
@@ -151,12 +153,15 @@ void oSalvageDangler_Grumwald::on_post_draw() {
   const double length = std::hypot(top[0] - bottom[0], top[1] - bottom[1]);
   if (length < 1) return;
   // Camera-facing: the quad's width lies across the screen's line from its foot to its top, scaled as
-  // its length is.
+  // its length is; the sheet holds its six frames side by side in one picture.
+  const double ux = (bottom[0] - top[0]) / length, uy = (bottom[1] - top[1]) / length;
   const double half = kQuadWidth / 2 * length / (kBelow + kAbove);
-  const double nx = -(top[1] - bottom[1]) / length * half, ny = (top[0] - bottom[0]) / length * half;
+  const double sheet_h = std::max(1, rt::sprite_get_height(sBossSalvage_OfficeWire));
+  const double angle = rt::radtodeg(std::atan2(ux, uy));
   set_target_to_ui();
-  rt::draw_sprite_pos(sBossSalvage_OfficeWire, sheet_frame(), top[0] - nx, top[1] - ny, top[0] + nx,
-                      top[1] + ny, bottom[0] + nx, bottom[1] + ny, bottom[0] - nx, bottom[1] - ny, 1);
+  rt::draw_sprite_general(sBossSalvage_OfficeWire, 0, kQuadWidth * sheet_frame(), 0, kQuadWidth, sheet_h,
+                          top[0] - half * uy, top[1] + half * ux, 2 * half / kQuadWidth, length / sheet_h,
+                          angle, rt::c_white, rt::c_white, rt::c_white, rt::c_white, 1);
   rt::surface_reset_target();
 }
 
