@@ -223,16 +223,16 @@ inline const SalvageSummonerLink oSalvage_Summoner{"oSalvage_Summoner"};
 
 // The radar's: where each tracked animatronic stands.
 
-// The dog's shock microgame, shocked as the dog is, through the same fields.
-struct MicrogameRufflinLink : TypeLink {
+// ---- The extras ----
+
+// The gallery's jumpscare replay, which the character-picking microgame plays after a wrong pick.
+struct JumpscareTestLink : TypeLink {
   using TypeLink::TypeLink;
-  const FieldLink Active = field("Active");
-  const FieldLink CurrentCam = field("CurrentCam");
-  const FieldLink ShockTimer = field("ShockTimer");
-  const FieldLink ShakeSpeed = field("ShakeSpeed");
-  const FieldLink KillTimer = field("KillTimer");
+  const FieldLink JumpscareID = field("JumpscareID");
+  const FieldLink Side = field("Side");
+  const FieldLink SideVertical = field("SideVertical");
 };
-inline const MicrogameRufflinLink oMicrogame_Rufflin{"oMicrogame_Rufflin"};
+inline const JumpscareTestLink oJumpscareTest{"oJumpscareTest"};
 
 }  // namespace links
 

@@ -4,6 +4,7 @@
 #include "foundation/save_data.h"
 #include "minigames/air/air_adventure.h"
 #include "minigames/art/handheld_art.h"
+#include "minigames/art/microgame_stage_art.h"
 #include "minigames/cabinet/minigame_drawer.h"
 #include "minigames/chomping/chomping.h"
 #include "minigames/cupcake/cupcake.h"
@@ -11,9 +12,18 @@
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
 #include "minigames/plunder/pirate_plunder.h"
+#include "minigames/screen/close_popups.h"
+#include "minigames/screen/paddleball.h"
+#include "minigames/screen/pick_me.h"
 #include "minigames/skrindle/skrindle_tangle.h"
 #include "minigames/slots/gumberts_slots.h"
 #include "minigames/sorter/circus_sorter.h"
+#include "minigames/stage/cupcake_kick.h"
+#include "minigames/stage/mask_rabbit.h"
+#include "minigames/stage/scare_minions.h"
+#include "minigames/stage/shock_dog.h"
+#include "minigames/stage/stage_levels.h"
+#include "minigames/stage/wire_pull.h"
 #include "minigames/sweep/micro_sweep.h"
 #include "minigames/sweep/sweep_games.h"
 #include "minigames/test_views.h"
@@ -42,6 +52,7 @@ void cabinet_test_room() {
 void register_minigames() {
   load_arcade_games();
   register_handheld_art();
+  register_microgame_stage_art();
   register_minigame_parent();
   load_microgames();
   register_sweep_games();
@@ -53,6 +64,15 @@ void register_minigames() {
   register_skrindle_tangle();
   register_circus_sorter();
   register_pirate_plunder();
+  register_paddleball();
+  register_close_popups();
+  register_pick_me();
+  load_stage_levels();
+  register_cupcake_kick();
+  register_wire_pull();
+  register_mask_rabbit();
+  register_shock_dog();
+  register_scare_minions();
   register_cabinet();
   register_test_views();
   rt::rooms::register_room_code("ArcadeCabinetTest", cabinet_test_room);

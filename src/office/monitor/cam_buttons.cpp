@@ -16,6 +16,7 @@
 #include "foundation/save_data.h"
 #include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
+#include "minigames/stage/shock_dog.h"
 #include "office/monitor/art/monitor_art.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_state.h"
@@ -201,7 +202,7 @@ const std::vector<std::pair<int, int>>& marks_of_this_frame() {
 
 struct ShockTarget {
   rt::Instance* who;
-  enum Kind { Junkabelle, Rufflin, RufflinMicrogame, Fizzlewick, Salvage, PowerOut } kind;
+  enum Kind { Junkabelle, Rufflin, Fizzlewick, Salvage, PowerOut } kind;
 };
 
 std::vector<ShockTarget> shock_targets() {
@@ -210,13 +211,9 @@ std::vector<ShockTarget> shock_targets() {
   for (oJunkabelle* j : rt::instances_of<oJunkabelle>())
     if (j->Active && camera_shown(oJunkabelle::kCamera) && j->ShockTimer <= 0)
       out.push_back({j, ShockTarget::Junkabelle});
+  // The shock microgame's dog is a kind of the dog.
   for (oRufflin* d : rt::instances_of<oRufflin>())
     if (camera_shown(d->CurrentCam) && d->Active) out.push_back({d, ShockTarget::Rufflin});
-  // The shock microgame behaves as the dog, through the same fields; one that is a dog counts once.
-  for (rt::Instance* m : oMicrogame_Rufflin.all())
-    if (!m->is<oRufflin>() && camera_shown(oMicrogame_Rufflin.CurrentCam.integer(m)) &&
-        oMicrogame_Rufflin.Active.truthy(m))
-      out.push_back({m, ShockTarget::RufflinMicrogame});
   for (oFizzlewick* f : rt::instances_of<oFizzlewick>())
     if (camera_shown(f->CurrentCam) && f->Active) out.push_back({f, ShockTarget::Fizzlewick});
   for (oSalvage* s : rt::instances_of<oSalvage>()) {
@@ -254,13 +251,6 @@ void shock(const ShockTarget& t) {
       block_tokens();
       break;
     }
-    case ShockTarget::RufflinMicrogame:
-      play(sfxRufflinDie);
-      oMicrogame_Rufflin.ShockTimer.set(t.who, 3);
-      oMicrogame_Rufflin.ShakeSpeed.set(t.who, 180);
-      oMicrogame_Rufflin.KillTimer.set(t.who, 999);
-      block_tokens();
-      break;
     case ShockTarget::Fizzlewick: {
       auto* f = static_cast<oFizzlewick*>(t.who);
       f->ShockTimer = 3;
@@ -283,7 +273,7 @@ void shock(const ShockTarget& t) {
 bool shock_button_shown() {
   if (!system_shown(monitor_system::kCameras)) return false;
   return (camera_shown(8) && character_active(anim::Junkabelle)) || character_active(anim::Rufflin) ||
-         links::oMicrogame_Rufflin.exists() || links::oGrumwaldAttack_PowerOut.exists() ||
+         rt::instance_exists<oMicrogame_Rufflin>() || links::oGrumwaldAttack_PowerOut.exists() ||
          (character_active(anim::Fizzlewick) && camera_in({2, 3, 7, 8})) ||
          (rt::instance_exists<oSalvage>() && camera_in({3, 6, 7, 8}));
 }

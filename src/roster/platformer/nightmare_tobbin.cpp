@@ -11,11 +11,12 @@ namespace game {
 namespace {
 
 constexpr const char* kSlotsPath = "src/roster/platformer/data/nubbet_slots.json";
-using Slots = std::array<std::array<double, 3>, oNightmareTobbin::kSlotCount>;
 
-const Slots& nubbet_slots() {
-  static const Slots slots = [] {
-    Slots out{};
+}  // namespace
+
+const NubbetSlots& nubbet_slots() {
+  static const NubbetSlots slots = [] {
+    NubbetSlots out{};
     tables::Registry<std::array<double, 3>> rows = tables::load_shipped<std::array<double, 3>>(
         kSlotsPath, [](tables::File & f, tables::Registry<std::array<double, 3>> & r) -> const auto& {
           f.expect_rows(oNightmareTobbin::kSlotCount, "slots");
@@ -29,8 +30,6 @@ const Slots& nubbet_slots() {
   }();
   return slots;
 }
-
-}  // namespace
 
 void load_nubbet_slots() {
   nubbet_slots();

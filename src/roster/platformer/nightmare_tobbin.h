@@ -41,6 +41,9 @@ class oNightmareTobbin : public RosterObject {
   int free_slot_from_random() const;
 };
 
+// The nine Nubbet spots: [x, y, angle] on the wall plan.
+using NubbetSlots = std::array<std::array<double, 3>, oNightmareTobbin::kSlotCount>;
+const NubbetSlots& nubbet_slots();
 // Reads the nine Nubbet spots from their data file (once).
 void load_nubbet_slots();
 

@@ -40,6 +40,42 @@ RigPoses pose(double root_x, double root_y, const WitheredZibbetAngles& a) {
 
 }  // namespace
 
+WitheredZibbetParts make_withered_zibbet_parts() {
+  const auto make = [](const char* name) {
+    const RigPart& p = part(name);
+    return make_office_part(p.dx, p.dy, kLayerInFrontOfWall, rt::sprite_find(p.sprite), p.depth)->id();
+  };
+  WitheredZibbetParts parts;
+  parts.head = make("Head");
+  parts.torso = make("Torso");
+  parts.arm = make("Arm");
+  parts.legs = make("Legs");
+  parts.wires = make("Wires");
+  place_withered_zibbet(parts, {});
+  return parts;
+}
+
+WitheredZibbetAngles withered_zibbet_sway(double t) {
+  const double a = t * -120;
+  WitheredZibbetAngles angles;
+  angles.legs = std::round(rt::random_range(-0.8, 0.8)) * rt::random_range(0, 1);
+  angles.torso = 2 * rt::dsin(a) + rt::random_range(-1, 1);
+  angles.head = rt::random_range(-2, 2);
+  angles.arm = 0.5 * rt::dsin(a + 45) + rt::random_range(9, 11);
+  angles.wires = 2 * rt::dsin(a + 45);
+  return angles;
+}
+
+void place_withered_zibbet(const WitheredZibbetParts& parts, const WitheredZibbetAngles& angles) {
+  const RigPart& root = part("Legs");
+  const RigPoses p = pose(root.dx, root.dy, angles);
+  place_part(parts.legs, p.legs);
+  place_part(parts.torso, p.torso);
+  place_part(parts.head, p.head);
+  place_part(parts.arm, p.arm);
+  place_part(parts.wires, p.wires);
+}
+
 double oWitheredZibbet::exposure_limit(int level) {
   return rt::lerp(120, 60, level / 20.0);
 }
@@ -64,18 +100,14 @@ void oWitheredZibbet::tick() {
 void oWitheredZibbet::enter() {
   if (oCamera* c = rt::instance_first<oCamera>()) c->StareFrames = kStareFrames;
   disable_camera(1);
-  const auto make = [this](const char* name) {
-    const RigPart& p = part(name);
-    return own_part(make_office_part(p.dx, p.dy, kLayerInFrontOfWall, rt::sprite_find(p.sprite), p.depth))
-        ->id();
-  };
-  Head = make("Head");
-  Torso = make("Torso");
-  Arm = make("Arm");
-  Legs = make("Legs");
-  Wires = make("Wires");
   // Standing still until the draw jitters it: the walls are painted before this frame's draw.
-  place_rig({});
+  const WitheredZibbetParts parts = make_withered_zibbet_parts();
+  Head = parts.head;
+  Torso = parts.torso;
+  Arm = parts.arm;
+  Legs = parts.legs;
+  Wires = parts.wires;
+  for (rt::InstanceId id : {Head, Torso, Arm, Legs, Wires}) own_part(office_part(id));
   if (sfxStareStatic >= 0) rt::audio_play_sound(sfxStareStatic, 15, false, 0.5);
   Timer = kAttackSeconds;
   Mode = "Attack";
@@ -110,24 +142,7 @@ void oWitheredZibbet::drop_parts() {
 
 void oWitheredZibbet::draw_art() {
   if (!office_part(Legs)) return;
-  const double a = Timer * -120;
-  WitheredZibbetAngles angles;
-  angles.legs = std::round(rt::random_range(-0.8, 0.8)) * rt::random_range(0, 1);
-  angles.torso = 2 * rt::dsin(a) + rt::random_range(-1, 1);
-  angles.head = rt::random_range(-2, 2);
-  angles.arm = 0.5 * rt::dsin(a + 45) + rt::random_range(9, 11);
-  angles.wires = 2 * rt::dsin(a + 45);
-  place_rig(angles);
-}
-
-void oWitheredZibbet::place_rig(const WitheredZibbetAngles& angles) {
-  const RigPart& root = part("Legs");
-  const RigPoses p = pose(root.dx, root.dy, angles);
-  place_part(Legs, p.legs);
-  place_part(Torso, p.torso);
-  place_part(Head, p.head);
-  place_part(Arm, p.arm);
-  place_part(Wires, p.wires);
+  place_withered_zibbet({Head, Torso, Arm, Legs, Wires}, withered_zibbet_sway(Timer));
 }
 
 void oWitheredZibbetTest::on_draw() {

@@ -16,6 +16,17 @@ struct WitheredZibbetAngles {
   double legs = 0, torso = 0, head = 0, arm = 0, wires = 0;
 };
 
+// The body parts of one visit, office sprites made on layer "InFrontOf_Wall" (rt::noone once dropped).
+struct WitheredZibbetParts {
+  rt::InstanceId head = rt::noone, torso = rt::noone, arm = rt::noone, legs = rt::noone, wires = rt::noone;
+};
+// Makes the five parts, standing still at the rig's place.
+WitheredZibbetParts make_withered_zibbet_parts();
+// The angles of a frame of the visit: its sway by the seconds t of the stay left, and its jitter.
+WitheredZibbetAngles withered_zibbet_sway(double t);
+// Puts the parts that exist where the rig's angles hold them.
+void place_withered_zibbet(const WitheredZibbetParts& parts, const WitheredZibbetAngles& angles);
+
 class oWitheredZibbet : public RosterObject {
   NG_OBJECT(oWitheredZibbet, RosterObject)
  public:
@@ -45,8 +56,6 @@ class oWitheredZibbet : public RosterObject {
   void enter();
   void attack_step();
   void drop_parts();
-  // Puts the parts that exist where the rig's angles hold them.
-  void place_rig(const WitheredZibbetAngles& angles);
 };
 
 // The rig of Withered Zibbet drawn at the preview's position without jitter, swaying as its clock runs.

@@ -38,9 +38,10 @@ class oRufflin : public RosterObject {
   void reset() override;
   void tick() override;
   void draw_art() override;
+  // The bark for a switch to camera shown, heard from where its camera's button lies from the dog's.
+  void bark(int shown);
 
  private:
-  void bark(int shown);
   void come_out();
 };
 
