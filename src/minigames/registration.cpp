@@ -11,6 +11,7 @@
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
 #include "minigames/plunder/pirate_plunder.h"
+#include "minigames/runner/pixbrat_player.h"
 #include "minigames/skrindle/skrindle_tangle.h"
 #include "minigames/slots/gumberts_slots.h"
 #include "minigames/sorter/circus_sorter.h"
@@ -53,6 +54,7 @@ void register_minigames() {
   register_skrindle_tangle();
   register_circus_sorter();
   register_pirate_plunder();
+  register_runner();
   register_cabinet();
   register_test_views();
   rt::rooms::register_room_code("ArcadeCabinetTest", cabinet_test_room);
