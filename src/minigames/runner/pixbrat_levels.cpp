@@ -146,7 +146,9 @@ std::vector<PixbratLevel> get_pixbrat_levels(bool long_queue) {
 }
 
 std::vector<PixbratLevel> platform_levels(int level) {
-  return pixbrat_group("P" + std::to_string(std::clamp(level, 0, 2)));
+  std::string group = "P";
+  group += std::to_string(std::clamp(level, 0, 2));
+  return pixbrat_group(group);
 }
 
 }  // namespace game
@@ -168,7 +170,7 @@ bool ValueTraits<game::PixbratTile>::from(const Value& v, game::PixbratTile& out
   }
   TypeInfo* t = find_type(v.str());
   if (!t || t == &game::oPixbrat_Object::static_type() || !t->is_a(&game::oPixbrat_Object::static_type())) {
-    err = "\"" + v.str() + "\" is not a tile type";
+    err = v.str() + " is not a tile type";
     return false;
   }
   out.type = t;
