@@ -207,14 +207,7 @@ inline const TillwickRevealLink oTillwickReveal{"oTillwickReveal"};
 
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
 
-// What the one-timers and the summoner start: the runner on the monitor and the banner of the summoned
-// faces.
-struct PixbratPlayerLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Speed = field("Speed");
-  const FieldLink Lives = field("Lives");
-};
-inline const PixbratPlayerLink oPixbrat_Player{"oPixbrat_Player"};
+// What the summoner starts: the banner of the summoned faces.
 struct SalvageSummonerLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Summons = field("Summons");

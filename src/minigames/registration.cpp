@@ -12,6 +12,7 @@
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
 #include "minigames/plunder/pirate_plunder.h"
+#include "minigames/runner/pixbrat_player.h"
 #include "minigames/screen/close_popups.h"
 #include "minigames/screen/paddleball.h"
 #include "minigames/screen/pick_me.h"
@@ -73,6 +74,7 @@ void register_minigames() {
   register_mask_rabbit();
   register_shock_dog();
   register_scare_minions();
+  register_runner();
   register_cabinet();
   register_test_views();
   rt::rooms::register_room_code("ArcadeCabinetTest", cabinet_test_room);

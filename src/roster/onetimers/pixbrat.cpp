@@ -1,9 +1,10 @@
 // Pixbrat: the runner opened once, with its speed and lives, and closed with it.
 #include "roster/onetimers/pixbrat.h"
 
-#include "foundation/type_links.h"
+#include "minigames/runner/pixbrat_player.h"
 #include "office/night/night_state.h"
 #include "runtime/math.h"
+#include "runtime/world.h"
 
 namespace game {
 
@@ -31,9 +32,10 @@ void oPixbrat::tick() {
   if (AI == kChallengeLevel) ActivationTime = 0;
   if (global::Timer < ActivationTime || AI == 0 || Activated) return;
   // Owned: destroying the one-timer closes the runner it opened.
-  rt::Instance* runner = own_part(links::oPixbrat_Player.create(0, 0, 0));
-  links::oPixbrat_Player.Speed.set(runner, rt::Value(runner_speed()));
-  links::oPixbrat_Player.Lives.set(runner, rt::Value(runner_lives()));
+  auto* runner = rt::instance_create_depth<oPixbrat_Player>(0, 0, 0);
+  own_part(runner);
+  runner->Speed = runner_speed();
+  runner->Lives = runner_lives();
   Activated = true;
 }
 

@@ -1,6 +1,6 @@
 // Shared rig of the one-timer and summoner tests: stand-ins for the types these objects reach by name
-// that the game does not build yet (the runner, the summons banner and Skarvo with the fields written to
-// them), the sounds started in a night, and a roster thinned to the types a test wants.
+// that the game does not build yet (the summons banner and Skarvo with the fields written to them), the
+// sounds started in a night, and a roster thinned to the types a test wants.
 #pragma once
 
 #include <algorithm>
@@ -14,14 +14,6 @@
 
 namespace rostertest {
 
-// The auto-runner the Pixbrat opens.
-class PixbratPlayer : public rt::Instance {
-  ROSTERTEST_ADOPTED(rt::Instance)
- public:
-  double Speed = 0;
-  double Lives = 0;
-};
-
 // The banner that shows the faces of a summoned batch.
 class SalvageSummoner : public rt::Instance {
   ROSTERTEST_ADOPTED(rt::Instance)
@@ -31,10 +23,6 @@ class SalvageSummoner : public rt::Instance {
 
 // Adopts the stand-ins whose names the game does not hold (after a boot); each with its fields.
 inline void adopt_standins() {
-  if (adopt<PixbratPlayer>("oPixbrat_Player")) {
-    PixbratPlayer::static_type().field("Speed", &PixbratPlayer::Speed);
-    PixbratPlayer::static_type().field("Lives", &PixbratPlayer::Lives);
-  }
   if (adopt<SalvageSummoner>("oSalvage_Summoner"))
     SalvageSummoner::static_type().field("Summons", &SalvageSummoner::Summons);
 }

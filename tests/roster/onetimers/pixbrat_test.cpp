@@ -1,12 +1,14 @@
 // Pixbrat: the runner opened once at its time with its speed and lives by level, at once at level 21,
 // and closed when Pixbrat goes.
 #include "roster/onetimers/pixbrat.h"
+#include "minigames/runner/pixbrat_player.h"
 #include "onetimers_support.h"
 
 namespace rostertest {
 namespace {
 
 using game::oPixbrat;
+using PixbratPlayer = game::oPixbrat_Player;
 
 class Pixbrat : public RosterNight {
  protected:
@@ -14,7 +16,6 @@ class Pixbrat : public RosterNight {
     RosterNight::SetUp();
     boot();
     adopt_standins();
-    if (!standing_in<PixbratPlayer>()) GTEST_SKIP() << "the runner has its own object now";
   }
   oPixbrat* night(int level) {
     boot();
