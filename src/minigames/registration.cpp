@@ -10,7 +10,9 @@
 #include "minigames/micro/microgame.h"
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
+#include "minigames/pairs/hare_pairs.h"
 #include "minigames/plunder/pirate_plunder.h"
+#include "minigames/puppet/puppet_patrol.h"
 #include "minigames/skrindle/skrindle_tangle.h"
 #include "minigames/slots/gumberts_slots.h"
 #include "minigames/sorter/circus_sorter.h"
@@ -53,6 +55,8 @@ void register_minigames() {
   register_skrindle_tangle();
   register_circus_sorter();
   register_pirate_plunder();
+  register_puppet_patrol();
+  register_hare_pairs();
   register_cabinet();
   register_test_views();
   rt::rooms::register_room_code("ArcadeCabinetTest", cabinet_test_room);
