@@ -58,7 +58,7 @@ void card(Canvas& c, int face) {
 void zibbet(Canvas& c, int frame) {
   const bool cheer = frame == 3 || frame == 4, sad = frame >= 5;
   const int hop = frame == 4 ? -4 : 0, turn = frame == 6 ? 1 : frame == 5 ? -1 : 0;
-  const double hx = 20 + turn, hy = 62 + hop;
+  const double hx = 20 + turn, hy = 76 + hop;
   // Body and feet.
   c.ellipse(20, 104 + hop, 13, 18, kDarkest);
   c.ellipse(20, 104 + hop, 11, 16, kLight);
