@@ -11,7 +11,9 @@
 #include "minigames/micro/microgame.h"
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
+#include "minigames/pairs/hare_pairs.h"
 #include "minigames/plunder/pirate_plunder.h"
+#include "minigames/puppet/puppet_patrol.h"
 #include "minigames/runner/pixbrat_player.h"
 #include "minigames/screen/close_popups.h"
 #include "minigames/screen/paddleball.h"
@@ -75,6 +77,8 @@ void register_minigames() {
   register_shock_dog();
   register_scare_minions();
   register_runner();
+  register_puppet_patrol();
+  register_hare_pairs();
   register_cabinet();
   register_test_views();
   rt::rooms::register_room_code("ArcadeCabinetTest", cabinet_test_room);

@@ -361,6 +361,12 @@ bool touch_seen() {
   return st().touched;
 }
 
+bool pointer_primary_down(int device) {
+  if (device == 0) return mouse_check_button(mb::left);
+  if (device == 1) return mouse_check_button(mb::right) || touch_down(1);
+  return false;
+}
+
 int virtual_key_add(double x, double y, double w, double h, int key) {
   State& s = st();
   int handle = s.next_vkey++;

@@ -91,6 +91,9 @@ double touch_gui_x(int finger);
 double touch_gui_y(int finger);
 // Whether a finger has touched the screen since the game started: the touch buttons show from then on.
 bool touch_seen();
+// The primary button of a pointer device, held: device 0 is the mouse's left button (which the first
+// finger also holds), device 1 the right mouse button or a second finger; other devices are never held.
+bool pointer_primary_down(int device);
 
 // Touch areas that send a key code while a finger is on them (GUI space). Returns a handle.
 int virtual_key_add(double x, double y, double w, double h, int key);

@@ -150,6 +150,37 @@ TEST(Input, TheFirstFingerActsAsTheMouseAndTheFirstTouchIsRemembered) {
   EXPECT_TRUE(touch_seen());
 }
 
+// A game that reads a second pointer (a flashlight held beside the clicks) gets it from the right mouse
+// button on the desktop and from a second finger on a touch screen; the first pointer is the left button
+// or the first finger.
+TEST(Input, TheSecondPointerIsTheRightButtonOrASecondFinger) {
+  struct Case {
+    const char* name;
+    bool left, right, finger0, finger1;
+    bool first, second;
+  } cases[] = {
+      {"nothing held", false, false, false, false, false, false},
+      {"the left button", true, false, false, false, true, false},
+      {"the right button", false, true, false, false, false, true},
+      {"the first finger", false, false, true, false, true, false},
+      {"a second finger", false, false, false, true, false, true},
+      {"both buttons", true, true, false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    input::reset();
+    input::begin_frame();
+    if (c.left) input::mouse_button(mb::left, true);
+    if (c.right) input::mouse_button(mb::right, true);
+    if (c.finger0) input::touch(0, 10, 10, true);
+    if (c.finger1) input::touch(1, 20, 20, true);
+    input::begin_frame();
+    EXPECT_EQ(pointer_primary_down(0), c.first) << c.name;
+    EXPECT_EQ(pointer_primary_down(1), c.second) << c.name;
+    EXPECT_FALSE(pointer_primary_down(2)) << c.name;
+  }
+  input::reset();
+}
+
 TEST(Input, SimulatedPressesLandInTheNextFrame) {
   input::reset();
   input::begin_frame();

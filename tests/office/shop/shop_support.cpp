@@ -10,15 +10,8 @@
 
 namespace shoptest {
 
-void StandInGame::on_draw() {
-  game::draw_on_minigame_screen([this] { rt::draw_clear(Colour); });
-}
-
 void register_standins() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  rt::register_type<oMinigame_HarePairs>();
+  // None are left: the games and the crawlers these tests meet are the game's own.
 }
 
 void ShopTest::start(const std::function<void()>& prepare, bool gl) {

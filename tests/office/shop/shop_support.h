@@ -15,6 +15,7 @@
 #include "foundation/ui_functions.h"
 #include "minigames/air/air_adventure.h"
 #include "minigames/minigame_parent.h"
+#include "minigames/pairs/hare_pairs.h"
 #include "minigames/sweep/sweep_games.h"
 #include "office/monitor/games_page.h"
 #include "office/monitor/monitor_support.h"
@@ -49,23 +50,12 @@ using game::oSalvage_VentCrawler;
 // above 0.
 using oSnerkle = game::oSnerkle;
 
-// The games' parent, the small mine-sweeping game and Air Adventure are the game's own; a game not built
-// yet stands in under that parent, filling the handheld screen with one colour.
+// The games' parent, the small mine-sweeping game, Air Adventure and Hare Pairs are the game's own, as
+// every game these tests open.
 using game::oMinigame_AirAdventure;
+using game::oMinigame_HarePairs;
 using game::oMinigame_TobbinPollisweep;
 using game::oMinigameParent;
-class StandInGame : public oMinigameParent {
- public:
-  using Parent = oMinigameParent;
-  void on_draw() override;
-  int Colour = 0x2F6834;
-};
-#define SHOPTEST_GAME(Name)         \
-  class Name : public StandInGame { \
-    NG_OBJECT(Name, StandInGame)    \
-  };
-SHOPTEST_GAME(oMinigame_HarePairs)
-#undef SHOPTEST_GAME
 
 // Registers the stand-ins (once per process) with their reflected fields.
 void register_standins();
