@@ -2,6 +2,7 @@
 // alignment, scaling, turning and colours on pixels, UTF-8, and the built-in font.
 #include "gfx_fixture.h"
 #include "runtime/gfx/sprite_registry.h"
+#include "runtime/gfx/stats.h"
 #include "runtime/gfx/text.h"
 
 using namespace gfxtest;
@@ -197,6 +198,26 @@ TEST_F(DrawTest, AlignmentSeparationWrappingOnPixels) {
   EXPECT_EQ(p.colour(21, 18), kWhite);
   EXPECT_EQ(p.colour(22, 18), 0);
   EXPECT_EQ(p.colour(39, 10), kWhite);
+}
+
+TEST_F(DrawTest, ALineWithBlanksIsOneDrawCall) {
+  int font = block_font(harness->save_dir());
+  rt::gfx::Stats before, after;
+  draw_frame([&] {
+    rt::draw_set_font(font);
+    rt::draw_set_colour(kWhite);
+    rt::gfx::flush_pending();
+    before = rt::gfx::current_stats();
+    rt::draw_text(10, 10, "aa bb aa b a");
+    rt::gfx::flush_pending();
+    after = rt::gfx::current_stats();
+  });
+  EXPECT_EQ(after.draw_calls - before.draw_calls, 1);
+  EXPECT_EQ(after.vertices - before.vertices, 8 * 6) << "a quad for each of the eight letters, none for a blank";
+  // The blanks still take their room.
+  Pixels p = app();
+  EXPECT_EQ(p.colour(10 + 6 * 3, 12), kWhite);  // the first "b", after "aa "
+  EXPECT_EQ(p.colour(10 + 6 * 2 + 2, 12), 0);  // the blank
 }
 
 TEST_F(DrawTest, ProportionalScaledTurnedAndColouredText) {

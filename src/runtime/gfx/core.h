@@ -165,6 +165,7 @@ struct SpriteFrameRef {
   int w = 0, h = 0;
   double xorig = 0, yorig = 0;
   bool opaque = false;                           // every pixel of the frame is opaque
+  bool clear = false;                            // no pixel of the frame shows
   const std::vector<FrameBox>* shown = nullptr;  // the parts to draw, when not the whole frame
   const char* name = nullptr;                    // the sprite's
 };

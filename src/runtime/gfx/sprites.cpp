@@ -35,6 +35,7 @@ struct Cell {
   int page = 0;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   bool opaque = false;
+  bool clear = false;           // clear throughout: it samples the sheet's small clear page
   std::vector<FrameBox> shown;  // empty: draw the whole frame
 };
 
@@ -274,6 +275,7 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
       cell.page = clear_page;
       cell.u0 = cell.v0 = 0.25f;
       cell.u1 = cell.v1 = 0.75f;
+      cell.clear = true;
       lay_out(cell, fr);
     } else {
       placed.push_back(f);
@@ -409,6 +411,7 @@ bool sprite_frame_for_draw(int sprite, double frame, SpriteFrameRef& out) {
   out.xorig = info->xorigin;
   out.yorig = info->yorigin;
   out.opaque = cell.opaque;
+  out.clear = cell.clear;
   out.name = info->name.c_str();
   out.shown = cell.shown.empty() ? nullptr : &cell.shown;
   return true;

@@ -219,6 +219,12 @@ void draw_block(double x, double y, std::string_view text, double sep, double wr
       if (!first) pen += f.sep;
       first = false;
       if (!sprite_frame_for_draw(f.sprite, g->frame, cell)) return;
+      // A clear glyph (a space) draws nothing: skipping it keeps the line in one batch, as its clear cell
+      // lies on a page of its own.
+      if (cell.clear) {
+        pen += g->width;
+        continue;
+      }
       float du = (cell.u1 - cell.u0) / static_cast<float>(f.cell_w);
       float u0 = cell.u0 + du * static_cast<float>(g->left);
       float u1 = u0 + du * static_cast<float>(std::min(g->width, f.cell_w - g->left));
