@@ -213,11 +213,12 @@ TEST_F(DrawTest, ALineWithBlanksIsOneDrawCall) {
     after = rt::gfx::current_stats();
   });
   EXPECT_EQ(after.draw_calls - before.draw_calls, 1);
-  EXPECT_EQ(after.vertices - before.vertices, 8 * 6) << "a quad for each of the eight letters, none for a blank";
+  EXPECT_EQ(after.vertices - before.vertices, 8 * 6)
+      << "a quad for each of the eight letters, none for a blank";
   // The blanks still take their room.
   Pixels p = app();
   EXPECT_EQ(p.colour(10 + 6 * 3, 12), kWhite);  // the first "b", after "aa "
-  EXPECT_EQ(p.colour(10 + 6 * 2 + 2, 12), 0);  // the blank
+  EXPECT_EQ(p.colour(10 + 6 * 2 + 2, 12), 0);   // the blank
 }
 
 TEST_F(DrawTest, ProportionalScaledTurnedAndColouredText) {
