@@ -3,6 +3,8 @@
 // fifteen cells, the shop with its twelve rows (one hovered), the games page with its list.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "foundation/input_slots.h"
 #include "foundation/save_data.h"
 #include "office/monitor/games_page.h"
@@ -14,6 +16,7 @@
 #include "office/shop/shop_catalogue.h"
 #include "office/shop/shop_purchase.h"
 #include "rooms/game_boot.h"
+#include "roster/animatronic_table.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
 
@@ -25,7 +28,9 @@ const std::string kPages[4] = {game::monitor_system::kCameras, game::monitor_sys
 void BM_OfficeFrameOnMonitorPage(benchmark::State& state) {
   rt::Harness h(game::boot());
   if (!h.boot()) return state.SkipWithError("boot failed");
-  global::Night = 3;
+  // A custom night with nobody at a level: no animatronic ends the run however long it lasts.
+  global::Night = game::NightValue::Custom();
+  std::fill(global::AILevels.begin(), global::AILevels.end(), 0);
   global::SalvagedMinigames = {true, true, true, true, true};
   h.goto_room("Office");
   h.tap(game::input_binding(game::slot::Monitor));
@@ -41,7 +46,10 @@ void BM_OfficeFrameOnMonitorPage(benchmark::State& state) {
     global::Temperature = 0;
     h.run(1);
   }
-  if (h.room() != "Office" || global::MonitorSystem != page) return state.SkipWithError("left the page");
+  if (h.room() != "Office" || global::MonitorSystem != page)
+    return state.SkipWithError(("left the page for " + h.room() + " " + global::MonitorSystem +
+                                " killed by " + std::to_string(global::Jumpscare))
+                                   .c_str());
   state.SetLabel(page);
 }
 BENCHMARK(BM_OfficeFrameOnMonitorPage)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
@@ -51,7 +59,8 @@ BENCHMARK(BM_OfficeFrameOnMonitorPage)->DenseRange(0, 3)->Unit(benchmark::kMicro
 void BM_ShopFrameWithAFullRow(benchmark::State& state) {
   rt::Harness h(game::boot());
   if (!h.boot()) return state.SkipWithError("boot failed");
-  global::Night = 3;
+  global::Night = game::NightValue::Custom();  // nobody at a level, as above
+  std::fill(global::AILevels.begin(), global::AILevels.end(), 0);
   global::UnlockedAnimatronics.assign(70, true);  // the first-item pointer already seen
   h.goto_room("Office");
   h.tap(game::input_binding(game::slot::Monitor));
