@@ -21,6 +21,11 @@ using PaletteRow = std::array<int, 4>;
 constexpr int kPaletteRows = 20;
 // The handheld art's base colours, lightest to darkest (row 2 of the table).
 inline constexpr PaletteRow kBaseColours = {rgb(0xE0F8D0), rgb(0x88C070), rgb(0x346856), rgb(0x002F33)};
+// The base palette's four shades by name, lightest first (the handheld screen's and the dialogue's).
+namespace base_shade {
+inline constexpr int kLightest = kBaseColours[0], kLight = kBaseColours[1], kDark = kBaseColours[2],
+                     kDarkest = kBaseColours[3];
+}  // namespace base_shade
 
 // Rows of four colours replacing the base colours in order; lightest to darkest except row 12.
 inline constexpr std::array<PaletteRow, kPaletteRows> kPalettes = {{

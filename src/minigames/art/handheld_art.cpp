@@ -21,8 +21,7 @@ namespace {
 using rt::gfx::Image;
 using namespace rt::gfx::paint;
 
-const int kLightest = kBaseColours[0], kLight = kBaseColours[1], kDark = kBaseColours[2],
-          kDarkest = kBaseColours[3];
+using namespace base_shade;
 
 // The digits 1 to 8 in a 3 x 5 face, one row of three bits a line, top first.
 constexpr int kDigits[9][5] = {

@@ -20,8 +20,7 @@ namespace {
 using rt::gfx::Image;
 using namespace rt::gfx::paint;
 
-const int kLightest = kBaseColours[0], kLight = kBaseColours[1], kDark = kBaseColours[2],
-          kDarkest = kBaseColours[3];
+using namespace base_shade;
 
 // The tentacles' sheet sits 32 px down the sea.
 constexpr double kSheetY = 32;

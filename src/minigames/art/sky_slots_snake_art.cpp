@@ -18,8 +18,7 @@ namespace {
 using rt::gfx::Image;
 using namespace rt::gfx::paint;
 
-const int kLightest = kBaseColours[0], kLight = kBaseColours[1], kDark = kBaseColours[2],
-          kDarkest = kBaseColours[3];
+using namespace base_shade;
 
 // ---- Air Adventure ----
 

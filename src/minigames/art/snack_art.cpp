@@ -17,8 +17,7 @@ namespace {
 using rt::gfx::Image;
 using namespace rt::gfx::paint;
 
-const int kLightest = kBaseColours[0], kLight = kBaseColours[1], kDark = kBaseColours[2],
-          kDarkest = kBaseColours[3];
+using namespace base_shade;
 
 // Where the mouth sits on Vimsy's sheet.
 constexpr int kMouthX = 16, kMouthY = 32;

@@ -11,8 +11,7 @@ namespace {
 
 using namespace rt::gfx::paint;
 
-const int kLightest = kBaseColours[0], kLight = kBaseColours[1], kDark = kBaseColours[2],
-          kDarkest = kBaseColours[3];
+using namespace base_shade;
 
 // Frame 0, the text box: a light page edged above and below, for dark letters; frame 1, the name box:
 // a dark plate with a light rim, for a light name. Both are tiles the box stretches.

@@ -16,7 +16,7 @@ namespace {
 
 using namespace rt::gfx::paint;
 
-const int kLightest = kBaseColours[0], kDarkest = kBaseColours[3];
+using namespace base_shade;
 
 void portrait(Canvas& c, int frame, int colour) {
   Pen p{c.img};

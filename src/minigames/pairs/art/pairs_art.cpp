@@ -13,8 +13,7 @@ namespace {
 
 using namespace rt::gfx::paint;
 
-const int kLightest = kBaseColours[0], kLight = kBaseColours[1], kDark = kBaseColours[2],
-          kDarkest = kBaseColours[3];
+using namespace base_shade;
 
 // A card on a 24x32 sheet: a rounded border in the darkest green, the ground and one sign in the middle.
 void card(Canvas& c, int face) {
