@@ -44,17 +44,7 @@ void oMicrogame_Rufflin::tick() {
     LastCam = global::Cam;
   }
   const bool shocked = ShockTimer > 0;
-  if (!Active || shocked) LastCam = global::Cam;
-  if (global::Cam != LastCam) {
-    const int from = LastCam;
-    LastCam = global::Cam;
-    if (from != 0 && global::Cam != 0) bark(global::Cam);
-  }
-
-  OffsetSpeed += (((shocked ? 0 : 1) - Offset) * 0.5 - OffsetSpeed) * 0.2;
-  Offset += OffsetSpeed;
-  Shake += ShakeSpeed;
-  ShakeSpeed -= ShakeSpeed / 25;
+  bark_and_sway(shocked);
 
   if (shocked) {
     if (global::Cam == CurrentCam) {

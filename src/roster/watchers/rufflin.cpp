@@ -61,24 +61,26 @@ void oRufflin::come_out() {
   WaitTime = 0;
 }
 
-void oRufflin::tick() {
-  double spawn = spawn_time(AI, Randomizer);
-  depth = kDepth;
-  WaitTime = std::min(WaitTime, spawn);
-  bool shocked = ShockTimer > 0;
-
-  // No bark while it waits or is shocked.
+void oRufflin::bark_and_sway(bool shocked) {
   if (!Active || shocked) LastCam = global::Cam;
   if (global::Cam != LastCam) {
     int from = LastCam;
     LastCam = global::Cam;
     if (from != 0 && global::Cam != 0) bark(global::Cam);
   }
-
   OffsetSpeed += (((shocked ? 0 : 1) - Offset) * 0.5 - OffsetSpeed) * 0.2;
   Offset += OffsetSpeed;
   Shake += ShakeSpeed;
   ShakeSpeed -= ShakeSpeed / 25;
+}
+
+void oRufflin::tick() {
+  double spawn = spawn_time(AI, Randomizer);
+  depth = kDepth;
+  WaitTime = std::min(WaitTime, spawn);
+  bool shocked = ShockTimer > 0;
+
+  bark_and_sway(shocked);
 
   if (shocked && global::Cam == CurrentCam) {
     Active = false;

@@ -40,6 +40,9 @@ class oRufflin : public RosterObject {
   void draw_art() override;
   // The bark for a switch to camera shown, heard from where its camera's button lies from the dog's.
   void bark(int shown);
+  // A frame's bark on a switch between cameras (none while it waits or is shocked) and its picture's
+  // easing and shake.
+  void bark_and_sway(bool shocked);
 
  private:
   void come_out();
