@@ -224,13 +224,14 @@ TEST_F(CircusSorter, ARobotThatWandersToAnEdgeIsTurnedBackAndNeverSorted) {
     start();
     auto* g = open();
     oCS_Wumbit* r = robot(*g, false, c.x, 60, c.xspeed, 0);
+    const rt::InstanceId r_id = r->id();
     double low = r->x, high = r->x;
     for (int i = 0; i < 100; ++i) {
       h->run(1);
       low = std::min(low, r->x);
       high = std::max(high, r->x);
     }
-    EXPECT_TRUE(rt::instance_exists(r)) << "from " << c.x;
+    EXPECT_TRUE(rt::instance_exists(r_id)) << "from " << c.x;
     EXPECT_FALSE(g->Dead);
     EXPECT_EQ(g->Score, 0);
     EXPECT_GT(low, 40);
@@ -309,10 +310,12 @@ TEST_F(CircusSorter, ARightSortScoresPaysAndMakesItsMascotHop) {
     global::HiScores.assign(11, 0);
     auto* g = open();
     oCS_Wumbit* r = robot(*g, c.wumbit, 70, 60);
+    const rt::InstanceId r_id = r->id();
     oCS_Wumbit* other = robot(*g, !c.wumbit, 70, 100);
+    const rt::InstanceId other_id = other->id();
     sort_out(*r, c.side);
-    EXPECT_FALSE(rt::instance_exists(r));
-    EXPECT_TRUE(rt::instance_exists(other));
+    EXPECT_FALSE(rt::instance_exists(r_id));
+    EXPECT_TRUE(rt::instance_exists(other_id));
     EXPECT_FALSE(g->Dead);
     EXPECT_EQ(g->Score, 1);
     EXPECT_EQ(global::TokensPerMinigame[6], 1);
@@ -359,6 +362,7 @@ TEST_F(CircusSorter, AWrongSortOrARunOutCountdownEndsTheGameWithTheJumpscareOfIt
     g->JumpscareType = 1 - c.jumpscare;
     oCS_Wumbit* r = robot(*g, c.wumbit, 70, 60);
     oCS_Wumbit* bystander = robot(*g, true, 70, 100);
+    const rt::InstanceId bystander_id = bystander->id();
     if (c.wrong_sort) {
       sort_out(*r, c.wumbit ? 1 : -1);
     } else {
@@ -368,7 +372,7 @@ TEST_F(CircusSorter, AWrongSortOrARunOutCountdownEndsTheGameWithTheJumpscareOfIt
     EXPECT_TRUE(g->Dead);
     EXPECT_EQ(g->JumpscareType, c.jumpscare);
     EXPECT_EQ(global::TokensPerMinigame[6], 0);
-    EXPECT_FALSE(rt::instance_exists(bystander)) << "every robot goes";
+    EXPECT_FALSE(rt::instance_exists(bystander_id)) << "every robot goes";
     EXPECT_EQ(starts("sfxBitExplosion"), 1);
     EXPECT_LT(g->JumpscareOffset, 144);
   }
@@ -451,6 +455,7 @@ TEST_F(CircusSorter, InTheOfficeAwayFromTheGamesItStaysPausedAndRightSortsPayTok
   hold_back(*g);
   double tokens = global::Tokens;
   oCS_Wumbit* r = robot(*g, true, 70, 60);
+  const rt::InstanceId r_id = r->id();
   // The grab, the drag out to the left and the sort, with the monitor kept on the games.
   // The window where the games page puts it (313, 37, scale 2), clear of the page's list of games.
   const double moves[][2] = {{78, 68}, {28, 68}, {28, 68}};
@@ -465,7 +470,7 @@ TEST_F(CircusSorter, InTheOfficeAwayFromTheGamesItStaysPausedAndRightSortsPayTok
     h->run(1);
   }
   h->button_up();
-  EXPECT_FALSE(rt::instance_exists(r));
+  EXPECT_FALSE(rt::instance_exists(r_id));
   ASSERT_FALSE(g->Paused);
   EXPECT_EQ(g->Score, 1);
   EXPECT_EQ(global::Tokens, tokens + 1);

@@ -115,12 +115,13 @@ TEST_F(OfficeStage, AnyLeftClickKicksTheCupcakeEvenWithTheMonitorUpAndASecondDoe
     if (monitor_up) raise_monitor();
     turn("oMicrogame_ToyVimsyCupcake", 2);
     auto* cake = game<oMicrogame_ToyVimsyCupcake>();
+    const rt::InstanceId cake_id = cake->id();
     clear_sounds();
     click(600, 20);
     EXPECT_TRUE(global::MicrogameWin);
     EXPECT_LE(manager->MicrogameTimer, 1.0);
     EXPECT_EQ(starts("sfxMarioKick"), 1);
-    ASSERT_TRUE(cake->alive());
+    ASSERT_TRUE(rt::instance_exists(cake_id));
     EXPECT_EQ(cake->Mode, "Fadeout");
     click(300, 300);
     EXPECT_EQ(starts("sfxMarioKick"), 1);
@@ -141,12 +142,13 @@ TEST_F(OfficeStage, TheKickedCupcakeFadesOutFasterAtAHigherSpeed) {
     SCOPED_TRACE(c.speed);
     turn("oMicrogame_ToyVimsyCupcake", 0, c.speed);
     auto* cake = game<oMicrogame_ToyVimsyCupcake>();
+    const rt::InstanceId cake_id = cake->id();
     h->click(300, 200);
     int frames = 0;
-    while (cake->alive() && frames < 100) {
+    while (rt::instance_exists(cake_id) && frames < 100) {
       h->run(1);
       ++frames;
-      if (cake->alive() && cake->Mode == "Fadeout") {
+      if (rt::instance_exists(cake_id) && cake->Mode == "Fadeout") {
         EXPECT_EQ(cake->image_index, 2);
         EXPECT_EQ(cake->image_angle, 15);
       }
@@ -210,6 +212,7 @@ TEST_F(Yank, ADanglerLetGoHighBobsBackAndCanBeGrabbedAgainThenAPullBelow240Yanks
   turn("oMicrogame_SalvageWirePull", 0);
   manager->MicrogameTimer = 100;
   oSalvageDangler_Grumwald* d = danglers().front();
+  const rt::InstanceId d_id = d->id();
   h->mouse(320, 180);
   h->run(120);
   EXPECT_NEAR(d->Height, d->rest(), 12) << "sprung to its rest height, bobbing";
@@ -234,7 +237,7 @@ TEST_F(Yank, ADanglerLetGoHighBobsBackAndCanBeGrabbedAgainThenAPullBelow240Yanks
   EXPECT_EQ(d->Mode, "Yanked");
   EXPECT_EQ(starts("sfxSalvage_WireShoot"), 1);
   EXPECT_FALSE(global::MicrogameWin);
-  ASSERT_TRUE(h->run_until([&] { return !d->alive(); }, 120));
+  ASSERT_TRUE(h->run_until([&] { return !rt::instance_exists(d_id); }, 120));
   EXPECT_EQ(starts("sfxMetalImpact"), 1);
   h->run(1);
   EXPECT_TRUE(global::MicrogameWin);
@@ -271,6 +274,7 @@ TEST_F(OfficeStage, UnprotectedTheRabbitEntersAfterItsLevelsDelayAndKillsPastIts
     SetUp();
     turn("oMicrogame_WitheredZibbet", c.level);
     auto* rabbit = game<oMicrogame_WitheredZibbet>();
+    const rt::InstanceId rabbit_id = rabbit->id();
     ASSERT_NE(rabbit, nullptr);
     EXPECT_TRUE(global::MicrogameWin) << "a survive turn";
     EXPECT_EQ(rabbit->ExposureLimit, c.limit);
@@ -287,7 +291,7 @@ TEST_F(OfficeStage, UnprotectedTheRabbitEntersAfterItsLevelsDelayAndKillsPastIts
     EXPECT_TRUE(rt::audio_is_playing(rt::audio_get_index("sfxStareStatic")));
     const int entered = frame;
     const int deaths = global::DeathRecord[anim::WitheredZibbet];
-    while (rabbit->alive() && rabbit->Mode == "Attack" && frame < 400) {
+    while (rt::instance_exists(rabbit_id) && rabbit->Mode == "Attack" && frame < 400) {
       h->run(1);
       ++frame;
     }
@@ -307,6 +311,7 @@ TEST_F(OfficeStage, AMaskAlreadyOnWinsOnTheRabbitsFirstStep) {
   clear_sounds();
   turn("oMicrogame_WitheredZibbet", 2);
   auto* rabbit = game<oMicrogame_WitheredZibbet>();
+  const rt::InstanceId rabbit_id = rabbit->id();
   h->run(1);
   EXPECT_EQ(rabbit->Mode, "Attack");
   EXPECT_TRUE(rabbit->MaskOn);
@@ -315,7 +320,7 @@ TEST_F(OfficeStage, AMaskAlreadyOnWinsOnTheRabbitsFirstStep) {
   EXPECT_LE(manager->MicrogameTimer, 1.0);
   run_out();
   EXPECT_TRUE(manager->Result);
-  EXPECT_FALSE(rabbit->alive());
+  EXPECT_FALSE(rt::instance_exists(rabbit_id));
 }
 
 TEST_F(OfficeStage, TheMonitorRaisedOnceItsLockHasPassedProtectsAndLoweringItAgainCanStillLose) {
@@ -347,10 +352,12 @@ TEST_F(OfficeStage, TheMonitorRaisedOnceItsLockHasPassedProtectsAndLoweringItAga
 class Shock : public OfficeStage {
  public:
   oMicrogame_Rufflin* dog = nullptr;
+  rt::InstanceId dog_id = rt::noone;
   void hunt(int level) {
     clear_sounds();
     turn("oMicrogame_Rufflin", level);
     dog = game<oMicrogame_Rufflin>();
+    dog_id = dog->id();
     ASSERT_NE(dog, nullptr);
     h->run(1);
   }
@@ -447,7 +454,7 @@ TEST_F(Shock, LeftAloneTheDogAttacksAtOneSecondLeft) {
   hunt(0);
   const int before = global::Jumpscare;
   const int deaths = global::DeathRecord[anim::Rufflin];
-  ASSERT_TRUE(h->run_until([&] { return !dog->alive(); }, 400));
+  ASSERT_TRUE(h->run_until([&] { return !rt::instance_exists(dog_id); }, 400));
   EXPECT_LE(manager->MicrogameTimer, 1.0 + 1e-9);
   EXPECT_GT(manager->MicrogameTimer, 1.0 - 2.0 / 60);
   EXPECT_EQ(global::Jumpscare, anim::Rufflin);
@@ -499,6 +506,7 @@ TEST_F(ScareAway, LightingEveryMinionWinsAndOneLeftStrikesAtOneSecondLeftUncount
     ASSERT_NE(mouse, nullptr);
     turn("oMicrogame_Nubbets", 0);
     auto* summoner = game<oMicrogame_Nubbets>();
+    const rt::InstanceId summoner_id = summoner->id();
     ASSERT_TRUE(h->run_until([&] { return summoner->Mode == "Check"; }, 60));
     game::oNubbet* n = rt::instance_first<game::oNubbet>();
     ASSERT_NE(n, nullptr);
@@ -511,7 +519,7 @@ TEST_F(ScareAway, LightingEveryMinionWinsAndOneLeftStrikesAtOneSecondLeftUncount
     h->run(3);
     if (light) {
       EXPECT_TRUE(n->Flashed);
-      EXPECT_FALSE(summoner->alive());
+      EXPECT_FALSE(rt::instance_exists(summoner_id));
       EXPECT_TRUE(global::MicrogameWin);
       EXPECT_EQ(starts("sfxBitBoost"), 1);
       EXPECT_LE(manager->MicrogameTimer, 1.0);
@@ -520,7 +528,7 @@ TEST_F(ScareAway, LightingEveryMinionWinsAndOneLeftStrikesAtOneSecondLeftUncount
       EXPECT_TRUE(manager->Result);
     } else {
       EXPECT_FALSE(n->Flashed);
-      ASSERT_TRUE(h->run_until([&] { return !summoner->alive(); }, 300));
+      ASSERT_TRUE(h->run_until([&] { return !rt::instance_exists(summoner_id); }, 300));
       EXPECT_LE(manager->MicrogameTimer, 1.0 + 1e-9);
       EXPECT_EQ(global::Jumpscare, anim::NightmareTobbin);
       EXPECT_EQ(global::DeathRecord[anim::NightmareTobbin], deaths) << "not counted";
