@@ -1,6 +1,10 @@
 // Every content table and object type of the boss fights, one line each.
 #include "bosses/registration.h"
 
+#include "bosses/platformer/art/merrytide_art.h"
+#include "bosses/platformer/merrytide_drawer.h"
+#include "bosses/platformer/merrytide_tables.h"
+#include "bosses/platformer/nightmare_heat.h"
 #include "bosses/salvage/art/salvage_art.h"
 #include "bosses/salvage/art/threats_art.h"
 #include "bosses/salvage/salvage.h"
@@ -15,6 +19,10 @@
 namespace game {
 
 void register_bosses() {
+  merrytide::load_merrytide_tables();
+  register_merrytide_drawer();
+  register_nightmare_heat();
+  register_merrytide_art();
   salvage::load_salvage_tables();
   register_salvage();
   register_salvage_opener();

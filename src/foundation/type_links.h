@@ -94,16 +94,18 @@ std::vector<std::string> link_faults();
 // ---- The links ----
 namespace links {
 
-// The platformer boss's game on the handheld, its player and its partner on the office floor.
-struct MerrytideDrawerLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Level = field("Level");
-  const FieldLink Screen = field("Screen");
-  const FieldLink Timer = field("Timer");
-  const FieldLink PeacefulMode = field("PeacefulMode");
-};
-inline const MerrytideDrawerLink oMerrytideDrawer{"oMerrytideDrawer"};
+// The platformer boss's player on the handheld.
 inline const TypeLink oMTD_Guard{"oMTD_Guard"};
+// The platformer's level objects (drawn at their position plus their draw offset), its camera zones and
+// its goal zone.
+struct MerrytideObjectLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink XOffset = field("XOffset");
+  const FieldLink YOffset = field("YOffset");
+};
+inline const MerrytideObjectLink oMerrytideObject{"oMerrytideObject"};
+inline const TypeLink oMTD_CamZone{"oMTD_CamZone"};
+inline const TypeLink oMTD_CutsceneZone{"oMTD_CutsceneZone"};
 
 // The salvage boss's claw that takes the held items and the defeat's window.
 inline const TypeLink oBossSalvage_ItemGrabber{"oBossSalvage_ItemGrabber"};

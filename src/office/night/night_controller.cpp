@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "bosses/platformer/merrytide_drawer.h"
 #include "bosses/salvage/salvage.h"
 #include "bosses/salvage/salvage_opener.h"
 #include "foundation/animatronic_ids.h"
@@ -198,19 +199,17 @@ void oCamera::start_boss_night() {
   if (BossMode == boss_mode::kPlatformer) {
     place_platformer_cast();  // before the roster placement, and before the rematch's level below
     global::Brightness = 0.8;
-    const links::MerrytideDrawerLink& host = links::oMerrytideDrawer;
-    rt::Instance* drawer = host.create(x, y, depth - 1);
-    if (drawer) rt::instance_deactivate(drawer);  // woken when the handheld is first raised
+    oMerrytideDrawer* drawer = rt::instance_create_depth<oMerrytideDrawer>(x, y, depth - 1);
+    rt::instance_deactivate(drawer);  // woken when the handheld is first raised
     if (global::BossPhase > 1 || global::Night.is_custom()) {
       global::BossPhase = std::max(global::BossPhase, 1);
       if (global::BossPhase > 1) global::Brightness = 0.5;
-      if (drawer) {
-        rt::instance_activate(drawer->id());
-        host.Level.set(drawer, global::BossPhase);
-        host.Screen.set(drawer, "LevelOpen");
-        host.Timer.set(drawer, 180);
-        if (global::Difficulty > difficulty::kLunatic) host.PeacefulMode.set(drawer, true);
-      }
+      // A resumed or rematch night starts at its level: the card's last frame, so no call and no story.
+      rt::instance_activate(drawer->id());
+      drawer->Level = global::BossPhase;
+      drawer->Screen = merrytide_screen::kLevelOpen;
+      drawer->Timer = oMerrytideDrawer::kLevelStartFrame;
+      if (global::Difficulty > difficulty::kLunatic) drawer->PeacefulMode = true;
       for (oNightmareSkarvo* s : rt::instances_of<oNightmareSkarvo>()) s->AI = 10;
     }
   }
@@ -327,7 +326,7 @@ void oCamera::read_tools() {
     } else if (platformer) {
       HandheldUp = !HandheldUp;
       play(sfxMonitor);
-      if (HandheldUp) links::oMerrytideDrawer.activate_all();
+      if (HandheldUp) rt::instance_activate_object<oMerrytideDrawer>();
     } else {
       global::CamUp = !global::CamUp;
       CamAlpha = 1;

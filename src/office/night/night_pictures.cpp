@@ -32,16 +32,18 @@ bool upload_night_pictures(double budget_ms) {
 
 namespace {
 
-// The salvage boss acts on the night of his fight only.
-bool boss_acts_tonight() {
-  return boss_fight_night() && global::Route == route::kEvil;
+// The salvage boss acts on the night of his fight only, and the handheld platformer (its pictures are
+// the heat's, ID Nightmare) on the good route's.
+bool boss_acts_tonight(int owner) {
+  return boss_fight_night() && global::Route == (owner == anim::Salvage ? route::kEvil : route::kGood);
 }
 
 }  // namespace
 
 void register_night_pictures() {
   rt::texturegroup_set_owner_filter([](int owner) {
-    return owner < 0 || (owner == anim::Salvage ? boss_acts_tonight() : may_act_tonight(owner));
+    return owner < 0 || (owner == anim::Salvage || owner == anim::Nightmare ? boss_acts_tonight(owner)
+                                                                            : may_act_tonight(owner));
   });
 }
 

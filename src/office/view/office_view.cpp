@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bosses/platformer/merrytide_drawer.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
@@ -102,7 +103,7 @@ void draw_handheld(oCamera& c) {
   if (screen < 0 || !rt::surface_exists(screen)) return;
   rt::draw_surface_ext(screen, 160, 36 + c.HandheldOffset - 360, 2, 2, 0, rt::c_white, 1);
   rt::Instance* player = links::oMTD_Guard.first();
-  rt::Instance* host = links::oMerrytideDrawer.first();
+  const oMerrytideDrawer* host = rt::instance_first<oMerrytideDrawer>();
   if (!player || !host) return;
   double sx = rt::clamp(player->x + 40 - host->x, 0, 80), sy = rt::clamp(player->y + 32 - host->y, 0, 64);
   double wy = 290 + 720 - c.HandheldOffset;

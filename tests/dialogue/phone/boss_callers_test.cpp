@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bosses/platformer/merrytide_drawer.h"
 #include "dialogue/phone/boss_callers.h"
 #include "dialogue/phone/boss_standins.h"
 #include "dialogue/subtitles/subtitle_table.h"
@@ -74,15 +75,15 @@ TEST_F(PlatformerCall, ALevelCallSkipsTheRingAndTalksInTheSixtiethFrameButNotInP
     run(1);
     ASSERT_NE(caller(), nullptr);
     EXPECT_EQ(caller()->CallTimer, 0) << "no opening call once the fight has begun";
-    auto* host = rt::instance_first<phonetest::oMerrytideDrawer>();
-    ASSERT_NE(host, nullptr) << "the night controller makes the host";
-    rt::instance_activate(host->id());
+    auto* host = rt::instance_first<game::oMerrytideDrawer>();
+    ASSERT_NE(host, nullptr) << "the night controller makes the host, awake on a rematch";
     host->PeacefulMode = peaceful;
-    host->open_level(3);
-    run(174);
+    host->Level = 3;  // the card of level 3 from its first frame
+    host->Screen = game::merrytide_screen::kLevelOpen;
+    host->Timer = 0;
+    run(175);  // the card answers in its 176th frame (frame 175 counted from 0)
     EXPECT_TRUE(starts_of("sfxPhonePickup").empty());
-    run(1);
-    run(59);
+    run(61);
     EXPECT_TRUE(starts_of("sfxPhoneRing").empty());
     if (peaceful) {
       EXPECT_TRUE(starts_of("sfxPhonePickup").empty());

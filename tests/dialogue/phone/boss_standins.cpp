@@ -14,23 +14,6 @@ int sound(const std::string& name) {
 
 }  // namespace
 
-void oMerrytideDrawer::open_level(int level) {
-  Level = level;
-  Screen = "LevelOpen";
-  Timer = 0;
-  global::BossPhase = level;
-}
-
-void oMerrytideDrawer::on_pre_draw() {
-  if (Screen != "LevelOpen") return;
-  Timer += 1;
-  if (Timer != 175 || PeacefulMode || Level < 2 || Level > 5) return;
-  for (auto* caller : rt::instances_of<game::oZeduzAdi_Nightmare>()) {
-    caller->CallTimer = 60;
-    caller->VoiceClip = sound("voc_Brevin_Call" + std::to_string(Level));
-  }
-}
-
 game::oZeduzAdi_Salvage* oSalvageProbe::caller() {
   return rt::instance_first<game::oZeduzAdi_Salvage>();
 }
@@ -64,7 +47,6 @@ void register_boss_standins() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::register_type<oMerrytideDrawer>();
   rt::register_type<oSalvageProbe>();
 }
 

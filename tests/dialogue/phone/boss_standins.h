@@ -1,7 +1,5 @@
-// Stand-ins for the two bosses whose nights the boss callers serve, doing what the callers are promised:
-// the platformer's host sets the Nightmare caller's countdown and clip 175 frames into the opening screen
-// of levels 2 to 5, and the salvage boss makes its caller and fills its queue at creation and at each
-// phase change. A fixture enters the office on the boss's night.
+// A stand-in for the salvage boss, doing what the boss callers are promised: it makes its caller and
+// fills its queue at creation and at each phase change. A fixture enters the office on a boss's night.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,20 +14,6 @@
 #include "runtime/instance.h"
 
 namespace phonetest {
-
-// The platformer's host, with the fields the night controller sets on it.
-class oMerrytideDrawer : public rt::Instance {
-  NG_OBJECT(oMerrytideDrawer, rt::Instance)
-  int Level = 1;
-  std::string Screen;  // "LevelOpen" while a level's opening screen shows
-  int Timer = 0;       // frames into that screen
-  bool PeacefulMode = false;
-  NG_FIELDS(Level, Screen, Timer, PeacefulMode)
-
-  // Shows a level's opening screen from its first frame.
-  void open_level(int level);
-  void on_pre_draw() override;
-};
 
 // A probe of the salvage boss's calls beside the game's own boss: its caller and the calls of the
 // fight's phases.

@@ -372,8 +372,10 @@ std::vector<Image> snerkle_shop(const rt::SpriteInfo& s) {
 // ---- the games page ----
 
 // The handheld's idle screen, in its four base colours: the maker's name and the call to pick a game.
+// The maker's screen: the games page's idle picture (frame 0), and the splash the boss night's handheld
+// opens with (frame 1).
 std::vector<Image> idle_screen(const rt::SpriteInfo& s) {
-  return paint_frames(s, [](Canvas& c, int) {
+  return paint_frames(s, [](Canvas& c, int f) {
     int w = c.img.w, h = c.img.h;
     const PaletteRow& p = kBaseColours;
     c.rect(0, 0, w - 1, h - 1, p[0]);
@@ -384,7 +386,7 @@ std::vector<Image> idle_screen(const rt::SpriteInfo& s) {
     c.poly({{w / 2.0 - 8, 40}, {w / 2.0 + 12, 52}, {w / 2.0 - 8, 64}}, p[3]);
     c.text_centred(w / 2, 90, "TESSALY", p[3], 1);
     c.text_centred(w / 2, 102, "SOFT", p[2], 1);
-    c.text_centred(w / 2, 122, "PICK A GAME", p[3], 1);
+    c.text_centred(w / 2, 122, f == 0 ? "PICK A GAME" : "PRESENTS", p[3], 1);
   });
 }
 
