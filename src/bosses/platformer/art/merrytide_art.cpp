@@ -59,40 +59,69 @@ std::vector<Image> title(const rt::SpriteInfo& s) {
   });
 }
 
-// A kid: a body in one shade, a round head, and a hat of the level's own shape; the second frame waves.
+// A kid's hat, one shape for each of the five.
+void hat(Canvas& c, int kid, int dy) {
+  switch (kid) {
+    case 0:  // a party cone
+      c.poly({{4, 7.0 + dy}, {11, 7.0 + dy}, {7.5, 0.0 + dy}}, kDark);
+      break;
+    case 1:  // a cap
+      c.fill(3, 5 + dy, 12, 7 + dy, kDarkest);
+      break;
+    case 2:  // bunny ears
+      c.fill(5, 0 + dy, 6, 6 + dy, kLight);
+      c.fill(9, 0 + dy, 10, 6 + dy, kLight);
+      break;
+    case 3:  // a bow
+      c.poly({{3, 3.0 + dy}, {7, 5.0 + dy}, {3, 7.0 + dy}}, kDark);
+      c.poly({{12, 3.0 + dy}, {8, 5.0 + dy}, {12, 7.0 + dy}}, kDark);
+      break;
+    default:  // a crown
+      c.fill(4, 4 + dy, 11, 6 + dy, kDarkest);
+      c.fill(4, 2 + dy, 4, 3 + dy, kDarkest);
+      c.fill(7, 2 + dy, 8, 3 + dy, kDarkest);
+      c.fill(11, 2 + dy, 11, 3 + dy, kDarkest);
+      break;
+  }
+}
+
+// A kid: a body in one shade, a round head, its hat; the arm up when waving (or in the air).
+void kid(Canvas& c, int who, bool arm_up, bool smile) {
+  const int body = who % 2 ? kDark : kLight;
+  c.fill(4, 14, 11, 21, body);
+  c.fill(5, 22, 6, 23, kDarkest);
+  c.fill(9, 22, 10, 23, kDarkest);
+  c.disc(7.5, 10, 4, kLightest);
+  c.fill(6, 9, 6, 10, kDarkest);
+  c.fill(9, 9, 9, 10, kDarkest);
+  if (smile) c.fill(6, 12, 9, 12, kDarkest);
+  c.rect(2, arm_up ? 8 : 15, 3, arm_up ? 13 : 19, body);
+  if (arm_up && smile) c.rect(12, 8, 13, 13, body);
+  hat(c, who, 0);
+}
+
+// A ghost: a pale sheet with the kid's hat and two dark eyes.
+void ghost(Canvas& c, int who) {
+  c.disc(7.5, 10, 5, kLight);
+  c.fill(3, 10, 12, 21, kLight);
+  for (int x = 3; x < 12; x += 3) c.fill(x, 22, x + 1, 23, kLight);
+  c.fill(5, 9, 6, 11, kDarkest);
+  c.fill(9, 9, 10, 11, kDarkest);
+  hat(c, who, 0);
+}
+
+// The kids' sheet: the four party-goers (the kids of levels 1 to 4, two pictures each: standing, and
+// waving or stepping), the last level's small kid (two standing pictures, cheering, on the jump, two
+// dancing), and the four party-goers as ghosts.
 std::vector<Image> kids(const rt::SpriteInfo& s) {
   return paint_frames(s, [](Canvas& c, int f) {
-    const int kid = f / 2;
-    const bool wave = f % 2 == 1;
-    const int body = kid % 2 ? kDark : kLight;
-    c.fill(4, 14, 11, 21, body);
-    c.fill(5, 22, 6, 23, kDarkest);
-    c.fill(9, 22, 10, 23, kDarkest);
-    c.disc(7.5, 10, 4, kLightest);
-    c.fill(6, 9, 6, 10, kDarkest);
-    c.fill(9, 9, 9, 10, kDarkest);
-    c.rect(2, wave ? 8 : 15, 3, wave ? 13 : 19, body);  // an arm, up when waving
-    switch (kid) {
-      case 0:  // a party cone
-        c.poly({{4, 7}, {11, 7}, {7.5, 0}}, kDark);
-        break;
-      case 1:  // a cap
-        c.fill(3, 5, 12, 7, kDarkest);
-        break;
-      case 2:  // bunny ears
-        c.fill(5, 0, 6, 6, kLight);
-        c.fill(9, 0, 10, 6, kLight);
-        break;
-      case 3:  // a bow
-        c.poly({{3, 3}, {7, 5}, {3, 7}}, kDark);
-        c.poly({{12, 3}, {8, 5}, {12, 7}}, kDark);
-        break;
-      default:  // a crown
-        c.fill(4, 4, 11, 6, kDarkest);
-        c.fill(4, 2, 4, 3, kDarkest);
-        c.fill(7, 2, 8, 3, kDarkest);
-        c.fill(11, 2, 11, 3, kDarkest);
-        break;
+    if (f < 8) {
+      kid(c, f / 2, f % 2 == 1, false);
+    } else if (f < 15) {
+      const int pose = f - 8;  // 0, 1 standing; 2, 3 cheering; 4 on the jump; 5, 6 dancing
+      kid(c, 4, pose == 1 || pose >= 2, pose >= 2);
+    } else {
+      ghost(c, f - 15);
     }
   });
 }
