@@ -1,6 +1,7 @@
 // The concept-art placeholders, painted with the raster kit.
 #include "extras/art/concept_art_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,13 +44,16 @@ void paint_piece(Canvas& c, int frame, int frames, int number, const std::string
     p.disc(w / 2.0 + w * 0.3 * std::cos(a), h * 0.42 + h * 0.25 * std::sin(a), std::min(w, h) * 0.06,
            hex(0xD02020));
   }
-  const int scale = w >= 400 && h >= 300 ? 2 : 1;
+  // Labels that stay readable once the sheet is fitted into the 404 x 344 box.
+  const int scale = std::max(1, std::min(w / 200, h / 150));
   const int line = 12 * scale;
-  c.text_outlined_centred(w / 2, h / 2 + line, "#" + std::to_string(number), hex(0xFFFFFF), scale);
-  c.text_outlined_centred(w / 2, h / 2 + 2 * line + 4, name, hex(0xFFFFF0), 1);
+  std::string label = "#";
+  label += std::to_string(number);
+  c.text_outlined_centred(w / 2, h / 2 + line, label, hex(0xFFFFFF), 2 * scale);
+  c.text_outlined_centred(w / 2, h / 2 + 3 * line, name, hex(0xFFFFF0), scale);
   std::string size = std::to_string(w) + " x " + std::to_string(h);
   if (frames > 1) size += "  frame " + std::to_string(frame + 1) + "/" + std::to_string(frames);
-  c.text_outlined_centred(w / 2, h - 20, size, hex(0xFFFFFF), 1);
+  c.text_outlined_centred(w / 2, h - 16 - line, size, hex(0xFFFFFF), scale);
 }
 
 }  // namespace

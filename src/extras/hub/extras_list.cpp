@@ -1,6 +1,10 @@
 // The extras' clipped row list.
 #include "extras/hub/extras_list.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "foundation/fonts.h"
 #include "foundation/ui_functions.h"
 #include "runtime/assets.h"
@@ -41,19 +45,33 @@ int RowList::draw(double x, double y, double offset, int count, const std::funct
   rt::draw_set_halign(rt::fa_left);
   rt::draw_set_valign(rt::fa_top);
   rt::draw_set_alpha(1);
+  // The bands, then the texts, then the badges: each pass draws from one texture, so that the rows go
+  // out in a few batches.
   int picked = 0;
-  for (int n = 1; n <= count; ++n) {
+  struct Shown {
+    double top;
+    ListRow row;
+  };
+  std::vector<Shown> shown;
+  shown.reserve(static_cast<size_t>(h_ / kListRowHeight) + 2);
+  const int first = std::max(1, static_cast<int>(std::floor(offset / kListRowHeight)));
+  for (int n = first; n <= count; ++n) {
     const double top = (n - 1) * kListRowHeight - offset;
-    const bool visible = top > -kListRowHeight && top < h_;
-    if (!visible) continue;
-    const ListRow r = row(n);
+    if (top >= h_) break;
+    if (top <= -kListRowHeight) continue;
+    ListRow r = row(n);
     if (!r.locked && clicked(x, y + top, click_w_, kListRowHeight)) picked = n;
     rt::draw_set_colour(r.selected ? rt::c_black : rt::c_white);
     rt::draw_rectangle(0, top, band_w_ - 1, top + kListRowHeight - 1, false);
-    rt::draw_set_colour(r.locked ? rt::c_silver : r.selected ? rt::c_white : rt::c_black);
-    rt::draw_text(kTextX, top + kTextY, r.locked ? kLocked : r.text);
-    if (r.badge && !r.locked) rt::draw_sprite(sExtrasNotification, kBadgeFrame, kBadgeX, top + kBadgeY);
+    shown.push_back({top, std::move(r)});
   }
+  for (const Shown& s : shown) {
+    rt::draw_set_colour(s.row.locked ? rt::c_silver : s.row.selected ? rt::c_white : rt::c_black);
+    rt::draw_text(kTextX, s.top + kTextY, s.row.locked ? kLocked : s.row.text);
+  }
+  rt::draw_set_colour(rt::c_white);
+  for (const Shown& s : shown)
+    if (s.row.badge && !s.row.locked) rt::draw_sprite(sExtrasNotification, kBadgeFrame, kBadgeX, s.top + kBadgeY);
   rt::draw_set_colour(rt::c_white);
   rt::surface_reset_target();
   rt::draw_surface(surface_, x, y);
