@@ -67,7 +67,9 @@ TEST_F(ConceptArt, EachRuleUnlocksItsPieceAndNothingLess) {
     std::function<void()> records;
     bool unlocked;
   };
-  const auto trophy = [] { global::UnlockedTrophies[static_cast<size_t>(game::Trophy::EveryChallenge)] = true; };
+  const auto trophy = [] {
+    global::UnlockedTrophies[static_cast<size_t>(game::Trophy::EveryChallenge)] = true;
+  };
   const auto cleared = [](int difficulty, int route) {
     return [=] { global::ClearedEndings[static_cast<size_t>(difficulty)][static_cast<size_t>(route)] = 1; };
   };
@@ -82,18 +84,35 @@ TEST_F(ConceptArt, EachRuleUnlocksItsPieceAndNothingLess) {
       {"an always unlocked piece in a fresh file", 1, [] {}, true},
       {"one ID", 6, [] { unlock({anim::GoldenTobbin}); }, true},
       {"one ID missing", 6, [] {}, false},
-      {"a list of IDs", 7, [] { unlock({anim::Endoskeleton, anim::ToyVimsy, anim::Skrindle}); }, true},
-      {"a list with one ID missing", 7, [] { unlock({anim::Endoskeleton, anim::ToyVimsy}); }, false},
-      {"a guard and the salvage boss", 16, [] { unlock({anim::OdalieQuenby, anim::Salvage}); }, true},
+      {"a list of IDs", 7,
+       [] {
+         unlock({anim::Endoskeleton, anim::ToyVimsy, anim::Skrindle});
+       },
+       true},
+      {"a list with one ID missing", 7,
+       [] {
+         unlock({anim::Endoskeleton, anim::ToyVimsy});
+       },
+       false},
+      {"a guard and the salvage boss", 16,
+       [] {
+         unlock({anim::OdalieQuenby, anim::Salvage});
+       },
+       true},
       {"the toy box crew but one", 63,
-       [] { unlock({anim::Hexlark, anim::Coffee, anim::Pixbrat, anim::Zidav, anim::Rufflin, anim::Gnawley}); },
+       [] {
+         unlock({anim::Hexlark, anim::Coffee, anim::Pixbrat, anim::Zidav, anim::Rufflin, anim::Gnawley});
+       },
        false},
       {"the evil route cleared on Lunatic", 30, cleared(kLunatic, kEvil), true},
       {"the evil route cleared on Hard only", 30, cleared(kHard, kEvil), false},
       {"the good route cleared on Lunatic", 30, cleared(kLunatic, kGood), false},
       {"every animatronic but no clear", 30, every_animatronic, false},
       {"the three IDs of the last cover without the trophy", 68,
-       [] { unlock({anim::ToyVimsy, anim::Pippit, anim::Quillon}); }, false},
+       [] {
+         unlock({anim::ToyVimsy, anim::Pippit, anim::Quillon});
+       },
+       false},
       {"the trophy without the IDs", 68, trophy, false},
       {"the three IDs and the trophy", 68,
        [&] {
@@ -135,9 +154,9 @@ TEST_F(ConceptArt, OpensOnTheBlankEntryAndStepsOverLockedPiecesBothWays) {
     double offset;  // where the list follows to
   };
   const Case cases[] = {
-      {0, slot::Right, 1, 0},        {0, slot::Left, kLast, 1120},  {kLast, slot::Right, 1, 0},
-      {1, slot::Left, kLast, 1120},  {5, slot::Right, 8, 98},        {8, slot::Left, 5, 0},
-      {22, slot::Right, 69, 952},    {69, slot::Left, 22, 168},     {82, slot::Right, 88, 1120},
+      {0, slot::Right, 1, 0},       {0, slot::Left, kLast, 1120}, {kLast, slot::Right, 1, 0},
+      {1, slot::Left, kLast, 1120}, {5, slot::Right, 8, 98},      {8, slot::Left, 5, 0},
+      {22, slot::Right, 69, 952},   {69, slot::Left, 22, 168},    {82, slot::Right, 88, 1120},
   };
   open();
   EXPECT_EQ(page()->Selected, 0);

@@ -57,7 +57,9 @@ TEST_F(ExtrasPagesPicture, BadgesStandBesideUnlockedRowsAndTheSelectedPieceFills
   page->switch_page(8);  // 800 x 600, fitted to 404 x 303 around (430, 180)
   h->run(60);
   const testkit::Screen s = testkit::grab("concept_art.png");
-  const auto badge_at = [&](int row) { return s.count(189, 33 + 14 * (row - 1), 198, 41 + 14 * (row - 1), badge_red); };
+  const auto badge_at = [&](int row) {
+    return s.count(189, 33 + 14 * (row - 1), 198, 41 + 14 * (row - 1), badge_red);
+  };
   EXPECT_GT(badge_at(1), 10) << "an unlocked piece not yet seen";
   EXPECT_EQ(badge_at(6), 0) << "a locked row";
   EXPECT_EQ(badge_at(8), 0) << "the piece just seen";

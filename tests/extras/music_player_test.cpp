@@ -15,8 +15,8 @@
 #include "foundation/music.h"
 #include "runtime/audio/audio.h"
 #include "runtime/audio/streams.h"
-#include "runtime/log.h"
 #include "runtime/input.h"
+#include "runtime/log.h"
 #include "runtime/world.h"
 
 namespace {
@@ -64,7 +64,8 @@ TEST_F(MusicPlayer, ListsTheFortyEightTracksEachLoopingExactlyWhenItsSoundHasLoo
     EXPECT_FALSE(t.Name.empty());
     unlocked += t.Unlocked;
     looping += t.Loop;
-    const bool has_points = std::any_of(loops.begin(), loops.end(), [&](const auto& l) { return l.sound == t.File; });
+    const bool has_points =
+        std::any_of(loops.begin(), loops.end(), [&](const auto& l) { return l.sound == t.File; });
     EXPECT_EQ(t.Loop, has_points);
     EXPECT_GE(t.BPM, 140.0 / 3 - 1e-9);
     EXPECT_LE(t.BPM, 240);
@@ -112,7 +113,8 @@ TEST_F(MusicPlayer, WithLoopingOffATrackRunsPastItsLoopEndAndStopsAndTheDancersS
   rt::audio_sound_set_track_position(page()->MusicPlaying, loop.end - 0.05);
   run(10);
   EXPECT_GT(position(), loop.end);
-  rt::audio_sound_set_track_position(page()->MusicPlaying, rt::audio_sound_length(page()->MusicPlaying) - 0.05);
+  rt::audio_sound_set_track_position(page()->MusicPlaying,
+                                     rt::audio_sound_length(page()->MusicPlaying) - 0.05);
   ASSERT_TRUE(h->run_until([] { return !page()->Grooving; }, 10));
   EXPECT_FALSE(rt::audio_is_playing(page()->MusicPlaying));
   EXPECT_LT(page()->TobbSquish, 1) << "squashed as the dance stops";

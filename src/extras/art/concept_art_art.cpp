@@ -17,8 +17,8 @@ using namespace rt::gfx::paint;
 
 // Sheet colours by the group (the part of the row text before " - "), so a group reads as one.
 int group_colour(const std::string& name) {
-  static constexpr int kPalette[] = {0xE8DCC0, 0xC8D8E8, 0xD8E8C8, 0xE8C8D0, 0xD0C8E8, 0xE8E0A8, 0xC0E0E0,
-                                     0xE0C8B0, 0xD8D8D8, 0xF0D0E8, 0xB8D0B0, 0xE0B8B8};
+  static constexpr int kPalette[] = {0xE8DCC0, 0xC8D8E8, 0xD8E8C8, 0xE8C8D0, 0xD0C8E8, 0xE8E0A8,
+                                     0xC0E0E0, 0xE0C8B0, 0xD8D8D8, 0xF0D0E8, 0xB8D0B0, 0xE0B8B8};
   const std::string group = name.substr(0, name.find(" - "));
   uint32_t h = 2166136261u;
   for (char c : group) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
@@ -65,7 +65,8 @@ void register_concept_art_art() {
     const int number = static_cast<int>(i) + 1;
     const std::string name = pieces[i].name;
     book[pieces[i].image] = [number, name](const rt::SpriteInfo& info) {
-      return paint_frames(info, [&](Canvas& c, int frame) { paint_piece(c, frame, info.frames, number, name); });
+      return paint_frames(info,
+                          [&](Canvas& c, int frame) { paint_piece(c, frame, info.frames, number, name); });
     };
   }
   use_as_generated_art(book);

@@ -26,7 +26,8 @@ void stage(Canvas& c, int frame) {
   for (int side = 0; side < 2; ++side)
     for (int i = 0; i < 5; ++i) {
       const double x0 = side == 0 ? i * 12.0 : w - 60 + i * 12.0;
-      p.box(x0, 0, x0 + 12, h - 60, 3, hex(lit ? (i % 2 ? 0xB01828 : 0xD02838) : (i % 2 ? 0x400810 : 0x501018)));
+      p.box(x0, 0, x0 + 12, h - 60, 3,
+            hex(lit ? (i % 2 ? 0xB01828 : 0xD02838) : (i % 2 ? 0x400810 : 0x501018)));
     }
   p.box(0, 0, w, 24, 0, hex(lit ? 0xC02030 : 0x480C14));
   // The stage floor.
@@ -62,7 +63,8 @@ void dancer(Canvas& c, int frame, int frames, int id, bool ears) {
   const double top = feet - 100 + bob;
   p.ellipse(cx, top + 30, 26, 34, body);
   p.ellipse(cx, top + 36, 14, 20, hex(0xF0E0C8));
-  const double arm = frame == 0 ? 0.6 : 0.6 + 1.6 * std::sin(a), arm2 = frame == 0 ? 0.6 : 0.6 - 1.6 * std::sin(a);
+  const double arm = frame == 0 ? 0.6 : 0.6 + 1.6 * std::sin(a),
+               arm2 = frame == 0 ? 0.6 : 0.6 - 1.6 * std::sin(a);
   p.rod(cx - 22, top + 16, cx - 22 - 26 * std::cos(arm), top + 16 + 26 * std::sin(arm), 8, body);
   p.rod(cx + 22, top + 16, cx + 22 + 26 * std::cos(arm2), top + 16 + 26 * std::sin(arm2), 8, body);
   // Head.
@@ -125,10 +127,13 @@ void register_music_player_art() {
         }},
        {"sSoundTest_Tobbin",
         [](const rt::SpriteInfo& info) {
-          return paint_frames(info, [&](Canvas& c, int f) { dancer(c, f, info.frames, anim::Tobbin, false); });
+          return paint_frames(info,
+                              [&](Canvas& c, int f) { dancer(c, f, info.frames, anim::Tobbin, false); });
         }},
        {"sExtrasNotification",
-        [](const rt::SpriteInfo& info) { return std::vector<rt::gfx::Image>{badge(info, false), badge(info, true)}; }},
+        [](const rt::SpriteInfo& info) {
+          return std::vector<rt::gfx::Image>{badge(info, false), badge(info, true)};
+        }},
        {"sConceptArtPanel", [](const rt::SpriteInfo& info) { return paint_frames(info, panel); }}});
 }
 

@@ -70,7 +70,8 @@ bool rule_holds(const oExtras_ConceptArtGallery& page, const ConceptArtRule& rul
   if (rule.cleared_route >= 0) {
     const auto& rows = global::ClearedEndings;
     const auto d = static_cast<size_t>(rule.cleared_difficulty), r = static_cast<size_t>(rule.cleared_route);
-    if (rule.cleared_difficulty < 0 || d >= rows.size() || r >= rows[d].size() || rows[d][r] <= 0) return false;
+    if (rule.cleared_difficulty < 0 || d >= rows.size() || r >= rows[d].size() || rows[d][r] <= 0)
+      return false;
   }
   return true;
 }
@@ -266,8 +267,8 @@ void oExtras_ConceptArtGallery::on_gui() {
     rt::draw_sprite_ext(PreviousImage, 0, DefaultImageX, kImageY, PreviousImageSize, PreviousImageSize, 0,
                         rt::c_white, 1);
   const double frame = std::floor(Frame / kFramesPerImageFrame);
-  rt::draw_sprite_ext(image, frame, ImageX + ImageOffsetX, kImageY + ImageOffsetY, shown, shown, 0, rt::c_white,
-                      1);
+  rt::draw_sprite_ext(image, frame, ImageX + ImageOffsetX, kImageY + ImageOffsetY, shown, shown, 0,
+                      rt::c_white, 1);
   if (filter) rt::gpu_set_texfilter(false);
   Frame += 1;
 }

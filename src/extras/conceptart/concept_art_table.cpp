@@ -17,7 +17,7 @@ const tables::Names kDifficultyNames = {"Easy", "Normal", "Hard", "Lunatic"};
 
 const tables::Registry<ConceptArtPiece>& table() {
   static const tables::Registry<ConceptArtPiece> pieces = tables::load_shipped<ConceptArtPiece>(
-      kTable, [](tables::File& file, tables::Registry<ConceptArtPiece>& r) -> const auto& {
+      kTable, [](tables::File & file, tables::Registry<ConceptArtPiece> & r) -> const auto& {
         file.expect_rows(kPieces, "pieces");
         return r.fill_keyed(file, [](tables::Row& row) {
           ConceptArtPiece p;

@@ -26,7 +26,8 @@ constexpr double kTextX = 3, kTextY = -3, kBadgeX = 187, kBadgeY = 7;
 
 }  // namespace
 
-RowList::RowList(int w, int h, double band_w, double click_w) : w_(w), h_(h), band_w_(band_w), click_w_(click_w) {}
+RowList::RowList(int w, int h, double band_w, double click_w)
+    : w_(w), h_(h), band_w_(band_w), click_w_(click_w) {}
 
 RowList::~RowList() {
   free();
@@ -71,7 +72,8 @@ int RowList::draw(double x, double y, double offset, int count, const std::funct
   }
   rt::draw_set_colour(rt::c_white);
   for (const Shown& s : shown)
-    if (s.row.badge && !s.row.locked) rt::draw_sprite(sExtrasNotification, kBadgeFrame, kBadgeX, s.top + kBadgeY);
+    if (s.row.badge && !s.row.locked)
+      rt::draw_sprite(sExtrasNotification, kBadgeFrame, kBadgeX, s.top + kBadgeY);
   rt::draw_set_colour(rt::c_white);
   rt::surface_reset_target();
   rt::draw_surface(surface_, x, y);

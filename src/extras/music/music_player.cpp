@@ -138,7 +138,8 @@ void oExtras_MusicPlayer::draw_left_panel(double m) {
     return extras::ListRow{t.Name, n == Selected, !t.Unlocked, false};
   });
   if (picked > 0) switch_page(picked);
-  const ScrollBar bar = scroll_bar(ScrollOffset, ScrollClicked, m + kListX, kListY, kListW, kListH, kRow * tracks, kRow);
+  const ScrollBar bar =
+      scroll_bar(ScrollOffset, ScrollClicked, m + kListX, kListY, kListW, kListH, kRow * tracks, kRow);
   ScrollOffset = bar.offset;
   ScrollClicked = bar.dragging;
   extras::draw_window(extras::kInnerPanel, m + 4, 318, 212, 38);
@@ -161,7 +162,9 @@ oExtras_MusicPlayer::DancerFrames oExtras_MusicPlayer::dancer_frames() const {
   if (!Grooving) return {};
   // Twelve frames over four beats, four over one beat, eight over two.
   const double t = DanceFrame * selected().BPM / kBaseBpm;
-  const auto frame = [](double v, int count) { return 1 + static_cast<int>(std::floor(std::fmod(v, count))); };
+  const auto frame = [](double v, int count) {
+    return 1 + static_cast<int>(std::floor(std::fmod(v, count)));
+  };
   return {frame(t * 0.1, 12), frame(t * 2 / 15, 4), frame(t * 2 / 15, 8)};
 }
 
@@ -173,7 +176,8 @@ void oExtras_MusicPlayer::draw_controls(double m, bool playing) {
   extras::draw_window(extras::kWindow, kRight - m, 316, 412, 40);
   // Stop.
   const double sx = kRight + 4 - m;
-  icon_button(Grooving ? extras::kWindow : extras::kTitleBar, Grooving ? kStoppingIcon : kStopIcon, sx, 320, 32, 32);
+  icon_button(Grooving ? extras::kWindow : extras::kTitleBar, Grooving ? kStoppingIcon : kStopIcon, sx, 320,
+              32, 32);
   if (clicked(sx, 320, 32, 32) && playing) {
     rt::audio_stop_sound(MusicPlaying);
     play_bump();

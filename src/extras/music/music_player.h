@@ -20,18 +20,18 @@ namespace game {
 class oExtras_MusicPlayer : public oExtrasPage {
   NG_OBJECT(oExtras_MusicPlayer, oExtrasPage)
 
-  std::vector<MusicTrack> MusicList;  // entry 0 blank, the built-in tracks, then the addon songs
+  std::vector<MusicTrack> MusicList;      // entry 0 blank, the built-in tracks, then the addon songs
   std::vector<rt::SoundId> StreamedList;  // the addon songs' streams, freed at clean-up
   int Selected = 0;
   double ScrollOffset = 0;  // the list's scroll in pixels
   bool ScrollClicked = false;
-  double SavedGain = 1;            // the selected track's gain before it was selected
-  rt::SoundId MusicPlaying = -1;   // the page's playing sound; -1 none
-  double MenuOffset = -224;        // both panels' slide: 0 open, -480 gone
-  bool Loop = false;               // the player's loop switch, kept across tracks
-  double DanceFrame = 0;           // frames since the track started
+  double SavedGain = 1;                        // the selected track's gain before it was selected
+  rt::SoundId MusicPlaying = -1;               // the page's playing sound; -1 none
+  double MenuOffset = -224;                    // both panels' slide: 0 open, -480 gone
+  bool Loop = false;                           // the player's loop switch, kept across tracks
+  double DanceFrame = 0;                       // frames since the track started
   double TobbSquish = 1, TobbSquishSpeed = 0;  // the dancers' squash spring
-  bool Grooving = false;           // a track plays and the dancers dance
+  bool Grooving = false;                       // a track plays and the dancers dance
   NG_FIELDS(Selected, ScrollOffset, ScrollClicked, SavedGain, MenuOffset, Loop, DanceFrame, TobbSquish,
             TobbSquishSpeed, Grooving)
   NG_READ_FIELDS(MusicList, StreamedList, MusicPlaying)

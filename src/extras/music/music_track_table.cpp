@@ -16,7 +16,7 @@ constexpr size_t kTracks = 48;
 // reports a track missing from the manifest.
 const tables::Registry<BuiltInTrack>& table() {
   static const tables::Registry<BuiltInTrack> tracks = tables::load_shipped<BuiltInTrack>(
-      kTable, [](tables::File& file, tables::Registry<BuiltInTrack>& r) -> const auto& {
+      kTable, [](tables::File & file, tables::Registry<BuiltInTrack> & r) -> const auto& {
         file.expect_rows(kTracks, "tracks");
         return r.fill_keyed(file, [](tables::Row& row) {
           BuiltInTrack t;
