@@ -3,7 +3,7 @@
 // the building viewer at its first warp with every prop of the building rebuilt and submitted through
 // the fog, the guide panel painted over it; the custom-night menu with the whole roster unlocked,
 // faded in, a tile hovered so that its text is laid out in the window; and the extras hub with every
-// tile shown and one outlined under the pointer.
+// tile shown and one outlined under the pointer; the concept-art page and the music player at work.
 //   cpu_ms          CPU time of the game's thread for the whole frame
 //   driver_draw_ms  the part of it spent inside the driver's draw calls
 //   draw_calls      draw calls of the frame
@@ -13,18 +13,21 @@
 #include <memory>
 #include <string>
 
+#include "extras/conceptart/concept_art_gallery.h"
 #include "foundation/game_manager.h"
 #include "foundation/save_data.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/stats.h"
 #include "runtime/harness.h"
+#include "runtime/world.h"
 
 namespace {
 
 // The room entered and run for its settling frames (the title's intro and glide; the viewer's bars).
 std::unique_ptr<rt::Harness> room(const std::string& name, long settle,
-                                  const std::function<void(rt::Harness&)>& prepare = {}) {
+                                  const std::function<void(rt::Harness&)>& prepare = {},
+                                  const std::function<void(rt::Harness&)>& then = {}) {
   rt::Harness::Options o;
   o.gl = true;
   auto h = std::make_unique<rt::Harness>(game::boot(), o);
@@ -32,12 +35,14 @@ std::unique_ptr<rt::Harness> room(const std::string& name, long settle,
   if (prepare) prepare(*h);
   h->goto_room(name);
   h->run(settle);
+  if (then) then(*h);
   return h;
 }
 
 void frames_of(benchmark::State& state, const std::string& name, long settle,
-               const std::function<void(rt::Harness&)>& prepare = {}) {
-  auto h = room(name, settle, prepare);
+               const std::function<void(rt::Harness&)>& prepare = {},
+               const std::function<void(rt::Harness&)>& then = {}) {
+  auto h = room(name, settle, prepare, then);
   if (!h) return state.SkipWithError("no GL context on the offscreen driver");
   rt::gfx::set_timing(true);
   double cpu = 0, driver = 0;
@@ -82,5 +87,33 @@ void BM_ExtrasHubWithATileOutlined(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_ExtrasHubWithATileOutlined)->Unit(benchmark::kMillisecond);
+
+// The concept-art page open over the hub, every piece unlocked, its list drawn with badges and a large
+// animated piece shown beside it.
+void BM_ConceptArtPageWithAnAnimatedPiece(benchmark::State& state) {
+  frames_of(
+      state, "Extras", 60,
+      [](rt::Harness&) {
+        for (auto&& flag : global::UnlockedAnimatronics) flag = true;
+      },
+      [](rt::Harness& h) {
+        h.click(320, 122);  // the Concept Art tile
+        h.run(60);
+        if (auto* page = rt::instance_first<game::oExtras_ConceptArtGallery>()) page->switch_page(47);
+        h.run(60);
+      });
+}
+BENCHMARK(BM_ConceptArtPageWithAnAnimatedPiece)->Unit(benchmark::kMillisecond);
+
+// The music player open with a track playing: the list, the stage lit, the three dancers and the bar.
+void BM_MusicPlayerWithTheDancersDancing(benchmark::State& state) {
+  frames_of(state, "Extras", 60, {}, [](rt::Harness& h) {
+    h.click(520, 268);  // the Music Player tile
+    h.run(60);
+    h.click(100, 37);  // the first track
+    h.run(60);
+  });
+}
+BENCHMARK(BM_MusicPlayerWithTheDancersDancing)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Every content table and object type of the extras, one line each.
 #include "extras/registration.h"
 
+#include "extras/art/concept_art_art.h"
 #include "extras/art/extras_art.h"
+#include "extras/art/music_player_art.h"
+#include "extras/conceptart/concept_art_gallery.h"
 #include "extras/hub/extras_hub.h"
 #include "extras/hub/extras_page.h"
+#include "extras/music/music_player.h"
 #include "extras/pages/building_viewer_page.h"
 #include "extras/pages/credits_page.h"
 #include "extras/pages/endless_selector.h"
@@ -18,6 +22,10 @@ void register_extras() {
   register_building_viewer_page();
   register_boss_rematch();
   register_endless_selector();
+  register_concept_art_gallery();
+  register_concept_art_art();
+  register_music_player();
+  register_music_player_art();
   register_extras_hub();
 }
 

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "extras/conceptart/concept_art_gallery.h"
 #include "extras/hub/extras_page.h"
 #include "extras/hub/extras_ui.h"
+#include "extras/music/music_player.h"
 #include "extras/pages/building_viewer_page.h"
 #include "extras/pages/credits_page.h"
 #include "extras/rematch/boss_rematch.h"

@@ -41,9 +41,6 @@ class oExtrasStandInPage : public oExtrasPage {
 class oExtras_AnimatronicSelect : public oExtrasStandInPage {
   NG_OBJECT(oExtras_AnimatronicSelect, oExtrasStandInPage)
 };
-class oExtras_ConceptArtGallery : public oExtrasStandInPage {
-  NG_OBJECT(oExtras_ConceptArtGallery, oExtrasStandInPage)
-};
 class oExtras_Minigames : public oExtrasStandInPage {
   NG_OBJECT(oExtras_Minigames, oExtrasStandInPage)
 };
@@ -52,9 +49,6 @@ class oExtras_Trophies : public oExtrasStandInPage {
 };
 class oExtras_Statistics : public oExtrasStandInPage {
   NG_OBJECT(oExtras_Statistics, oExtrasStandInPage)
-};
-class oExtras_MusicPlayer : public oExtrasStandInPage {
-  NG_OBJECT(oExtras_MusicPlayer, oExtrasStandInPage)
 };
 
 // Registers the page parent and the pages not built yet (once per process).

@@ -47,6 +47,12 @@ void draw_label_right(double x, double y, const std::string& text, bool light) {
   rt::draw_set_halign(rt::fa_left);
 }
 
+void draw_label_centred(double x, double y, const std::string& text, bool light) {
+  set_label_font(rt::fa_center, light);
+  rt::draw_text(x, y, text);
+  rt::draw_set_halign(rt::fa_left);
+}
+
 void draw_button(double x, double y, double w, const std::string& label, bool pressed) {
   rt::draw_sprite_stretched(sButtonMini, pressed ? 1 : 0, x, y, w, kButtonSize);
   if (!label.empty()) draw_label(x + kLabelX, y + kLabelY, label);

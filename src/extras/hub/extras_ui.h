@@ -18,6 +18,8 @@ void draw_window(int frame, double x, double y, double w, double h);
 // twin of the font, for the dark title bars.
 void draw_label(double x, double y, const std::string& text, bool light = false);
 void draw_label_right(double x, double y, const std::string& text, bool light = false);
+// The same centred on x.
+void draw_label_centred(double x, double y, const std::string& text, bool light = false);
 // A mini button of the given width, pressed or raised, its label at (+6, +1).
 void draw_button(double x, double y, double w, const std::string& label, bool pressed = false);
 // The back button: a 22 x 22 mini button with the back icon centred on it.

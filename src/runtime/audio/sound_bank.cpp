@@ -13,6 +13,7 @@
 
 #include "runtime/assets.h"
 #include "runtime/audio/mixer.h"
+#include "runtime/audio/streams.h"
 #include "runtime/embedded.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -326,6 +327,14 @@ bool audio_is_stream(SoundId sound) {
 }
 
 namespace audio {
+
+int stream_count() {
+  Mixer& m = mixer();
+  std::lock_guard lk(m.mu);
+  int n = 0;
+  for (const SoundAsset& a : m.assets) n += a.live && a.is_stream;
+  return n;
+}
 
 void set_cache_limit(size_t bytes) {
   Mixer& m = mixer();
