@@ -4,6 +4,7 @@
 #include "dialogue/box/text_box.h"
 #include "dialogue/script/dialogue_script.h"
 #include "foundation/save_data.h"
+#include "plain_room.h"
 #include "runtime/world.h"
 #include "scenes/game_text_midnight.h"
 
@@ -58,7 +59,7 @@ TEST_F(Scripts, AChoiceOfAScriptOpensTheMainCatalogueNeverAGuardsFile) {
   write("Pat/dialogue/cutscene_Opening.txt", R"({"DIALOGUE": [["_option", ["Onward", "Test2"]]]})");
   rt::Harness& h = launch();
   global::Guard = 4;
-  h.goto_room("MidnightCutscnes");
+  h.goto_room(testkit::plain_room());
   auto* b = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
   b->add_page("", "");
   game::read_custom_dialogue(*b, "dialogue/cutscene_Opening.txt");
