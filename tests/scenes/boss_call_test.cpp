@@ -3,6 +3,7 @@
 // and the call a script's failTransition appends to a conversation that is already playing.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -214,21 +215,38 @@ TEST_F(BossCall, AFailedTransitionInAPlayingConversationPlaysTheCallBeforeTheBox
   global::Upgrades = {static_cast<int>(game::Upgrade::TillwicksFiles)};
   global::SalvagedMasks.assign(4, false);
   global::SalvagedScraps.assign(4, false);
-  auto* b = rt::instance_create_depth<oTextBox>(0, 0, 0);
-  b->add_page("", "");
-  game::read_script(*b, nlohmann::json::parse(R"([["_func", [["failTransition"]]], ["Time to go."]])"));
-  b->add_page("", "");
-  ASSERT_EQ(b->TextPageNumber, 3);
-  const rt::InstanceId id = b->id();
-  bool boss_spoke = false;
-  for (int f = 0; f < 8000 && rt::World::get().find_by_id(id); f += 2) {
-    boss_spoke = boss_spoke || b->CharacterSpeaking[static_cast<size_t>(b->TextPage)] == "The Boss";
+  // On a page of its own, and as the script's last line, which runs on the closing page.
+  for (const char* script : {R"([["_func", [["failTransition"]]], ["Time to go."]])",
+                             R"([["Time to go."], ["_func", [["failTransition"]]]])"}) {
+    SCOPED_TRACE(script);
+    global::Route = 0;
+    auto* b = rt::instance_create_depth<oTextBox>(0, 0, 0);
+    game::game_text_midnight(*b, "No conversation of that name");
+    b->initialize();
+    b->add_page("", "");
+    game::read_script(*b, nlohmann::json::parse(script));
+    b->add_page("", "");
+    ASSERT_EQ(b->TextPageNumber, 3);
+    const rt::InstanceId id = b->id();
+    std::set<int> boss_pages;
+    int longest_on_an_empty_page = 0, on_empty = 0;
+    for (int f = 0; f < 8000 && rt::World::get().find_by_id(id); ++f) {
+      const size_t page = static_cast<size_t>(b->TextPage);
+      if (b->CharacterSpeaking[page] == "The Boss") boss_pages.insert(b->TextPage);
+      on_empty = page > 0 && b->Text[page].empty() && !b->on_last_page() ? on_empty + 1 : 0;
+      longest_on_an_empty_page = std::max(longest_on_an_empty_page, on_empty);
+      if (f % 2)
+        confirm();
+      else
+        h.run(1);
+    }
+    EXPECT_EQ(boss_pages.size(), 15u) << "the addon guard's money-only call was shown";
+    EXPECT_LE(longest_on_an_empty_page, 1) << "no empty page waits for a confirm";
+    EXPECT_EQ(global::Route, game::route::kMoney);
+    EXPECT_EQ(rt::instance_number<oTransitionMinigame>(), 1);
+    rt::instance_destroy_all<oTransitionMinigame>();
     h.run(1);
-    confirm();
   }
-  EXPECT_TRUE(boss_spoke) << "the call was shown";
-  EXPECT_EQ(global::Route, game::route::kMoney);
-  EXPECT_EQ(rt::instance_number<oTransitionMinigame>(), 1);
 }
 
 }  // namespace

@@ -209,10 +209,13 @@ void fail_transition(oTextBox& box) {
   const bool night5 = !global::Night.is_custom() && global::Night.number == kBossCallNight;
   if (night5 && owns_upgrade(Upgrade::TillwicksFiles)) {
     // The boss calls back, its ending chosen by the routes held to the end. The call goes where the
-    // conversation's closing page stood, and a closing page follows it again.
+    // conversation's closing page stood, and a closing page follows it again. Run from the closing page
+    // itself (a script's last command line), the call follows it, and that page, empty, moves on at once.
+    const bool on_closing_page = box.TextPage >= box.TextPageNumber - 1;
     const bool closing_after = midnight::drop_closing_page(box);
     money_route_split(box, has_been_good() && currently_good(), has_been_evil() && currently_evil());
-    if (closing_after) box.add_page("", "");
+    if (closing_after || on_closing_page) box.add_page("", "");
+    if (on_closing_page) box.set_skip(box.TextPage, true);
   } else if (night5 && !currently_good() && !currently_evil()) {
     rt::audio_stop_all();
     start_wipe("Credits");
