@@ -21,7 +21,6 @@ namespace {
 using namespace pausetest;
 using rt::audio::TraceKind;
 
-
 // A host the night keeps deactivated until it is needed.
 class oPauseTestHost : public rt::Instance {
   NG_OBJECT(oPauseTestHost, rt::Instance)

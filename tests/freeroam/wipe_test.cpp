@@ -18,9 +18,9 @@
 #include "rooms/game_boot.h"
 #include "runtime/files.h"
 #include "runtime/gfx/draw.h"
-#include "runtime/math.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/harness.h"
+#include "runtime/math.h"
 #include "runtime/room.h"
 #include "runtime/world.h"
 #include "screen_reader.h"
@@ -80,11 +80,13 @@ TEST_F(Wipe, TheBandEntersCoversChangesRoomAtFrame120AndLeaves) {
     h.run(f - frame);
     frame = f;
   };
-  for (const Step& s : {Step{5, false, false}, Step{6, true, false}, Step{31, true, false}, Step{32, true, true}}) {
+  for (const Step& s :
+       {Step{5, false, false}, Step{6, true, false}, Step{31, true, false}, Step{32, true, true}}) {
     run_to(s.after_frame);
     ASSERT_NE(wipe(), nullptr);
     EXPECT_EQ(wipe()->Frame, s.after_frame + 1);
-    EXPECT_EQ(wipe()->XPosition < 0, s.x_below_0) << "after frame " << s.after_frame << ": " << wipe()->XPosition;
+    EXPECT_EQ(wipe()->XPosition < 0, s.x_below_0)
+        << "after frame " << s.after_frame << ": " << wipe()->XPosition;
     EXPECT_EQ(wipe()->XPosition < -600, s.x_below_minus_600) << "after frame " << s.after_frame;
   }
   run_to(119);
@@ -113,7 +115,9 @@ TEST_F(Wipe, ItSavesOnANumberedNightWhateverTheDestinationAndADestinationSetAfte
     h.run(122);
     const std::string named = destination;
     // The salvage results pass straight on to the night's opening.
-    EXPECT_EQ(h.room(), named == "SalvageResults" ? "NightOpening" : named.empty() ? "MinigameStartup" : named);
+    EXPECT_EQ(h.room(), named == "SalvageResults" ? "NightOpening"
+                        : named.empty()           ? "MinigameStartup"
+                                                  : named);
     rt::instance_destroy_all<oTransitionMinigame>();
     h.goto_room(testkit::plain_room());
     h.run(1);
@@ -163,7 +167,9 @@ TEST(WipeRendered, AtFrame90TheBandCoversTheWholeScreen) {
   testkit::Screen entering = testkit::grab("wipe_frame_6.png");
   h.run(84);
   testkit::Screen s = testkit::grab("wipe_frame_90.png");
-  const auto black = [](int c) { return testkit::red(c) < 16 && testkit::green(c) < 16 && testkit::blue(c) < 16; };
+  const auto black = [](int c) {
+    return testkit::red(c) < 16 && testkit::green(c) < 16 && testkit::blue(c) < 16;
+  };
   EXPECT_EQ(s.count(0, 0, 640, 360, black), 640 * 360);
   // On its way in the band has covered the right of the screen but not yet the left.
   EXPECT_TRUE(black(entering.colour(630, 180)));

@@ -133,9 +133,10 @@ TEST_F(Host, LeavingAtOnceWritesNoneAndSavesNothing) {
     RunState run;
     const char* room;
   };
-  for (const Case& c : {Case{{2, kNone, kNone}, "MinigameStartup"}, Case{{4, kNone, kNone}, "MinigameStartup"},
-                        Case{{5, kNone, kNone}, "Credits"}, Case{{6, kAll, kNone, false, 2}, "Credits"},
-                        Case{{6, kAll, kAll, false, 4}, "MirabeyEnding"}}) {
+  for (const Case& c :
+       {Case{{2, kNone, kNone}, "MinigameStartup"}, Case{{4, kNone, kNone}, "MinigameStartup"},
+        Case{{5, kNone, kNone}, "Credits"}, Case{{6, kAll, kNone, false, 2}, "Credits"},
+        Case{{6, kAll, kAll, false, 4}, "MirabeyEnding"}}) {
     rt::clear_logs();
     enter(c.run);
     h.run(1);
@@ -159,7 +160,8 @@ TEST_F(Host, TheLotFadesInUnderAShrinkingCoverAndTheBoxOpensAtFrame180WhateverIs
     h.run(1);
   }
   EXPECT_NEAR(get()->FadeAlpha, 0.2976, 1e-3) << "about 0.30 at frame 60";
-  EXPECT_NEAR(get()->image_xscale, 1 + get()->FadeAlpha / 0.98 / 2, 1e-9) << "scaled by the cover before it fell";
+  EXPECT_NEAR(get()->image_xscale, 1 + get()->FadeAlpha / 0.98 / 2, 1e-9)
+      << "scaled by the cover before it fell";
   while (get()->Frame < 180) {
     EXPECT_FALSE(rt::instance_exists<oTextBox>()) << "frame " << get()->Frame;
     h.tap(game::input_binding(game::slot::Confirm));
@@ -246,9 +248,11 @@ TEST(HostBinary, TheRoomFromTheCommandLineChoosesByTheStateSet) {
     const char* sets;
     const char* room;
   };
-  for (const Case& c : {Case{"--set Night=4", "MinigameStartup"}, Case{"--set Night=6 --set Route=2", "Credits"}}) {
-    auto [rc, out] = gametest::run_game("--headless --save-dir " + dir + " --frames 5 --room MidnightCutscnes " +
-                                        c.sets + " --dump room,debug");
+  for (const Case& c :
+       {Case{"--set Night=4", "MinigameStartup"}, Case{"--set Night=6 --set Route=2", "Credits"}}) {
+    auto [rc, out] =
+        gametest::run_game("--headless --save-dir " + dir + " --frames 5 --room MidnightCutscnes " + c.sets +
+                           " --dump room,debug");
     ASSERT_EQ(rc, 0) << out;
     const nlohmann::json j = nlohmann::json::parse(out, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << out;

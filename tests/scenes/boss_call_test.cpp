@@ -51,10 +51,11 @@ TEST_F(BossCall, ItsPagesAndSpeakersFollowTheGuardAndTheMode) {
     int total, guard_pages, boss_pages, narration;
   };
   const char* names[] = {"Jorvel", "Tavik", "Odalie", "Kasimo"};
-  for (const Case& c : {Case{0, false, 20, 7, 13, 0}, Case{1, false, 19, 6, 13, 0}, Case{2, false, 20, 7, 13, 0},
-                        Case{3, false, 16, 5, 11, 0}, Case{kAddonGuard, false, 18, 0, 15, 3},
-                        Case{0, true, 16, 3, 11, 2}, Case{1, true, 16, 3, 11, 2}, Case{2, true, 16, 3, 11, 2},
-                        Case{3, true, 15, 3, 10, 2}, Case{kAddonGuard, true, 14, 0, 11, 3}}) {
+  for (const Case& c :
+       {Case{0, false, 20, 7, 13, 0}, Case{1, false, 19, 6, 13, 0}, Case{2, false, 20, 7, 13, 0},
+        Case{3, false, 16, 5, 11, 0}, Case{kAddonGuard, false, 18, 0, 15, 3}, Case{0, true, 16, 3, 11, 2},
+        Case{1, true, 16, 3, 11, 2}, Case{2, true, 16, 3, 11, 2}, Case{3, true, 15, 3, 10, 2},
+        Case{kAddonGuard, true, 14, 0, 11, 3}}) {
     global::Guard = c.guard;
     oTextBox* b = call(c.choice, false);
     std::map<std::string, int> who = speakers(*b);
@@ -66,11 +67,14 @@ TEST_F(BossCall, ItsPagesAndSpeakersFollowTheGuardAndTheMode) {
     }
     EXPECT_EQ(who["The Boss"], c.boss_pages) << trace;
     EXPECT_EQ(who[""], c.narration) << trace;
-    EXPECT_EQ(static_cast<int>(distinct), (c.guard_pages > 0) + (c.narration > 0) + 1) << trace << ": nobody else";
+    EXPECT_EQ(static_cast<int>(distinct), (c.guard_pages > 0) + (c.narration > 0) + 1)
+        << trace << ": nobody else";
     // The phone: ring, pickup and hang-up hold the box back two seconds.
-    const int hang_up = c.choice ? c.total - 1 : c.total - (c.guard == 0 || c.guard == 2 || c.guard == 4 ? 1 : 0);
+    const int hang_up =
+        c.choice ? c.total - 1 : c.total - (c.guard == 0 || c.guard == 2 || c.guard == 4 ? 1 : 0);
     for (int p = 1; p <= c.total; ++p)
-      EXPECT_EQ(b->Delay[static_cast<size_t>(p)], p == 1 || p == 2 || p == hang_up ? 120 : 0) << trace << " page " << p;
+      EXPECT_EQ(b->Delay[static_cast<size_t>(p)], p == 1 || p == 2 || p == hang_up ? 120 : 0)
+          << trace << " page " << p;
     EXPECT_EQ(b->CharacterSpeaking[2], "The Boss") << trace << ": the pickup";
     rt::instance_destroy(b);
   }
@@ -104,18 +108,22 @@ TEST_F(BossCall, TheChoiceModeOffersTheBossFirstThenEachSideItWasGiven) {
     std::vector<std::string> labels, keys;
   };
   global::Guard = 0;
-  for (const Case& c : {Case{true, false, {"Help the Boss", "Help Brevin"}, {"ChoiceConfirm_Money", "ChoiceConfirm_Good"}},
-                        Case{false, true, {"Help the Boss", "Help the Rabbit"}, {"ChoiceConfirm_Money", "ChoiceConfirm_Evil"}},
-                        Case{true, true,
-                             {"Help the Boss", "Help Brevin", "Help the Rabbit"},
-                             {"ChoiceConfirm_Money", "ChoiceConfirm_Good", "ChoiceConfirm_Evil"}},
-                        Case{false, false, {}, {}}}) {
+  for (const Case& c :
+       {Case{true, false, {"Help the Boss", "Help Brevin"}, {"ChoiceConfirm_Money", "ChoiceConfirm_Good"}},
+        Case{
+            false, true, {"Help the Boss", "Help the Rabbit"}, {"ChoiceConfirm_Money", "ChoiceConfirm_Evil"}},
+        Case{true,
+             true,
+             {"Help the Boss", "Help Brevin", "Help the Rabbit"},
+             {"ChoiceConfirm_Money", "ChoiceConfirm_Good", "ChoiceConfirm_Evil"}},
+        Case{false, false, {}, {}}}) {
     oTextBox* b = call(c.good, c.evil);
     EXPECT_EQ(b->TextOption, c.labels);
     EXPECT_EQ(b->TextOptionLink, c.keys);
     if (!c.labels.empty()) {
       const size_t last = static_cast<size_t>(pages(*b));
-      EXPECT_EQ(b->CharacterSpeaking[last] + b->CharacterSpeaking[last - 1], "") << "two narration pages end it";
+      EXPECT_EQ(b->CharacterSpeaking[last] + b->CharacterSpeaking[last - 1], "")
+          << "two narration pages end it";
       EXPECT_FALSE(b->Function[last + 1]) << "the choice closes nothing";
     }
     rt::instance_destroy(b);
@@ -149,7 +157,8 @@ TEST_F(BossCall, ItRingsPlaysTheTuneAndAChoiceOpensItsSceneInTheSameBox) {
       h.run(1);
       confirm();
     }
-    EXPECT_EQ(b->CharacterSpeaking[static_cast<size_t>(tune_page)], guard == kAddonGuard ? "The Boss" : "Jorvel");
+    EXPECT_EQ(b->CharacterSpeaking[static_cast<size_t>(tune_page)],
+              guard == kAddonGuard ? "The Boss" : "Jorvel");
     EXPECT_TRUE(rt::audio_is_playing(rt::audio_get_index("musMidnight_TheBoss"))) << "guard " << guard;
     // On to the options, then take the second: Brevin.
     for (int f = 0; f < 8000 && b->TextPage < b->TextPageNumber - 2; f += 2) {
@@ -189,7 +198,8 @@ TEST_F(BossCall, TheMoneyOnlyNightFiveIsAShortMonologueAndTheCall) {
   struct Case {
     int guard, pages, monologue;
   };
-  for (const Case& c : {Case{0, 22, 2}, Case{1, 21, 2}, Case{2, 22, 2}, Case{3, 19, 3}, Case{kAddonGuard, 18, 0}}) {
+  for (const Case& c :
+       {Case{0, 22, 2}, Case{1, 21, 2}, Case{2, 22, 2}, Case{3, 19, 3}, Case{kAddonGuard, 18, 0}}) {
     global::Guard = c.guard;
     auto* b = rt::instance_create_depth<oTextBox>(0, 0, 0);
     game::game_text_midnight(*b, "Midnight_Night5_Money");
@@ -197,7 +207,8 @@ TEST_F(BossCall, TheMoneyOnlyNightFiveIsAShortMonologueAndTheCall) {
     EXPECT_EQ(b->TextPageNumber - 2, c.pages) << trace;
     for (int p = 1; p <= c.monologue; ++p) {
       EXPECT_EQ(b->CharacterSpeaking[static_cast<size_t>(p)], game::guard_speaker()) << trace;
-      EXPECT_EQ(b->Skip[static_cast<size_t>(p)], p == c.monologue) << trace << ": the last is cut off by the ring";
+      EXPECT_EQ(b->Skip[static_cast<size_t>(p)], p == c.monologue)
+          << trace << ": the last is cut off by the ring";
     }
     const size_t ring = static_cast<size_t>(c.monologue + 1);
     EXPECT_EQ(b->Delay[ring], 120) << trace;

@@ -17,6 +17,7 @@
 namespace {
 
 using game::oTextBox;
+using game::oTransitionMinigame;
 using scenetest::events;
 using scenetest::LocationRig;
 using scenetest::oDazuvodezoProp;
@@ -25,7 +26,6 @@ using scenetest::oInteraction_Animatronic;
 using scenetest::oInteractionPoint;
 using scenetest::oMazeEnemy;
 using scenetest::oMazeWall_Flat;
-using game::oTransitionMinigame;
 
 class Mask : public LocationRig {
  protected:

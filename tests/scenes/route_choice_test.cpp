@@ -49,8 +49,11 @@ TEST_F(RouteChoice, TheQuestionOffersTheBossAndEachSideHeldAndCurrent) {
   };
   for (const Case& c : {
            Case{{true, true, true, true}, {false, false, false, false}, {"Help your boss", "Help Brevin"}},
-           Case{{false, false, false, false}, {true, true, true, true}, {"Help your boss", "Help the rabbit"}},
-           Case{{true, true, true, true}, {true, true, true, true}, {"Help your boss", "Help Brevin", "Help the rabbit"}},
+           Case{
+               {false, false, false, false}, {true, true, true, true}, {"Help your boss", "Help the rabbit"}},
+           Case{{true, true, true, true},
+                {true, true, true, true},
+                {"Help your boss", "Help Brevin", "Help the rabbit"}},
            // Held before but not current, or current but not held: neither side.
            Case{{true, true, true, false}, {false, true, true, true}, {"Help your boss"}},
            Case{{false, false, false, false}, {false, false, false, false}, {"Help your boss"}},
@@ -78,7 +81,8 @@ TEST_F(RouteChoice, NoAsksAgainAndChangesNothingUntilAYes) {
   for (int round = 0; round < 3; ++round) {
     choose(b, 1);  // "No"
     ASSERT_EQ(rt::World::get().find_by_id(id), b);
-    EXPECT_EQ(b->TextOption, (std::vector<std::string>{"Help your boss", "Help Brevin"})) << "RouteChoice again";
+    EXPECT_EQ(b->TextOption, (std::vector<std::string>{"Help your boss", "Help Brevin"}))
+        << "RouteChoice again";
     EXPECT_EQ(global::Route, game::route::kGood);
     EXPECT_EQ(global::StartRoom, start_room);
     EXPECT_FALSE(rt::instance_exists<oTransitionMinigame>());

@@ -61,7 +61,8 @@ void oTransitionMinigame::on_gui() {
   if (Frame == kChangeFrame) {
     if (rt::rooms::index_of(Destination) < 0) {
       // A room the table lacks would leave the run nowhere: the intro screen takes its place.
-      rt::show_debug_message("oTransitionMinigame: no room \"" + Destination + "\"; going to MinigameStartup");
+      rt::show_debug_message("oTransitionMinigame: no room \"" + Destination +
+                             "\"; going to MinigameStartup");
       Destination = "MinigameStartup";
     }
     rt::room_goto(Destination);

@@ -17,7 +17,8 @@ void parking_lot(Canvas& c) {
   const int w = c.img.w, h = c.img.h;
   c.vgrad(0, 0, w, kHorizon, hex(0x0A0E24), hex(0x283058), 0.02, 7);
   for (int i = 0; i < 60; ++i) {
-    const int x = static_cast<int>(hash01(i, 3, 1) * w), y = static_cast<int>(hash01(i, 5, 2) * (kHorizon - 80));
+    const int x = static_cast<int>(hash01(i, 3, 1) * w),
+              y = static_cast<int>(hash01(i, 5, 2) * (kHorizon - 80));
     c.fill(x, y, x + 2, y + 2, hex(0xE8E8F0), 0.4 + 0.6 * hash01(i, 9, 3));
   }
   // The building: a long dark block with a few lit windows and its sign.

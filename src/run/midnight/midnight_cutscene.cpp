@@ -52,7 +52,8 @@ AfterNightChoice choose_after_night() {
     case 4:
     case 5:
       // An earlier route is tested first: a run that held both and lost one has failed.
-      if (has_been_ultimate()) return {currently_ultimate() ? night_key(night, "Ultimate") : "Midnight_Failed", ""};
+      if (has_been_ultimate())
+        return {currently_ultimate() ? night_key(night, "Ultimate") : "Midnight_Failed", ""};
       if (has_been_good()) return {currently_good() ? night_key(night, "Brevin") : "Midnight_Failed", ""};
       if (has_been_evil()) return {currently_evil() ? night_key(night, "Marrit") : "Midnight_Failed", ""};
       if (night < kBossCallNight) return {"", "MinigameStartup"};

@@ -120,7 +120,8 @@ void enter_actor(oTextBox& box, int image, const std::string& strip, const std::
 }
 
 void change_expression(oTextBox& box, int image) {
-  on_next_page(box, [image](oTextBox&) { rt::with<oTalksprite>([image](oTalksprite* a) { a->Image = image; }); });
+  on_next_page(box,
+               [image](oTextBox&) { rt::with<oTalksprite>([image](oTalksprite* a) { a->Image = image; }); });
 }
 
 void exit_actor(oTextBox& box, const std::string& music) {
@@ -162,7 +163,8 @@ bool drop_closing_page(oTextBox& box) {
   if (last <= box.TextPage || last < 0 || static_cast<size_t>(last) >= box.Text.size()) return false;
   if (!box.Text[static_cast<size_t>(last)].empty()) return false;
   // The closing page's own action (a closing action) would be lost with it; such a page stays.
-  if (static_cast<size_t>(last) < box.Function.size() && box.Function[static_cast<size_t>(last)]) return false;
+  if (static_cast<size_t>(last) < box.Function.size() && box.Function[static_cast<size_t>(last)])
+    return false;
   if (static_cast<size_t>(last) < box.CGPFunction.size() && box.CGPFunction[static_cast<size_t>(last)])
     return false;
   box.TextPageNumber = last;

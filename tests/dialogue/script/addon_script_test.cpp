@@ -25,7 +25,8 @@ TEST_F(Scripts, AMoneyLineInsideTheMoneyFilePlaysTheBuiltInCallOnce) {
   auto* b = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
   game::read_script(*b, nlohmann::json::parse(R"([["_money"]])"));
   const std::vector<std::string> got = pages(*b);
-  ASSERT_EQ(got.size(), 1u + 18u + 1u) << "the guard's two pages around the money-only call of an addon guard";
+  ASSERT_EQ(got.size(), 1u + 18u + 1u)
+      << "the guard's two pages around the money-only call of an addon guard";
   EXPECT_EQ(got.front(), "mine");
   EXPECT_EQ(got.back(), "end");
   EXPECT_EQ(debug_with("Dialogue could not be played"), 0);

@@ -12,8 +12,8 @@
 #include "foundation/pause.h"
 #include "foundation/save_data.h"
 #include "foundation/trophies.h"
-#include "office/night/night_controller.h"
 #include "freeroam/wipe/transition_minigame.h"
+#include "office/night/night_controller.h"
 #include "run/midnight/midnight_cutscene.h"
 #include "run/upgrade_ids.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -659,7 +659,8 @@ TEST_F(Script, AFailedTransitionWipesByTheNightAndTheRoute) {
     bool good;
     const char* destination;
   };
-  for (const Case& c : {Case{5, false, "Credits"}, Case{5, true, "MinigameStartup"}, Case{3, false, "MinigameStartup"}}) {
+  for (const Case& c :
+       {Case{5, false, "Credits"}, Case{5, true, "MinigameStartup"}, Case{3, false, "MinigameStartup"}}) {
     global::Night = game::NightValue{c.night};
     global::Upgrades.clear();
     global::SalvagedMasks = std::vector<bool>(4, c.good);
