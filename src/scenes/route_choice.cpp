@@ -29,7 +29,8 @@ using nlohmann::json;
 constexpr const char* kScenesPath = "src/scenes/data/route_choice_scenes.json";
 constexpr const char* kSplitPath = "src/scenes/data/route_split_pages.json";
 constexpr double kActorDepth = 50;
-constexpr double kNewActorX = 800;
+// A new actor starts off the right edge, as every actor does.
+constexpr double kNewActorX = 960;
 constexpr double kMusicFadeMs = 1000;
 
 // The routes the tables name, in route order.
