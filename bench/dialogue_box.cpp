@@ -8,6 +8,7 @@
 #include "dialogue/box/text_box.h"
 #include "rooms/game_boot.h"
 #include "runtime/harness.h"
+#include "runtime/room.h"
 #include "runtime/world.h"
 
 namespace {
@@ -28,13 +29,19 @@ game::oTextBox* open_scene() {
   return box;
 }
 
-// A booted game in the after-night conversations' room, where the box draws in the world pass.
+// A booted game in a room with nothing placed in it, where the box draws in the world pass (the
+// after-night room's host would open its own conversation).
 bool enter_room(rt::Harness& h, benchmark::State& state) {
   if (!h.boot()) {
     state.SkipWithError("boot failed");
     return false;
   }
-  h.goto_room("MidnightCutscnes");
+  static const int plain = [] {
+    rt::RoomDef def;
+    def.name = "PlainBenchRoom";
+    return rt::rooms::define(def);
+  }();
+  h.goto_room(rt::rooms::by_index(plain)->name);
   h.run(2);
   return true;
 }

@@ -36,6 +36,11 @@ PauseMenuOpener& menu_opener() {
   return open;
 }
 
+std::function<bool()>& pause_blocker() {
+  static std::function<bool()> blocks;
+  return blocks;
+}
+
 // Covers the GUI area with black at an opacity.
 void cover_black(double alpha) {
   rt::draw_set_alpha(alpha);
@@ -62,6 +67,10 @@ std::vector<int> location_palette_row() {
 
 void set_pause_menu_opener(PauseMenuOpener open) {
   menu_opener() = std::move(open);
+}
+
+void set_pause_blocker(std::function<bool()> blocks) {
+  pause_blocker() = std::move(blocks);
 }
 
 // ---- PauseController ----
@@ -122,7 +131,7 @@ void oPauser::on_create() {
 }
 
 bool oPauser::may_pause() const {
-  return !links::oTransitionMinigame.exists();
+  return !(pause_blocker() && pause_blocker()());
 }
 
 bool oPauser::keeps_running(const rt::Instance* inst) const {

@@ -14,6 +14,9 @@ namespace game {
 // (created at the given depth). Without one a pause opens no menu.
 using PauseMenuOpener = std::function<rt::Instance*(double depth)>;
 void set_pause_menu_opener(PauseMenuOpener open);
+// The salvage locations' wipe transition stops the office and location pause from starting while it
+// runs; the locations hand the foundation the test. Without one nothing blocks a pause.
+void set_pause_blocker(std::function<bool()> blocks);
 
 // The pause menu's depth, above the dimmed picture.
 constexpr double kPauseMenuDepth = -10;

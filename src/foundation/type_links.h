@@ -135,8 +135,7 @@ struct GrumwaldPowerOutLink : TypeLink {
 inline const GrumwaldPowerOutLink oGrumwaldAttack_PowerOut{"oGrumwaldAttack_PowerOut"};
 
 // The salvage locations' camera (their listener and the garlands' viewer), whose palette a pause keeps
-// and the dialogue box draws in, and whose look-at lock the box releases; and their wipe transition,
-// during which nothing pauses.
+// and the dialogue box draws in, and whose look-at lock the box releases.
 struct Camera3DMazeLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Palettes = field("Palettes");
@@ -148,11 +147,6 @@ struct Camera3DMazeLink : TypeLink {
   const FieldLink CurrentLoadZone = field("CurrentLoadZone");
 };
 inline const Camera3DMazeLink oCamera3DMaze{"oCamera3DMaze"};
-struct TransitionMinigameLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Destination = field("Destination");
-};
-inline const TransitionMinigameLink oTransitionMinigame{"oTransitionMinigame"};
 // What the dialogue box's scenes reach in the salvage locations and the endings: the salvage sheet of
 // an animatronic, the spots whose scene keys they rewrite, and the closer who counts the endings seen.
 struct SalvageSheetLink : TypeLink {

@@ -2,6 +2,7 @@
 #include "freeroam/registration.h"
 
 #include "freeroam/location_globals.h"
+#include "freeroam/wipe/transition_minigame.h"
 #include "runtime/reflect.h"
 
 namespace global {
@@ -16,6 +17,7 @@ namespace game {
 void register_freeroam() {
   NG_GLOBAL(HasGift);
   NG_GLOBAL(SalvageQuota);
+  register_transition_minigame();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "foundation/save_data.h"
 #include "run/cheat_prompter.h"
+#include "run/midnight/midnight_cutscene.h"
 #include "run/upgrade_ids.h"
 #include "run/upgrades.h"
 
@@ -13,6 +14,7 @@ void register_run() {
   // The run file's upgrade list names rows of the upgrade table.
   set_id_table("_Upgrades", [](int id) { return id >= 0 && id < kUpgradeCount; });
   register_cheat_prompter();
+  register_midnight_cutscene();
 }
 
 }  // namespace game

@@ -61,6 +61,12 @@ void game_text_midnight(oTextBox& box, const std::string& key, bool try_addon) {
   box.add_page("", "");
 }
 
+std::vector<std::string> midnight_keys() {
+  std::vector<std::string> out;
+  for (int i = 0; i < spoiler_keys().size(); ++i) out.push_back(spoiler_keys().key_at(i));
+  return out;
+}
+
 void load_midnight_keys() {
   spoiler_keys();
 }

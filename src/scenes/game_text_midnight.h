@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "scenes/game_text.h"
 
@@ -16,6 +17,8 @@ std::string midnight_dialogue_file(const std::string& key);
 // Empties the box and fills it with the key's conversation between an empty opening and closing page:
 // the guard's script file when try_addon and the file is there, else the built-in conversation.
 void game_text_midnight(oTextBox& box, const std::string& key, bool try_addon = true);
+// The after-night keys, in the table's order.
+std::vector<std::string> midnight_keys();
 // Reads the table of after-night keys (once per process).
 void load_midnight_keys();
 

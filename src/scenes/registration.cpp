@@ -7,6 +7,8 @@
 #include "scenes/guard_intro.h"
 #include "scenes/guide_scenes.h"
 #include "scenes/meeting_scenes.h"
+#include "scenes/midnight/boss_call.h"
+#include "scenes/route_choice.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
 #include "scenes/test_scenes.h"
@@ -23,6 +25,8 @@ void register_scenes() {
   register_dazuvodezo_scenes();
   register_guide_scenes();
   load_midnight_keys();
+  register_route_choice_scenes();
+  register_boss_call();
 }
 
 }  // namespace game

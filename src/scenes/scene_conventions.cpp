@@ -13,6 +13,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
+#include "freeroam/wipe/transition_minigame.h"
 #include "office/night/night_state.h"
 #include "runtime/audio/audio.h"
 #include "runtime/log.h"
@@ -157,9 +158,8 @@ void add_visit_ending(oTextBox& box, const std::string& scene, const VisitEnding
     rt::audio_stop_all();
     rt::instance_destroy_all<oPauser>();
     if (steps.before_wipe) steps.before_wipe(b);
-    rt::Instance* wipe = links::oTransitionMinigame.create(b.x, b.y, kWipeDepth);
-    if (!wipe) skip_action(scene, "no wipe transition to the salvage results");
-    links::oTransitionMinigame.Destination.set(wipe, rt::Value("SalvageResults"));
+    auto* wipe = rt::instance_create_depth<oTransitionMinigame>(b.x, b.y, kWipeDepth);
+    wipe->Destination = "SalvageResults";
     if (steps.after_wipe) steps.after_wipe(b);
   });
   box.add_page(" ", "");

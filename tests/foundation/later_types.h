@@ -23,11 +23,6 @@ class oGrumwaldManager : public rt::Instance {
   NG_FIELDS(MicrogameTimer)
 };
 
-// The salvage locations' wipe transition, during which nothing pauses.
-class oTransitionMinigame : public rt::Instance {
-  NG_OBJECT(oTransitionMinigame, rt::Instance)
-};
-
 // The platformer boss's player, whose presence rearranges the touch buttons.
 class oMTD_Guard : public rt::Instance {
   NG_OBJECT(oMTD_Guard, rt::Instance)

@@ -7,6 +7,7 @@
 #include "foundation/input_slots.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
+#include "freeroam/wipe/transition_minigame.h"
 #include "later_types.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_fixture.h"
@@ -19,8 +20,6 @@ namespace {
 
 using namespace pausetest;
 using rt::audio::TraceKind;
-
-using latertypes::oTransitionMinigame;
 
 // A host the night keeps deactivated until it is needed.
 class oPauseTestHost : public rt::Instance {
@@ -129,8 +128,7 @@ TEST_F(OfficePause, ConfirmOnTheMenuResumesToo) {
 }
 
 TEST_F(OfficePause, NothingPausesDuringAWipeTransition) {
-  rt::register_type<oTransitionMinigame>();
-  auto* wipe = rt::instance_create_depth<oTransitionMinigame>(0, 0, 0);
+  auto* wipe = rt::instance_create_depth<game::oTransitionMinigame>(0, 0, 0);
   h->tap(key(game::slot::Back));
   focus(false);
   h->run(5);

@@ -12,6 +12,7 @@
 
 #include "dialogue/box/text_box.h"
 #include "foundation/input_slots.h"
+#include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
@@ -90,13 +91,6 @@ class oMazeWall_Flat : public rt::Instance {
   NG_FIELDS(Sprite)
 };
 
-class oTransitionMinigame : public rt::Instance {
-  NG_OBJECT(oTransitionMinigame, rt::Instance)
-  std::string Destination = "MinigameStartup";
-  NG_FIELDS(Destination)
-  void on_create() override { events().push_back("wipe"); }
-};
-
 inline void register_stand_ins() {
   static const bool once = [] {
     rt::register_type<oCamera3DMaze>();
@@ -108,7 +102,6 @@ inline void register_stand_ins() {
     rt::register_type<oEnemySpawnPoint>();
     rt::register_type<oMazeEnemy>();
     rt::register_type<oMazeWall_Flat>();
-    rt::register_type<oTransitionMinigame>();
     return true;
   }();
   (void)once;
@@ -123,7 +116,7 @@ class SceneRig : public ::testing::Test {
   ~SceneRig() override { rt::remove_tree(dir); }
   void SetUp() override {
     ASSERT_TRUE(h.boot()) << h.error();
-    h.goto_room("MidnightCutscnes");
+    h.goto_room(testkit::plain_room());
     h.run(1);
     rt::audio::clear_trace();
     rt::clear_logs();

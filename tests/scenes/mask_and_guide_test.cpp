@@ -9,6 +9,7 @@
 #include "foundation/pause.h"
 #include "foundation/save_data.h"
 #include "freeroam/location_globals.h"
+#include "freeroam/wipe/transition_minigame.h"
 #include "location_stand_ins.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "scenes/scene_conventions.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using game::oTextBox;
+using game::oTransitionMinigame;
 using scenetest::events;
 using scenetest::LocationRig;
 using scenetest::oDazuvodezoProp;
@@ -24,7 +26,6 @@ using scenetest::oInteraction_Animatronic;
 using scenetest::oInteractionPoint;
 using scenetest::oMazeEnemy;
 using scenetest::oMazeWall_Flat;
-using scenetest::oTransitionMinigame;
 
 class Mask : public LocationRig {
  protected:
@@ -148,7 +149,8 @@ TEST_F(Mask, WithAScrapOnTheFirstNightTheMaskIsLeftHanging) {
   EXPECT_FALSE(rt::instance_exists<oMazeEnemy>());
 }
 
-// Runs the box to its visit-ending page and past its 600 frames.
+// Runs the box to its visit-ending page and on until its action has made the wipe (which takes the game
+// to the salvage results two seconds later).
 void run_visit_ending(LocationRig& rig, oTextBox* box, const std::function<void(int)>& run,
                       const std::function<void()>& press) {
   (void)rig;
@@ -157,7 +159,7 @@ void run_visit_ending(LocationRig& rig, oTextBox* box, const std::function<void(
     run(1);
     if (box->fully_typed()) press();
   }
-  run(601);
+  for (int f = 0; f < 601 && !rt::instance_exists<oTransitionMinigame>(); ++f) run(1);
 }
 
 TEST_F(Mask, BeingCaughtStillTakesTheMaskOutAndEndsTheVisit) {
@@ -172,7 +174,8 @@ TEST_F(Mask, BeingCaughtStillTakesTheMaskOutAndEndsTheVisit) {
   auto* wipe = rt::instance_first<oTransitionMinigame>();
   ASSERT_NE(wipe, nullptr);
   EXPECT_EQ(wipe->Destination, "SalvageResults");
-  EXPECT_EQ(wipe->depth, 1000);
+  // Made at depth 1000, the wipe draws above the GUI from its first frame on.
+  EXPECT_EQ(wipe->depth, -1);
 }
 
 class Guide : public Mask {
@@ -316,12 +319,13 @@ TEST_F(Guide, EscapingMarksTheMaskUnlocksTheChaserAndEndsTheVisitEveryTime) {
     events().clear();
     oTextBox* box = open("Escape");
     EXPECT_EQ(box->Delay[1], 600);
-    h.run(602);
+    h.run_until([] { return rt::instance_exists<oTransitionMinigame>(); }, 602);
     EXPECT_TRUE(global::SalvagedMasks[1]);
     EXPECT_TRUE(global::UnlockedAnimatronics[game::anim::EndoChaser]);
     EXPECT_FALSE(rt::instance_exists<game::oPauser>());
     EXPECT_FALSE(rt::instance_exists<oMazeEnemy>()) << "after the wipe is made";
-    EXPECT_EQ(events(), std::vector<std::string>{"wipe"});
+    EXPECT_EQ(events(), std::vector<std::string>{}) << "nothing but the wipe is made";
+    EXPECT_EQ(rt::instance_number<oTransitionMinigame>(), 1);
     rt::instance_destroy_all<oTransitionMinigame>();
     if (rt::instance_exists(box)) rt::instance_destroy(box);
   }
@@ -330,7 +334,7 @@ TEST_F(Guide, EscapingMarksTheMaskUnlocksTheChaserAndEndsTheVisitEveryTime) {
 TEST_F(Guide, QuittingEndsTheVisitWithoutMarkingAnything) {
   rt::instance_create_depth<game::oPauser>(0, 0, 0);
   open("PsychicFriendGrumwald_Quit");
-  h.run(602);
+  h.run_until([] { return rt::instance_exists<oTransitionMinigame>(); }, 602);
   EXPECT_EQ(global::SalvagedMasks, std::vector<bool>(4, false));
   EXPECT_EQ(rt::instance_first<oTransitionMinigame>()->Destination, "SalvageResults");
   EXPECT_FALSE(rt::instance_exists<game::oPauser>());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "location_stand_ins.h"
+#include "plain_room.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/surface.h"
@@ -35,7 +36,7 @@ class MeetingRender : public ::testing::Test {
     ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
     static const bool once = (rt::register_type<oRenderSheet>(), true);
     (void)once;
-    h->goto_room("MidnightCutscnes");
+    h->goto_room(testkit::plain_room());
     h->run(1);
     global::Guard = 0;
     global::SalvagesCurrent.clear();

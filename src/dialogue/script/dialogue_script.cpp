@@ -18,6 +18,7 @@
 #include "foundation/tables.h"
 #include "foundation/trophies.h"
 #include "foundation/type_links.h"
+#include "freeroam/wipe/transition_minigame.h"
 #include "run/upgrade_ids.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -25,6 +26,8 @@
 #include "runtime/reflect.h"
 #include "runtime/room.h"
 #include "runtime/world.h"
+#include "scenes/midnight/boss_call.h"
+#include "scenes/midnight/midnight_pages.h"
 
 namespace game {
 
@@ -185,16 +188,9 @@ void set_object_depth(const json& c) {
 
 // ---- the wipe ----
 
-void start_wipe(const char* destination) {
-  rt::Instance* wipe = links::oTransitionMinigame.create(0, 0, 0);
-  if (wipe && destination)
-    links::oTransitionMinigame.Destination.set(
-        wipe, rt::Value(static_cast<double>(rt::rooms::index_of(destination))));
-}
-
 // True when the command may start a wipe: one running already makes every other do nothing.
 bool no_wipe_yet(const json& c) {
-  if (!links::oTransitionMinigame.exists()) return true;
+  if (!rt::instance_exists<oTransitionMinigame>()) return true;
   skip("a wipe is already running", c);
   return false;
 }
@@ -206,22 +202,25 @@ void salvage() {
     if (std::find(all.begin(), all.end(), anim::BB) == all.end()) all.push_back(anim::BB);
   }
   if (numbered && global::Night.number == kBossCallNight) global::Route = route::kMoney;
-  start_wipe(nullptr);
+  start_wipe();
 }
 
 void fail_transition(oTextBox& box) {
   const bool night5 = !global::Night.is_custom() && global::Night.number == kBossCallNight;
   if (night5 && owns_upgrade(Upgrade::TillwicksFiles)) {
-    // The boss calls back. Scripts play only for addon guards, whose call is the narrator's and the
-    // boss's: the built-in one, its ending chosen by the routes held to the end.
-    const bool good = has_been_good() && currently_good(), evil = has_been_evil() && currently_evil();
-    read_script(box, builtin_script("money"),
-                json{{"IsGoodOrEvil", good || evil}, {"IsGood", good}, {"AlsoEvil", good && evil}});
+    // The boss calls back, its ending chosen by the routes held to the end. The call goes where the
+    // conversation's closing page stood, and a closing page follows it again. Run from the closing page
+    // itself (a script's last command line), the call follows it, and that page, empty, moves on at once.
+    const bool on_closing_page = box.TextPage >= box.TextPageNumber - 1;
+    const bool closing_after = midnight::drop_closing_page(box);
+    money_route_split(box, has_been_good() && currently_good(), has_been_evil() && currently_evil());
+    if (closing_after || on_closing_page) box.add_page("", "");
+    if (on_closing_page) box.set_skip(box.TextPage, true);
   } else if (night5 && !currently_good() && !currently_evil()) {
     rt::audio_stop_all();
     start_wipe("Credits");
   } else {
-    start_wipe(nullptr);
+    start_wipe();
   }
 }
 
@@ -307,9 +306,21 @@ void handle_line(oTextBox& box, const json& line, const json& data) {
     const Held<int> deeper(split_depth, split_depth + 1);
     if (branch < line.size()) read_script(box, line[branch], data);
   } else if (word == "_money") {
-    if (money_file_playing) return read_script(box, builtin_script("money"), data);
+    // The guard's own call, or the built-in one: choice mode on a route, Brevin's side by IsGood.
+    const auto flag = [&](const char* name) {
+      return data.is_object() && data.contains(name) && data[name] == true;
+    };
+    const bool route = flag("IsGoodOrEvil"), good = route && flag("IsGood");
+    const auto builtin = [&] { money_route_split(box, good, route && !good); };
+    if (money_file_playing || !can_play_dialogue(kMoneyFile)) {
+      if (!money_file_playing) rt::show_debug_message("Dialogue could not be played");
+      return builtin();
+    }
     const Held<bool> playing(money_file_playing, true);
-    read_custom_dialogue(box, kMoneyFile, "DIALOGUE", builtin_script("money"), data);
+    const json record = import_dialogue_value(global::Guard, kMoneyFile);
+    if (record.is_object() && record.contains("DIALOGUE")) return read_script(box, record["DIALOGUE"], data);
+    rt::show_debug_message("Dialogue could not be played");
+    builtin();
   } else if (word == "_prescripted_sequence") {
     auto name = text_at(line, 1);
     if (name && (*name == "qve" || *name == "tillwick")) read_script(box, builtin_script(*name));

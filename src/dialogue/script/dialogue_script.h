@@ -25,7 +25,7 @@ void read_script(oTextBox& box, const nlohmann::json& lines,
 void handle_line(oTextBox& box, const nlohmann::json& line, const nlohmann::json& data);
 // Runs one page command in the box; a malformed or refused one does nothing but write a debug line.
 void handle_func(oTextBox& box, const nlohmann::json& command);
-// A built-in script: "money" (the Night-5 boss call), "qve" or "tillwick"; an empty one for other names.
+// A built-in script: "qve" or "tillwick"; an empty one for other names.
 const nlohmann::json& builtin_script(const std::string& name);
 // Reads the built-in scripts (once per process).
 void load_dialogue_scripts();

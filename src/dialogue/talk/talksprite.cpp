@@ -22,6 +22,7 @@ namespace game {
 namespace {
 
 const rt::SpriteRef sNOTHING{"sNOTHING"};
+const rt::SpriteRef sTalksprites_Brevin{"sTalksprites_Brevin"};
 
 constexpr double kBounceStep = 45, kBounceEnd = 900, kBounceHeight = 10;
 constexpr double kGone = -320;  // an actor leaving is destroyed left of this
@@ -83,6 +84,8 @@ void TalkActor::run_frame() {
 
 void oTalksprite::on_create() {
   TalkActor::on_create();
+  // The hooded man's strip is the actor's own; a creator may have given another.
+  if (sprite_index < 0) sprite_index = sTalksprites_Brevin;
   SecondarySprite = sNOTHING;
 }
 

@@ -3,6 +3,7 @@
 #include "addon_folders.h"
 #include "dialogue/box/text_box_grumwald.h"
 #include "foundation/save_data.h"
+#include "plain_room.h"
 #include "runtime/audio/audio.h"
 #include "runtime/world.h"
 
@@ -24,7 +25,7 @@ TEST_F(MicrogameBoxStream, AHundredBoxesLeaveNoStreamOpen) {
     if (i % 2)
       rt::instance_destroy(box);
     else
-      h.goto_room("MidnightCutscnes");
+      h.goto_room(testkit::plain_room());
     h.run(1);
   }
   for (size_t i = 0; i < streams.size(); ++i)

@@ -11,6 +11,7 @@
 
 #include "dialogue/box/scene_calls.h"
 #include "dialogue/box/text_box.h"
+#include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
@@ -69,7 +70,7 @@ class BoxRig : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(h.boot()) << h.error();
     register_stand_ins();
-    h.goto_room("MidnightCutscnes");
+    h.goto_room(testkit::plain_room());
     rt::audio::clear_trace();
   }
 

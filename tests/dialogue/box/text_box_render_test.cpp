@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "box_support.h"
+#include "plain_room.h"
 #include "runtime/gfx/frame.h"
 #include "screen_reader.h"
 
@@ -25,7 +26,8 @@ class RenderedBox : public ::testing::TestWithParam<const char*> {
     ASSERT_TRUE(h->boot()) << h->error();
     ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
     register_stand_ins();
-    h->goto_room(GetParam());
+    const std::string room = GetParam();
+    h->goto_room(room == "PlainTestRoom" ? testkit::plain_room() : room);
   }
   void press(int key) {
     h->press(key);
@@ -56,7 +58,7 @@ TEST_P(RenderedBox, TheQuestionPageShowsItsNameLettersAndChoices) {
   EXPECT_GT(s.count(12, 20, 30, 34, white), 10) << "the hand on the first choice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RenderedBox, ::testing::Values("MidnightCutscnes", "TitleScreenMap"));
+INSTANTIATE_TEST_SUITE_P(Rooms, RenderedBox, ::testing::Values("PlainTestRoom", "TitleScreenMap"));
 
 }  // namespace
 }  // namespace boxtest

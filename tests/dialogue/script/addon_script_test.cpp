@@ -4,6 +4,7 @@
 #include "dialogue/box/text_box.h"
 #include "dialogue/script/dialogue_script.h"
 #include "foundation/save_data.h"
+#include "plain_room.h"
 #include "runtime/world.h"
 #include "scenes/game_text_midnight.h"
 
@@ -24,7 +25,8 @@ TEST_F(Scripts, AMoneyLineInsideTheMoneyFilePlaysTheBuiltInCallOnce) {
   auto* b = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
   game::read_script(*b, nlohmann::json::parse(R"([["_money"]])"));
   const std::vector<std::string> got = pages(*b);
-  ASSERT_EQ(got.size(), 1u + 15u + 1u) << "the guard's two pages around the built-in call of empty data";
+  ASSERT_EQ(got.size(), 1u + 18u + 1u)
+      << "the guard's two pages around the money-only call of an addon guard";
   EXPECT_EQ(got.front(), "mine");
   EXPECT_EQ(got.back(), "end");
   EXPECT_EQ(debug_with("Dialogue could not be played"), 0);
@@ -58,7 +60,7 @@ TEST_F(Scripts, AChoiceOfAScriptOpensTheMainCatalogueNeverAGuardsFile) {
   write("Pat/dialogue/cutscene_Opening.txt", R"({"DIALOGUE": [["_option", ["Onward", "Test2"]]]})");
   rt::Harness& h = launch();
   global::Guard = 4;
-  h.goto_room("MidnightCutscnes");
+  h.goto_room(testkit::plain_room());
   auto* b = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
   b->add_page("", "");
   game::read_custom_dialogue(*b, "dialogue/cutscene_Opening.txt");

@@ -12,7 +12,9 @@
 #include "foundation/pause.h"
 #include "foundation/save_data.h"
 #include "foundation/trophies.h"
+#include "freeroam/wipe/transition_minigame.h"
 #include "office/night/night_controller.h"
+#include "run/midnight/midnight_cutscene.h"
 #include "run/upgrade_ids.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/log.h"
@@ -20,16 +22,8 @@
 
 namespace boxtest {
 
-// A wipe that changes no room: its destination.
-class oTransitionMinigame : public rt::Instance {
-  NG_OBJECT(oTransitionMinigame, rt::Instance)
-  int Destination = -1;
-  NG_FIELDS(Destination)
-};
-
 // The after-night pictures, opened to scripts as their own types will open them: the slide show with
-// its slide and fade, the two reveal pictures, the host whose picture scripts change, and the reveal
-// picture its own commands put up.
+// its slide and fade, the two reveal pictures, and the reveal picture its own commands put up.
 class oQVECutscene : public rt::Instance {
   NG_OBJECT(oQVECutscene, rt::Instance)
   int CurrentSlide = 0;
@@ -41,9 +35,6 @@ class oCoilwickSlashCutscene : public rt::Instance {
 class oCoilwickRevealCutscene : public rt::Instance {
   NG_OBJECT(oCoilwickRevealCutscene, rt::Instance)
 };
-class oMidnightCutscene : public rt::Instance {
-  NG_OBJECT(oMidnightCutscene, rt::Instance)
-};
 class oTillwickReveal : public rt::Instance {
   NG_OBJECT(oTillwickReveal, rt::Instance)
   bool PuppetReveal = false;
@@ -53,11 +44,12 @@ class oTillwickReveal : public rt::Instance {
 namespace {
 
 using json = nlohmann::json;
+using game::oMidnightCutscene;
 using game::oTalksprite;
+using game::oTransitionMinigame;
 
 void register_script_stand_ins() {
   static const bool once = [] {
-    rt::register_type<oTransitionMinigame>();
     constexpr unsigned kScripted = rt::kReadWrite | rt::kAddonWrite;
     rt::TypeInfo& slides = rt::register_type<oQVECutscene>();
     slides.script = rt::kScriptCreate;
@@ -65,7 +57,6 @@ void register_script_stand_ins() {
     slides.field("FadeTarget", &oQVECutscene::FadeTarget, kScripted);
     rt::register_type<oCoilwickSlashCutscene>().script = rt::kScriptCreate;
     rt::register_type<oCoilwickRevealCutscene>().script = rt::kScriptCreate;
-    rt::register_type<oMidnightCutscene>().script = rt::kScriptPicture;
     rt::register_type<oTillwickReveal>().script = rt::kScriptCreate;
     return true;
   }();
@@ -439,9 +430,9 @@ TEST_F(Script, NightSixSetsTheRouteAndWipesToTheResults) {
     global::Route = 7;
     run(json::array({json::array({"night6", c.who})}));
     EXPECT_EQ(global::Route, c.route) << c.who;
-    std::vector<int> destinations;
+    std::vector<std::string> destinations;
     rt::with<oTransitionMinigame>([&](oTransitionMinigame* w) { destinations.push_back(w->Destination); });
-    EXPECT_EQ(destinations, std::vector<int>{rt::rooms::index_of("SalvageResults")}) << c.who;
+    EXPECT_EQ(destinations, std::vector<std::string>{"SalvageResults"}) << c.who;
     rt::with<oTransitionMinigame>([](rt::Instance* w) { rt::instance_destroy(w); });
     h.run(1);
   }
@@ -569,62 +560,73 @@ TEST_F(Script, TillwickBuildsTenPagesAndReadiesTheFollowingOne) {
   rt::with<game::oFadeMachine>([](game::oFadeMachine* f) { EXPECT_FALSE(f->FadeBox); });
 }
 
-TEST_F(Script, TheBuiltInMoneyCallBranchesOnTheData) {
+// Without a call of the guard's own, the money line plays the boss's call: choice mode on a route, with
+// Brevin's side by IsGood; money-only mode otherwise, whose closing page fixes the money route.
+TEST_F(Script, TheMoneyLinePlaysTheBossCallBranchedOnTheData) {
   struct Case {
     json data;
-    int pages;
+    int pages, hang_up;
     std::vector<std::string> options;
   };
+  global::Guard = 0;
+  global::Night = game::NightValue{5};
   for (const Case& c :
-       {Case{json::object(), 15, {}}, Case{{{"IsGoodOrEvil", false}}, 18, {}},
-        Case{{{"IsGoodOrEvil", true}, {"IsGood", true}}, 15, {"Help the Boss", "Help Brevin"}},
-        Case{{{"IsGoodOrEvil", true}, {"IsGood", false}}, 15, {"Help the Boss", "Help the Rabbit"}}}) {
+       {Case{json::object(), 20, 19, {}}, Case{{{"IsGoodOrEvil", false}, {"IsGood", true}}, 20, 19, {}},
+        Case{{{"IsGoodOrEvil", true}, {"IsGood", true}}, 16, 15, {"Help the Boss", "Help Brevin"}},
+        Case{{{"IsGoodOrEvil", true}, {"IsGood", false}}, 16, 15, {"Help the Boss", "Help the Rabbit"}}}) {
+    global::Route = 0;
     auto* b = script(json::array({json::array({"_money"})}), c.data);
     EXPECT_EQ(b->TextPageNumber - 1, c.pages) << c.data.dump();
     EXPECT_EQ(b->TextOption, c.options) << c.data.dump();
     EXPECT_EQ(b->Delay[1], 120);
     EXPECT_EQ(b->Delay[2], 120);
-    EXPECT_EQ(b->Delay[c.pages - 1], 120) << "the hang-up delays the first closing page";
+    EXPECT_EQ(b->Delay[c.hang_up], 120) << "the hang-up";
     if (c.options.empty()) {
-      ASSERT_GT(b->CGPFunction.size(), static_cast<size_t>(c.pages + 1));
-      ASSERT_TRUE(b->CGPFunction[c.pages + 1].has_value()) << "the salvage after the call";
-      b->CGPFunction[c.pages + 1]->runner(*b, std::nullopt);
+      ASSERT_GT(b->Function.size(), static_cast<size_t>(c.pages + 1));
+      ASSERT_TRUE(b->Function[c.pages + 1]) << "the closing page's action after the call";
+      b->Function[c.pages + 1](*b);
+      EXPECT_EQ(global::Route, 1);
       EXPECT_EQ(count("oTransitionMinigame"), 1);
       rt::with<oTransitionMinigame>([](rt::Instance* w) { rt::instance_destroy(w); });
       h.run(1);
     }
+    rt::instance_destroy(b);
   }
   EXPECT_TRUE(logged("Dialogue could not be played")) << "the guard has no call of its own";
 }
 
-TEST_F(Script, TheBuiltInCallRingsPicksUpAndShakesOnItsPages) {
+// An addon guard's call: the narrator in the guard's place, the tune on the boss's second page.
+TEST_F(Script, TheCallRingsPicksUpAndShakesOnItsPages) {
+  global::Guard = 4;
   auto* b = script(json::parse(R"([["_money"]])"));
+  ASSERT_EQ(b->TextPageNumber - 1, 18);
   EXPECT_EQ(b->CharacterSpeaking[1], "");
-  for (int page = 2; page <= 13; ++page) EXPECT_EQ(b->CharacterSpeaking[page], "The Boss") << page;
-  EXPECT_EQ(b->CharacterSpeaking[14] + b->CharacterSpeaking[15], "");
+  for (int page = 2; page <= 16; ++page) EXPECT_EQ(b->CharacterSpeaking[page], "The Boss") << page;
+  EXPECT_EQ(b->CharacterSpeaking[17] + b->CharacterSpeaking[18], "");
   // The shaking letters, page, first and last, as far as the page's text reaches.
-  for (auto [page, first, last] : {std::tuple{2, 0, 99}, std::tuple{3, 10, 99}, std::tuple{10, 94, 128}}) {
+  for (auto [page, first, last] :
+       {std::tuple{2, 0, 99}, std::tuple{3, 10, 99}, std::tuple{10, 94, 128}, std::tuple{16, 4, 13}}) {
     const std::vector<std::string>& effect = b->Styles[static_cast<size_t>(page)].effect;
     ASSERT_GT(static_cast<int>(effect.size()), first) << page;
     for (int l = 0; l < static_cast<int>(effect.size()); ++l)
       EXPECT_EQ(effect[static_cast<size_t>(l)], l >= first && l <= last ? "Shake" : "") << page << " " << l;
   }
   started();
-  b->CGPFunction[1]->runner(*b, std::nullopt);
+  b->Function[1](*b);
   const auto rings = rt::audio::trace();
   ASSERT_EQ(rings.size(), 1u);
   EXPECT_EQ(rings[0].name, "sfxPhoneRing");
   EXPECT_EQ(rings[0].priority, 10);
   EXPECT_TRUE(rt::audio_sound_get_loop(rings[0].handle));
   rt::audio::clear_trace();
-  b->CGPFunction[2]->runner(*b, std::nullopt);
+  b->Function[2](*b);
   EXPECT_FALSE(rt::audio_is_playing(rt::audio_get_index("sfxPhoneRing"))) << "picked up";
-  b->CGPFunction[3]->runner(*b, std::nullopt);
+  b->Function[3](*b);
   const auto music = rt::audio::trace();
   ASSERT_FALSE(music.empty());
   EXPECT_EQ(music.back().name, "musMidnight_TheBoss");
-  EXPECT_DOUBLE_EQ(music.back().gain, 0.5);
-  b->CGPFunction[14]->runner(*b, std::nullopt);
+  EXPECT_DOUBLE_EQ(music.back().gain, 0.25);
+  b->Function[17](*b);
   EXPECT_FALSE(rt::audio_is_playing(rt::audio_get_index("musMidnight_TheBoss"))) << "hung up";
 }
 
@@ -655,18 +657,18 @@ TEST_F(Script, AFailedTransitionWipesByTheNightAndTheRoute) {
   struct Case {
     int night;
     bool good;
-    int destination;
+    const char* destination;
   };
   for (const Case& c :
-       {Case{5, false, rt::rooms::index_of("Credits")}, Case{5, true, -1}, Case{3, false, -1}}) {
+       {Case{5, false, "Credits"}, Case{5, true, "MinigameStartup"}, Case{3, false, "MinigameStartup"}}) {
     global::Night = game::NightValue{c.night};
     global::Upgrades.clear();
     global::SalvagedMasks = std::vector<bool>(4, c.good);
     global::SalvagedScraps = std::vector<bool>(4, false);
     run(json::parse(R"([["failTransition"]])"));
-    std::vector<int> destinations;
+    std::vector<std::string> destinations;
     rt::with<oTransitionMinigame>([&](oTransitionMinigame* w) { destinations.push_back(w->Destination); });
-    EXPECT_EQ(destinations, std::vector<int>{c.destination}) << c.night << c.good;
+    EXPECT_EQ(destinations, std::vector<std::string>{c.destination}) << c.night << c.good;
     rt::with<oTransitionMinigame>([](rt::Instance* w) { rt::instance_destroy(w); });
     h.run(1);
   }

@@ -6,12 +6,13 @@
 
 #include "dialogue/box/text_box.h"
 #include "dialogue/talk/talksprite.h"
+#include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/sprite_registry.h"
-#include "runtime/math.h"
 #include "runtime/harness.h"
+#include "runtime/math.h"
 #include "runtime/world.h"
 #include "scenes/game_text.h"
 #include "screen_reader.h"
@@ -43,7 +44,7 @@ class RenderedTalksprites : public ::testing::Test {
     ASSERT_TRUE(h->boot()) << h->error();
     ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
     rt::register_type<oWhiteBackdrop>();
-    h->goto_room("MidnightCutscnes");
+    h->goto_room(testkit::plain_room());
     rt::instance_create_depth<oWhiteBackdrop>(0, 0, 1000);
   }
   game::oTalksprite* actor(const char* art) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogue/talk/talksprite.h"
+#include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
@@ -18,7 +19,7 @@ class Talksprites : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(h.boot()) << h.error();
-    h.goto_room("MidnightCutscnes");
+    h.goto_room(testkit::plain_room());
   }
   // An actor as the conversations make one: at (960, 0), depth 50, with an art and a first expression.
   game::oTalksprite* actor(const char* art = "sTalksprites_Brevin", int image = 0) {
@@ -136,7 +137,7 @@ TEST_F(Talksprites, AnImportedSpriteIsDeletedWhenTheActorEnds) {
     h.run(1);
     ASSERT_TRUE(rt::sprite_exists(sprite));
     if (by_room)
-      h.goto_room("MidnightCutscnes");
+      h.goto_room(testkit::plain_room());
     else
       rt::instance_destroy(t);
     h.run(1);
