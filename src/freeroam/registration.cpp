@@ -1,6 +1,7 @@
-// Every global of the salvage locations, one line each.
+// Every global and content table of the salvage locations, one line each.
 #include "freeroam/registration.h"
 
+#include "freeroam/billboard_heights.h"
 #include "freeroam/location_globals.h"
 #include "runtime/reflect.h"
 
@@ -16,6 +17,7 @@ namespace game {
 void register_freeroam() {
   NG_GLOBAL(HasGift);
   NG_GLOBAL(SalvageQuota);
+  load_billboard_heights();
 }
 
 }  // namespace game

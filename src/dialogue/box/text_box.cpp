@@ -123,7 +123,8 @@ void oTextBox::on_clean_up() {
 }
 
 bool oTextBox::draws_on_ui() const {
-  return links::oCamera3DMaze.exists() || rt::room_name() == "TitleScreenMap";
+  const std::string& room = rt::room_name();
+  return links::oCamera3DMaze.exists() || room == "TitleScreenMap" || room == "Grumwald_3DMaze";
 }
 
 void oTextBox::on_draw() {

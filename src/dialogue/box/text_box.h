@@ -115,8 +115,8 @@ class oTextBox : public rt::Instance {
   void on_clean_up() override;
   // The frame's behaviour and drawing, in rooms where the box draws in the world pass.
   void on_draw() override;
-  // The same where it paints the UI surface (a salvage location, the title screen); the recolour it
-  // draws under goes off in either case.
+  // The same where it paints the UI surface (a salvage location, the title screen, the final boss's 3D
+  // room); the recolour it draws under goes off in either case.
   void on_post_draw() override;
 
   // ---- the page model ----
