@@ -1,6 +1,7 @@
-// Every global and content table of the salvage locations, one line each.
+// Every global, content table and picture drawn in code of the salvage locations, one line each.
 #include "freeroam/registration.h"
 
+#include "freeroam/art/billboard_art.h"
 #include "freeroam/billboard_heights.h"
 #include "freeroam/location_globals.h"
 #include "runtime/reflect.h"
@@ -18,6 +19,7 @@ void register_freeroam() {
   NG_GLOBAL(HasGift);
   NG_GLOBAL(SalvageQuota);
   load_billboard_heights();
+  register_billboard_art();
 }
 
 }  // namespace game

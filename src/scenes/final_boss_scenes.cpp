@@ -57,15 +57,16 @@ const tables::Registry<MonologuePage>& monologue() {
   static const auto t = tables::load_keyed<MonologuePage>(kMonologuePath, [](tables::Row& row) {
     MonologuePage p;
     p.text = row.text("text");
-    p.delay = row.number("delay", 0);
-    p.skip = row.flag("skip");
-    p.hide = row.flag("hide");
+    // Every field but the text is optional: a page without it leaves it as it is.
+    p.delay = row.has("delay") ? row.number("delay") : 0;
+    p.skip = optional_flag(row, "skip") == 1;
+    p.hide = optional_flag(row, "hide") == 1;
     p.eyes = row.has("eyes") ? row.integer("eyes", 0, 4) : -1;
-    p.jolt = row.flag("jolt");
+    p.jolt = optional_flag(row, "jolt") == 1;
     p.fade_in = optional_flag(row, "fade_in");
-    p.fade_speed = row.number("fade_speed", 0);
+    p.fade_speed = row.has("fade_speed") ? row.number("fade_speed") : 0;
     p.show_masks = optional_flag(row, "show_masks");
-    p.cue = static_cast<Cue>(std::max(0, row.one_of("cue", kCues, 0)));
+    p.cue = row.has("cue") ? static_cast<Cue>(std::max(0, row.one_of("cue", kCues, 0))) : Cue::None;
     return p;
   });
   return t;

@@ -69,13 +69,19 @@ class oCamera3DMaze_Grumwald : public rt::Instance {
     double d = std::fmod(want - Direction + 540, 360) - 180;
     Direction += d / 4;
   }
-  void on_draw() override {
-    rt::draw_clear(rt::c_black);
+  // The view and projection of the frame being drawn.
+  rt::Matrix view() const {
     const double lx = x + 100 * rt::dcos(Direction), ly = y - 100 * rt::dsin(Direction);
-    rt::matrix_set(rt::matrix_view,
-                   rt::matrix_build_lookat(x, y, -kEyeHeight, lx, ly, -kEyeHeight, 0, 0, -1));
-    rt::matrix_set(rt::matrix_projection,
-                   rt::matrix_build_projection_perspective_fov(70, -640.0 / 360, 1, 4000));
+    return rt::matrix_build_lookat(x, y, kEyeHeight, lx, ly, kEyeHeight, 0, 0, -1);
+  }
+  static rt::Matrix projection() {
+    return rt::matrix_build_projection_perspective_fov(70, 640.0 / 360, 1, 4000);
+  }
+  void on_draw() override {
+    // The room's darkest shade, which its greys turn to their darkest.
+    rt::draw_clear(game::base_shade::kDarkest);
+    rt::matrix_set(rt::matrix_view, view());
+    rt::matrix_set(rt::matrix_projection, projection());
   }
   void on_post_draw() override {
     game::initialize_ui_surface();

@@ -79,6 +79,8 @@ void play(int sound) {
 }  // namespace
 
 PaletteRow text_box_palette() {
+  // The final boss's 3D room recolours its whole interface surface from the base colours.
+  if (rt::room_name() == "Grumwald_3DMaze") return kBaseColours;
   const auto& camera = links::oCamera3DMaze;
   rt::Instance* cam = camera.first();
   if (!cam) return kPlainPalette;

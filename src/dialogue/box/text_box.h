@@ -49,7 +49,8 @@ struct TalkSound {
 };
 // The current guard's talk sound.
 TalkSound import_talk_sound();
-// The colours the box's four base colours become: the location camera's palette, else the plain one.
+// The colours the box's four base colours become: the location camera's palette, else the plain one
+// (the base colours themselves in the final boss's 3D room, which recolours them).
 std::array<int, 4> text_box_palette();
 
 class oTextBox : public rt::Instance {

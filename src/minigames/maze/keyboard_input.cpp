@@ -45,7 +45,9 @@ constexpr double kBaseX = 160, kBaseY = 112;
 // A key's picture stands 2 pixels right of and 2 above its square.
 constexpr double kPictureDx = 2, kPictureDy = -2;
 constexpr double kSlideFactor = 0.2, kSpringFactor = 0.2;
-// The typed text: a text-box frame stretched to 520 x 64, the text inset in it.
+// The typed text: a text-box frame stretched to 520 x 64, the text inset in it. The frame is the box's
+// dark plate, which is made for light letters.
+constexpr int kDarkFrame = 1;
 constexpr double kFieldX = 60, kFieldY = 32, kFieldW = 520, kFieldH = 64, kTextX = 80, kTextY = 52;
 
 const tables::Registry<std::vector<std::string>>& words() {
@@ -139,7 +141,7 @@ void oMicrogame_KeyboardInput::on_post_draw() {
   }
   const double frame = std::max(1, rt::sprite_get_width(sTextBox));
   const double frame_h = std::max(1, rt::sprite_get_height(sTextBox));
-  rt::draw_sprite_ext(sTextBox, 0, kFieldX, kFieldY + Offset, kFieldW / frame, kFieldH / frame_h, 0,
+  rt::draw_sprite_ext(sTextBox, kDarkFrame, kFieldX, kFieldY + Offset, kFieldW / frame, kFieldH / frame_h, 0,
                       rt::c_white, 1);
   const int old_font = rt::draw_get_font();
   rt::draw_set_font(global::FontHanddrawn);
