@@ -107,9 +107,13 @@ void cue(const MonologuePage& p, const oTextBox& box) {
   }
 }
 
+// The text with the guard's nickname in place of each mark; a nickname that holds the mark itself (an
+// addon guard's name is the player's) is put in as it is, never read again.
 std::string with_nickname(std::string text) {
-  for (size_t at = text.find(kNickname); at != std::string::npos; at = text.find(kNickname, at))
-    text.replace(at, std::char_traits<char>::length(kNickname), guard_nickname());
+  const std::string nick = guard_nickname();
+  const size_t mark = std::char_traits<char>::length(kNickname);
+  for (size_t at = text.find(kNickname); at != std::string::npos; at = text.find(kNickname, at + nick.size()))
+    text.replace(at, mark, nick);
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/guard_folders.h"
 #include "foundation/pause.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
@@ -111,6 +112,16 @@ TEST_F(FinalBossScenes,
     }
     rt::instance_destroy(box);
   }
+}
+
+TEST_F(FinalBossScenes, AnAddonGuardNamedLikeTheNicknameMarkIsPutInAsItIs) {
+  ASSERT_GT(global::GuardNames.size(), static_cast<size_t>(kAddonGuard));
+  global::GuardNames[kAddonGuard] = "{nickname}{nickname} (Twice)";
+  global::Guard = kAddonGuard;
+  oTextBox* box = open("GrumwaldMonologue");
+  EXPECT_EQ(box->Text[3].find("{nickname}{nickname}"), box->Text[3].find("{nickname}"));
+  EXPECT_NE(box->Text[3].find("{nickname}{nickname}"), std::string::npos);
+  EXPECT_EQ(box->Text[3].find("(Twice)"), std::string::npos);
 }
 
 TEST_F(FinalBossScenes, EachMonologuePageSetsTheBearsFieldsAsItStarts) {
