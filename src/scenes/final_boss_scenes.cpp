@@ -26,6 +26,7 @@ constexpr const char* kLinesPath = "src/scenes/data/final_boss_lines.json";
 constexpr const char* kHomeRoom = "GrumwaldHome";
 constexpr const char* kNickname = "{nickname}";
 constexpr int kFightNight = 6;
+constexpr size_t kNightSixDeaths = 5;  // the run's deaths by night, night 1 first
 constexpr int kLastStage = 2;  // the boss phase at which the manager starts at its last stage
 
 const rt::SoundRef sfxPFGAppear{"sfxPFGAppear"};
@@ -156,7 +157,7 @@ void say(oTextBox& box, const std::string& name) {
 }
 
 void greeting(oTextBox& box) {
-  const int deaths = global::Deaths.size() > 5 ? global::Deaths[5] : 0;
+  const int deaths = global::Deaths.size() > kNightSixDeaths ? global::Deaths[kNightSixDeaths] : 0;
   if (deaths <= 0) {
     for (const char* n : {"Deaths0_1", "Deaths0_2", "Deaths0_3"}) say(box, n);
   } else if (deaths <= 3) {
