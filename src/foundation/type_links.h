@@ -115,8 +115,20 @@ inline const TypeLink oSalvageCloser_Window{"oSalvageCloser_Window"};
 struct GrumwaldManagerLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink MicrogameTimer = field("MicrogameTimer");
+  const FieldLink MicrogameNumber = field("MicrogameNumber");
 };
 inline const GrumwaldManagerLink oGrumwaldManager{"oGrumwaldManager"};
+// The bear's head that its monologue moves, and the reveal the monologue puts up behind its box.
+struct ScaryGrumwaldLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Eyes = field("Eyes");
+  const FieldLink EyeOffsetSpeed = field("EyeOffsetSpeed");
+  const FieldLink FadeIn = field("FadeIn");
+  const FieldLink FadeSpeed = field("FadeSpeed");
+  const FieldLink ShowMasks = field("ShowMasks");
+};
+inline const ScaryGrumwaldLink oScaryGrumwald{"oScaryGrumwald"};
+inline const TypeLink oScaryGrumwald_Reveal{"oScaryGrumwald_Reveal"};
 inline const TypeLink oGrumwald_EndingScare{"oGrumwald_EndingScare"};
 struct GrumwaldClawLink : TypeLink {
   using TypeLink::TypeLink;
@@ -165,7 +177,15 @@ inline const InteractionPointLink oInteractionPoint{"oInteractionPoint"};
 // The locations' pieces the salvage and guide scenes reach: the animatronics' points (the guide among
 // them), the prop that trades the gift for the mask, the ghost children, the chasers and where they
 // start, and the flat walls that board passages up.
-inline const TypeLink oInteraction_Animatronic{"oInteraction_Animatronic"};
+struct InteractionAnimatronicLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink AnimatronicID = field("AnimatronicID");
+  const FieldLink Height = field("Height");
+  const FieldLink Text = field("Text");
+};
+inline const InteractionAnimatronicLink oInteraction_Animatronic{"oInteraction_Animatronic"};
+// The final boss's 3D room: what keeps its camera turned to the nearest point while a microgame talks.
+inline const TypeLink o3DMaze_CameraLocker{"o3DMaze_CameraLocker"};
 struct DazuvodezoPropLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Holding = field("Holding");

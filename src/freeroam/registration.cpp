@@ -1,6 +1,8 @@
-// Every global of the salvage locations, one line each.
+// Every global, content table and picture drawn in code of the salvage locations, one line each.
 #include "freeroam/registration.h"
 
+#include "freeroam/art/billboard_art.h"
+#include "freeroam/billboard_heights.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "runtime/reflect.h"
@@ -18,6 +20,8 @@ void register_freeroam() {
   NG_GLOBAL(HasGift);
   NG_GLOBAL(SalvageQuota);
   register_transition_minigame();
+  load_billboard_heights();
+  register_billboard_art();
 }
 
 }  // namespace game

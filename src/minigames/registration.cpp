@@ -4,6 +4,7 @@
 #include "foundation/save_data.h"
 #include "minigames/air/air_adventure.h"
 #include "minigames/art/handheld_art.h"
+#include "minigames/art/maze_micro_art.h"
 #include "minigames/art/microgame_stage_art.h"
 #include "minigames/cabinet/minigame_drawer.h"
 #include "minigames/chomping/chomping.h"
@@ -11,6 +12,11 @@
 #include "minigames/micro/microgame.h"
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
+#include "minigames/maze/finder.h"
+#include "minigames/maze/keyboard_input.h"
+#include "minigames/maze/keypad.h"
+#include "minigames/maze/quiz.h"
+#include "minigames/maze/zorbel.h"
 #include "minigames/pairs/hare_pairs.h"
 #include "minigames/plunder/pirate_plunder.h"
 #include "minigames/puppet/puppet_patrol.h"
@@ -56,6 +62,7 @@ void register_minigames() {
   load_arcade_games();
   register_handheld_art();
   register_microgame_stage_art();
+  register_maze_micro_art();
   register_minigame_parent();
   load_microgames();
   register_sweep_games();
@@ -76,6 +83,11 @@ void register_minigames() {
   register_mask_rabbit();
   register_shock_dog();
   register_scare_minions();
+  register_quiz();
+  register_keyboard_input();
+  register_keypad();
+  register_finder();
+  register_zorbel();
   register_runner();
   register_puppet_patrol();
   register_hare_pairs();

@@ -2,6 +2,7 @@
 #include "scenes/registration.h"
 
 #include "scenes/dazuvodezo_scenes.h"
+#include "scenes/final_boss_scenes.h"
 #include "scenes/game_text.h"
 #include "scenes/game_text_midnight.h"
 #include "scenes/guard_intro.h"
@@ -9,6 +10,7 @@
 #include "scenes/meeting_scenes.h"
 #include "scenes/midnight/boss_call.h"
 #include "scenes/route_choice.h"
+#include "scenes/microgame_scenes.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
 #include "scenes/test_scenes.h"
@@ -24,6 +26,8 @@ void register_scenes() {
   register_meeting_scenes();
   register_dazuvodezo_scenes();
   register_guide_scenes();
+  register_final_boss_scenes();
+  register_microgame_scenes();
   load_midnight_keys();
   register_route_choice_scenes();
   register_boss_call();

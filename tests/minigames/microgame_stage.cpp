@@ -34,6 +34,7 @@ void oGrumwaldManager::on_step() {
 }
 
 void oGrumwaldManager::on_gui() {
+  if (rt::room_name() == "Grumwald_3DMaze") return;
   global::MinigameWindowX = 160;
   global::MinigameWindowY = 36;
   global::MinigameWindowScale = 2;

@@ -1,7 +1,8 @@
 // The final boss's manager as a microgame sees it, stood in for while the boss is not built: it times
 // one turn, makes the turn's object at (0, 0) at depth 0 in its first frame on the stage, lowers
 // MicrogameTimer by the chain's speed / 60 a frame, reads the result when the timer reaches 0 and removes
-// the turn's object; its interface draw is the monitor stage's. The rig starts turns on it.
+// the turn's object; outside the 3D room its interface draw is the monitor stage's. It counts the turns
+// finished before this one in MicrogameNumber (set by the test). The rig starts turns on it.
 #pragma once
 
 #include <string>
@@ -15,7 +16,8 @@ class oGrumwaldManager : public rt::Instance {
   NG_OBJECT(oGrumwaldManager, rt::Instance)
 
   double MicrogameTimer = 0;
-  NG_FIELDS(MicrogameTimer)
+  int MicrogameNumber = 0;
+  NG_FIELDS(MicrogameTimer, MicrogameNumber)
 
   std::string Object;    // the turn's object type
   bool Started = false;  // the object is made

@@ -79,6 +79,8 @@ void play(int sound) {
 }  // namespace
 
 PaletteRow text_box_palette() {
+  // The final boss's 3D room recolours its whole interface surface from the base colours.
+  if (rt::room_name() == "Grumwald_3DMaze") return kBaseColours;
   const auto& camera = links::oCamera3DMaze;
   rt::Instance* cam = camera.first();
   if (!cam) return kPlainPalette;
@@ -123,7 +125,8 @@ void oTextBox::on_clean_up() {
 }
 
 bool oTextBox::draws_on_ui() const {
-  return links::oCamera3DMaze.exists() || rt::room_name() == "TitleScreenMap";
+  const std::string& room = rt::room_name();
+  return links::oCamera3DMaze.exists() || room == "TitleScreenMap" || room == "Grumwald_3DMaze";
 }
 
 void oTextBox::on_draw() {

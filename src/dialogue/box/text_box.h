@@ -49,7 +49,8 @@ struct TalkSound {
 };
 // The current guard's talk sound.
 TalkSound import_talk_sound();
-// The colours the box's four base colours become: the location camera's palette, else the plain one.
+// The colours the box's four base colours become: the location camera's palette, else the plain one
+// (the base colours themselves in the final boss's 3D room, which recolours them).
 std::array<int, 4> text_box_palette();
 
 class oTextBox : public rt::Instance {
@@ -115,8 +116,8 @@ class oTextBox : public rt::Instance {
   void on_clean_up() override;
   // The frame's behaviour and drawing, in rooms where the box draws in the world pass.
   void on_draw() override;
-  // The same where it paints the UI surface (a salvage location, the title screen); the recolour it
-  // draws under goes off in either case.
+  // The same where it paints the UI surface (a salvage location, the title screen, the final boss's 3D
+  // room); the recolour it draws under goes off in either case.
   void on_post_draw() override;
 
   // ---- the page model ----

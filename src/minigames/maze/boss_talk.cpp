@@ -1,0 +1,46 @@
+// The boss's billboard, the locker and the boss's boxes.
+#include "minigames/maze/boss_talk.h"
+
+#include "dialogue/box/text_box_grumwald.h"
+#include "foundation/type_links.h"
+#include "runtime/world.h"
+#include "scenes/game_text.h"
+
+namespace game {
+
+namespace {
+
+const char* const kBossSpeaker = "Grumwald";
+
+}  // namespace
+
+oTextBox_Grumwald* open_boss_box(const std::string& key) {
+  auto* box = rt::instance_create_depth<oTextBox_Grumwald>(0, 0, 0);
+  game_text(*box, key);
+  return box;
+}
+
+oTextBox_Grumwald* open_instruction_box(const std::string& instruction) {
+  auto* box = rt::instance_create_depth<oTextBox_Grumwald>(0, 0, 0);
+  box->add_page("", "");
+  box->set_lock(box->TextPageNumber, true);
+  box->add_page(instruction, kBossSpeaker);
+  box->add_page("", "");
+  return box;
+}
+
+void face_the_boss() {
+  links::o3DMaze_CameraLocker.create(0, 0, 0);
+  const links::InteractionAnimatronicLink& point = links::oInteraction_Animatronic;
+  if (rt::Instance* boss = point.create(kBossBillboardX, kBossBillboardY, 0)) {
+    point.AnimatronicID.set(boss, rt::Value(kBossPortrait));
+    point.Height.set(boss, rt::Value(kBossBillboardHeight));
+  }
+}
+
+void show_cracked(rt::InstanceId instruction_box) {
+  rt::instance_destroy(instruction_box);
+  open_boss_box("Grumwald_Cracked");
+}
+
+}  // namespace game
