@@ -9,6 +9,8 @@
 #include "scenes/meeting_scenes.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
+#include "scenes/shop_scenes.h"
+#include "scenes/stairs_arcade_lock_scenes.h"
 #include "scenes/test_scenes.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void register_scenes() {
   register_meeting_scenes();
   register_dazuvodezo_scenes();
   register_guide_scenes();
+  register_stairs_arcade_lock_scenes();
+  register_shop_scenes();
   load_midnight_keys();
 }
 
