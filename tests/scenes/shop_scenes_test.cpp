@@ -378,3 +378,24 @@ TEST_F(Shop, EveryShopkeeperPageIsInCapitals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shop, TheLocationsMusicFadesOutForAStoryAndBackToHalfAfterIt) {
+  global::Music = rt::audio_play_sound(rt::audio_get_index("musMinigameB"), 10, true);
+  global::RunEarnings = 3;
+  for (const char* key : {"Shop_StoryTell", "Shop_StoryTell_Good"}) {
+    SCOPED_TRACE(key);
+    rt::audio_sound_gain(global::Music, 1, 0);
+    oTextBox* box = open(key);
+    h.run(70);
+    EXPECT_EQ(box->TextPage, 1);
+    EXPECT_NEAR(rt::audio_sound_get_gain(global::Music), 0, 1e-6);
+    read(box, [](int) {});
+    h.run(70);
+    EXPECT_NEAR(rt::audio_sound_get_gain(global::Music), 0.5, 1e-6);
+    rt::instance_destroy(box);
+  }
+}
+
+}  // namespace
