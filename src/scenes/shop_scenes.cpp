@@ -117,7 +117,9 @@ const tables::Registry<StoryText>& stories() {
 const StoryText& story_text(Story story) {
   static const StoryText kNone;
   const StoryText* s = stories().find(kStoryKeys[static_cast<size_t>(story)]);
-  if (!s) rt::show_debug_message("shop scenes: no story \"" + std::string(kStoryKeys[static_cast<size_t>(story)]) + "\"");
+  if (!s)
+    rt::show_debug_message("shop scenes: no story \"" + std::string(kStoryKeys[static_cast<size_t>(story)]) +
+                           "\"");
   return s ? *s : kNone;
 }
 
@@ -281,7 +283,8 @@ void tell(oTextBox& box, Story story, PageAction begin) {
 
 // The paid story: one not heard yet, the last one once the other three are.
 Story pick_story() {
-  const bool first_three = story_heard(Story::Beans) && story_heard(Story::Jester) && story_heard(Story::Maid);
+  const bool first_three =
+      story_heard(Story::Beans) && story_heard(Story::Jester) && story_heard(Story::Maid);
   if (first_three) return Story::Boy;
   Story s;
   do {
@@ -307,7 +310,8 @@ void paid_story(oTextBox& box) {
     global::RunEarnings -= kStoryPrice;
     if (global::RunEarnings < kMoneyTolerance) global::RunEarnings = 0;
     fade_location_music_out("Shop_StoryTell");
-    links::oInteraction_Shop.each([](rt::Instance* p) { links::oInteraction_Shop.HeardStory.set(p, rt::Value(true)); });
+    links::oInteraction_Shop.each(
+        [](rt::Instance* p) { links::oInteraction_Shop.HeardStory.set(p, rt::Value(true)); });
     set_unlock_flag(anim::VeridezAvovo);
   });
 }
@@ -318,9 +322,10 @@ void free_story(oTextBox& box, Story story) {
 
 void story_menu(oTextBox& box) {
   say_all(box, "Shop_Story.menu");
-  static const char* const kRetellings[] = {"Shop_StoryTell_Money", "Shop_StoryTell_Evil", "Shop_StoryTell_Good",
-                                            "Shop_StoryTell_Ultimate"};
-  for (size_t s = 0; s < kStoryKeys.size(); ++s) box.add_option(story_text(static_cast<Story>(s)).title, kRetellings[s]);
+  static const char* const kRetellings[] = {"Shop_StoryTell_Money", "Shop_StoryTell_Evil",
+                                            "Shop_StoryTell_Good", "Shop_StoryTell_Ultimate"};
+  for (size_t s = 0; s < kStoryKeys.size(); ++s)
+    box.add_option(story_text(static_cast<Story>(s)).title, kRetellings[s]);
   box.add_option("Nevermind", "Shop_Continue");
 }
 

@@ -39,7 +39,15 @@ constexpr double kBarsDelay = 60;
 constexpr double kTurnDelay = 60;
 constexpr double kBoardPriority = 10, kGiftPitch = 0.8;
 // The pages of the cabinet's clear, by number.
-enum ClearPage { kClearWait = 1, kClearStep, kClearBoard, kClearGuide, kClearGuideOn, kClearMore, kClearGift };
+enum ClearPage {
+  kClearWait = 1,
+  kClearStep,
+  kClearBoard,
+  kClearGuide,
+  kClearGuideOn,
+  kClearMore,
+  kClearGift
+};
 
 const rt::SoundRef sfxBitCollect{"sfxBitCollect"};
 // The open box is a frame of the location's own sign; looked up by name, as nothing here draws it.
@@ -80,6 +88,8 @@ std::string filled(std::string text, const char* mark, const std::string& with) 
     text.replace(at, m.size(), with);
   return text;
 }
+
+std::string arcade_game_name();
 
 // Page n (from 1) of a scene's row, "{game}" and "{code}" filled in.
 std::string page(const std::string& key, size_t n) {
@@ -148,6 +158,11 @@ int tonight() {
 
 const ArcadeGame& tonights_game() {
   return arcade_games()[static_cast<size_t>(cabinet_game(tonight()).game)];
+}
+
+// The name the night's cabinet game shows.
+std::string arcade_game_name() {
+  return tonights_game().text;
 }
 
 // This location's board in the run's list, when the night has one.
@@ -326,10 +341,6 @@ void box_cracked(oTextBox& box) {
 }
 
 }  // namespace
-
-std::string arcade_game_name() {
-  return tonights_game().text;
-}
 
 void register_stairs_arcade_lock_scenes() {
   table();

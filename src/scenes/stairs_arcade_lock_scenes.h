@@ -5,8 +5,6 @@
 // (scenes/data/stairs_arcade_lock_scenes.json).
 #pragma once
 
-#include <string>
-
 namespace game {
 
 // The guide's figure, whom the camera turns to for the run's first board, and the figure the letter
@@ -16,9 +14,6 @@ constexpr int kBoxFigure = 34;
 constexpr double kBoxFigureX = 1712, kBoxFigureY = 32;
 // How far beside the other stairs point the player comes out (up the map going up, down it going down).
 constexpr double kStairsOffset = 96;
-
-// The name the night's cabinet game shows (tonight's, nights 1 to 5).
-std::string arcade_game_name();
 
 // Registers "GoUpstairs", "GoDownstairs", "Upstairs_Yes", "Downstairs_Yes", "Arcade", "Arcade_Yes",
 // "Arcade_Clear", "Keypad", "Keypad_Yes", "Keypad_Cracked", "Keypad_After", "Box", "Box_Yes" and

@@ -3,8 +3,8 @@
 // NG_KEEP_SCREENSHOTS=DIR the frames are also saved there as PNG files.
 #include <cstdlib>
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 
 #include "foundation/palettes.h"
 #include "foundation/save_data.h"
@@ -25,6 +25,7 @@ class PropRender : public ::testing::Test {
   void SetUp() override {
     rt::Harness::Options o;
     o.gl = true;
+    o.save_dir = dir;
     h = std::make_unique<rt::Harness>(game::boot(), o);
     ASSERT_TRUE(h->boot()) << h->error();
     ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
@@ -33,18 +34,24 @@ class PropRender : public ::testing::Test {
     global::Night = 1;
     global::MinigameCleared = 0;
   }
+  void TearDown() override { global::UnlockFlags.clear(); }
+  ~PropRender() override {
+    h.reset();
+    rt::remove_tree(dir);
+  }
   void confirm() {
     h->tap(game::input_binding(game::slot::Confirm));
     h->run(1);
   }
   std::vector<uint32_t> screen(int& w, int& hgt, const char* name) {
     std::vector<uint32_t> px = rt::gfx::screen_read(w, hgt);
-    if (const char* dir = std::getenv("NG_KEEP_SCREENSHOTS")) rt::gfx::save_screenshot(std::string(dir) + "/" + name);
+    if (const char* dir = std::getenv("NG_KEEP_SCREENSHOTS"))
+      rt::gfx::save_screenshot(std::string(dir) + "/" + name);
     return px;
   }
   // Pixels of the region (in 640x360 units) that pass the test.
-  static int count(const std::vector<uint32_t>& px, int w, int hgt, double x0, double y0, double x1, double y1,
-                   const std::function<bool(uint32_t)>& test) {
+  static int count(const std::vector<uint32_t>& px, int w, int hgt, double x0, double y0, double x1,
+                   double y1, const std::function<bool(uint32_t)>& test) {
     const double s = w / 640.0;
     int n = 0;
     for (int y = static_cast<int>(y0 * s); y < static_cast<int>(y1 * s) && y < hgt; ++y)
@@ -52,6 +59,7 @@ class PropRender : public ::testing::Test {
         n += test(px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]);
     return n;
   }
+  std::string dir = rt::make_temp_dir("ng-prop-render-");
   std::unique_ptr<rt::Harness> h;
 };
 
@@ -84,7 +92,8 @@ TEST_F(PropRender, ATurnAtTheCabinetShowsChompingWithVimsyInsideItsBorder) {
   h->run(1);
   h->button_up(rt::mb::left);
   h->run(150);
-  EXPECT_FALSE(static_cast<game::oMinigame_VimsysFeedingFrenzy*>(rt::instance_first<game::oMinigameParent>())->Paused);
+  EXPECT_FALSE(
+      static_cast<game::oMinigame_VimsysFeedingFrenzy*>(rt::instance_first<game::oMinigameParent>())->Paused);
   int w = 0, hgt = 0;
   const std::vector<uint32_t> px = screen(w, hgt, "cabinet_turn.png");
   ASSERT_GT(w, 0);

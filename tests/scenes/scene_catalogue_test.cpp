@@ -8,6 +8,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/save_data.h"
 #include "foundation/trophies.h"
+#include "foundation/type_links.h"
 #include "freeroam/location_globals.h"
 #include "location_stand_ins.h"
 #include "office/night/night_state.h"
@@ -206,7 +207,8 @@ TEST_F(SceneRig, EveryBuiltSceneTakenByAChoiceInAPlainRoomEndsAndChangesNothingO
     if (auto* box = rt::instance_first<oTextBox>())
       locked = std::any_of(box->Lock.begin(), box->Lock.end(), [](bool l) { return l; });
     // The shopkeeper's choices come back after every scene of his until "Quit" is taken.
-    const rt::InstanceId box_id = rt::instance_exists<oTextBox>() ? rt::instance_first<oTextBox>()->id() : rt::noone;
+    const rt::InstanceId box_id =
+        rt::instance_exists<oTextBox>() ? rt::instance_first<oTextBox>()->id() : rt::noone;
     for (int f = 0; f < 3000; f += 2) {
       auto* box = static_cast<oTextBox*>(rt::World::get().find_by_id(box_id));
       if (!box) break;
@@ -214,6 +216,11 @@ TEST_F(SceneRig, EveryBuiltSceneTakenByAChoiceInAPlainRoomEndsAndChangesNothingO
         const auto quit = std::find(box->TextOption.begin(), box->TextOption.end(), "Quit");
         if (quit != box->TextOption.end() && game::scene_family(key) == "shopkeeper")
           box->TextOptionPosition = static_cast<int>(quit - box->TextOption.begin());
+        // An upgrade menu (where its type is registered) holds the box until its "Back".
+        if (box->ExternalPause) {
+          game::links::oShopMenu.destroy_all();
+          box->ExternalPause = false;
+        }
       }
       h.run(1);
       confirm();

@@ -217,9 +217,9 @@ TEST_F(Shop, ThePaidStoryIsNeverOneHeardWhileAnyOfTheFirstThreeIsNot) {
 struct StoryCase {
   const char* key;
   Story story;
-  int story_pages;   // from the first story page
-  int flag_page;     // the page, counted from the first story page, that adds the flag
-  int pages_after;   // after that page, before the question whether there is anything else
+  int story_pages;  // from the first story page
+  int flag_page;    // the page, counted from the first story page, that adds the flag
+  int pages_after;  // after that page, before the question whether there is anything else
 };
 
 // The Beans' flag page is the question itself; its pages by guard are tested apart.

@@ -6,13 +6,13 @@
 #include <fstream>
 
 #include "foundation/save_data.h"
+#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/lock_answers.h"
 #include "minigames/cabinet/minigame_drawer.h"
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
-#include "foundation/type_links.h"
 #include "prop_stand_ins.h"
 #include "runtime/files.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -88,7 +88,8 @@ TEST_F(Props, TheStairsMoveThePlayerBesideTheOtherEndBetweenTheBarsKeepingFacing
     const char* other_end;
     double dy;
   };
-  for (const Case& c : {Case{"Upstairs_Yes", "GoDownstairs", 96}, Case{"Downstairs_Yes", "GoUpstairs", -96}}) {
+  for (const Case& c :
+       {Case{"Upstairs_Yes", "GoDownstairs", 96}, Case{"Downstairs_Yes", "GoUpstairs", -96}}) {
     SCOPED_TRACE(c.scene);
     camera->x = 100, camera->y = 100, camera->depth = -30, camera->image_angle = 135;
     camera->LockZ = 40, camera->CurrentPalette = 3;
@@ -142,7 +143,8 @@ TEST_F(Props, TheCabinetsPromptNamesTheNightsGameAndCountsABoardFoundEarlierAsAF
     bool found_earlier;
     int cleared_before, cleared_after;
   };
-  const Case cases[] = {{1, false, 0, 0}, {1, true, 0, 1}, {2, true, 2, 2}, {3, false, 1, 1}, {5, true, 0, 1}};
+  const Case cases[] = {
+      {1, false, 0, 0}, {1, true, 0, 1}, {2, true, 2, 2}, {3, false, 1, 1}, {5, true, 0, 1}};
   std::set<std::string> wordings[3];
   for (const Case& c : cases) {
     SCOPED_TRACE("night " + std::to_string(c.night));
