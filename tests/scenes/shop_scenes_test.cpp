@@ -399,3 +399,26 @@ TEST_F(Shop, TheLocationsMusicFadesOutForAStoryAndBackToHalfAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A choice of an addon script may open these scenes directly.
+TEST_F(Shop, ASaleWithoutTheGiftOrAStoryWithoutTheMoneyChangesNothing) {
+  global::HasGift = false;
+  global::RunEarnings = 2;
+  global::RunEarningsTotal = 9;
+  oTextBox* box = open_choice_of("Shop_GiftAccept");
+  confirm();
+  h.run(5);
+  EXPECT_EQ(global::RunEarnings, 2);
+  EXPECT_EQ(global::RunEarningsTotal, 9);
+  rt::instance_destroy(box);
+  box = open("Shop_StoryTell");
+  EXPECT_EQ(pages(box), 3) << "the price, the refusal, anything else";
+  read(box, [](int) {});
+  EXPECT_EQ(global::RunEarnings, 2);
+  EXPECT_FALSE(shop->HeardStory);
+  EXPECT_TRUE(global::UnlockFlags.empty());
+}
+
+}  // namespace
