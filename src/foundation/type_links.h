@@ -221,6 +221,26 @@ struct TillwickRevealLink : TypeLink {
 };
 inline const TillwickRevealLink oTillwickReveal{"oTillwickReveal"};
 
+// The locations' working props that the stairs, cabinet, lock and shop scenes reach: the locked door
+// and the swinging door it becomes, the wall signs, the two code locks, the shopkeeper's point and the
+// menu of upgrades it opens.
+inline const TypeLink oMazeDoor_Unmoving{"oMazeDoor_Unmoving"};
+inline const TypeLink oMazeDoor{"oMazeDoor"};
+struct MazeSignLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Sprite = field("Sprite");
+  const FieldLink ImageIndex = field("ImageIndex");
+};
+inline const MazeSignLink oMazeSign{"oMazeSign"};
+inline const TypeLink oKeypad{"oKeypad"};
+inline const TypeLink oKeyboardInput{"oKeyboardInput"};
+struct InteractionShopLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink HeardStory = field("HeardStory");
+};
+inline const InteractionShopLink oInteraction_Shop{"oInteraction_Shop"};
+inline const TypeLink oShopMenu{"oShopMenu"};
+
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
 
 // What the summoner starts: the banner of the summoned faces.

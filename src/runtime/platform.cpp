@@ -380,10 +380,19 @@ const Viewport& viewport() {
   return g_view;
 }
 
+namespace {
+Cursor g_cursor = Cursor::Default;
+}  // namespace
+
 void window_set_cursor(Cursor c) {
+  g_cursor = c;
   if (!g_window) return;
   SDL_ShowCursor(c == Cursor::None ? SDL_DISABLE : SDL_ENABLE);
   if (c == Cursor::Default) SDL_SetCursor(SDL_GetDefaultCursor());
+}
+
+Cursor window_get_cursor() {
+  return g_cursor;
 }
 
 void set_mouse_confine(bool on) {

@@ -35,6 +35,8 @@ const Viewport& viewport();
 
 enum class Cursor { Default, None };
 void window_set_cursor(Cursor c);
+// The cursor last set (the default until one is set), with or without a window.
+Cursor window_get_cursor();
 // Keeps the pointer inside the window while it has focus; released on focus loss.
 void set_mouse_confine(bool on);
 bool mouse_confine();

@@ -8,11 +8,13 @@
 #include "scenes/guard_intro.h"
 #include "scenes/guide_scenes.h"
 #include "scenes/meeting_scenes.h"
+#include "scenes/microgame_scenes.h"
 #include "scenes/midnight/boss_call.h"
 #include "scenes/route_choice.h"
-#include "scenes/microgame_scenes.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
+#include "scenes/shop_scenes.h"
+#include "scenes/stairs_arcade_lock_scenes.h"
 #include "scenes/test_scenes.h"
 
 namespace game {
@@ -28,6 +30,8 @@ void register_scenes() {
   register_guide_scenes();
   register_final_boss_scenes();
   register_microgame_scenes();
+  register_stairs_arcade_lock_scenes();
+  register_shop_scenes();
   load_midnight_keys();
   register_route_choice_scenes();
   register_boss_call();

@@ -7,6 +7,7 @@
 #include "minigames/cabinet/minigame_drawer.h"
 #include "minigames_support.h"
 #include "runtime/assets.h"
+#include "scenes/game_text.h"
 
 namespace minitest {
 namespace {
@@ -56,8 +57,10 @@ TEST_F(Cabinet, BothTargetsInOneFrameLeaveOneClearDialogueAndTheSecondResult) {
   EXPECT_EQ(global::MinigameCleared, 2);
   std::vector<oTextBox*> b = boxes();
   ASSERT_EQ(b.size(), 1u);
-  EXPECT_NE(std::find(b[0]->Text.begin(), b[0]->Text.end(), kClearPage), b[0]->Text.end())
-      << "the box runs the clear scene";
+  auto* clear_scene = rt::instance_create_depth<oTextBox>(0, 0, 0);
+  game::game_text(*clear_scene, game::kArcadeClearScene);
+  EXPECT_EQ(b[0]->Text, clear_scene->Text) << "the box runs the clear scene";
+  rt::instance_destroy(clear_scene);
   EXPECT_EQ(starts("sfxChildrenCheering"), 1);
   EXPECT_EQ(cabinet()->FlashFrames, 119) << "the flash starts and counts down in the same frame";
   EXPECT_EQ(cabinet()->DisplayScore, 0) << "the shown target never changes while open";

@@ -2,7 +2,6 @@
 #include "minigames_support.h"
 
 #include "foundation/ui_functions.h"
-#include "scenes/game_text.h"
 
 namespace minitest {
 
@@ -12,8 +11,6 @@ void MinigameTest::start(const std::string& room) {
   o.save_dir = dir;
   h = std::make_unique<rt::Harness>(game::boot(), o);
   ASSERT_TRUE(h->boot()) << h->error();
-  if (!game::scene_exists("Arcade_Clear"))
-    game::register_scene("Arcade_Clear", [](oTextBox& box) { box.add_page(kClearPage, ""); });
   h->goto_room(room);
   h->run(1);
   global::MinigameWindowX = 0;

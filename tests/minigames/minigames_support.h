@@ -24,10 +24,6 @@ namespace minitest {
 
 using game::oTextBox;
 
-// The page the cabinet's clear scene shows in these tests, under its key while the game has no scene of
-// its own there.
-inline constexpr const char* kClearPage = "cleared";
-
 class MinigameTest : public ::testing::Test {
  public:
   void SetUp() override { dir = rt::make_temp_dir("ng-minigames-"); }

@@ -56,6 +56,8 @@ class oInteractionPoint : public rt::Instance {
 
 class oInteraction_Animatronic : public oInteractionPoint {
   NG_OBJECT(oInteraction_Animatronic, oInteractionPoint)
+  int AnimatronicID = 0;
+  NG_FIELDS(AnimatronicID)
 };
 
 class oInteraction_Disappearing : public oInteractionPoint {

@@ -8,6 +8,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/save_data.h"
 #include "foundation/trophies.h"
+#include "foundation/type_links.h"
 #include "freeroam/location_globals.h"
 #include "location_stand_ins.h"
 #include "office/night/night_state.h"
@@ -137,10 +138,10 @@ TEST_F(SceneRig, TheKeyTableHoldsExactlyTheCataloguesKeysEachInItsFamily) {
 }
 
 TEST_F(SceneRig, AKeyOfAFamilyNotBuiltYetIsPendingAndOpensNothing) {
-  ASSERT_TRUE(game::scene_pending("Shop_Intro"));
+  ASSERT_TRUE(game::scene_pending("BB_Quiz"));
   EXPECT_FALSE(game::scene_pending("Salvage_Yes")) << "built";
   EXPECT_FALSE(game::scene_pending("Default")) << "not a key at all";
-  oTextBox* box = open("Shop_Intro");
+  oTextBox* box = open("BB_Quiz");
   EXPECT_EQ(box->TextPageNumber, 2) << "only the opening and closing pages";
   EXPECT_TRUE(confirm_through(40));
 }
@@ -181,7 +182,14 @@ const std::set<std::string> kNeedALocation = {"Salvage_Yes",
                                               "PsychicFriendGrumwald_4",
                                               "PsychicFriendGrumwald_5",
                                               "PsychicFriendGrumwald_Quit",
-                                              "Escape"};
+                                              "Escape",
+                                              "Upstairs_Yes",
+                                              "Downstairs_Yes",
+                                              "Arcade",
+                                              "Arcade_Clear",
+                                              "Keypad_Cracked",
+                                              "Shop_GiftAccept",
+                                              "Shop_StoryTell"};
 
 TEST_F(SceneRig, EveryBuiltSceneTakenByAChoiceInAPlainRoomEndsAndChangesNothingOfTheRun) {
   global::Night = game::NightValue::Custom();  // no numbered night to index either
@@ -198,6 +206,25 @@ TEST_F(SceneRig, EveryBuiltSceneTakenByAChoiceInAPlainRoomEndsAndChangesNothingO
     bool locked = false;
     if (auto* box = rt::instance_first<oTextBox>())
       locked = std::any_of(box->Lock.begin(), box->Lock.end(), [](bool l) { return l; });
+    // The shopkeeper's choices come back after every scene of his until "Quit" is taken.
+    const rt::InstanceId box_id =
+        rt::instance_exists<oTextBox>() ? rt::instance_first<oTextBox>()->id() : rt::noone;
+    for (int f = 0; f < 3000; f += 2) {
+      auto* box = static_cast<oTextBox*>(rt::World::get().find_by_id(box_id));
+      if (!box) break;
+      {
+        const auto quit = std::find(box->TextOption.begin(), box->TextOption.end(), "Quit");
+        if (quit != box->TextOption.end() && game::scene_family(key) == "shopkeeper")
+          box->TextOptionPosition = static_cast<int>(quit - box->TextOption.begin());
+        // An upgrade menu (where its type is registered) holds the box until its "Back".
+        if (box->ExternalPause) {
+          game::links::oShopMenu.destroy_all();
+          box->ExternalPause = false;
+        }
+      }
+      h.run(1);
+      confirm();
+    }
     EXPECT_TRUE(confirm_through() || locked) << "repeated confirms end it";
     EXPECT_TRUE(RunSnapshot::take() == before) << "nothing is paid, recorded, marked or taken";
     if (kNeedALocation.count(key)) {

@@ -1,0 +1,100 @@
+// Stand-ins of the locations' working props that the stairs, cabinet, lock and shop scenes reach, with
+// the names and fields those scenes use: the locked and the swinging door, the wall sign, the two code
+// locks (answering as the locks will: a right answer destroys every box and opens the result scene in a
+// new one), the shopkeeper's point and his upgrade menu.
+#pragma once
+
+#include <string>
+
+#include "dialogue/box/text_box.h"
+#include "freeroam/lock_answers.h"
+#include "location_stand_ins.h"
+#include "runtime/world.h"
+#include "scenes/game_text.h"
+
+namespace scenetest {
+
+class oMazeDoor_Unmoving : public rt::Instance {
+  NG_OBJECT(oMazeDoor_Unmoving, rt::Instance)
+  double Angle = 0;
+  NG_FIELDS(Angle)
+  void on_create() override { events().push_back("locked door made"); }
+};
+
+class oMazeDoor : public rt::Instance {
+  NG_OBJECT(oMazeDoor, rt::Instance)
+  double Angle = 0;
+  double Swing = 0;
+  NG_FIELDS(Angle, Swing)
+  void on_create() override { events().push_back("swinging door made"); }
+};
+
+class oMazeSign : public rt::Instance {
+  NG_OBJECT(oMazeSign, rt::Instance)
+  int Sprite = -1;
+  int ImageIndex = 0;
+  NG_FIELDS(Sprite, ImageIndex)
+};
+
+// Opens a lock's result scene the way the locks do.
+inline void open_result(const std::string& key) {
+  for (game::oTextBox* b : rt::instances_of<game::oTextBox>()) rt::instance_destroy(b);
+  game::game_text(*rt::instance_create_depth<game::oTextBox>(0, 0, 0), key);
+}
+
+class oKeypad : public rt::Instance {
+  NG_OBJECT(oKeypad, rt::Instance)
+  std::string String;
+  NG_FIELDS(String)
+  // Six digits entered: the code opens the result, anything else is cleared.
+  void enter(const std::string& digits) {
+    if (digits == "716364") open_result("Keypad_Cracked");
+    String.clear();
+  }
+};
+
+class oKeyboardInput : public rt::Instance {
+  NG_OBJECT(oKeyboardInput, rt::Instance)
+  std::string String;
+  NG_FIELDS(String)
+  // A word typed and Enter pressed.
+  void enter(const std::string& word) {
+    if (word == game::kBoxAnswer) open_result("Box_Cracked");
+    String.clear();
+  }
+};
+
+class oInteraction_Shop : public oInteractionPoint {
+  NG_OBJECT(oInteraction_Shop, oInteractionPoint)
+  bool HeardStory = false;
+  NG_FIELDS(HeardStory)
+};
+
+class oShopMenu : public rt::Instance {
+  NG_OBJECT(oShopMenu, rt::Instance)
+  void on_create() override {
+    for (game::oTextBox* b : rt::instances_of<game::oTextBox>()) b->ExternalPause = true;
+  }
+  // "Back" confirmed.
+  void back() {
+    for (game::oTextBox* b : rt::instances_of<game::oTextBox>()) b->ExternalPause = false;
+    rt::instance_destroy(this);
+  }
+};
+
+inline void register_prop_stand_ins() {
+  static const bool once = [] {
+    register_stand_ins();
+    rt::register_type<oMazeDoor_Unmoving>();
+    rt::register_type<oMazeDoor>();
+    rt::register_type<oMazeSign>();
+    rt::register_type<oKeypad>();
+    rt::register_type<oKeyboardInput>();
+    rt::register_type<oInteraction_Shop>();
+    rt::register_type<oShopMenu>();
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace scenetest
