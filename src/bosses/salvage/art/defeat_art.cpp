@@ -147,8 +147,8 @@ void paint_closeup(Canvas& c, int frame) {
   }
   wires(c, kFaceX, kFaceY - 60, 9, 220, 5, 77);
   plate(c, kFaceX, kFaceY, 170, 180, 10, 6);
-  plate(c, kFaceX - 110, kFaceY - 40, 40, 46, 4, 7);  // the ear plates
-  plate(c, kFaceX + 110, kFaceY - 40, 40, 46, 4, 8);
+  plate(c, kFaceX - 168, kFaceY + 10, 26, 44, 4, 7);  // the ear plates
+  plate(c, kFaceX + 168, kFaceY + 10, 26, 44, 4, 8);
   c.ellipse(kFaceX, kFaceY + 40, 120, 100, kMetalDark, 0.35);
 }
 
