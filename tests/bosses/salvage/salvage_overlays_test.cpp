@@ -3,6 +3,7 @@
 // banner's own surface); the claw that takes every held item, beartraps too, and carries their icons out.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,40 @@ TEST_F(SalvageOverlays, TheClawTakesEveryHeldItemBeartrapsTooAndCarriesTheirIcon
   // With the traps gone, his strike gets through.
   boss()->salvage_jumpscare(1);
   EXPECT_EQ(count<game::oJumpscare>(), 1);
+}
+
+// Rendered: the icons ride with the claw in their coils, each where its offset puts it.
+TEST_F(SalvageOverlays, TheClawCarriesTheTakenIconsAtTheirOffsets) {
+  quiet_start(true);
+  h->mouse(320, 300);  // off the row: no item outlined
+  rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
+  rt::instance_create_depth<game::oShopItem_Snowcone>(0, 0, 0);
+  rt::instance_create_depth<game::oShopItem_Beartrap>(0, 0, 0);
+  h->run(40);
+  enter_phase(5);
+  oBossSalvage_ItemGrabber* g = rt::instance_first<oBossSalvage_ItemGrabber>();
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(h->run_until([&] { return g->Frame >= 45; }, 50));
+  ASSERT_TRUE(g->ItemsGrabbed);
+  h->run(1);
+  const testkit::Screen carrying = testkit::grab("salvage_claw_carrying.png");
+  const double x = g->x, top = g->y + 5 * g->ItemShift - 8;
+  // The same moment without the icons: the claw has all but stopped, so only they tell the two apart.
+  const std::vector<int> icons = g->ItemArray;
+  g->ItemArray.clear();
+  h->run(1);
+  const testkit::Screen bare = testkit::grab("salvage_claw_bare.png");
+  EXPECT_NEAR(g->x, x, 0.5);
+  auto differing = [&](double x0, double y0, double x1, double y1) {
+    int n = 0;
+    for (int yy = static_cast<int>(y0); yy < y1; ++yy)
+      for (int xx = static_cast<int>(x0); xx < x1; ++xx) n += carrying.colour(xx, yy) != bare.colour(xx, yy);
+    return n;
+  };
+  for (size_t i = 0; i < icons.size(); ++i) {
+    const double left = g->ItemOffsets[i] + x;
+    EXPECT_GT(differing(left, std::max(top, 0.0), left + 32, top + 32), 250) << "icon " << i;
+  }
 }
 
 }  // namespace

@@ -272,13 +272,13 @@ void paint_claw(Canvas& c) {
   c.disc(end + 4, 14, 4, kEye);
 }
 
+// Loops of wire wound round a carried item, from the cable above it down its sides.
 void paint_coil(Canvas& c) {
-  double px0 = 16, py0 = 0;
-  for (int k = 1; k <= 8; ++k) {
-    const double x = k % 2 ? 6 : 26, y = k * 15.0 / 8;
-    c.line(px0, py0, x, y, hex(0xA8B0B8), 2);
-    px0 = x;
-    py0 = y;
+  c.line(16, 0, 16, 5, hex(0x2A2A2E), 3);
+  for (int k = 0; k < 3; ++k) {
+    const double y = 6 + 9 * k;
+    c.line(1, y + 4, 31, y, hex(0x2A2A2E), 3);
+    c.line(1, y + 3, 31, y - 1, hex(0xA8B0B8), 1);
   }
 }
 
