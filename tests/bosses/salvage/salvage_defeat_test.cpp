@@ -11,6 +11,8 @@
 
 #include "bosses/salvage/salvage_scene_tables.h"
 #include "bosses/salvage/salvage_support.h"
+#include "bosses/salvage/test_object.h"
+#include "foundation/game_manager.h"
 #include "foundation/input_slots.h"
 #include "foundation/run_ids.h"
 #include "foundation/save_data.h"
@@ -323,6 +325,60 @@ TEST_F(SalvageDefeat, TheBurningIsSilentUntilTwoThirdsInAndStartsAgainWhenItEnds
   h->run(1);
   EXPECT_FALSE(rt::audio_is_playing(music));
   EXPECT_DOUBLE_EQ(rt::audio_sound_get_gain(music), 1) << "its gain given back";
+}
+
+// The way a tester reaches the defeat: a retry of the story night on Hard, the developer's hit key held
+// down until he falls.
+TEST_F(SalvageDefeat, OnAHardRetryTheDevelopersHitsLeadThroughBothScenesToTheEndingWithoutTheNightsWin) {
+  start([] {
+    global::Difficulty = 2;
+    global::DevMode = true;
+  });
+  const int start_room = global::StartRoom;
+  rt::audio::clear_trace();
+  h->press('F');
+  for (int taps = 0; taps < 20 && !window(); ++taps) {
+    h->tap('B');
+    h->run(3);
+  }
+  h->release('F');
+  ASSERT_NE(window(), nullptr);
+  ASSERT_TRUE(h->run_until([] { return window()->PostVoiceTimer == 119; }, 1200));
+  EXPECT_EQ(closeup(), nullptr);
+  h->run(1);
+  EXPECT_NE(closeup(), nullptr) << "120 draws after the last clip ended";
+  EXPECT_EQ(window(), nullptr);
+  ASSERT_TRUE(h->run_until([&] { return h->room() == "SalvageEnding"; }, 60 * 41));
+  EXPECT_EQ(global::BossPhase, 0);
+  EXPECT_EQ(started("sfx6AM"), 0);
+  EXPECT_EQ(global::StartRoom, start_room);
+}
+
+// The leftover fists: holding exactly one mouse button punches with one fist.
+TEST_F(SalvageDefeat, TheLeftoverFistsPunchOneAtATimeWithTheMouseButtons) {
+  start();
+  auto* fists = rt::instance_create_depth<game::oTestObject>(0, 0, 0);
+  struct Case {
+    bool left, right;
+    int right_fist, left_fist;  // draws of punching after ten
+  } cases[] = {{false, false, 0, 0}, {false, true, 10, 0}, {true, false, 0, 10}, {true, true, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "left " << c.left << " right " << c.right);
+    if (c.left) h->button_down(rt::mb::left);
+    if (c.right) h->button_down(rt::mb::right);
+    h->run(10);
+    EXPECT_EQ(fists->Punch[0], c.right_fist);
+    EXPECT_EQ(fists->Punch[1], c.left_fist);
+    if (c.right_fist) {
+      EXPECT_NEAR(fists->GlideX[0], -16, 2) << "gliding up and in";
+    }
+    if (c.left_fist) {
+      EXPECT_NEAR(fists->GlideX[1], 16, 2) << "mirrored";
+    }
+    h->button_up(rt::mb::left);
+    h->button_up(rt::mb::right);
+    h->run(1);
+  }
 }
 
 }  // namespace
