@@ -12,11 +12,11 @@
 #include "bosses/salvage/salvage_scene_tables.h"
 #include "bosses/salvage/salvage_summoner.h"
 #include "bosses/salvage/salvage_table.h"
+#include "bosses/salvage/test_object.h"
 #include "bosses/salvage/threats/salvage_dangler.h"
 #include "bosses/salvage/threats/salvage_head.h"
 #include "bosses/salvage/threats/salvage_jumpscarer.h"
 #include "bosses/salvage/threats/salvage_tangler.h"
-#include "bosses/salvage/test_object.h"
 #include "bosses/salvage/threats/salvage_vent_crawler.h"
 
 namespace game {

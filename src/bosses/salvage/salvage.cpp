@@ -405,7 +405,8 @@ void oSalvage::phase_transition() {
       activate_characters(summons);
       for (oCamButtonShopItem* b : rt::instances_of<oCamButtonShopItem>())
         if (b->Text != shop_item::kPickles && b->Text != shop_item::kLumber) rt::instance_destroy(b);
-      if (rt::instance_exists<oShopItem>()) rt::instance_create_depth<oBossSalvage_ItemGrabber>(-400, 6, depth);
+      if (rt::instance_exists<oShopItem>())
+        rt::instance_create_depth<oBossSalvage_ItemGrabber>(-400, 6, depth);
       break;
     }
     default:

@@ -65,7 +65,8 @@ void oSalvageCloser_Window::on_create() {
   rt::audio_group_load(agEssentialLines);
   rt::audio_stop_all();
   force_mask_off();
-  for (rt::SoundId s : {static_cast<rt::SoundId>(sfxMetalImpact), static_cast<rt::SoundId>(voc_Salvage_FinalHit)})
+  for (rt::SoundId s :
+       {static_cast<rt::SoundId>(sfxMetalImpact), static_cast<rt::SoundId>(voc_Salvage_FinalHit)})
     if (s >= 0) reverb_sound(s, 0, 0, false, 1.2);
   rt::instance_destroy_all<oAnimatronicParent>();
   Fist = wall_sprite(kWallFrontX + FistX, kWallTopY + FistY, kLayerBehindWall);

@@ -15,8 +15,8 @@ class oBossSalvage_ItemGrabber : public rt::Instance {
   double Speed = 0, Target = -100;  // along x, in the UI
   int Frame = 0;                    // frames since it appeared
   bool ItemsGrabbed = false;
-  std::vector<int> ItemArray;       // the icon frame of each item taken
-  std::vector<double> ItemOffsets;  // and its x from the claw's
+  std::vector<int> ItemArray;                // the icon frame of each item taken
+  std::vector<double> ItemOffsets;           // and its x from the claw's
   double ItemShift = 1, ItemShiftSpeed = 0;  // the coil's scale under the carried items
   NG_FIELDS(Speed, Target, Frame, ItemsGrabbed, ItemArray, ItemOffsets, ItemShift, ItemShiftSpeed)
 

@@ -68,8 +68,7 @@ void oSalvage_Summoner::paint_screens(int faces) {
   }
 
   double alpha = 1;
-  if (Frame > kStaticHeld)
-    alpha = std::clamp((45.0 - Frame) / 30 * rt::random_range(0.75, 1.25), 0.25, 1.0);
+  if (Frame > kStaticHeld) alpha = std::clamp((45.0 - Frame) / 30 * rt::random_range(0.75, 1.25), 0.25, 1.0);
   rt::draw_sprite_stretched_ext(sStatic, Frame, 0, 0, kSurfaceWidth, kSurfaceHeight, rt::c_white, alpha);
 
   rt::gpu_set_colourwriteenable(true, true, true, true);
@@ -97,7 +96,8 @@ void oSalvage_Summoner::on_post_draw() {
       return;
     }
   }
-  if (std::find(std::begin(kWarnings), std::end(kWarnings), Frame) != std::end(kWarnings)) play(sfxCoffeeWarning);
+  if (std::find(std::begin(kWarnings), std::end(kWarnings), Frame) != std::end(kWarnings))
+    play(sfxCoffeeWarning);
   Offset += OffsetSpeed;
   ++Frame;
 }

@@ -110,7 +110,8 @@ TEST_F(SalvageDefeat, TwoDarkSecondsThenTheLastClipAndTheScoreAndARematchEndsThe
         << "the fight's time is recorded as the clip starts";
     if (rematch) {
       EXPECT_EQ(started("sfx6AM"), 1);
-      EXPECT_FALSE(rt::audio_is_playing(rt::audio_get_index("voc_Salvage_Ending1"))) << "the night's win cut it";
+      EXPECT_FALSE(rt::audio_is_playing(rt::audio_get_index("voc_Salvage_Ending1")))
+          << "the night's win cut it";
       ASSERT_TRUE(h->run_until([&] { return h->room() == "NightClear"; }, 3));
       EXPECT_EQ(global::BossPhase, 6) << "left as the fight left it";
       EXPECT_EQ(closeup(), nullptr);
@@ -263,7 +264,8 @@ TEST_F(SalvageDefeat, TheCloseUpSwoopsUpFrozeTheOfficeAndTakesEachCueOnceOnTime)
     ASSERT_LE(step, 1) << "at most one cue a step";
     if (step == 0) {
       if (static_cast<size_t>(before + 1) < cues.size()) {
-        ASSERT_LE(position, cues[static_cast<size_t>(before) + 1].time + kFrame) << "cue " << before + 1 << " is late";
+        ASSERT_LE(position, cues[static_cast<size_t>(before) + 1].time + kFrame)
+            << "cue " << before + 1 << " is late";
       }
       continue;
     }

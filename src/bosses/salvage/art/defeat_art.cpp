@@ -178,8 +178,8 @@ void paint_face(Canvas& c, int face) {
   c.ellipse(kFaceX, my + h / 2, w / 2, h / 2, hex(0x3A0808));
   for (int t = 0; t < 7; ++t) {
     const double tx = kFaceX - w / 2 + 8 + t * (w - 16) / 6;
-    c.rect(static_cast<int>(tx - 6), static_cast<int>(my - 2), static_cast<int>(tx + 6), static_cast<int>(my + 10),
-           hex(0xECE4CC));
+    c.rect(static_cast<int>(tx - 6), static_cast<int>(my - 2), static_cast<int>(tx + 6),
+           static_cast<int>(my + 10), hex(0xECE4CC));
     if (h > 20)
       c.rect(static_cast<int>(tx - 6), static_cast<int>(my + h - 10), static_cast<int>(tx + 6),
              static_cast<int>(my + h + 2), hex(0xECE4CC));
@@ -268,7 +268,8 @@ void paint_claw(Canvas& c) {
   }
   c.disc(end + 6, 14, 12, kInk);
   c.disc(end + 6, 14, 9, hex(0x5A2820));
-  for (int s : {-1, 1}) c.poly({{end + 10, 14.0 + 6 * s}, {end + 38, 14.0 + 16 * s}, {end + 24, 14}}, hex(0xA8B0B8));
+  for (int s : {-1, 1})
+    c.poly({{end + 10, 14.0 + 6 * s}, {end + 38, 14.0 + 16 * s}, {end + 24, 14}}, hex(0xA8B0B8));
   c.disc(end + 4, 14, 4, kEye);
 }
 
@@ -317,14 +318,19 @@ void register_salvage_defeat_art() {
   use_as_generated_art({
       {"sBossSalvage_CutsceneBody", cutscene_body},
       {"sBossSalvage_CutsceneHead", cutscene_head},
-      {"sBossSalvage_CutsceneFist", [](const rt::SpriteInfo& s) { return paint_frames(s, [](Canvas& c, int) { paint_fist(c); }); }},
-      {"sBrokenGlass", [](const rt::SpriteInfo& s) { return paint_frames(s, [](Canvas& c, int) { paint_glass(c); }); }},
+      {"sBossSalvage_CutsceneFist",
+       [](const rt::SpriteInfo& s) { return paint_frames(s, [](Canvas& c, int) { paint_fist(c); }); }},
+      {"sBrokenGlass",
+       [](const rt::SpriteInfo& s) { return paint_frames(s, [](Canvas& c, int) { paint_glass(c); }); }},
       {"sBossSalvage_CloseUp", closeup},
       {"sBossSalvage_JumpscareFaces", faces},
       {"sBossSalvage_SummonerTVs", [](const rt::SpriteInfo& s) { return paint_frames(s, paint_tv_frame); }},
-      {"sBossSalvage_WarningTape", [](const rt::SpriteInfo& s) { return paint_frames(s, [](Canvas& c, int) { paint_tape(c); }); }},
-      {"sBossSalvage_ItemGrabber", [](const rt::SpriteInfo& s) { return paint_frames(s, [](Canvas& c, int) { paint_claw(c); }); }},
-      {"sBossSalvage_ItemGrabber_Coil", [](const rt::SpriteInfo& s) { return paint_frames(s, [](Canvas& c, int) { paint_coil(c); }); }},
+      {"sBossSalvage_WarningTape",
+       [](const rt::SpriteInfo& s) { return paint_frames(s, [](Canvas& c, int) { paint_tape(c); }); }},
+      {"sBossSalvage_ItemGrabber",
+       [](const rt::SpriteInfo& s) { return paint_frames(s, [](Canvas& c, int) { paint_claw(c); }); }},
+      {"sBossSalvage_ItemGrabber_Coil",
+       [](const rt::SpriteInfo& s) { return paint_frames(s, [](Canvas& c, int) { paint_coil(c); }); }},
       {"sFists", [](const rt::SpriteInfo& s) { return paint_frames(s, paint_fists); }},
   });
 }

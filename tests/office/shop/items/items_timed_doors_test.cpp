@@ -133,7 +133,8 @@ TEST_F(LaserDoors, TakenByOtherCodeTheBeamsGoAndBothDoorsStayClosed) {
   ASSERT_TRUE(item->Active && mask->Active && !spare->Active);
   // The salvage boss's claw reaches the row and takes every held item.
   rt::instance_create_depth<game::oBossSalvage_ItemGrabber>(-400, 6, 0);
-  ASSERT_TRUE(h->run_until([] { return rt::instance_first<game::oBossSalvage_ItemGrabber>()->ItemsGrabbed; }, 30));
+  ASSERT_TRUE(
+      h->run_until([] { return rt::instance_first<game::oBossSalvage_ItemGrabber>()->ItemsGrabbed; }, 30));
   EXPECT_EQ(count<game::oShopItem>(), 0);
   EXPECT_EQ(count<oLaserDoor>(), 0);
   EXPECT_EQ(count<game::oMarriMask>(), 0);
