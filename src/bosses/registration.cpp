@@ -5,11 +5,18 @@
 #include "bosses/platformer/merrytide_drawer.h"
 #include "bosses/platformer/merrytide_tables.h"
 #include "bosses/platformer/nightmare_heat.h"
+#include "bosses/salvage/art/defeat_art.h"
 #include "bosses/salvage/art/salvage_art.h"
 #include "bosses/salvage/art/threats_art.h"
 #include "bosses/salvage/salvage.h"
+#include "bosses/salvage/salvage_closer_upclose.h"
+#include "bosses/salvage/salvage_closer_window.h"
+#include "bosses/salvage/salvage_item_grabber.h"
 #include "bosses/salvage/salvage_opener.h"
+#include "bosses/salvage/salvage_scene_tables.h"
+#include "bosses/salvage/salvage_summoner.h"
 #include "bosses/salvage/salvage_table.h"
+#include "bosses/salvage/test_object.h"
 #include "bosses/salvage/threats/salvage_dangler.h"
 #include "bosses/salvage/threats/salvage_head.h"
 #include "bosses/salvage/threats/salvage_jumpscarer.h"
@@ -33,6 +40,13 @@ void register_bosses() {
   register_salvage_tangler();
   register_salvage_art();
   register_salvage_threats_art();
+  salvage::load_salvage_scene_tables();
+  register_salvage_closer_window();
+  register_salvage_closer_upclose();
+  register_test_object();
+  register_salvage_summoner();
+  register_salvage_item_grabber();
+  register_salvage_defeat_art();
 }
 
 }  // namespace game

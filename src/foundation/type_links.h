@@ -107,10 +107,6 @@ inline const MerrytideObjectLink oMerrytideObject{"oMerrytideObject"};
 inline const TypeLink oMTD_CamZone{"oMTD_CamZone"};
 inline const TypeLink oMTD_CutsceneZone{"oMTD_CutsceneZone"};
 
-// The salvage boss's claw that takes the held items and the defeat's window.
-inline const TypeLink oBossSalvage_ItemGrabber{"oBossSalvage_ItemGrabber"};
-inline const TypeLink oSalvageCloser_Window{"oSalvageCloser_Window"};
-
 // The final boss: its manager, its ending, its door claws and its power-out attack.
 struct GrumwaldManagerLink : TypeLink {
   using TypeLink::TypeLink;
@@ -242,13 +238,6 @@ inline const InteractionShopLink oInteraction_Shop{"oInteraction_Shop"};
 inline const TypeLink oShopMenu{"oShopMenu"};
 
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
-
-// What the summoner starts: the banner of the summoned faces.
-struct SalvageSummonerLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Summons = field("Summons");
-};
-inline const SalvageSummonerLink oSalvage_Summoner{"oSalvage_Summoner"};
 
 // The radar's: where each tracked animatronic stands.
 

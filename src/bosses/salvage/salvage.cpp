@@ -7,6 +7,9 @@
 #include <limits>
 #include <string>
 
+#include "bosses/salvage/salvage_closer_window.h"
+#include "bosses/salvage/salvage_item_grabber.h"
+#include "bosses/salvage/salvage_summoner.h"
 #include "bosses/salvage/salvage_table.h"
 #include "bosses/salvage/threats/salvage_dangler.h"
 #include "bosses/salvage/threats/salvage_head.h"
@@ -18,7 +21,6 @@
 #include "foundation/compositing.h"
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
-#include "foundation/type_links.h"
 #include "frontend/custom_night_ids.h"
 #include "office/monitor/monitor.h"
 #include "office/night/night_controller.h"
@@ -344,7 +346,7 @@ void oSalvage::summon_danglers() {
 void oSalvage::activate_characters(int count, bool show) {
   if (SummonQueue.empty()) return;
   const int level = summon_level();
-  rt::ValueArray summoned;
+  std::vector<int> summoned;
   for (int n = 0; n < count; ++n) {
     const size_t at = std::min(static_cast<size_t>(std::max(CurrentCharacter, 0)), SummonQueue.size() - 1);
     const int id = SummonQueue[at];
@@ -352,12 +354,11 @@ void oSalvage::activate_characters(int count, bool show) {
       int& ai = global::AILevels[static_cast<size_t>(id)];
       ai = std::max(ai, level);
     }
-    summoned.emplace_back(id);
+    summoned.push_back(id);
     ++CurrentCharacter;
   }
   if (!show) return;
-  rt::Instance* banner = links::oSalvage_Summoner.create(0, 0, 0);
-  links::oSalvage_Summoner.Summons.set(banner, rt::Value(std::move(summoned)));
+  rt::instance_create_depth<oSalvage_Summoner>(0, 0, 0)->Summons = std::move(summoned);
 }
 
 void oSalvage::phase_transition() {
@@ -404,7 +405,8 @@ void oSalvage::phase_transition() {
       activate_characters(summons);
       for (oCamButtonShopItem* b : rt::instances_of<oCamButtonShopItem>())
         if (b->Text != shop_item::kPickles && b->Text != shop_item::kLumber) rt::instance_destroy(b);
-      if (rt::instance_exists<oShopItem>()) links::oBossSalvage_ItemGrabber.create(-400, 6, depth);
+      if (rt::instance_exists<oShopItem>())
+        rt::instance_create_depth<oBossSalvage_ItemGrabber>(-400, 6, depth);
       break;
     }
     default:
@@ -440,7 +442,7 @@ void oSalvage::defeat() {
   rt::instance_destroy_all<oZeduzAdi_Salvage>();
   rt::instance_destroy_all<oShopItem>();
   rt::audio_stop_all();
-  links::oSalvageCloser_Window.create(0, 0, 0);
+  rt::instance_create_depth<oSalvageCloser_Window>(0, 0, 0);
 }
 
 void oSalvage::lose_hp(double amount, bool check) {

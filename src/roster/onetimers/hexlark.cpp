@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "bosses/salvage/salvage_summoner.h"
 #include "dialogue/quips/voice_lines.h"
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/night/office_actions.h"
 #include "office/view/office_box.h"
@@ -279,17 +279,16 @@ void oHexlark::draw_art() {
 
 void oHexlark::summon_batch() {
   ChallengeTimer = kChallengeSeconds;
-  rt::ValueArray taken;
+  std::vector<int> taken;
   for (int n = 0; n < AmountToSummon && !ChallengeArray.empty(); ++n) {
     const int id = ChallengeArray.back();
     ChallengeArray.pop_back();
     if (id >= 0 && id < static_cast<int>(global::AILevels.size()))
       global::AILevels[static_cast<size_t>(id)] = kChallengeSummonLevel;
     global::SummonedAnimatronics.push_back(id);
-    taken.push_back(rt::Value(id));
+    taken.push_back(id);
   }
-  rt::Instance* banner = links::oSalvage_Summoner.create(0, 0, 0);
-  links::oSalvage_Summoner.Summons.set(banner, rt::Value(std::move(taken)));
+  rt::instance_create_depth<oSalvage_Summoner>(0, 0, 0)->Summons = std::move(taken);
   reverb_sound(line_of("laugh"), 0, 0, false, 1.5);
 }
 

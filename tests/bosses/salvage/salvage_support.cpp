@@ -1,4 +1,4 @@
-// The salvage fight tests' rig and stand-ins.
+// The salvage fight tests' rig.
 #include "bosses/salvage/salvage_support.h"
 
 #include "foundation/input_slots.h"
@@ -10,15 +10,6 @@
 #include "runtime/world.h"
 
 namespace salvagetest {
-
-void register_standins() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  rt::register_type<oSalvage_Summoner>();
-  rt::register_type<oBossSalvage_ItemGrabber>();
-  rt::register_type<oSalvageCloser_Window>();
-}
 
 void SalvageFight::SetUp() {
   dir = rt::make_temp_dir("ng-salvage-");
@@ -36,7 +27,6 @@ void SalvageFight::start(const std::function<void()>& prepare, bool gl) {
   o.gl = gl;
   h = std::make_unique<rt::Harness>(game::boot(), o);
   ASSERT_TRUE(h->boot()) << h->error();
-  register_standins();
   global::Night = game::NightValue(6);
   global::Route = 3;
   global::Difficulty = 1;

@@ -1,6 +1,6 @@
 // Shared rig of the salvage fight's tests: the real game booted on a save folder of its own, room Office
-// entered on the fight's night so that the fight starts in its first frame, and stand-ins of the fight's
-// banner, item claw and defeat window, with the fields the controller sets.
+// entered on the fight's night so that the fight starts in its first frame, and the fight's types by their
+// short names.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "bosses/salvage/salvage.h"
+#include "bosses/salvage/salvage_closer_upclose.h"
+#include "bosses/salvage/salvage_closer_window.h"
+#include "bosses/salvage/salvage_item_grabber.h"
+#include "bosses/salvage/salvage_summoner.h"
 #include "bosses/salvage/threats/salvage_dangler.h"
 #include "bosses/salvage/threats/salvage_head.h"
 #include "bosses/salvage/threats/salvage_jumpscarer.h"
@@ -22,7 +26,7 @@
 
 namespace salvagetest {
 
-// ---- stand-ins ----
+// ---- the fight's types ----
 
 // The game's own phone caller of the fight.
 using game::oZeduzAdi_Salvage;
@@ -34,24 +38,11 @@ using game::oSalvage_Tangler;
 using game::oSalvage_VentCrawler;
 using game::oSalvageHead;
 
-class oSalvage_Summoner : public rt::Instance {
-  NG_OBJECT(oSalvage_Summoner, rt::Instance)
-  std::vector<int> Summons;
-  NG_FIELDS(Summons)
-  void on_draw() override {}
-};
-
-class oBossSalvage_ItemGrabber : public rt::Instance {
-  NG_OBJECT(oBossSalvage_ItemGrabber, rt::Instance)
-  void on_draw() override {}
-};
-
-class oSalvageCloser_Window : public rt::Instance {
-  NG_OBJECT(oSalvageCloser_Window, rt::Instance)
-  void on_draw() override {}
-};
-
-void register_standins();
+// The fight's banner, item claw and closing scenes are the game's own.
+using game::oBossSalvage_ItemGrabber;
+using game::oSalvage_Summoner;
+using game::oSalvageCloser_UpClose;
+using game::oSalvageCloser_Window;
 
 // ---- the rig ----
 

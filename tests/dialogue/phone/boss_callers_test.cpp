@@ -142,9 +142,12 @@ TEST_F(SalvageCall, TheOpeningQueuePlaysInOrderHoldingASecondForTheRingAndThePic
   ASSERT_TRUE(run_until_on_air("voc_Brevin_SalvagePhase1Part2"));
   near_its_end();
   run(90);
-  std::vector<std::string> phone_sounds = started();  // the fight's own music and garble aside
-  std::erase_if(phone_sounds,
-                [](const std::string& n) { return n == "mus_BossSalvage" || n == "sfxSalvageGarble"; });
+  // The fight's own music, garble and summon banner aside.
+  std::vector<std::string> phone_sounds = started();
+  std::erase_if(phone_sounds, [](const std::string& n) {
+    return n == "mus_BossSalvage" || n == "sfxSalvageGarble" || n == "sfxSalvage_Summon" ||
+           n == "sfxCoffeeWarning";
+  });
   EXPECT_EQ(phone_sounds,
             (std::vector<std::string>{"sfxPhoneRing", "sfxPhonePickup", "voc_Brevin_SalvagePhase1Part1",
                                       "voc_Brevin_SalvagePhase1Part2", "sfxPhonePickup"}));

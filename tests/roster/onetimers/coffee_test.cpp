@@ -17,11 +17,9 @@ using game::oCoffee;
 
 class Coffee : public RosterNight {
  protected:
-  // A custom night with Coffee at the level and the duel starting on the second frame; the stand-ins
-  // of the types it writes take part.
+  // A custom night with Coffee at the level and the duel starting on the second frame.
   oCoffee* duel(int level, std::function<void()> prepare = {}) {
     boot();
-    adopt_standins();
     NightSetup s;
     s.levels = {{game::anim::Coffee, level}};
     s.prepare = prepare;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "bosses/salvage/salvage_summoner.h"
 #include "dialogue/quips/voice_lines.h"
 #include "foundation/input_slots.h"
 #include "office/night/office_actions.h"
@@ -186,19 +187,17 @@ TEST_F(Hexlark, RaisedLateItsRigIsMadeWhenTheWindowOpensAndDropsIn) {
 
 TEST_F(Hexlark, AtLevel21ANormalNightWakesEighteenInSixBatchesFrom12To5AM) {
   boot();
-  adopt_standins();
-  if (!standing_in<SalvageSummoner>()) GTEST_SKIP() << "the banner has its own object now";
   oHexlark* x = night(21, {});
   ASSERT_NE(x, nullptr);
   EXPECT_EQ(x->ChallengeArray.size(), 46u) << "every other ID of 0 to 46 was asleep at create";
   std::vector<std::vector<int>> batches;
   std::vector<double> at;
-  size_t seen = 0;
+  std::set<rt::InstanceId> seen;  // each banner goes once it has risen away
   for (long f = 0; f < 21590; ++f) {
     run(1);
-    std::vector<SalvageSummoner*> banners = rt::instances_of<SalvageSummoner>();
-    for (; seen < banners.size(); ++seen) {
-      batches.push_back(banners[seen]->Summons);
+    for (const game::oSalvage_Summoner* banner : rt::instances_of<game::oSalvage_Summoner>()) {
+      if (!seen.insert(banner->id()).second) continue;
+      batches.push_back(banner->Summons);
       at.push_back(global::Timer);
     }
     if (f == 0) {

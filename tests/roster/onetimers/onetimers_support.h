@@ -1,6 +1,5 @@
-// Shared rig of the one-timer and summoner tests: stand-ins for the types these objects reach by name
-// that the game does not build yet (the summons banner and Skarvo with the fields written to them), the
-// sounds started in a night, and a roster thinned to the types a test wants.
+// Shared rig of the one-timer and summoner tests: the sounds started in a night, and a roster thinned to
+// the types a test wants.
 #pragma once
 
 #include <algorithm>
@@ -13,26 +12,6 @@
 #include "runtime/audio/audio.h"
 
 namespace rostertest {
-
-// The banner that shows the faces of a summoned batch.
-class SalvageSummoner : public rt::Instance {
-  ROSTERTEST_ADOPTED(rt::Instance)
- public:
-  std::vector<int> Summons;
-};
-
-// Adopts the stand-ins whose names the game does not hold (after a boot); each with its fields.
-inline void adopt_standins() {
-  if (adopt<SalvageSummoner>("oSalvage_Summoner"))
-    SalvageSummoner::static_type().field("Summons", &SalvageSummoner::Summons);
-}
-
-// True when T has its game name (false once the game builds a type of that name: then the test that
-// needs the stand-in skips, and should reach the real type through its class).
-template <class T>
-bool standing_in() {
-  return T::adopted_type() != nullptr;
-}
 
 // The names of the sounds started since the trace was last cleared.
 inline std::vector<std::string> started_sounds() {

@@ -15,11 +15,9 @@ class Pixbrat : public RosterNight {
   void SetUp() override {
     RosterNight::SetUp();
     boot();
-    adopt_standins();
   }
   oPixbrat* night(int level) {
     boot();
-    adopt_standins();
     NightSetup s;
     s.levels = {{game::anim::Pixbrat, level}};
     start(s);
@@ -62,7 +60,6 @@ TEST_F(Pixbrat, AtLevelZeroNoRunnerOpens) {
 
 TEST_F(Pixbrat, AtLevel21ItActsOnTheFirstFrameWithOneLifeAtLevel15sSpeed) {
   boot();
-  adopt_standins();
   NightSetup s;
   s.levels = {{game::anim::Pixbrat, 21}};
   start(s);

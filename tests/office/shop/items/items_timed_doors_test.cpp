@@ -3,17 +3,9 @@
 // each door that was closed; and the beams gone with the item whoever takes it.
 #include "office/shop/items/items_fixture.h"
 
+#include "bosses/salvage/salvage_item_grabber.h"
 #include "office/props/doors.h"
 #include "runtime/audio/audio.h"
-
-// The salvage boss's claw as the row sees it: on reaching the row it takes every held item.
-class oBossSalvage_ItemGrabber : public rt::Instance {
-  NG_OBJECT(oBossSalvage_ItemGrabber, rt::Instance)
-  void on_step() override {
-    rt::instance_destroy_all<game::oShopItem>();
-    rt::instance_destroy(this);
-  }
-};
 
 namespace itemstest {
 namespace {
@@ -131,7 +123,6 @@ TEST_F(LaserDoors, SoundOnlyTheDoorsThatWereClosedOnTheirOwnSide) {
 }
 
 TEST_F(LaserDoors, TakenByOtherCodeTheBeamsGoAndBothDoorsStayClosed) {
-  rt::register_type<oBossSalvage_ItemGrabber>();
   start_at_speed(6);
   auto* item = hold<oShopItem_LaserDoors>();
   auto* spare = hold<oShopItem_LaserDoors>();
@@ -140,8 +131,10 @@ TEST_F(LaserDoors, TakenByOtherCodeTheBeamsGoAndBothDoorsStayClosed) {
   click_slot(2);
   h->run(30);
   ASSERT_TRUE(item->Active && mask->Active && !spare->Active);
-  rt::instance_create_depth<oBossSalvage_ItemGrabber>(0, 0, 0);
-  h->run(1);
+  // The salvage boss's claw reaches the row and takes every held item.
+  rt::instance_create_depth<game::oBossSalvage_ItemGrabber>(-400, 6, 0);
+  ASSERT_TRUE(
+      h->run_until([] { return rt::instance_first<game::oBossSalvage_ItemGrabber>()->ItemsGrabbed; }, 30));
   EXPECT_EQ(count<game::oShopItem>(), 0);
   EXPECT_EQ(count<oLaserDoor>(), 0);
   EXPECT_EQ(count<game::oMarriMask>(), 0);
