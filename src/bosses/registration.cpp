@@ -1,8 +1,13 @@
 // Every content table and object type of the boss fights, one line each.
 #include "bosses/registration.h"
 
+#include "bosses/salvage/art/opener_art.h"
 #include "bosses/salvage/art/salvage_art.h"
 #include "bosses/salvage/art/threats_art.h"
+#include "bosses/salvage/opener_dead_marrit.h"
+#include "bosses/salvage/opener_kit.h"
+#include "bosses/salvage/opener_marrit.h"
+#include "bosses/salvage/opener_salvage.h"
 #include "bosses/salvage/salvage.h"
 #include "bosses/salvage/salvage_opener.h"
 #include "bosses/salvage/salvage_table.h"
@@ -25,6 +30,11 @@ void register_bosses() {
   register_salvage_tangler();
   register_salvage_art();
   register_salvage_threats_art();
+  salvage::load_opener_tables();
+  register_salvage_opener_marrit();
+  register_salvage_opener_dead_marrit();
+  register_salvage_opener_salvage();
+  register_salvage_opener_art();
 }
 
 }  // namespace game
