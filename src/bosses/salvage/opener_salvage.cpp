@@ -2,6 +2,7 @@
 #include "bosses/salvage/opener_salvage.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "bosses/salvage/salvage_opener.h"
 #include "dialogue/subtitles/subtitle_display.h"
@@ -65,8 +66,8 @@ void dress(const rt::Ref<oOfficeSprite>& part, double px, double py, double fram
 
 std::vector<rt::SoundId> oSalvageOpener_Salvage::clips_for_guard() {
   const int guard = global::Guard;
-  rt::SoundId second =
-      guard >= 0 && guard < kKasimo + 1 ? kGuardGreetings[guard].id() : voc_Salvage_Open2_Generic.id();
+  const bool built_in = guard >= 0 && guard < static_cast<int>(std::size(kGuardGreetings));
+  rt::SoundId second = built_in ? kGuardGreetings[guard].id() : voc_Salvage_Open2_Generic.id();
   const std::string nickname_clip = salvage::nickname_greeting(guard_nickname());
   if (!nickname_clip.empty()) {
     const rt::SoundId s = rt::audio_get_index(nickname_clip);
@@ -112,13 +113,13 @@ void oSalvageOpener_Salvage::start_clip(int queue_pos) {
 
 void oSalvageOpener_Salvage::apply(const salvage::PoseStep& step) {
   struct Spring {
-    double &v, &speed, &target, &snap, &bounce;
+    double &speed, &target, &snap, &bounce;
   };
   Spring springs[salvage::kPoseChannels] = {
-      {BodyY, BodyYSpeed, BodyYTarget, BodyYSnappiness, BodyYBounce},
-      {BodyAngle, BodyAngleSpeed, BodyAngleTarget, BodyAngleSnappiness, BodyAngleBounce},
-      {HeadY, HeadYSpeed, HeadYTarget, HeadYSnappiness, HeadYBounce},
-      {HeadAngle, HeadAngleSpeed, HeadAngleTarget, HeadAngleSnappiness, HeadAngleBounce}};
+      {BodyYSpeed, BodyYTarget, BodyYSnappiness, BodyYBounce},
+      {BodyAngleSpeed, BodyAngleTarget, BodyAngleSnappiness, BodyAngleBounce},
+      {HeadYSpeed, HeadYTarget, HeadYSnappiness, HeadYBounce},
+      {HeadAngleSpeed, HeadAngleTarget, HeadAngleSnappiness, HeadAngleBounce}};
   if (step.motion != 0) {
     BodyYSpeed = step.motion * salvage::kNodBody;
     HeadYSpeed = step.motion * salvage::kNodHead;
