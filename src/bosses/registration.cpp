@@ -6,8 +6,13 @@
 #include "bosses/platformer/merrytide_tables.h"
 #include "bosses/platformer/nightmare_heat.h"
 #include "bosses/salvage/art/defeat_art.h"
+#include "bosses/salvage/art/opener_art.h"
 #include "bosses/salvage/art/salvage_art.h"
 #include "bosses/salvage/art/threats_art.h"
+#include "bosses/salvage/opener_dead_marrit.h"
+#include "bosses/salvage/opener_kit.h"
+#include "bosses/salvage/opener_marrit.h"
+#include "bosses/salvage/opener_salvage.h"
 #include "bosses/salvage/salvage.h"
 #include "bosses/salvage/salvage_closer_upclose.h"
 #include "bosses/salvage/salvage_closer_window.h"
@@ -47,6 +52,11 @@ void register_bosses() {
   register_salvage_summoner();
   register_salvage_item_grabber();
   register_salvage_defeat_art();
+  salvage::load_opener_tables();
+  register_salvage_opener_marrit();
+  register_salvage_opener_dead_marrit();
+  register_salvage_opener_salvage();
+  register_salvage_opener_art();
 }
 
 }  // namespace game

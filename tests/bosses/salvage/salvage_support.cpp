@@ -1,6 +1,7 @@
 // The salvage fight tests' rig.
 #include "bosses/salvage/salvage_support.h"
 
+#include "bosses/salvage/salvage_opener.h"
 #include "foundation/input_slots.h"
 #include "foundation/save_data.h"
 #include "office/night/night_state.h"
@@ -35,7 +36,14 @@ void SalvageFight::start(const std::function<void()>& prepare, bool gl) {
   if (prepare) prepare();
   h->goto_room("Office");
   h->run(1);
-  ASSERT_NE(boss(), nullptr) << "the fight starts in the night's first frame";
+  if (global::BossPhase == 0) {
+    // A first try plays the opening at the window: its Skip button starts the fight.
+    h->click(320, rt::instance_first<game::oSalvageOpener_Manager>()->PhoneButtonY + 12);
+    h->run(1);
+  }
+  ASSERT_NE(boss(), nullptr) << "the fight starts in the night's first frame (at the Skip on a first try)";
+  // The opening's tool locks outlast it by a tenth of a second.
+  h->run_until([] { return global::Tools == game::ToolsRecord{}; }, 10);
 }
 
 std::vector<std::string> SalvageFight::queued() const {

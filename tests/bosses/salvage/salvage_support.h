@@ -52,7 +52,8 @@ class SalvageFight : public ::testing::Test {
   void TearDown() override;
 
   // Boots the game, sets the fight's night (Normal, a retry: no opening call, no salvages), lets
-  // prepare change the run, then enters Office and runs its first frame, in which the fight starts.
+  // prepare change the run, then enters Office and runs its first frame, in which the fight starts (a
+  // first try's opening is skipped in the next), and the frames until the opening's tool locks are off.
   void start(const std::function<void()>& prepare = {}, bool gl = false);
   game::oSalvage* boss() { return game::salvage_boss(); }
   oZeduzAdi_Salvage* phone() { return rt::instance_first<oZeduzAdi_Salvage>(); }

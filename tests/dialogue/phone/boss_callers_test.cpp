@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "bosses/platformer/merrytide_drawer.h"
+#include "bosses/salvage/opener_marrit.h"
+#include "bosses/salvage/salvage_opener.h"
 #include "dialogue/phone/boss_callers.h"
 #include "dialogue/phone/boss_standins.h"
 #include "dialogue/subtitles/subtitle_table.h"
@@ -111,6 +113,9 @@ class SalvageCall : public BossNight {
   // The salvage boss joins the fight on night 6 of the evil route.
   phonetest::oSalvageProbe* fight(int phase = 0, bool mask = false, bool known = false) {
     enter(game::route::kEvil, "6", phase);
+    // The fight joins as it does once the opening at the window is over.
+    rt::instance_destroy_all<game::oSalvageOpener_Manager>();
+    rt::instance_destroy_all<game::oSalvageOpener_Marrit>();
     global::SalvagedMasks.assign(4, false);
     global::SalvagedMasks[0] = mask;
     global::UnlockedAnimatronics[game::anim::BrevinCrowle] = known;

@@ -307,6 +307,7 @@ TEST_F(NightTest, BossNightsRunNoScheduleAndNoOneTimers) {
     start([&] {
       global::Night = game::NightValue(6);
       global::Route = route;
+      global::BossPhase = 1;  // a retry: the salvage fight starts at once, without its opening
       global::AllTimeSalvages = {0, 1, 2, 3, 14, 16};
       cheat_slot(game::Cheat::FreezeTemperature) = true;
     });
