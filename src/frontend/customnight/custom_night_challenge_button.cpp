@@ -43,13 +43,15 @@ bool flag_at(const std::vector<bool>& flags, int i) {
 
 int grade_of(int challenge) {
   const auto& grades = global::ClearedChallenges;
-  return challenge >= 0 && challenge < static_cast<int>(grades.size()) ? grades[static_cast<size_t>(challenge)]
-                                                                       : 0;
+  return challenge >= 0 && challenge < static_cast<int>(grades.size())
+             ? grades[static_cast<size_t>(challenge)]
+             : 0;
 }
 
 // The two rows that wait for an unlock of their own besides their line-up.
 bool own_unlock_missing(int challenge) {
-  if (challenge == challenge::kGamingHard) return !flag_at(global::UnlockedMinigames, minigame::GoldenZuravuvazed);
+  if (challenge == challenge::kGamingHard)
+    return !flag_at(global::UnlockedMinigames, minigame::GoldenZuravuvazed);
   if (challenge == challenge::kHexlarkShuffle)
     return !flag_at(global::UnlockedTrophies, static_cast<int>(Trophy::UnlockAllAnimatronics));
   return false;
@@ -68,7 +70,8 @@ std::string fill_in(std::string text, const std::vector<std::string>& parts) {
 }  // namespace
 
 int custom_night_challenge_rows() {
-  const bool forty = grade_of(challenge::kBrumblebyForty) > 0, infernal = grade_of(challenge::kInfernal47) > 0;
+  const bool forty = grade_of(challenge::kBrumblebyForty) > 0,
+             infernal = grade_of(challenge::kInfernal47) > 0;
   return challenge::kRegularCount + (forty || infernal ? 1 : 0) + (infernal ? 1 : 0);
 }
 
@@ -129,7 +132,8 @@ void oCustomNightChallengeButton::on_step() {
   if (!visible) return;
   const double mx = mouse_room_x(), my = mouse_room_y();
   const bool over_row = mx >= x && mx < x + cn::kRowW && my >= y && my < y + cn::kRowH;
-  const bool in_list = mx >= cn::kColumnX && mx < cn::kListRight && my >= cn::kListTop && my < cn::kListBottom;
+  const bool in_list =
+      mx >= cn::kColumnX && mx < cn::kListRight && my >= cn::kListTop && my < cn::kListBottom;
   if (rt::mouse_check_button_pressed(rt::mb::left) && over_row && in_list && shown() && !Locked) choose();
   y = BaseY - menu->ChallengesOffset;
 }
@@ -166,7 +170,8 @@ void oCustomNightChallengeButton::on_draw() {
     rt::draw_text(x + cn::kRowTitleX, y + cn::kRowTitleY, Text);
   const int grade = grade_of(ChallengeID);
   const double right = x + cn::kRowW;
-  if (grade > 0) rt::draw_sprite(sCustomNightChallengeSticker, 0, right - cn::kClearedStickerFromRight, y + cn::kStickerY);
+  if (grade > 0)
+    rt::draw_sprite(sCustomNightChallengeSticker, 0, right - cn::kClearedStickerFromRight, y + cn::kStickerY);
   if (grade > 1)
     rt::draw_sprite(sCustomNightChallengeSticker, std::min(grade, kLockSticker) - 1,
                     right - cn::kGradeStickerFromRight, y + cn::kStickerY);

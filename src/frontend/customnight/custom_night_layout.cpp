@@ -23,7 +23,7 @@ constexpr int kLengthCount = 6;
 const tables::Registry<ChallengePreset>& challenges() {
   static const auto rows = tables::load_shipped<ChallengePreset>(
       "src/frontend/customnight/data/challenges.json",
-      [](tables::File& file, tables::Registry<ChallengePreset>& r) -> const auto& {
+      [](tables::File & file, tables::Registry<ChallengePreset> & r) -> const auto& {
         file.expect_rows(kChallengeCount);
         const tables::Names ids = tables::names_of(anim::kIdNames);
         const tables::Names cheats(std::begin(kCheatKeys), std::end(kCheatKeys));
@@ -35,8 +35,10 @@ const tables::Registry<ChallengePreset>& challenges() {
             const std::string field = "level" + std::to_string(level);
             if (!row.has(field.c_str())) continue;
             for (int id : row.ids_named(field.c_str(), ids)) {
-              if (id >= kTileCount) row.problem(field, "names an animatronic without a tile");
-              else p.levels.push_back({id, level});
+              if (id >= kTileCount)
+                row.problem(field, "names an animatronic without a tile");
+              else
+                p.levels.push_back({id, level});
             }
           }
           if (row.has("cheats")) p.cheats = row.ids_named("cheats", cheats);
@@ -63,7 +65,7 @@ const tables::Registry<ButtonLabel>& button_labels() {
 const tables::Registry<NightLength>& lengths() {
   static const auto rows = tables::load_shipped<NightLength>(
       "src/frontend/customnight/data/night_lengths.json",
-      [](tables::File& file, tables::Registry<NightLength>& r) -> const auto& {
+      [](tables::File & file, tables::Registry<NightLength> & r) -> const auto& {
         file.expect_rows(kLengthCount);
         return r.fill(file, [](tables::Row& row) {
           NightLength l{row.text("label"), row.number("speedup", 1)};
@@ -75,8 +77,8 @@ const tables::Registry<NightLength>& lengths() {
 }
 
 const tables::Registry<MusicEntry>& music() {
-  static const auto rows = tables::load_rows<MusicEntry>(
-      "src/frontend/customnight/data/music_tracks.json", [](tables::Row& row) {
+  static const auto rows =
+      tables::load_rows<MusicEntry>("src/frontend/customnight/data/music_tracks.json", [](tables::Row& row) {
         MusicEntry e;
         e.label = row.text("label");
         if (row.has("track")) e.track = row.text("track");

@@ -57,7 +57,14 @@ constexpr double kListRight = 624;  // the scroll bar stands right of it
 constexpr int kFadeFrames = 30;
 
 // The set buttons' roles (their ButtonVal).
-enum SetButtonRole : int { Challenges = 0, SetAll0 = 1, AddAll1 = 2, AddAll5 = 3, SetAll20 = 4, StartNight = 7 };
+enum SetButtonRole : int {
+  Challenges = 0,
+  SetAll0 = 1,
+  AddAll1 = 2,
+  AddAll5 = 3,
+  SetAll20 = 4,
+  StartNight = 7
+};
 // The set buttons by role: the list toggle, the four bulk changes and the start.
 constexpr int kSetButtonRoles[] = {Challenges, SetAll0, AddAll1, AddAll5, SetAll20, StartNight};
 // The label of a set button of that role ("" for a role without one).

@@ -16,7 +16,8 @@ void oCustomNightMusicSelector::on_create() {
     if (e.unlock >= 0 && !cn::unlocked(e.unlock)) continue;
     const rt::SoundId track = e.track.empty() ? -1 : rt::audio_get_index(e.track);
     if (track >= 0 && global::CustomNightMusic && *global::CustomNightMusic == track) start = entries();
-    SettingsArray.push_back(rt::ValueArray{rt::Value(e.label), e.track.empty() ? rt::Value() : rt::Value(e.track)});
+    SettingsArray.push_back(
+        rt::ValueArray{rt::Value(e.label), e.track.empty() ? rt::Value() : rt::Value(e.track)});
   }
   choose(start);
 }

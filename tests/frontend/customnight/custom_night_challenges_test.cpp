@@ -68,9 +68,10 @@ TEST_F(CustomNightList, MinuteTwoWinItScrolledIntoViewAndChosenSetsItsLineUpChea
   EXPECT_EQ(lengths()->TimeSetting, 0);
   EXPECT_EQ(row(15)->image_index, 1) << "the chosen row lit";
   EXPECT_EQ(row(14)->image_index, 0);
-  EXPECT_EQ(row(15)->description_text(),
-            "You have 60 seconds to deal with every animatronic listed here. Good luck! (Rewind Clock disabled) "
-            "(NIGHT LENGTH: 1 Min.) (No Power Drain)");
+  EXPECT_EQ(
+      row(15)->description_text(),
+      "You have 60 seconds to deal with every animatronic listed here. Good luck! (Rewind Clock disabled) "
+      "(NIGHT LENGTH: 1 Min.) (No Power Drain)");
   h->run(30);
   EXPECT_EQ(levels_above_0(), want) << "the tiles keep the preset's level 21";
   h->tap(game::input_binding(game::slot::Confirm));

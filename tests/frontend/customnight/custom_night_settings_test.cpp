@@ -115,17 +115,17 @@ TEST_F(CustomNight, ACheatToggleFlipsItsSlotOnlyForAPressInsideItsBox) {
     EXPECT_EQ(cheats[i]->x, 490);
     EXPECT_EQ(cheats[i]->y, 106 + 17 * static_cast<double>(i));
   }
-  const std::vector<std::string> labels = {"Enable Extra Characters", "Enable SP Characters", "Infinite Power",
-                                           "Unlimited Items",         "Freeze Temperature",   "Jumpscare Immunity",
-                                           "Cam Radar"};
+  const std::vector<std::string> labels = {
+      "Enable Extra Characters", "Enable SP Characters", "Infinite Power", "Unlimited Items",
+      "Freeze Temperature",      "Jumpscare Immunity",   "Cam Radar"};
   for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(cheats[i]->Text, labels[i]);
   struct Case {
     double dx, dy;
     bool flips;
   };
   // Infinite Power's box at (490, 140).
-  for (Case c : {Case{0, 0, true}, Case{15, 15, true}, Case{8, 8, true}, Case{16, 8, false}, Case{8, 16, false},
-                 Case{-1, 8, false}, Case{8, -1, false}, Case{40, 2, false}}) {
+  for (Case c : {Case{0, 0, true}, Case{15, 15, true}, Case{8, 8, true}, Case{16, 8, false},
+                 Case{8, 16, false}, Case{-1, 8, false}, Case{8, -1, false}, Case{40, 2, false}}) {
     const bool before = cheat_is_on(Cheat::InfinitePower);
     const int bumps = starts_of("sfxBump");
     click(490 + c.dx, 140 + c.dy);
@@ -245,7 +245,7 @@ TEST_F(CustomNight, TheStartFindsTheHiddenChallengesOnlyInAFullLineUpWithoutOthe
     const char* what;
     int below_20;  // one ID left at 19 (-1: none)
     bool extras;
-    Cheat other;  // another cheat on (ExtraCharacters: none)
+    Cheat other;    // another cheat on (ExtraCharacters: none)
     int challenge;  // -1: none
   };
   const std::vector<Case> cases = {

@@ -96,7 +96,9 @@ class CustomNight : public ::testing::Test {
   static game::oCustomNightDurationSelector* lengths() {
     return rt::instance_first<game::oCustomNightDurationSelector>();
   }
-  static game::oCustomNightMusicSelector* music() { return rt::instance_first<game::oCustomNightMusicSelector>(); }
+  static game::oCustomNightMusicSelector* music() {
+    return rt::instance_first<game::oCustomNightMusicSelector>();
+  }
   static bool cheat_is_on(game::Cheat c) { return global::Cheats[static_cast<size_t>(c)]; }
   static void set_cheat(game::Cheat c, bool on) { global::Cheats[static_cast<size_t>(c)] = on; }
   // The cheat slots that are on.

@@ -90,7 +90,8 @@ std::vector<Image> checkboxes(const rt::SpriteInfo& s) {
 std::vector<Image> buttons(const rt::SpriteInfo& s) {
   return paint_frames(s, [](Canvas& c, int frame) {
     const int r = c.img.w - 1, b = c.img.h - 1;
-    c.vgrad(0, 0, r, b, frame == 1 ? hex(0xA8A8A8) : hex(0xD8D8D8), frame == 1 ? hex(0x989898) : hex(0xB8B8B8));
+    c.vgrad(0, 0, r, b, frame == 1 ? hex(0xA8A8A8) : hex(0xD8D8D8),
+            frame == 1 ? hex(0x989898) : hex(0xB8B8B8));
     c.bevel(0, 0, r, b, frame == 0);
   });
 }
@@ -99,7 +100,8 @@ std::vector<Image> buttons(const rt::SpriteInfo& s) {
 std::vector<Image> challenge_rows(const rt::SpriteInfo& s) {
   return paint_frames(s, [](Canvas& c, int frame) {
     const int r = c.img.w - 1, b = c.img.h - 1;
-    c.vgrad(0, 0, r, b, frame == 1 ? hex(0xFFF0A0) : hex(0xE4E4E4), frame == 1 ? hex(0xE8C850) : hex(0xC4C4C4));
+    c.vgrad(0, 0, r, b, frame == 1 ? hex(0xFFF0A0) : hex(0xE4E4E4),
+            frame == 1 ? hex(0xE8C850) : hex(0xC4C4C4));
     c.bevel(0, 0, r, b, frame == 0, false);
   });
 }
