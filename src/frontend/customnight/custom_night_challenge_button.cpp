@@ -60,7 +60,9 @@ bool own_unlock_missing(int challenge) {
 // Replaces each "{n}" of the text by the n-th part.
 std::string fill_in(std::string text, const std::vector<std::string>& parts) {
   for (size_t n = 0; n < parts.size(); ++n) {
-    const std::string mark = "{" + std::to_string(n) + "}";
+    std::string mark(1, '{');
+    mark += std::to_string(n);
+    mark += '}';
     for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + parts[n].size()))
       text.replace(at, mark.size(), parts[n]);
   }

@@ -107,4 +107,18 @@ TEST_F(CustomNightBinary, AChallengeScrolledIntoViewChosenAndConfirmedStartsTheN
   EXPECT_EQ(started["AILevels"].get<std::vector<int>>(), want);
 }
 
+TEST_F(CustomNightBinary, TwoMinutesChosenInTheMenuStartTheOfficeClockAtFourAM) {
+  // Minus four times from "6 Min.", the confirm key at frame 60, and again to pass the title card.
+  std::string script;
+  for (int i = 0; i < 4; ++i) script += std::to_string(40 + 4 * i) + " click left 492 282\n";
+  script += "60 tap Space\n100 tap Space\n";
+  const nlohmann::json j = play(script, 160, "room,Timer,NightSpeedup,Night");
+  EXPECT_EQ(j["room"], "Office");
+  EXPECT_EQ(j["Night"], "Custom");
+  EXPECT_EQ(j["NightSpeedup"], 3);
+  const double clock = j["Timer"].get<double>();
+  EXPECT_GE(clock, 240) << "4 AM";
+  EXPECT_LT(clock, 242) << "a second or so into the night";
+}
+
 }  // namespace
