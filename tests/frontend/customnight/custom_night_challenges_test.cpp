@@ -15,6 +15,7 @@
 #include "foundation/run_predicates.h"
 #include "foundation/trophy_ids.h"
 #include "frontend/customnight/custom_night_layout.h"
+#include "runtime/input.h"
 
 namespace {
 
@@ -126,6 +127,36 @@ TEST_F(CustomNightList, TheFortyChosenInTheListSetsItsForty) {
   h->run(1);
   ASSERT_TRUE(global::Challenge.has_value());
   EXPECT_EQ(*global::Challenge, 20) << "the start's own test agrees";
+}
+
+TEST_F(CustomNightList, TheWheelOverTheListStepsByARowAndTheThumbDragsSmoothly) {
+  open();
+  struct Step {
+    double x, y;
+    int dy;  // a wheel notch, positive up
+    double offset;
+  };
+  for (Step s : {Step{550, 200, -1, 24}, Step{632, 200, -1, 48}, Step{200, 200, -1, 48},
+                 Step{550, 100, 1, 24}, Step{550, 100, 1, 0}, Step{550, 100, 1, 0}}) {
+    h->mouse(s.x, s.y);
+    rt::input::wheel(s.dy);
+    h->run(1);
+    EXPECT_EQ(menu()->ChallengesOffset, s.offset) << s.x << "," << s.y;
+  }
+  // Twenty rows over 288 pixels: the thumb is 256 x 288 / 480 long, and 50 pixels of it move the list
+  // by 50 x 192 / (256 - 153.6).
+  h->mouse(632, 100);
+  h->button_down();
+  h->run(1);
+  EXPECT_TRUE(menu()->ChallengesDrag);
+  h->mouse(632, 150);
+  h->run(1);
+  EXPECT_NEAR(menu()->ChallengesOffset, 93.75, 1e-9);
+  h->run(1);
+  EXPECT_EQ(row(3)->y, 32 + 72 - menu()->ChallengesOffset) << "the rows follow";
+  h->button_up();
+  h->run(1);
+  EXPECT_FALSE(menu()->ChallengesDrag);
 }
 
 TEST_F(CustomNightList, TheListGrowsWithTheHiddenChallengesCleared) {
