@@ -23,7 +23,10 @@ bool cheat_on(Cheat c);
 namespace challenge {
 constexpr int kRegularCount =
     20;  // challenges 0 to 19, always listed: the star trophies and stickers count them
-constexpr int kInfernal47 = 21;  // the hardest challenge, whose clear earns a trophy of its own
+constexpr int kGamingHard = 11;      // locked until the golden mine-sweeping game is unlocked
+constexpr int kHexlarkShuffle = 16;  // locked until every roster animatronic is unlocked
+constexpr int kBrumblebyForty = 20;  // hidden until cleared: IDs 0 to 39 at 20, found by the start
+constexpr int kInfernal47 = 21;      // the hardest challenge, whose clear earns a trophy of its own
 }  // namespace challenge
 
 }  // namespace game

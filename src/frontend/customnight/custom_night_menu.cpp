@@ -11,11 +11,16 @@
 #include "foundation/music.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
+#include "foundation/ui_functions.h"
 #include "frontend/custom_night_ids.h"
 #include "frontend/customnight/art/custom_night_art.h"
-#include "frontend/customnight/custom_night_controls.h"
+#include "frontend/customnight/custom_night_challenge_button.h"
+#include "frontend/customnight/custom_night_cheat_button.h"
+#include "frontend/customnight/custom_night_duration_selector.h"
 #include "frontend/customnight/custom_night_guard_select.h"
 #include "frontend/customnight/custom_night_layout.h"
+#include "frontend/customnight/custom_night_music_selector.h"
+#include "frontend/customnight/custom_night_set_button.h"
 #include "frontend/customnight/custom_night_tile.h"
 #include "frontend/customnight/randomizer_test.h"
 #include "roster/animatronic_table.h"
@@ -110,6 +115,13 @@ void oCustomNightMenu::on_clean_up() {
   SPRITE_FaceActive = SPRITE_FaceInactive = -1;
 }
 
+void oCustomNightMenu::on_begin_step() {
+  // A challenge counts only while the list is open: closing it drops the choice, before any button acts.
+  if (ChallengesOpen) return;
+  global::Challenge.reset();
+  global::ChallengeTitle = "None";
+}
+
 void oCustomNightMenu::on_step() {
   WindowY += (custom_night_window_target() - WindowY) / cn::kWindowEase;
   // The way out works whatever the right column shows.
@@ -129,6 +141,11 @@ void oCustomNightMenu::on_draw() {
   panel(0, WindowY, cn::kWindowRight, cn::kScreenH);
   if (ChallengesOpen) {
     panel(cn::kColumnX, cn::kListBottom, cn::kScreenW, cn::kListStripBottom);
+    const ScrollBar bar = scroll_bar(ChallengesOffset, ChallengesDrag, cn::kColumnX, cn::kListTop,
+                                     cn::kListRight - cn::kColumnX, cn::kListBottom - cn::kListTop,
+                                     cn::kRowH * custom_night_challenge_rows(), cn::kScrollStep);
+    ChallengesOffset = bar.offset;
+    ChallengesDrag = bar.dragging;
   } else {
     panel(cn::kColumnX, cn::kCheatsTop, cn::kScreenW, cn::kCheatsBottom);
     panel(cn::kColumnX, cn::kSettingsTop, cn::kSettingsRight, cn::kSettingsBottom);
@@ -161,7 +178,12 @@ void register_custom_night() {
   rt::register_type<oCustomNightMenu>();
   rt::register_type<oCustomNightTile>();
   rt::register_type<oCustomNightGuardSelect>();
-  register_custom_night_controls();
+  rt::register_type<oCustomNightSetButton>();
+  rt::register_type<oCustomNightChallengeButton>();
+  rt::register_type<oCustomNightCheatButton>();
+  rt::register_type<oCustomNightSelector>();
+  rt::register_type<oCustomNightDurationSelector>();
+  rt::register_type<oCustomNightMusicSelector>();
   rt::register_type<oRandomizerTest>();
 }
 

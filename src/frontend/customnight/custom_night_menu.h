@@ -1,6 +1,7 @@
 // The custom-night menu's controller: it builds the screen at each entry (the roster tiles, the right
-// column's controls, the two face sheets), draws the panels and the description window, fades the screen
-// in from black through the UI surface and leaves for the title screen on the back action.
+// column's controls, the two face sheets), drops the challenge while its list is closed, draws the panels,
+// the description window and the list's scroll bar, fades the screen in from black through the UI
+// surface and leaves for the title screen on the back action.
 #pragma once
 
 #include <array>
@@ -30,6 +31,7 @@ class oCustomNightMenu : public rt::Instance {
   NG_READ_FIELDS(SPRITE_FaceActive, SPRITE_FaceInactive)
 
   void on_create() override;
+  void on_begin_step() override;
   void on_step() override;
   void on_draw() override;
   void on_post_draw() override;

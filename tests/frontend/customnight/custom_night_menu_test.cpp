@@ -13,8 +13,10 @@
 #include "foundation/input_slots.h"
 #include "foundation/run_predicates.h"
 #include "frontend/custom_night_ids.h"
-#include "frontend/customnight/custom_night_controls.h"
+#include "frontend/customnight/custom_night_challenge_button.h"
+#include "frontend/customnight/custom_night_cheat_button.h"
 #include "frontend/customnight/custom_night_guard_select.h"
+#include "frontend/customnight/custom_night_set_button.h"
 #include "frontend/customnight/randomizer_test.h"
 #include "runtime/gfx/sprite_registry.h"
 

@@ -12,7 +12,12 @@
 #include <vector>
 
 #include "foundation/save_data.h"
+#include "frontend/custom_night_ids.h"
+#include "frontend/customnight/custom_night_challenge_button.h"
+#include "frontend/customnight/custom_night_duration_selector.h"
 #include "frontend/customnight/custom_night_menu.h"
+#include "frontend/customnight/custom_night_music_selector.h"
+#include "frontend/customnight/custom_night_set_button.h"
 #include "frontend/customnight/custom_night_tile.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
@@ -71,6 +76,38 @@ class CustomNight : public ::testing::Test {
   static double minus_x(int id) { return tile(id)->x + 8; }
   static double plus_x(int id) { return tile(id)->x + 24; }
   static double strip_y(int id) { return tile(id)->y + 8; }
+
+  static game::oCustomNightSetButton* button(int role) {
+    for (game::oCustomNightSetButton* b : rt::instances_of<game::oCustomNightSetButton>())
+      if (b->ButtonVal == role) return b;
+    return nullptr;
+  }
+  // A click on the middle of a set button.
+  void press_button(int role) {
+    game::oCustomNightSetButton* b = button(role);
+    ASSERT_NE(b, nullptr) << role;
+    click(b->x + b->width() / 2, b->y + 16);
+  }
+  static game::oCustomNightChallengeButton* row(int id) {
+    for (game::oCustomNightChallengeButton* r : rt::instances_of<game::oCustomNightChallengeButton>())
+      if (r->ChallengeID == id) return r;
+    return nullptr;
+  }
+  static game::oCustomNightDurationSelector* lengths() {
+    return rt::instance_first<game::oCustomNightDurationSelector>();
+  }
+  static game::oCustomNightMusicSelector* music() {
+    return rt::instance_first<game::oCustomNightMusicSelector>();
+  }
+  static bool cheat_is_on(game::Cheat c) { return global::Cheats[static_cast<size_t>(c)]; }
+  static void set_cheat(game::Cheat c, bool on) { global::Cheats[static_cast<size_t>(c)] = on; }
+  // The cheat slots that are on.
+  static std::vector<int> cheats_on() {
+    std::vector<int> on;
+    for (size_t i = 0; i < global::Cheats.size(); ++i)
+      if (global::Cheats[i]) on.push_back(static_cast<int>(i));
+    return on;
+  }
 
   // How often a sound has started since the room was entered (or the trace was last cleared).
   static int starts_of(const std::string& name) {
