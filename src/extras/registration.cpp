@@ -2,6 +2,11 @@
 #include "extras/registration.h"
 
 #include "extras/art/extras_art.h"
+#include "extras/art/gallery_art.h"
+#include "extras/gallery/animatronic_gallery.h"
+#include "extras/gallery/animatronic_select.h"
+#include "extras/gallery/gallery_database.h"
+#include "extras/gallery/jumpscare_test.h"
 #include "extras/hub/extras_hub.h"
 #include "extras/hub/extras_page.h"
 #include "extras/pages/building_viewer_page.h"
@@ -18,6 +23,11 @@ void register_extras() {
   register_building_viewer_page();
   register_boss_rematch();
   register_endless_selector();
+  register_gallery_art();
+  load_gallery_tables();
+  register_animatronic_select();
+  register_animatronic_gallery();
+  register_jumpscare_test();
   register_extras_hub();
 }
 

@@ -216,17 +216,6 @@ inline const SalvageSummonerLink oSalvage_Summoner{"oSalvage_Summoner"};
 
 // The radar's: where each tracked animatronic stands.
 
-// ---- The extras ----
-
-// The gallery's jumpscare replay, which the character-picking microgame plays after a wrong pick.
-struct JumpscareTestLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink JumpscareID = field("JumpscareID");
-  const FieldLink Side = field("Side");
-  const FieldLink SideVertical = field("SideVertical");
-};
-inline const JumpscareTestLink oJumpscareTest{"oJumpscareTest"};
-
 }  // namespace links
 
 }  // namespace game

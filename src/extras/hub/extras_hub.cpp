@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "extras/gallery/animatronic_select.h"
 #include "extras/hub/extras_page.h"
 #include "extras/hub/extras_ui.h"
 #include "extras/pages/building_viewer_page.h"
