@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <filesystem>
 #include <set>
 
 #include "dialogue/subtitles/subtitle_table.h"
@@ -18,10 +19,14 @@
 #include "foundation/save_data.h"
 #include "foundation/trophy_ids.h"
 #include "gallery_support.h"
+#include "game_binary.h"
+#include "nlohmann/json.hpp"
 #include "roster/descriptions.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/sprite_registry.h"
+#include "runtime/files.h"
+#include "runtime/harness.h"
 #include "runtime/input.h"
 #include "runtime/world.h"
 
@@ -279,6 +284,41 @@ TEST_F(GalleryDatabase, AnAddonEntryTakesItsFullNameAndHasNoDebutReplaysOrLines)
   EXPECT_EQ(h->dump({"messages"}), R"({"messages":[]})") << "a lacking key is no damaged file";
   EXPECT_EQ(viewer()->CurrentChar, gallery::kFirstAddonEntry);
   EXPECT_EQ(viewer()->entry().Desc[1], "N/A");
+  // The harness reads the database with its sprites and sounds by name.
+  const auto dumped = nlohmann::json::parse(h->dump({"oExtras_AnimatronicGallery.ExtrasDatabase"}));
+  const auto& d = dumped["oExtras_AnimatronicGallery.ExtrasDatabase"];
+  ASSERT_EQ(d.size(), 77u);
+  EXPECT_EQ(d[76]["Name"], "Zedrick Quill");
+  EXPECT_EQ(d[0]["Jumpscares"][1]["JumpSprite"], "sJumpscare");
+  EXPECT_EQ(d[0]["Jumpscares"][1]["JumpSide"], 1);
+  EXPECT_EQ(d[0]["VoiceLines"][0]["LineID"], rt::audio_get_name(db[0].VoiceLines[0].LineID));
+  EXPECT_EQ(d[0]["VoiceLines"][0]["LineType"], 0);
+  EXPECT_EQ(d[0]["Image"], "sRender_Tobbin");
+}
+
+TEST(GalleryBinary, AnAddonGuardWithoutDeveloperNotesShowsTheMissingFileNotesAndNoMessage) {
+  const std::string dir = rt::make_temp_dir("ng-gallery-bin-");
+  std::filesystem::create_directories(dir + "/addons/Pim");
+  ASSERT_TRUE(rt::files::write_file_atomic(dir + "/addons/Pim/extras_info.txt",
+                                           R"({"FULL_NAME": "Pim Tallow", "DESCRIPTION": "Keeps the lights on."})"));
+  // The hub's first tile, three wheel notches down the grid, then Pim's tile: the first of row 7 (the
+  // three locked bonus entries take no cell), which now stands at y 288.
+  const std::string script = dir + "/input.txt";
+  ASSERT_TRUE(rt::files::write_file_atomic(
+      script, "45 click left 120 122\n75 mouse 300 200\n76 wheel down\n78 wheel down\n80 wheel down\n"
+              "90 click left 60 312\n"));
+  const auto [code, out] = gametest::run_game(
+      "--headless --frames 130 --room Extras --save-dir " + dir + " --input " + script +
+      " --dump messages,oExtras_AnimatronicGallery.CurrentChar,oExtras_AnimatronicGallery.ExtrasDatabase");
+  rt::remove_tree(dir);
+  ASSERT_EQ(code, 0) << out;
+  const auto j = nlohmann::json::parse(out.substr(out.rfind("{\"messages\"")));
+  EXPECT_EQ(j["messages"], nlohmann::json::array());
+  ASSERT_EQ(j["oExtras_AnimatronicGallery.CurrentChar"], 73);
+  const auto& e = j["oExtras_AnimatronicGallery.ExtrasDatabase"][73];
+  EXPECT_EQ(e["Name"], "Pim Tallow");
+  EXPECT_EQ(e["Desc"], (nlohmann::json{"Keeps the lights on.", "N/A"}));
+  EXPECT_EQ(e["Debut"], "");
 }
 
 TEST_F(GalleryDatabase, ADamagedExtrasFileIsReportedAndItsEntryShowsTheMissingFileTexts) {

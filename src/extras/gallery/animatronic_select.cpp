@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kTitle = "Character Gallery";
 constexpr const char* kPortraitGroup = "Renders";
+constexpr double kPortraitBudgetMs = 2;
 const std::array<std::string, 2> kBonusNames[] = {{"The Fan", "N/A"}, {"Ebbert Tessaly", "N/A"},
                                                   {"Marvane Crowle", "N/A"}};
 
@@ -63,7 +64,7 @@ bool still_new(int i) {
 }  // namespace
 
 void oExtras_AnimatronicSelect::on_create() {
-  rt::texturegroup_load(kPortraitGroup);
+  portraits_ready_ = rt::texturegroup_load_within(kPortraitGroup, kPortraitBudgetMs);
   Timer = 0;
   YOffset = 0;
   BarDragged = false;
@@ -133,6 +134,8 @@ void oExtras_AnimatronicSelect::draw_top_bar() {
 }
 
 void oExtras_AnimatronicSelect::on_draw() {
+  // The portraits are made a few milliseconds a frame while the grid is open, so opening it never stalls.
+  if (!portraits_ready_) portraits_ready_ = rt::texturegroup_load_within(kPortraitGroup, kPortraitBudgetMs);
   ease_open();
   const ScrollBar bar = scroll_bar(YOffset, BarDragged, -kScrollBarW * TileSize, kViewTop, kViewW, kViewH,
                                    content_height(), kCell);

@@ -28,12 +28,12 @@ class oExtras_AnimatronicSelect : public oExtrasPage {
   NG_FIELDS(Timer, YOffset, BarDragged, IncludeFan, IncludeEbbert, IncludeMarvane, UnlockedArray, VanillaNum)
   NG_READ_FIELDS(TileIcons, NamesArray)
 
-  // The portraits' texture group, the addon guards' extras information read (a damaged file reports
+  // The portraits' texture group begun, the addon guards' extras information read (a damaged file reports
   // itself here), the icon strip and the unlock and name lists.
   void on_create() override;
   // The texture group let go and the icon strip deleted.
   void on_clean_up() override;
-  // Growth, the scroll bar, the tiles, the wobble, the top bar, the back check and the removal.
+  // The portraits' loading, growth, the scroll bar, the tiles, the wobble, the top bar, the back check and the removal.
   void on_draw() override;
 
   // How many grid rows the shown entries fill.
@@ -47,6 +47,7 @@ class oExtras_AnimatronicSelect : public oExtrasPage {
 
  private:
   std::string label_;
+  bool portraits_ready_ = false;
   void draw_tile(int i, double x, double y);
   void draw_top_bar();
   void open_entry(int i);
