@@ -46,7 +46,8 @@ class oGalleryGridClockStop : public rt::Instance {
 
 void unlock_everything() {
   std::fill(global::UnlockedAnimatronics.begin(), global::UnlockedAnimatronics.end(), true);
-  std::fill(global::ExtrasNotifs.AnimatronicsNotifs.begin(), global::ExtrasNotifs.AnimatronicsNotifs.end(), true);
+  std::fill(global::ExtrasNotifs.AnimatronicsNotifs.begin(), global::ExtrasNotifs.AnimatronicsNotifs.end(),
+            true);
   global::ClearedEndings[game::difficulty::kLunatic][game::route::kEvil] = 1;
   global::DevMode = true;
 }
@@ -55,8 +56,9 @@ void BM_GalleryDatabase(benchmark::State& state) {
   const std::string dir = rt::make_temp_dir("ng-bench-gallery-");
   for (const char* guard : {"Amy", "Bob"}) {
     std::filesystem::create_directories(dir + "/addons/" + guard);
-    rt::files::write_file_atomic(dir + "/addons/" + guard + "/extras_info.txt",
-                                 R"({"FULL_NAME": "A guard", "DESCRIPTION": "Text.", "DEV_NOTES": "Notes."})");
+    rt::files::write_file_atomic(
+        dir + "/addons/" + guard + "/extras_info.txt",
+        R"({"FULL_NAME": "A guard", "DESCRIPTION": "Text.", "DEV_NOTES": "Notes."})");
   }
   rt::Harness::Options o;
   o.save_dir = dir;

@@ -144,7 +144,9 @@ TEST_F(GalleryScreens, ViewModeCentresAndZoomsThePortrait) {
   // The portrait fills more of the screen than before.
   const int body = normal.colour(430, 180);
   EXPECT_EQ(zoomed.colour(320, 180), body) << "centred";
-  auto figure = [&](const testkit::Screen& s) { return s.count(0, 0, 640, 360, [&](int p) { return p == body; }); };
+  auto figure = [&](const testkit::Screen& s) {
+    return s.count(0, 0, 640, 360, [&](int p) { return p == body; });
+  };
   EXPECT_GT(figure(zoomed), figure(normal));
 }
 

@@ -26,8 +26,12 @@ class GalleryRoom : public ExtrasRoom {
   void click_jumpscare_button(int i, int n);
   void click_tab(int t);
 
-  static game::oExtras_AnimatronicSelect* grid() { return rt::instance_first<game::oExtras_AnimatronicSelect>(); }
-  static game::oExtras_AnimatronicGallery* viewer() { return rt::instance_first<game::oExtras_AnimatronicGallery>(); }
+  static game::oExtras_AnimatronicSelect* grid() {
+    return rt::instance_first<game::oExtras_AnimatronicSelect>();
+  }
+  static game::oExtras_AnimatronicGallery* viewer() {
+    return rt::instance_first<game::oExtras_AnimatronicGallery>();
+  }
   static game::oJumpscareTest* replay() { return rt::instance_first<game::oJumpscareTest>(); }
   // The extras music's gain now.
   static double music_gain();

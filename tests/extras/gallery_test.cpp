@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <filesystem>
+#include <regex>
 #include <set>
 
 #include "dialogue/subtitles/subtitle_table.h"
@@ -24,8 +24,8 @@
 #include "roster/descriptions.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
-#include "runtime/gfx/sprite_registry.h"
 #include "runtime/files.h"
+#include "runtime/gfx/sprite_registry.h"
 #include "runtime/harness.h"
 #include "runtime/input.h"
 #include "runtime/world.h"
@@ -130,12 +130,21 @@ TEST_F(GalleryDatabase, ShipsSeventyOneReplaysInTheirButtonOrder) {
       {anim::GoldenTobbin, {{4, scare, 0, 0}}},
       {anim::Skrindle, {{9, scare, 0, 1}}},
       {anim::ToyVimsy, {{8, scare, -1, -1}, {8, scare, 0, -1}, {8, scare, 1, -1}}},
-      {anim::JollockTobbin, {{27, scare, -1, -1}, {27, scare, 1, -1}, {30, scare, -1, -1}, {30, scare, 1, -1}}},
+      {anim::JollockTobbin,
+       {{27, scare, -1, -1}, {27, scare, 1, -1}, {30, scare, -1, -1}, {30, scare, 1, -1}}},
       {anim::Phantoms,
-       {{0, phantoms, 0, -1}, {1, phantoms, 0, -1}, {2, phantoms, 0, -1}, {3, phantoms, 0, -1},
-        {4, phantoms, 0, 1}, {5, phantoms, 0, -1}}},
+       {{0, phantoms, 0, -1},
+        {1, phantoms, 0, -1},
+        {2, phantoms, 0, -1},
+        {3, phantoms, 0, -1},
+        {4, phantoms, 0, 1},
+        {5, phantoms, 0, -1}}},
       {anim::Salvage,
-       {{1, salvage, 0, -1}, {2, salvage, 0, -1}, {3, salvage, 0, -1}, {4, salvage, 0, -1}, {5, salvage, 0, -1}}},
+       {{1, salvage, 0, -1},
+        {2, salvage, 0, -1},
+        {3, salvage, 0, -1},
+        {4, salvage, 0, -1},
+        {5, salvage, 0, -1}}},
       {anim::PsychoFoeGrumwald, {{55, boss, 0, -1}, {55, scare, 0, -1}}},
       {anim::EndoChaser, {{0, endo, 0, -1}}},
       {anim::Vimsy, {{2, scare, 1, -1}}},
@@ -193,7 +202,8 @@ TEST_F(GalleryDatabase, LinesStandAsSelectionMiscellaneousQuipsThenTheDeathCoinL
     const GalleryEntry& e = db[static_cast<size_t>(id)];
     const int rank[] = {0, 1, 3, 2};  // selection, misc, death coin, quip -> their place in the list
     for (size_t i = 1; i < e.VoiceLines.size(); ++i)
-      EXPECT_LE(rank[static_cast<int>(e.VoiceLines[i - 1].type)], rank[static_cast<int>(e.VoiceLines[i].type)]);
+      EXPECT_LE(rank[static_cast<int>(e.VoiceLines[i - 1].type)],
+                rank[static_cast<int>(e.VoiceLines[i].type)]);
     if (id < anim::kRosterCount) {
       EXPECT_EQ(count_type(e, LineType::Deathcoin), 1);
       EXPECT_EQ(e.VoiceLines.back().type, LineType::Deathcoin);
@@ -246,7 +256,8 @@ TEST_F(GalleryDatabase, EntriesFortyNineSixtyAndSixtyThreeChangeWithTheirConditi
 }
 
 TEST_F(GalleryDatabase, AnAddonEntryTakesItsFullNameAndHasNoDebutReplaysOrLines) {
-  const std::string zed = R"({"FULL_NAME": "Zedrick Quill", "DESCRIPTION": "Night owl.", "DEV_NOTES": "Drawn at 3 AM."})";
+  const std::string zed =
+      R"({"FULL_NAME": "Zedrick Quill", "DESCRIPTION": "Night owl.", "DEV_NOTES": "Drawn at 3 AM."})";
   const std::string half = R"({"FULL_NAME": "Bobbin Lace", "DESCRIPTION": 12})";
   const std::string list = R"(["not", "an", "object"])";
   addon("Zed", &zed);
@@ -279,7 +290,10 @@ TEST_F(GalleryDatabase, AnAddonEntryTakesItsFullNameAndHasNoDebutReplaysOrLines)
     EXPECT_TRUE(e.VoiceLines.empty());
     EXPECT_EQ(e.Image, viewer()->CustomPortraits[static_cast<size_t>(c.k)]);
     EXPECT_EQ(grid()->NamesArray[static_cast<size_t>(gallery::kFirstAddonEntry + c.k)][0],
-              std::string(1, "ABCZ"[c.k]) + std::string(c.k == 3 ? "ed" : c.k == 0 ? "my" : c.k == 1 ? "ob" : "yd"));
+              std::string(1, "ABCZ"[c.k]) + std::string(c.k == 3   ? "ed"
+                                                        : c.k == 0 ? "my"
+                                                        : c.k == 1 ? "ob"
+                                                                   : "yd"));
   }
   EXPECT_EQ(h->dump({"messages"}), R"({"messages":[]})") << "a lacking key is no damaged file";
   EXPECT_EQ(viewer()->CurrentChar, gallery::kFirstAddonEntry);
@@ -299,14 +313,16 @@ TEST_F(GalleryDatabase, AnAddonEntryTakesItsFullNameAndHasNoDebutReplaysOrLines)
 TEST(GalleryBinary, AnAddonGuardWithoutDeveloperNotesShowsTheMissingFileNotesAndNoMessage) {
   const std::string dir = rt::make_temp_dir("ng-gallery-bin-");
   std::filesystem::create_directories(dir + "/addons/Pim");
-  ASSERT_TRUE(rt::files::write_file_atomic(dir + "/addons/Pim/extras_info.txt",
-                                           R"({"FULL_NAME": "Pim Tallow", "DESCRIPTION": "Keeps the lights on."})"));
+  ASSERT_TRUE(
+      rt::files::write_file_atomic(dir + "/addons/Pim/extras_info.txt",
+                                   R"({"FULL_NAME": "Pim Tallow", "DESCRIPTION": "Keeps the lights on."})"));
   // The hub's first tile, three wheel notches down the grid, then Pim's tile: the first of row 7 (the
   // three locked bonus entries take no cell), which now stands at y 288.
   const std::string script = dir + "/input.txt";
   ASSERT_TRUE(rt::files::write_file_atomic(
-      script, "45 click left 120 122\n75 mouse 300 200\n76 wheel down\n78 wheel down\n80 wheel down\n"
-              "90 click left 60 312\n"));
+      script,
+      "45 click left 120 122\n75 mouse 300 200\n76 wheel down\n78 wheel down\n80 wheel down\n"
+      "90 click left 60 312\n"));
   const auto [code, out] = gametest::run_game(
       "--headless --frames 130 --room Extras --save-dir " + dir + " --input " + script +
       " --dump messages,oExtras_AnimatronicGallery.CurrentChar,oExtras_AnimatronicGallery.ExtrasDatabase");
@@ -326,7 +342,8 @@ TEST_F(GalleryDatabase, ADamagedExtrasFileIsReportedAndItsEntryShowsTheMissingFi
   addon("Dex", &broken);
   ASSERT_NO_FATAL_FAILURE(open_grid());
   const std::string shown = h->dump({"messages"});
-  EXPECT_NE(shown.find("ERR: Dex's extras_info.txt file appears to be incorrectly formatted."), std::string::npos)
+  EXPECT_NE(shown.find("ERR: Dex's extras_info.txt file appears to be incorrectly formatted."),
+            std::string::npos)
       << shown;
   ASSERT_NO_FATAL_FAILURE(open_entry(gallery::kFirstAddonEntry));
   EXPECT_EQ(viewer()->entry().Name, "ERROR");
@@ -347,7 +364,8 @@ TEST_F(GalleryGrid, RowsContentHeightAndVanillaNumFollowTheBonusEntries) {
     int rows, vanilla;
   };
   std::vector<Trophy> first42;
-  for (int t = 0; t <= static_cast<int>(Trophy::EveryEndingOnLunatic); ++t) first42.push_back(static_cast<Trophy>(t));
+  for (int t = 0; t <= static_cast<int>(Trophy::EveryEndingOnLunatic); ++t)
+    first42.push_back(static_cast<Trophy>(t));
   std::vector<Trophy> all_but_one = first42;
   all_but_one.erase(all_but_one.begin() + 3);
   const Case cases[] = {
@@ -375,7 +393,8 @@ TEST_F(GalleryGrid, RowsContentHeightAndVanillaNumFollowTheBonusEntries) {
     ASSERT_EQ(grid()->UnlockedArray.size(), 73u + c.addons);
     EXPECT_EQ(std::count(grid()->UnlockedArray.begin(), grid()->UnlockedArray.begin() + 70, true), 0)
         << "no animatronic ID is unlocked by any of these";
-    for (int k = 0; k < c.addons; ++k) EXPECT_TRUE(grid()->UnlockedArray[73u + k]) << "addon guards are always open";
+    for (int k = 0; k < c.addons; ++k)
+      EXPECT_TRUE(grid()->UnlockedArray[73u + k]) << "addon guards are always open";
     // The scroll bar stops one row after the last.
     for (int n = 0; n < 20; ++n) h->run(1), rt::input::wheel(-1);
     run(2);
@@ -545,7 +564,8 @@ TEST_F(GalleryViewer, EntryFortySixNumbersItsEightyButtonsToSeventyEightAndScrol
   }
   EXPECT_EQ(viewer()->VoiceOffset, 384);
   // Death quips count apart from miscellaneous lines.
-  const auto tobbin = game::oExtras_AnimatronicGallery::button_numbers(viewer()->ExtrasDatabase[anim::Tobbin]);
+  const auto tobbin =
+      game::oExtras_AnimatronicGallery::button_numbers(viewer()->ExtrasDatabase[anim::Tobbin]);
   EXPECT_EQ(tobbin, (std::vector<int>{0, 1, 2, 1, 2, 3, 4, 5, 6, 7, 8, 0}));
 }
 
@@ -685,7 +705,8 @@ TEST(GalleryReplay, StartsAtTheEdgesItComesFromAndLungesToTheCentre) {
     int side, vertical;
     double x, y, angle;
   };
-  const Case cases[] = {{-1, -1, 0, 720, -15}, {0, -1, 320, 720, 0}, {1, 0, 640, 180, 15}, {0, 1, 320, -360, 0}};
+  const Case cases[] = {
+      {-1, -1, 0, 720, -15}, {0, -1, 320, 720, 0}, {1, 0, 640, 180, 15}, {0, 1, 320, -360, 0}};
   for (const Case& c : cases) {
     game::oJumpscareTest r;
     r.on_create();

@@ -54,7 +54,8 @@ rt::gfx::Image frame(const rt::SpriteInfo& info) {
 }  // namespace
 
 void register_gallery_art() {
-  use_as_generated_art({{"sExtrasNotification", one_picture(badge)}, {"sExtras_Gallery", one_picture(frame)}});
+  use_as_generated_art(
+      {{"sExtrasNotification", one_picture(badge)}, {"sExtras_Gallery", one_picture(frame)}});
 }
 
 }  // namespace game

@@ -189,9 +189,9 @@ double oExtras_AnimatronicGallery::draw_text_panel(const GalleryEntry& e, bool s
     rt::draw_text_ext(x + kTextInset, top, debut, kTextSep, kTextWrap);
     debut_block = wrapped_height(debut) + kDebutGap;
   }
-  const std::string& text =
-      DescriptionMode >= 0 && DescriptionMode < static_cast<int>(e.Desc.size()) ? e.Desc[static_cast<size_t>(DescriptionMode)]
-                                                                            : std::string();
+  const std::string& text = DescriptionMode >= 0 && DescriptionMode < static_cast<int>(e.Desc.size())
+                                ? e.Desc[static_cast<size_t>(DescriptionMode)]
+                                : std::string();
   if (!text.empty()) rt::draw_text_ext(x + kTextInset, top + debut_block, text, kTextSep, kTextWrap);
   return wrapped_height(text) + debut_block + 2;
 }
@@ -233,7 +233,8 @@ void oExtras_AnimatronicGallery::draw_voice_buttons(const GalleryEntry& e, bool 
     const int type = static_cast<int>(line.type);
     const double row_offset = kVoiceCell * static_cast<double>(i / kVoiceColumns) - VoiceOffset;
     if (row_offset < -kVoiceCell || row_offset >= kVoiceCell * kVoiceRowsShown) continue;
-    const double bx = x + kTextX + kVoiceCell * static_cast<double>(i % kVoiceColumns), by = kVoiceTop + row_offset;
+    const double bx = x + kTextX + kVoiceCell * static_cast<double>(i % kVoiceColumns),
+                 by = kVoiceTop + row_offset;
     const bool current = line.LineID == CurrentSound;
     rt::draw_sprite_stretched(sButtonMini, current ? 1 : 0, bx, by, kVoiceCell, kVoiceCell);
     const int colour = current ? rt::c_black : kGrey;
@@ -259,8 +260,8 @@ void oExtras_AnimatronicGallery::draw_subtitle(const GalleryEntry& e) {
     for (int depth_px = 1; depth_px <= kOutlineDepth; ++depth_px)
       for (int d = 0; d < kOutlineDirections; ++d) {
         const double a = 360.0 / kOutlineDirections * d;
-        rt::draw_text_ext(cx + std::round(depth_px * rt::dcos(a)), kSubtitleY - std::round(depth_px * rt::dsin(a)),
-                          text, kSubtitleSep, kSubtitleWrap);
+        rt::draw_text_ext(cx + std::round(depth_px * rt::dcos(a)),
+                          kSubtitleY - std::round(depth_px * rt::dsin(a)), text, kSubtitleSep, kSubtitleWrap);
       }
     rt::draw_set_font(global::FontW97White);
     rt::draw_text_ext(cx, kSubtitleY, text, kSubtitleSep, kSubtitleWrap);
@@ -299,7 +300,8 @@ void oExtras_AnimatronicGallery::step_entry(int direction) {
 }
 
 bool oExtras_AnimatronicGallery::take_header(bool fin) {
-  const bool back = extras::back_button_clicked(x + kBackX, kHeaderY) || (fin && input_check_pressed(slot::Back));
+  const bool back =
+      extras::back_button_clicked(x + kBackX, kHeaderY) || (fin && input_check_pressed(slot::Back));
   const bool previous = clicked(x + kPreviousX2, kHeaderY, extras::kButtonSize, extras::kButtonSize) ||
                         (fin && input_check_pressed(slot::Left));
   const bool next = clicked(x + kNextX, kHeaderY, extras::kButtonSize, extras::kButtonSize) ||
@@ -365,7 +367,8 @@ void oExtras_AnimatronicGallery::draw_progress() {
   const bool playing = CurrentSound != sfxNOTHING;
   if (playing && SoundPlaying >= 0) {
     const double length = rt::audio_sound_length(CurrentSound);
-    const double played = length > 0 ? std::clamp(rt::audio_sound_get_track_position(SoundPlaying) / length, 0.0, 1.0) : 0;
+    const double played =
+        length > 0 ? std::clamp(rt::audio_sound_get_track_position(SoundPlaying) / length, 0.0, 1.0) : 0;
     rt::draw_set_colour(rt::c_black);
     rt::draw_rectangle(x + kBarLeft + kBarW * played, kBarTop, x + kBarRight, kBarBottom, false);
     rt::draw_set_colour(rt::c_white);
@@ -413,7 +416,8 @@ void oExtras_AnimatronicGallery::move() {
 }
 
 void oExtras_AnimatronicGallery::on_draw() {
-  if (!rt::surface_exists(OverGUISurf)) OverGUISurf = rt::surface_create(static_cast<int>(kScreenW), static_cast<int>(kScreenH));
+  if (!rt::surface_exists(OverGUISurf))
+    OverGUISurf = rt::surface_create(static_cast<int>(kScreenW), static_cast<int>(kScreenH));
   if (rt::surface_set_target(OverGUISurf)) {
     rt::draw_clear_alpha(rt::c_black, 0);
     rt::surface_reset_target();
@@ -452,8 +456,9 @@ void oExtras_AnimatronicGallery::on_draw() {
   // The header may have stepped to another entry: the buttons below show the one now current.
   draw_jumpscare_buttons(entry(), fin, scary_mode());
   const double lines = static_cast<double>(entry().VoiceLines.size());
-  const ScrollBar voice_bar = scroll_bar(VoiceOffset, VoiceDragged, x + kTextX, kVoiceTop, kVoiceViewW, kVoiceViewH,
-                                         std::max(std::ceil(lines / kVoiceColumns), 2.0) * kVoiceCell, kVoiceCell);
+  const ScrollBar voice_bar =
+      scroll_bar(VoiceOffset, VoiceDragged, x + kTextX, kVoiceTop, kVoiceViewW, kVoiceViewH,
+                 std::max(std::ceil(lines / kVoiceColumns), 2.0) * kVoiceCell, kVoiceCell);
   VoiceOffset = voice_bar.offset;
   VoiceDragged = voice_bar.dragging;
   draw_progress();
@@ -464,12 +469,13 @@ void oExtras_AnimatronicGallery::on_draw() {
 void oExtras_AnimatronicGallery::on_gui() {
   if (!scary_mode()) {
     if (rt::sprite_exists(PreviousImage))
-      rt::draw_sprite_ext(PreviousImage, 0, kPreviousX, kPortraitY, PreviousImageSize, PreviousImageSize, AngleOffset,
-                          rt::c_white, 1);
+      rt::draw_sprite_ext(PreviousImage, 0, kPreviousX, kPortraitY, PreviousImageSize, PreviousImageSize,
+                          AngleOffset, rt::c_white, 1);
     const int image = entry().Image;
     const double s = ImageSize + ImageOffsetSize;
     if (rt::sprite_exists(image))
-      rt::draw_sprite_ext(image, 0, ImageX + ImageOffsetX, kPortraitY + ImageOffsetY, s, s, AngleOffset, rt::c_white, 1);
+      rt::draw_sprite_ext(image, 0, ImageX + ImageOffsetX, kPortraitY + ImageOffsetY, s, s, AngleOffset,
+                          rt::c_white, 1);
   }
   if (rt::surface_exists(OverGUISurf)) rt::draw_surface(OverGUISurf, 0, 0);
 }

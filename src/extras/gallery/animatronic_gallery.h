@@ -44,7 +44,8 @@ class oExtras_AnimatronicGallery : public rt::Instance {
   int OverGUISurf = -1;              // the overlay the subtitles and the replay paint into
   std::vector<GalleryEntry> ExtrasDatabase;
   NG_FIELDS(CurrentChar, UnlockedArray, DescriptionMode, SubtitleEntry, ImageSize, PreviousImageSize, ImageX,
-            ImageOffsetX, ImageOffsetY, ImageOffsetSize, AngleOffset, DescOffset, VoiceOffset, Frame, ViewMode)
+            ImageOffsetX, ImageOffsetY, ImageOffsetSize, AngleOffset, DescOffset, VoiceOffset, Frame,
+            ViewMode)
   NG_READ_FIELDS(CurrentSound, SoundPlaying, SubtitleList, SubtitleTimingList, PreviousImage, CustomPortraits,
                  OverGUISurf, ExtrasDatabase)
 

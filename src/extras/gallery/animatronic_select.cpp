@@ -31,8 +31,8 @@ namespace {
 constexpr const char* kTitle = "Character Gallery";
 constexpr const char* kPortraitGroup = "Renders";
 constexpr double kPortraitBudgetMs = 2;
-const std::array<std::string, 2> kBonusNames[] = {{"The Fan", "N/A"}, {"Ebbert Tessaly", "N/A"},
-                                                  {"Marvane Crowle", "N/A"}};
+const std::array<std::string, 2> kBonusNames[] = {
+    {"The Fan", "N/A"}, {"Ebbert Tessaly", "N/A"}, {"Marvane Crowle", "N/A"}};
 
 const rt::SpriteRef sTileBase{"sTileBase"};
 const rt::SpriteRef sExtrasNotification{"sExtrasNotification"};
@@ -77,7 +77,8 @@ void oExtras_AnimatronicSelect::on_create() {
   IncludeEbbert = count_up(trophies, true, kEbbertTrophies) == kEbbertTrophies || global::DevMode;
   IncludeMarvane = flag_at(trophies, static_cast<int>(Trophy::EveryChallenge)) || global::DevMode;
   UnlockedArray.assign(anim::kCount, false);
-  for (int i = 0; i < anim::kCount; ++i) UnlockedArray[static_cast<size_t>(i)] = flag_at(global::UnlockedAnimatronics, i);
+  for (int i = 0; i < anim::kCount; ++i)
+    UnlockedArray[static_cast<size_t>(i)] = flag_at(global::UnlockedAnimatronics, i);
   UnlockedArray.push_back(IncludeFan);
   UnlockedArray.push_back(IncludeEbbert);
   UnlockedArray.push_back(IncludeMarvane);
@@ -157,7 +158,8 @@ void oExtras_AnimatronicSelect::on_draw() {
     double x = 0, y = 0;
     if (!cell_of(i, x, y)) continue;
     const double d = Timer - (x + y) / 2;
-    Tile t{i, x + kWobble * rt::dcos(d), y - kWobble * rt::dsin(d), kWobble * rt::dsin(d), flag_at(UnlockedArray, i)};
+    Tile t{i, x + kWobble * rt::dcos(d), y - kWobble * rt::dsin(d), kWobble * rt::dsin(d),
+           flag_at(UnlockedArray, i)};
     if (t.open && Active && mouse_in_zone(t.x, t.y, kTile, kTile)) {
       rt::shader_set(shFlash);
       const double o = kOutline * TileSize;
@@ -176,7 +178,8 @@ void oExtras_AnimatronicSelect::on_draw() {
     if (t.open) rt::draw_sprite_ext(TileIcons, t.i, t.x, t.y, TileSize, TileSize, t.angle, rt::c_white, 1);
   rt::shader_set(shFlash);
   for (const Tile& t : tiles)
-    if (!t.open) rt::draw_sprite_ext(TileIcons, t.i, t.x, t.y, TileSize, TileSize, t.angle, rt::c_black, 0.25);
+    if (!t.open)
+      rt::draw_sprite_ext(TileIcons, t.i, t.x, t.y, TileSize, TileSize, t.angle, rt::c_black, 0.25);
   rt::shader_reset();
   for (const Tile& t : tiles)
     if (t.open && t.i <= VanillaNum && still_new(t.i))

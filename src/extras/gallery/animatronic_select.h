@@ -22,8 +22,9 @@ class oExtras_AnimatronicSelect : public oExtrasPage {
   bool BarDragged = false;
   int TileIcons = -1;  // the face strip with the addon guards' icons behind it: frame i is entry i's
   bool IncludeFan = false, IncludeEbbert = false, IncludeMarvane = false;
-  std::vector<bool> UnlockedArray;                     // by gallery index, as the records stood at opening
-  std::vector<std::array<std::string, 2>> NamesArray;  // [name, text] by gallery index; the name labels a hover
+  std::vector<bool> UnlockedArray;  // by gallery index, as the records stood at opening
+  std::vector<std::array<std::string, 2>>
+      NamesArray;       // [name, text] by gallery index; the name labels a hover
   int VanillaNum = 69;  // the highest gallery index that shows and clears a "new" badge
   NG_FIELDS(Timer, YOffset, BarDragged, IncludeFan, IncludeEbbert, IncludeMarvane, UnlockedArray, VanillaNum)
   NG_READ_FIELDS(TileIcons, NamesArray)
@@ -33,7 +34,8 @@ class oExtras_AnimatronicSelect : public oExtrasPage {
   void on_create() override;
   // The texture group let go and the icon strip deleted.
   void on_clean_up() override;
-  // The portraits' loading, growth, the scroll bar, the tiles, the wobble, the top bar, the back check and the removal.
+  // The portraits' loading, growth, the scroll bar, the tiles, the wobble, the top bar, the back check and
+  // the removal.
   void on_draw() override;
 
   // How many grid rows the shown entries fill.

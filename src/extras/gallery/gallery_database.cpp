@@ -32,8 +32,8 @@ constexpr int kJumpscareCount = 71;
 constexpr int kSelectionLines = 48, kMiscLines = 243, kDeathcoinLines = 48, kDeathquips = 300;
 
 const std::vector<std::string> kBonusKeys = {"TheFan", "EbbertTessaly", "MarvaneCrowle"};
-const tables::Names kJumpscareArt = {"sJumpscare", "sJumpscarePhantoms", "sJumpscareSalvage", "sJumpscareEndo",
-                                     "sJumpscare_Grumwald"};
+const tables::Names kJumpscareArt = {"sJumpscare", "sJumpscarePhantoms", "sJumpscareSalvage",
+                                     "sJumpscareEndo", "sJumpscare_Grumwald"};
 
 struct EntryRow {
   std::string name;  // the bonus entries' only
@@ -63,7 +63,8 @@ bool valid_debut(const std::string& d) {
 
 const tables::Registry<EntryRow>& entry_table() {
   static const tables::Registry<EntryRow> t = tables::load_shipped<EntryRow>(
-      kEntriesPath, [](tables::File& file, tables::Registry<EntryRow>& into) -> const std::vector<std::string>& {
+      kEntriesPath,
+      [](tables::File& file, tables::Registry<EntryRow>& into) -> const std::vector<std::string>& {
         file.expect_rows(anim::kCount + gallery::kBonusCount, "entries");
         into.fill_keyed(file, [](tables::Row& row) {
           EntryRow e;
@@ -142,7 +143,8 @@ std::vector<int> clips(tables::Row& row, const char* field) {
 
 const tables::Registry<VoiceRow>& voice_table() {
   static const tables::Registry<VoiceRow> t = tables::load_shipped<VoiceRow>(
-      kVoicePath, [](tables::File& file, tables::Registry<VoiceRow>& into) -> const std::vector<std::string>& {
+      kVoicePath,
+      [](tables::File& file, tables::Registry<VoiceRow>& into) -> const std::vector<std::string>& {
         into.fill_by_id(file, tables::names_of(anim::kIdNames), true, VoiceRow{}, [](tables::Row& row, int) {
           VoiceRow v;
           if (row.has("selection")) v.selection = clip(row, "selection", row.text("selection"));
@@ -227,22 +229,22 @@ std::vector<GalleryEntry> build_gallery_database(std::vector<int>& custom_portra
   db.reserve(static_cast<size_t>(gallery::kFirstAddonEntry + std::max(0, global::GuardAmount - 4)));
   const int nothing = sNOTHING;
   const auto& entries = entry_table();
-  // The default record of every ID, then its own block over it (the name stays).
+  // Every ID's name from the description table, then its own block (a table short of rows, which the
+  // asset check reports, leaves the missing-text record).
   for (int id = 0; id < anim::kCount; ++id) {
     GalleryEntry e;
-    if (id < static_cast<int>(global::Descriptions.size())) e.Name = global::Descriptions[static_cast<size_t>(id)][0];
-    e.Debut = "Debut unknown";
-    e.Desc = {"No description yet.", "No notes yet."};
-    e.Jumpscares = {{id, rt::sprite_find("sJumpscare"), 0, -1}};
+    if (id < static_cast<int>(global::Descriptions.size()))
+      e.Name = global::Descriptions[static_cast<size_t>(id)][0];
+    e.Desc = {"", ""};
     e.Image = nothing;
     if (id < entries.size()) {
       const EntryRow& row = entries.at(id);
       const bool revealed = row.revealed && unlocked(anim::PsychoFoeGrumwald);
       e.Debut = row.debut;
-      e.Desc = {revealed ? row.revealed_description : row.description, revealed ? row.revealed_notes : row.notes};
+      e.Desc = {revealed ? row.revealed_description : row.description,
+                revealed ? row.revealed_notes : row.notes};
       e.Image = row.portrait >= 0 ? row.portrait : nothing;
     }
-    e.Jumpscares.clear();
     for (const JumpscareRow& j : jumpscare_table().records())
       if (j.entry == id) e.Jumpscares.push_back(j.jump);
     e.VoiceLines = voice_lines_of(id);
@@ -252,7 +254,8 @@ std::vector<GalleryEntry> build_gallery_database(std::vector<int>& custom_portra
     GalleryEntry e;
     if (b < entries.size()) {
       const EntryRow& row = entries.at(b);
-      e = {row.name, row.debut, {row.description, row.notes}, {}, {}, row.portrait >= 0 ? row.portrait : nothing};
+      e = {row.name, row.debut, {row.description, row.notes},
+           {},       {},        row.portrait >= 0 ? row.portrait : nothing};
     } else {
       e = {kBonusKeys[static_cast<size_t>(b - anim::kCount)], "", {"", ""}, {}, {}, nothing};
     }
@@ -265,7 +268,11 @@ std::vector<GalleryEntry> build_gallery_database(std::vector<int>& custom_portra
   for (int k = 0; k < global::GuardAmount - kBuiltInGuardCount; ++k) {
     const auto uk = static_cast<size_t>(k);
     const ExtrasInfo& info = uk < infos.size() ? infos[uk] : substitute_extras();
-    db.push_back({info.full_name, "", {info.description, info.dev_notes}, {}, {},
+    db.push_back({info.full_name,
+                  "",
+                  {info.description, info.dev_notes},
+                  {},
+                  {},
                   uk < portraits.size() ? portraits[uk] : nothing});
   }
   return db;

@@ -23,9 +23,10 @@ constexpr int kBonusCount = 3;
 // A replay button: which jumpscare of which sprite set, and where its art comes from.
 struct GalleryJumpscare {
   int JumpID = 0;
-  int JumpSprite = -1;       // sJumpscare, sJumpscarePhantoms, sJumpscareSalvage, sJumpscareEndo or sJumpscare_Grumwald
-  int JumpSide = 0;          // -1 the left edge, 0 the centre, 1 the right edge
-  int JumpSideVertical = -1; // -1 from below the screen, 0 the centre height, 1 from above
+  int JumpSprite =
+      -1;  // sJumpscare, sJumpscarePhantoms, sJumpscareSalvage, sJumpscareEndo or sJumpscare_Grumwald
+  int JumpSide = 0;           // -1 the left edge, 0 the centre, 1 the right edge
+  int JumpSideVertical = -1;  // -1 from below the screen, 0 the centre height, 1 from above
   bool operator==(const GalleryJumpscare&) const = default;
 };
 
@@ -40,8 +41,8 @@ struct GalleryVoiceLine {
 
 struct GalleryEntry {
   std::string Name;
-  std::string Debut;             // "Title (YYYY)", or empty for no debut line
-  std::vector<std::string> Desc; // [0] the description, [1] the developer notes
+  std::string Debut;              // "Title (YYYY)", or empty for no debut line
+  std::vector<std::string> Desc;  // [0] the description, [1] the developer notes
   std::vector<GalleryJumpscare> Jumpscares;
   std::vector<GalleryVoiceLine> VoiceLines;
   int Image = -1;  // the portrait sprite (sNOTHING by default)

@@ -84,8 +84,10 @@ double oJumpscareTest::shake() const {
 void oJumpscareTest::draw_art(double s) const {
   const bool salvage = sprite_index == sJumpscareSalvage;
   const int head = salvage ? JumpscareID : 2 * JumpscareID + 1, body = salvage ? 0 : 2 * JumpscareID;
-  rt::draw_sprite_ext(sprite_index, body, JumpX + s, JumpY, SizeBody, SizeBody, JumpAngle, rt::c_white, Alpha);
-  rt::draw_sprite_ext(sprite_index, head, JumpX, JumpY, SizeHead, SizeHead, s + JumpAngle, rt::c_white, Alpha);
+  rt::draw_sprite_ext(sprite_index, body, JumpX + s, JumpY, SizeBody, SizeBody, JumpAngle, rt::c_white,
+                      Alpha);
+  rt::draw_sprite_ext(sprite_index, head, JumpX, JumpY, SizeHead, SizeHead, s + JumpAngle, rt::c_white,
+                      Alpha);
 }
 
 void oJumpscareTest::on_draw() {
@@ -93,7 +95,8 @@ void oJumpscareTest::on_draw() {
   const auto* viewer = rt::instance_first<oExtras_AnimatronicGallery>();
   if (viewer && rt::surface_exists(viewer->OverGUISurf) && rt::surface_set_target(viewer->OverGUISurf)) {
     if (sprite_index == sJumpscare_Grumwald)
-      rt::draw_sprite_ext(sprite_index, std::min(Frame / 2, kBossLastFrame), 0, 0, 1, 1, 0, rt::c_white, Alpha);
+      rt::draw_sprite_ext(sprite_index, std::min(Frame / 2, kBossLastFrame), 0, 0, 1, 1, 0, rt::c_white,
+                          Alpha);
     else
       draw_art(s);
     rt::surface_reset_target();

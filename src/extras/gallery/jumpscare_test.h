@@ -14,10 +14,10 @@ class oJumpscareTest : public rt::Instance {
 
   // The replayed jumpscare: its number in the sprite set (sprite_index) and the edges it comes from.
   int JumpscareID = 0;
-  int Side = 0;           // -1 left, 0 centre, 1 right
-  int SideVertical = -1;  // -1 from below the screen, 0 the centre height, 1 from above
-  int Frame = 0;          // frames since the replay started
-  double OriginX = 0;     // the side it came from, for the drift back toward it
+  int Side = 0;                     // -1 left, 0 centre, 1 right
+  int SideVertical = -1;            // -1 from below the screen, 0 the centre height, 1 from above
+  int Frame = 0;                    // frames since the replay started
+  double OriginX = 0;               // the side it came from, for the drift back toward it
   double JumpX = 640, JumpY = 720;  // the art's centre
   double JumpAngle = 0;
   double SizeBody = 0, SizeHead = 0.01;
