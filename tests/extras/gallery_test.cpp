@@ -270,15 +270,15 @@ TEST_F(GalleryDatabase, AnAddonEntryTakesItsFullNameAndHasNoDebutReplaysOrLines)
   ASSERT_EQ(db.size(), 77u);
   struct Case {
     int k;
-    const char *name, *desc, *notes;
+    const char *folder, *name, *desc, *notes;
   };
   // Folders in name order: Amy, Bob, Cyd, Zed. A missing file, a key that is missing or not a text, and a
   // file that is no object each take the missing-file record's text for that field.
   const Case cases[] = {
-      {0, "ERROR", "Looks like you're missing the extras_info file.", "N/A"},
-      {1, "Bobbin Lace", "Looks like you're missing the extras_info file.", "N/A"},
-      {2, "ERROR", "Looks like you're missing the extras_info file.", "N/A"},
-      {3, "Zedrick Quill", "Night owl.", "Drawn at 3 AM."},
+      {0, "Amy", "ERROR", "Looks like you're missing the extras_info file.", "N/A"},
+      {1, "Bob", "Bobbin Lace", "Looks like you're missing the extras_info file.", "N/A"},
+      {2, "Cyd", "ERROR", "Looks like you're missing the extras_info file.", "N/A"},
+      {3, "Zed", "Zedrick Quill", "Night owl.", "Drawn at 3 AM."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.k);
@@ -289,11 +289,8 @@ TEST_F(GalleryDatabase, AnAddonEntryTakesItsFullNameAndHasNoDebutReplaysOrLines)
     EXPECT_TRUE(e.Jumpscares.empty());
     EXPECT_TRUE(e.VoiceLines.empty());
     EXPECT_EQ(e.Image, viewer()->CustomPortraits[static_cast<size_t>(c.k)]);
-    EXPECT_EQ(grid()->NamesArray[static_cast<size_t>(gallery::kFirstAddonEntry + c.k)][0],
-              std::string(1, "ABCZ"[c.k]) + std::string(c.k == 3   ? "ed"
-                                                        : c.k == 0 ? "my"
-                                                        : c.k == 1 ? "ob"
-                                                                   : "yd"));
+    EXPECT_EQ(grid()->NamesArray[static_cast<size_t>(gallery::kFirstAddonEntry + c.k)][0], c.folder)
+        << "the grid names the folder";
   }
   EXPECT_EQ(h->dump({"messages"}), R"({"messages":[]})") << "a lacking key is no damaged file";
   EXPECT_EQ(viewer()->CurrentChar, gallery::kFirstAddonEntry);
@@ -396,7 +393,10 @@ TEST_F(GalleryGrid, RowsContentHeightAndVanillaNumFollowTheBonusEntries) {
     for (int k = 0; k < c.addons; ++k)
       EXPECT_TRUE(grid()->UnlockedArray[73u + k]) << "addon guards are always open";
     // The scroll bar stops one row after the last.
-    for (int n = 0; n < 20; ++n) h->run(1), rt::input::wheel(-1);
+    for (int n = 0; n < 20; ++n) {
+      rt::input::wheel(-1);
+      run(1);
+    }
     run(2);
     EXPECT_DOUBLE_EQ(grid()->YOffset, std::max(0.0, 56.0 * (c.rows + 1) - 330));
     h->goto_room("TitleScreenMap");
