@@ -3,6 +3,7 @@
 window and button sprites, the button icons and the scroll-bar track. Run it again after changing a shape;
 the sizes must match assets/sprites/shared.json."""
 
+import math
 import os
 import struct
 import sys
@@ -184,7 +185,7 @@ def buttons():
 
 
 def icons():
-    frames = [Image(16, 16) for _ in range(33)]
+    frames = [Image(16, 16) for _ in range(35)]
     for k in range(9):  # 0 close
         frames[0].set(4 + k, 4 + k, BLACK)
         frames[0].set(5 + k, 4 + k, BLACK)
@@ -196,18 +197,63 @@ def icons():
     triangle(frames[4], "down", BLACK)
     frames[5].rect(4, 4, 8, 8, BLACK)  # stop
     frames[6].rect(4, 4, 8, 8, SHADOW)
-    frames[7].rect(2, 8, 12, 1, BLACK)  # line types: thin, thick, dashed, dotted
-    frames[8].rect(2, 7, 12, 3, BLACK)
-    for x in range(2, 14, 4):
-        frames[9].rect(x, 8, 2, 1, BLACK)
-    for x in range(2, 14, 2):
-        frames[10].set(x, 8, BLACK)
+    # Voice-line types, white so that the page tints them grey or black. Selection and death-coin lines
+    # carry no number and fill the icon; miscellaneous lines and death quips keep to the top left, where
+    # the number in the bottom right leaves room.
+    for y in range(16):  # 7 selection: a star
+        for x in range(16):
+            dx, dy = x - 7.5, y - 7.5
+            r = (dx * dx + dy * dy) ** 0.5
+            a = math.atan2(dy, dx)
+            if r <= 6.5 * (0.55 + 0.45 * abs(math.cos(2.5 * (a + math.pi / 2)))):
+                frames[7].set(x, y, WHITE)
+    frames[8].rect(1, 1, 9, 6, WHITE)  # 8 miscellaneous: a speech bubble
+    frames[8].set(3, 7, WHITE)
+    frames[8].set(2, 8, WHITE)
+    frames[8].rect(3, 3, 5, 1, CLEAR)
+    for y in range(16):  # 9 death coin: a coin with a cross on it
+        for x in range(16):
+            r = ((x - 7.5) ** 2 + (y - 7.5) ** 2) ** 0.5
+            if r <= 6.5 and not (4.0 < r <= 5.0):
+                frames[9].set(x, y, WHITE)
+    frames[9].rect(7, 4, 2, 8, CLEAR)
+    frames[9].rect(5, 6, 6, 2, CLEAR)
+    frames[10].rect(2, 1, 7, 5, WHITE)  # 10 death quip: a skull
+    frames[10].rect(3, 6, 5, 2, WHITE)
+    frames[10].rect(3, 3, 2, 2, CLEAR)
+    frames[10].rect(6, 3, 2, 2, CLEAR)
+    frames[10].set(4, 7, CLEAR)
+    frames[10].set(6, 7, CLEAR)
+    # The numbers' digits (11 to 20) at the bottom right, and their rims (21 to 30) one pixel round them;
+    # the tens are drawn six pixels further left.
     for d in range(10):
-        digit(frames[11 + d], str(d), 5, 3, BLACK, 2)
-        digit(frames[21 + d], str(d), 5, 3, WHITE, 2)
-        outlined(frames[21 + d], WHITE, BLACK)
+        digit(frames[11 + d], str(d), 11, 9, WHITE)
+        digit(frames[21 + d], str(d), 11, 9, WHITE)
+        outlined(frames[21 + d], WHITE, WHITE)
+        mark = Image(16, 16)
+        digit(mark, str(d), 11, 9, WHITE)
+        for y in range(16):
+            for x in range(16):
+                if mark.get(x, y)[3]:
+                    frames[21 + d].set(x, y, CLEAR)
     triangle(frames[31], "right", BLACK)  # play
     frames[32].rect(4, 4, 8, 8, BLACK)  # stop
+    # 33 loop off (the loop's arrows struck through) and 34 loop on, the music player's loop buttons.
+    loops = {
+        33: ["................", "................", "..#.............", "...#..#####.....",
+             "....##.....#.#..", "....##......##..", "....#.#....###..", "....#..#........",
+             ".........#.#....", "..###.....##....", "..##.......##...", "..#.#.....#..#..",
+             "......#####...#."],
+        34: ["................", "................", "................", "......#####.....",
+             ".....#.....#.#..", "....#.......##..", "....#......###..", "....#...........",
+             "...........#....", "..###......#....", "..##.......#....", "..#.#.....#.....",
+             "......#####....."],
+    }
+    for index, rows in loops.items():
+        for y, row in enumerate(rows):
+            for x, ch in enumerate(row):
+                if ch == "#":
+                    frames[index].set(x, y, BLACK)
     return frames
 
 

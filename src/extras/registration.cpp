@@ -3,8 +3,13 @@
 
 #include "extras/art/concept_art_art.h"
 #include "extras/art/extras_art.h"
+#include "extras/art/gallery_art.h"
 #include "extras/art/music_player_art.h"
 #include "extras/conceptart/concept_art_gallery.h"
+#include "extras/gallery/animatronic_gallery.h"
+#include "extras/gallery/animatronic_select.h"
+#include "extras/gallery/gallery_database.h"
+#include "extras/gallery/jumpscare_test.h"
 #include "extras/hub/extras_hub.h"
 #include "extras/hub/extras_page.h"
 #include "extras/music/music_player.h"
@@ -26,6 +31,11 @@ void register_extras() {
   register_concept_art_art();
   register_music_player();
   register_music_player_art();
+  register_gallery_art();
+  load_gallery_tables();
+  register_animatronic_select();
+  register_animatronic_gallery();
+  register_jumpscare_test();
   register_extras_hub();
 }
 

@@ -241,17 +241,6 @@ inline const TypeLink oShopMenu{"oShopMenu"};
 
 // The radar's: where each tracked animatronic stands.
 
-// ---- The extras ----
-
-// The gallery's jumpscare replay, which the character-picking microgame plays after a wrong pick.
-struct JumpscareTestLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink JumpscareID = field("JumpscareID");
-  const FieldLink Side = field("Side");
-  const FieldLink SideVertical = field("SideVertical");
-};
-inline const JumpscareTestLink oJumpscareTest{"oJumpscareTest"};
-
 }  // namespace links
 
 }  // namespace game

@@ -18,6 +18,7 @@ void ExtrasRoom::SetUp() {
   dir = rt::make_temp_dir("ng-extras-");
   rt::Harness::Options o;
   o.save_dir = dir;
+  o.gl = want_gl();
   h = std::make_unique<rt::Harness>(game::boot(), o);
   ASSERT_TRUE(h->boot()) << h->error();
   rt::audio::clear_trace();

@@ -16,6 +16,8 @@ namespace extras_test {
 class ExtrasRoom : public ::testing::Test {
  protected:
   void SetUp() override;
+  // True for a rig that renders through a real GL context (the offscreen driver).
+  virtual bool want_gl() const { return false; }
   void TearDown() override;
 
   // Enters the extras room and runs until the hub's tiles are fully grown.

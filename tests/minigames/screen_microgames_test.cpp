@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "extras/gallery/jumpscare_test.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/run_predicates.h"
 #include "microgame_stage.h"
@@ -22,23 +23,14 @@ namespace anim = game::anim;
 
 using game::oMicrogame_Coffee;
 using game::oMicrogame_Extras;
+using game::oJumpscareTest;
 using game::oMicrogame_Pippit;
 using game::oPopupGrumwald;
-
-// The gallery's jumpscare replay, stood in for while the extras are not built: it only holds what the
-// turn gives it.
-class oJumpscareTest : public rt::Instance {
-  NG_OBJECT(oJumpscareTest, rt::Instance)
- public:
-  int JumpscareID = -1, Side = 9, SideVertical = 9;
-  NG_FIELDS(JumpscareID, Side, SideVertical)
-};
 
 class ScreenRoom : public MicrogameTest {
  public:
   void SetUp() override {
     MicrogameTest::SetUp();
-    rt::register_type<oJumpscareTest>();
     start_stage();
   }
   // One frame with a left press at a GUI point (the button goes up in the frame after, unrun).

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "extras/conceptart/concept_art_gallery.h"
+#include "extras/gallery/animatronic_select.h"
 #include "extras/hub/extras_page.h"
 #include "extras/hub/extras_ui.h"
 #include "extras/music/music_player.h"

@@ -71,7 +71,6 @@ void oExtrasStandInPage::on_draw() {
 void register_extras_pages() {
   rt::register_type<oExtrasPage>();
   rt::register_type<oExtrasStandInPage>();
-  rt::register_type<oExtras_AnimatronicSelect>();
   rt::register_type<oExtras_Minigames>();
   rt::register_type<oExtras_Trophies>();
   rt::register_type<oExtras_Statistics>();

@@ -38,9 +38,6 @@ class oExtrasStandInPage : public oExtrasPage {
   NG_OBJECT(oExtrasStandInPage, oExtrasPage)
   void on_draw() override;
 };
-class oExtras_AnimatronicSelect : public oExtrasStandInPage {
-  NG_OBJECT(oExtras_AnimatronicSelect, oExtrasStandInPage)
-};
 class oExtras_Minigames : public oExtrasStandInPage {
   NG_OBJECT(oExtras_Minigames, oExtrasStandInPage)
 };

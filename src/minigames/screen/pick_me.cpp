@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "extras/gallery/jumpscare_test.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/fonts.h"
 #include "foundation/run_predicates.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/night/office_actions.h"
 #include "roster/descriptions.h"
@@ -21,12 +21,14 @@
 #include "runtime/gfx/text.h"
 #include "runtime/input.h"
 #include "runtime/math.h"
+#include "runtime/world.h"
 
 namespace game {
 
 namespace {
 
 const rt::SpriteRef sCustomNightFaces{"sCustomNightFaces"};
+const rt::SpriteRef sJumpscare{"sJumpscare"};
 const rt::SpriteRef sGalleryTile{"sGalleryTile"};
 const rt::SpriteRef sGalleryBar{"sGalleryBar"};
 const rt::SpriteRef FB_Grumwald{"FB_Grumwald"};
@@ -106,11 +108,11 @@ void oMicrogame_Extras::pick(int tile) {
   }
   play(sfxBitFail);
   const int id = is_nonlethal(tile) ? anim::PsychoFoeGrumwald : tile;
-  if (rt::Instance* replay = links::oJumpscareTest.create(0, 0, depth - 1)) {
-    links::oJumpscareTest.JumpscareID.set(replay, id);
-    links::oJumpscareTest.Side.set(replay, 0);
-    links::oJumpscareTest.SideVertical.set(replay, tile == kTileFromAbove ? 1 : -1);
-  }
+  auto* replay = rt::instance_create_depth<oJumpscareTest>(0, 0, depth - 1);
+  replay->JumpscareID = id;
+  replay->sprite_index = sJumpscare;
+  replay->Side = 0;
+  replay->SideVertical = tile == kTileFromAbove ? 1 : -1;
   turn_.decide(false);
 }
 

@@ -47,10 +47,10 @@ TEST_F(SubtitleTable, EveryTrackHasAStartPerPieceFromZeroRisingInTenths) {
   }
 }
 
-TEST_F(SubtitleTable, HoldsSixHundredFiftySevenClipsInFiveHundredNinetyNineTracksEachASound) {
+TEST_F(SubtitleTable, HoldsSixHundredSixtyFourClipsInSixHundredSixTracksEachASound) {
   const std::vector<std::string>& clips = game::subtitled_clips();
-  EXPECT_EQ(clips.size(), 657u);
-  EXPECT_EQ(game::subtitle_row_count(), 599);
+  EXPECT_EQ(clips.size(), 664u);
+  EXPECT_EQ(game::subtitle_row_count(), 606);
   EXPECT_EQ(std::set<std::string>(clips.begin(), clips.end()).size(), clips.size()) << "each clip once";
   int one_piece = 0, pieces = 0;
   std::set<int> rows;
@@ -65,8 +65,8 @@ TEST_F(SubtitleTable, HoldsSixHundredFiftySevenClipsInFiveHundredNinetyNineTrack
     ASSERT_GE(sound, 0) << "not in the sound manifest";
     EXPECT_GT(rt::audio_sound_length(sound), t->starts.back());
   }
-  EXPECT_EQ(one_piece, 425);
-  EXPECT_EQ(pieces, 1298);
+  EXPECT_EQ(one_piece, 430);
+  EXPECT_EQ(pieces, 1307);
 }
 
 TEST_F(SubtitleTable, EachSpeakerFamilyHasItsClipsAndItsLongerTracks) {
