@@ -197,6 +197,8 @@ TEST_F(SceneRig, EveryBuiltSceneTakenByAChoiceInAPlainRoomEndsAndChangesNothingO
   int built = 0;
   for (const std::string& key : game::catalogue_keys()) {
     if (!game::scene_exists(key) || key == "GuardIntro") continue;
+    // The route choice is there to change the run (route_choice_test covers what it changes).
+    if (game::scene_family(key) == "route_choice") continue;
     SCOPED_TRACE(key);
     ++built;
     rt::clear_logs();

@@ -1,4 +1,5 @@
-// The gallery's badge and the viewer's frame, painted with the raster kit.
+// The extras' "new" marks (frame 0 over a tile, frame 1 beside a list row) and the gallery viewer's frame,
+// painted with the raster kit.
 #include "extras/art/gallery_art.h"
 
 #include "runtime/gfx/canvas.h"
@@ -12,14 +13,31 @@ using namespace rt::gfx::paint;
 
 constexpr int kFace = 0xC8C8D0, kDark = 0x505060;
 
-// A red tag with "NEW" in the tile's top-right corner; the rest of the tile stays clear.
+// The mark's origin: a tile's top-left corner lies this far into the picture.
+constexpr int kOrigin = 5;
+
+// Frame 0: a red tag with "NEW" in the tile's top-right corner; the rest of the tile stays clear.
 rt::gfx::Image badge(const rt::SpriteInfo& info) {
   rt::gfx::Image img(info.width, info.height);
   Canvas c{img};
   Pen p{img};
-  p.box(img.w - 27, 1, img.w - 2, 13, 3, hex(0xE02030));
-  c.outline(img.w - 27, 1, img.w - 2, 13, hex(0x600010));
-  c.text(img.w - 24, 4, "NEW", hex(0xFFFFFF));
+  const int top = kOrigin + 1;
+  p.box(img.w - 27, top, img.w - 2, top + 12, 3, hex(0xE02030));
+  c.outline(img.w - 27, top, img.w - 2, top + 12, hex(0x600010));
+  c.text(img.w - 24, top + 3, "NEW", hex(0xFFFFFF));
+  return img;
+}
+
+// Frame 1, the "new" mark of the extras' lists: a red disc with a white bang, 10 pixels across, centred on
+// the origin (the lists draw it at a point beside the row's text).
+rt::gfx::Image list_badge(const rt::SpriteInfo& info) {
+  rt::gfx::Image img(info.width, info.height);
+  Pen p{img};
+  const double r = kOrigin;
+  p.disc(r, r, r, hex(0xFFFFFF));
+  p.disc(r, r, r - 1.5, hex(0xE02020));
+  p.rod(r, 2.5, r, r + 1, 1.5, hex(0xFFFFFF));
+  p.disc(r, 2 * r - 3, 0.9, hex(0xFFFFFF));
   return img;
 }
 
@@ -55,7 +73,9 @@ rt::gfx::Image frame(const rt::SpriteInfo& info) {
 
 void register_gallery_art() {
   use_as_generated_art(
-      {{"sExtrasNotification", one_picture(badge)}, {"sExtras_Gallery", one_picture(frame)}});
+      {{"sExtrasNotification",
+        [](const rt::SpriteInfo& info) { return std::vector<rt::gfx::Image>{badge(info), list_badge(info)}; }},
+       {"sExtras_Gallery", one_picture(frame)}});
 }
 
 }  // namespace game

@@ -84,17 +84,6 @@ void dancer(Canvas& c, int frame, int frames, int id, bool ears) {
   p.disc(cx + 7, hy - 4, 1.5, hex(0x000000));
 }
 
-rt::gfx::Image badge(const rt::SpriteInfo& info, bool lit) {
-  rt::gfx::Image img(info.width, info.height);
-  Pen p{img};
-  const double r = info.width / 2.0;
-  p.disc(r, r, r, hex(0xFFFFFF));
-  p.disc(r, r, r - 1.5, hex(lit ? 0xE02020 : 0x808080));
-  p.rod(r, 2.5, r, r + 1, 1.5, hex(0xFFFFFF));
-  p.disc(r, info.height - 3, 0.9, hex(0xFFFFFF));
-  return img;
-}
-
 // The window, the title bar between the back button and the previous and next buttons, the list box
 // and the description box.
 void panel(Canvas& c, int frame) {
@@ -129,10 +118,6 @@ void register_music_player_art() {
         [](const rt::SpriteInfo& info) {
           return paint_frames(info,
                               [&](Canvas& c, int f) { dancer(c, f, info.frames, anim::Tobbin, false); });
-        }},
-       {"sExtrasNotification",
-        [](const rt::SpriteInfo& info) {
-          return std::vector<rt::gfx::Image>{badge(info, false), badge(info, true)};
         }},
        {"sConceptArtPanel", [](const rt::SpriteInfo& info) { return paint_frames(info, panel); }}});
 }
