@@ -5,8 +5,8 @@
 #include "bosses/salvage/opener_marrit.h"
 #include "bosses/salvage/opener_salvage.h"
 #include "bosses/salvage/salvage.h"
+#include "dialogue/phone/boss_callers.h"
 #include "foundation/compositing.h"
-#include "foundation/fonts.h"
 #include "foundation/save_data.h"
 #include "foundation/ui_functions.h"
 #include "office/night/night_controller.h"
@@ -21,7 +21,6 @@
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/surface.h"
-#include "runtime/gfx/text.h"
 #include "runtime/input.h"
 #include "runtime/world.h"
 
@@ -29,7 +28,6 @@ namespace game {
 
 namespace {
 
-const rt::SpriteRef sWindowBase{"sWindowBase"};
 
 // Renewed every step, so the locks hold while the scene lasts and end soon after it.
 constexpr double kLockSeconds = 0.1;
@@ -70,14 +68,7 @@ void oSalvageOpener_Manager::on_post_draw() {
     skip();
   PhoneButtonY += (kSkipTop - PhoneButtonY) / 10;
   set_target_to_ui();
-  rt::draw_sprite_stretched(sWindowBase, 0, kSkipLeft, PhoneButtonY, kSkipWidth, kSkipHeight);
-  rt::draw_set_font(global::FontW97Black);
-  rt::draw_set_halign(rt::fa_center);
-  rt::draw_set_valign(rt::fa_middle);
-  rt::draw_set_colour(rt::c_white);
-  rt::draw_text(kSkipLeft + kSkipWidth / 2, PhoneButtonY + 10, "Skip");
-  rt::draw_set_halign(rt::fa_left);
-  rt::draw_set_valign(rt::fa_top);
+  draw_skip_button(kSkipLeft, PhoneButtonY, kSkipWidth, kSkipHeight);
   rt::surface_reset_target();
 }
 

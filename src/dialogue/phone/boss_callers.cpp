@@ -117,14 +117,7 @@ void oZeduzAdi_Nightmare::on_post_draw() {
   }
   PhoneButtonY += ((talking() || CallTimer > 0 ? kSkipUp : kSkipDown) - PhoneButtonY) / 10;
   if (pressed_in(kSkipLeft, PhoneButtonY, kSkipWidth, kSkipHeight)) skip();
-  rt::draw_sprite_stretched(sWindowBase, 0, kSkipLeft, PhoneButtonY, kSkipWidth, kSkipHeight);
-  rt::draw_set_font(global::FontW97Black);
-  rt::draw_set_halign(rt::fa_center);
-  rt::draw_set_valign(rt::fa_middle);
-  rt::draw_set_colour(rt::c_white);
-  rt::draw_text(kSkipLeft + kSkipWidth / 2, PhoneButtonY + 10, "Skip");
-  rt::draw_set_halign(rt::fa_left);
-  rt::draw_set_valign(rt::fa_top);
+  draw_skip_button(kSkipLeft, PhoneButtonY, kSkipWidth, kSkipHeight);
   rt::surface_reset_target();
 }
 
@@ -203,6 +196,17 @@ void oZeduzAdi_Salvage::on_post_draw() {
   rt::draw_set_valign(rt::fa_top);
   rt::surface_reset_target();
   if (jumpscare_showing()) rt::instance_destroy(this);
+}
+
+void draw_skip_button(double left, double top, double width, double height) {
+  rt::draw_sprite_stretched(sWindowBase, 0, left, top, width, height);
+  rt::draw_set_font(global::FontW97Black);
+  rt::draw_set_halign(rt::fa_center);
+  rt::draw_set_valign(rt::fa_middle);
+  rt::draw_set_colour(rt::c_white);
+  rt::draw_text(left + width / 2, top + 10, "Skip");
+  rt::draw_set_halign(rt::fa_left);
+  rt::draw_set_valign(rt::fa_top);
 }
 
 void register_boss_callers() {

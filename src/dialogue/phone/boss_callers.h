@@ -70,6 +70,10 @@ class oZeduzAdi_Salvage : public rt::Instance {
   bool clip_over() const;
 };
 
+// The boss nights' "Skip" button (a window strip with its label) with its top-left at (left, top), drawn
+// on the current target; the caller resets the target.
+void draw_skip_button(double left, double top, double width, double height);
+
 // Registers both callers and the salvage caller's queue length.
 void register_boss_callers();
 
