@@ -288,11 +288,12 @@ TEST_F(Props, AFirstScoreThenASecondReplaceTheClearBoxAndTheBoardIsStillGiven) {
   EXPECT_EQ(pages(first), 5) << "board and guide, no gift";
   h.run(30);
   EXPECT_EQ(first->TextPage, 1) << "the game plays on under the hidden page";
+  const rt::InstanceId first_id = first->id();  // the box goes when the second score replaces it
   global::HiScores[static_cast<size_t>(game_index)] = game::cabinet_game(1).second_target;
   h.run(1);
   oTextBox* second = only_box();
   ASSERT_NE(second, nullptr);
-  EXPECT_NE(second->id(), first->id());
+  EXPECT_NE(second->id(), first_id);
   EXPECT_EQ(global::MinigameCleared, 2);
   EXPECT_EQ(pages(second), 7) << "the board, the guide, the rest and the gift";
   EXPECT_FALSE(global::SalvagedMinigames[0]) << "nothing is given before its page";
