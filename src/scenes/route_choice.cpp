@@ -28,9 +28,6 @@ using nlohmann::json;
 
 constexpr const char* kScenesPath = "src/scenes/data/route_choice_scenes.json";
 constexpr const char* kSplitPath = "src/scenes/data/route_split_pages.json";
-constexpr double kActorDepth = 50;
-// A new actor starts off the right edge, as every actor does.
-constexpr double kNewActorX = 960;
 constexpr double kMusicFadeMs = 1000;
 
 // The routes the tables name, in route order.
@@ -192,7 +189,7 @@ void run_split_action(const SplitAction& a) {
       rt::audio_sound_gain(m, 0, kMusicFadeMs);
   if (!a.new_actor.empty()) {
     const int strip = rt::sprite_find(a.new_actor);
-    rt::instance_create_depth<oTalksprite>(kNewActorX, 0, kActorDepth, [&](oTalksprite* t) {
+    rt::instance_create_depth<oTalksprite>(kTalkspriteEntryX, 0, kTalkspriteDepth, [&](oTalksprite* t) {
       if (strip >= 0) t->sprite_index = strip;
       t->Image = a.image >= 0 ? a.image : 0;
     });

@@ -39,11 +39,8 @@ constexpr const char* kScriptsPath = "src/dialogue/script/data/builtin_scripts.j
 constexpr const char* kMoneyFile = "/SPOILERS/dialogue/cutscene_Midnight_Night5_Money.txt";
 // Branches deeper than this are skipped: a script cannot nest its way to a stack overflow.
 constexpr int kMaxSplitDepth = 16;
-constexpr double kActorDepth = 50;
 // The night whose end the boss calls on.
 constexpr int kBossCallNight = 5;
-// Actors come in from the right, like every talk sprite.
-constexpr double kActorEntryX = 960;
 
 int split_depth = 0;
 bool money_file_playing = false;
@@ -353,7 +350,7 @@ void handle_func(oTextBox& box, const json& c) {
     const int s = sprite ? rt::sprite_find(*sprite) : -1;
     if (!frame || s < 0) return skip("\"addActor\" needs a frame and a sprite", c);
     // Not through Sprite: the actor deletes that one when it ends, and this sprite is the game's.
-    rt::instance_create_depth<oTalksprite>(kActorEntryX, 0, kActorDepth, [&](oTalksprite* a) {
+    rt::instance_create_depth<oTalksprite>(kTalkspriteEntryX, 0, kTalkspriteDepth, [&](oTalksprite* a) {
       a->Image = whole(*frame);
       a->sprite_index = s;
     });

@@ -31,6 +31,10 @@ class TalkActor : public rt::Instance {
   void run_frame();
 };
 
+// Where a conversation's talk sprite is made: off the right edge (it walks in to its place), at the
+// actors' drawing depth.
+inline constexpr double kTalkspriteEntryX = 960, kTalkspriteDepth = 50;
+
 class oTalksprite : public TalkActor {
   NG_OBJECT(oTalksprite, rt::Instance)
 

@@ -23,8 +23,7 @@ const rt::SoundRef musMidnight_TheBoss{"musMidnight_TheBoss"};
 
 constexpr double kPhonePriority = 10;
 constexpr double kCallGain = 0.25;
-constexpr double kActorY = 0, kActorDepth = 50;
-constexpr double kActorEntryX = 960;  // the actor starts off the right edge whatever x it is given
+constexpr double kActorY = 0;
 constexpr double kMusicFadeMs = 1000;
 constexpr double kFadeDepthAboveBox = 2;
 constexpr double kFadeBackAlpha = 2;  // full for the seconds given, then clearing over as many
@@ -107,7 +106,7 @@ void enter_actor(oTextBox& box, int image, const std::string& strip, const std::
     const int sprite = strip.empty() ? -1 : rt::sprite_find(strip);
     if (!strip.empty() && sprite < 0)
       rt::show_debug_message("after-night conversation: no talk-sprite strip \"" + strip + "\"");
-    rt::instance_create_depth<oTalksprite>(kActorEntryX, kActorY, kActorDepth, [&](oTalksprite* a) {
+    rt::instance_create_depth<oTalksprite>(kTalkspriteEntryX, kActorY, kTalkspriteDepth, [&](oTalksprite* a) {
       a->Image = image;
       if (sprite >= 0) a->sprite_index = sprite;
     });
