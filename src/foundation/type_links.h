@@ -208,8 +208,34 @@ inline const MazeWallFlatLink oMazeWall_Flat{"oMazeWall_Flat"};
 struct EndingPFGrumwaldLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink EndingsSeen = field("EndingsSeen");
+  const FieldLink Expression = field("Expression");
+  const FieldLink Fadeout = field("Fadeout");
+  const FieldLink Timer = field("Timer");
 };
 inline const EndingPFGrumwaldLink oEndingPFGrumwald{"oEndingPFGrumwald"};
+// The ultimate route's closer, who unmasks during its scene, and the two hosts of that route's ending:
+// the talk with Mirabey and the argument before the credits.
+struct EndingCorabelLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Expression = field("Expression");
+  const FieldLink Fadeout = field("Fadeout");
+  const FieldLink Timer = field("Timer");
+  const FieldLink MaskOn = field("MaskOn");
+  const FieldLink FadingIn = field("FadingIn");
+};
+inline const EndingCorabelLink oEndingCorabel{"oEndingCorabel"};
+struct MirabeyEndsceneLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink CurMirabey = field("CurMirabey");
+  const FieldLink VisualMode = field("VisualMode");
+};
+inline const MirabeyEndsceneLink oMirabeyEndscene{"oMirabeyEndscene"};
+struct EndingArgumentCutsceneLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Transitioning = field("Transitioning");
+  const FieldLink Timer = field("Timer");
+};
+inline const EndingArgumentCutsceneLink oEndingArgumentCutscene{"oEndingArgumentCutscene"};
 // The reveal picture that dialogue scripts put up and turn to its second picture.
 struct TillwickRevealLink : TypeLink {
   using TypeLink::TypeLink;

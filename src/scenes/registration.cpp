@@ -1,6 +1,8 @@
 // Every scene family of the catalogue, one line each.
 #include "scenes/registration.h"
 
+#include "scenes/closer_scenes.h"
+#include "scenes/credits_end.h"
 #include "scenes/dazuvodezo_scenes.h"
 #include "scenes/final_boss_scenes.h"
 #include "scenes/game_text.h"
@@ -10,6 +12,9 @@
 #include "scenes/meeting_scenes.h"
 #include "scenes/microgame_scenes.h"
 #include "scenes/midnight/boss_call.h"
+#include "scenes/midnight/ending_argument.h"
+#include "scenes/midnight/failed_route.h"
+#include "scenes/pause_scenes.h"
 #include "scenes/route_choice.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
@@ -35,6 +40,11 @@ void register_scenes() {
   load_midnight_keys();
   register_route_choice_scenes();
   register_boss_call();
+  register_failed_route();
+  register_ending_argument();
+  register_closer_scenes();
+  register_pause_scenes();
+  register_credits_end();
 }
 
 }  // namespace game

@@ -495,6 +495,7 @@ void register_text_box() {
   t.field("TextOptionLink", &oTextBox::TextOptionLink, kShown);
   t.field("TextOptionNumber", &oTextBox::TextOptionNumber, kShown);
   t.field("SalvageID", &oTextBox::SalvageID, kAccess);
+  t.field("SalvageNum", &oTextBox::SalvageNum, kAccess);
   // Scripts may change the box's picture and move it in depth.
   t.field("TextBoxSprite", &oTextBox::TextBoxSprite, kAccess | rt::kAddonWrite);
   t.script = rt::kScriptDepth;

@@ -107,6 +107,8 @@ class oTextBox : public rt::Instance {
   // ---- values scenes hand to the scenes their choices open ----
   int SalvageID = -1;
   bool CanTakeMask = true;
+  // The place in the visit's salvages of the one whose sheet the pause menu shows.
+  int SalvageNum = -1;
   // The theme a scene started and the [sound, gain] it came from (the guard's intro); a stream still in
   // Sound when the box ends is freed with it.
   int Sound = -1;
