@@ -1,6 +1,7 @@
 // The closers and the talk with Mirabey.
 #include "scenes/closer_scenes.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,12 +104,16 @@ const FieldLink& expression_field(bool ultimate) {
   return ultimate ? links::oEndingCorabel.Expression : links::oEndingPFGrumwald.Expression;
 }
 
-// Every actor of the closer, or the skip line when there is none.
+// Runs fn on every actor of the closer and gives true; without one, the skip line and false.
 template <class Fn>
-void on_actor(const std::string& scene, bool ultimate, Fn fn) {
+bool on_actor(const std::string& scene, bool ultimate, Fn fn) {
   const TypeLink& a = actor(ultimate);
-  if (!a.exists()) return skip_action(scene, "no " + a.name());
+  if (!a.exists()) {
+    skip_action(scene, "no " + a.name());
+    return false;
+  }
   a.each(fn);
+  return true;
 }
 
 void face_action(oTextBox& box, const std::string& scene, bool ultimate, Face face) {
@@ -150,13 +155,13 @@ void add_closer_pages(oTextBox& box, const std::string& scene, bool ultimate, co
 // The closing page of every closer: the actor fades out and the power hums.
 void add_fade_out(oTextBox& box, const std::string& scene, bool ultimate) {
   midnight::on_next_page(box, [scene, ultimate](oTextBox&) {
-    on_actor(scene, ultimate, [ultimate](rt::Instance* c) {
+    const bool faded = on_actor(scene, ultimate, [ultimate](rt::Instance* c) {
       const auto& f = ultimate ? links::oEndingCorabel.Fadeout : links::oEndingPFGrumwald.Fadeout;
       const auto& t = ultimate ? links::oEndingCorabel.Timer : links::oEndingPFGrumwald.Timer;
       f.set(c, rt::Value(true));
       t.set(c, rt::Value(kFadeoutTimer));
     });
-    rt::audio_play_sound(sfxPowerOn, kPowerOnPriority, false);
+    if (faded) rt::audio_play_sound(sfxPowerOn, kPowerOnPriority, false);
   });
 }
 
@@ -189,8 +194,8 @@ void ultimate_closer(oTextBox& box) {
   box.set_skip(box.TextPageNumber, true);
   box.set_hide(box.TextPageNumber, true);
   midnight::on_next_page(box, [key](oTextBox&) {
-    on_actor(key, true, [](rt::Instance* c) { links::oEndingCorabel.FadingIn.set(c, rt::Value(true)); });
-    rt::audio_play_sound(sfxPFGAppear, kAppearPriority, false);
+    if (on_actor(key, true, [](rt::Instance* c) { links::oEndingCorabel.FadingIn.set(c, rt::Value(true)); }))
+      rt::audio_play_sound(sfxPFGAppear, kAppearPriority, false);
   });
   box.add_page(" ", "");
   midnight::on_next_page(box, [key](oTextBox&) {
@@ -241,6 +246,18 @@ const tables::Registry<std::vector<TalkPage>>& mirabey_pages() {
 
 const char* const kMirabeyScene = "MirabeyEndscene";
 
+const char* const kMirabeyRoom = "MirabeyEnding";
+
+// The talk's actions belong to its room: anywhere else (an addon option) each writes the skip line and
+// does nothing, so that no music starts and no room changes there.
+PageAction in_talk_room(std::function<void()> action) {
+  return [action](oTextBox&) {
+    if (rt::room_name() != kMirabeyRoom)
+      return skip_action(kMirabeyScene, "not in " + std::string(kMirabeyRoom));
+    action();
+  };
+}
+
 template <class Fn>
 void on_mirabey(Fn fn) {
   if (!links::oMirabeyEndscene.exists()) return skip_action(kMirabeyScene, "no oMirabeyEndscene");
@@ -262,7 +279,7 @@ void add_talk(oTextBox& box, const std::string& key) {
   const auto* pages = mirabey_pages().find(key);
   if (!pages) return rt::show_debug_message("MirabeyEndscene: no pages \"" + key + "\"");
   for (const TalkPage& p : *pages) {
-    if (p.sprite >= 0) midnight::on_next_page(box, [n = p.sprite](oTextBox&) { switch_mirabey(n); });
+    if (p.sprite >= 0) midnight::on_next_page(box, in_talk_room([n = p.sprite] { switch_mirabey(n); }));
     box.add_page(p.text, talk_speaker(p.speaker));
   }
 }
@@ -282,24 +299,24 @@ void guard_part(oTextBox& box) {
 void mirabey_endscene(oTextBox& box) {
   add_talk(box, "opening");
   // The guard's silence: the picture turns to the guard, and the wind drops.
-  midnight::on_next_page(box, [](oTextBox&) {
-    on_mirabey([](rt::Instance* host) {
-      links::oMirabeyEndscene.CurMirabey.set(host, rt::Value(0));
-      links::oMirabeyEndscene.VisualMode.set(host, rt::Value(1));
-    });
-    rt::audio_sound_gain(sfxWindyAmbience, kWindLowGain, kWindFadeMs);
-  });
+  midnight::on_next_page(box, in_talk_room([] {
+                           on_mirabey([](rt::Instance* host) {
+                             links::oMirabeyEndscene.CurMirabey.set(host, rt::Value(0));
+                             links::oMirabeyEndscene.VisualMode.set(host, rt::Value(1));
+                           });
+                           rt::audio_sound_gain(sfxWindyAmbience, kWindLowGain, kWindFadeMs);
+                         }));
   add_talk(box, "silence");
-  midnight::on_next_page(box, [](oTextBox&) {
-    switch_mirabey(1);
-    play_music(mus_Mirabey);
-  });
+  midnight::on_next_page(box, in_talk_room([] {
+                           switch_mirabey(1);
+                           play_music(mus_Mirabey);
+                         }));
   guard_part(box);
   box.set_delay(box.TextPageNumber, kHostGoneDelay);
-  midnight::on_next_page(box, [](oTextBox&) {
-    rt::audio_stop_all();
-    links::oMirabeyEndscene.destroy_all();
-  });
+  midnight::on_next_page(box, in_talk_room([] {
+                           rt::audio_stop_all();
+                           links::oMirabeyEndscene.destroy_all();
+                         }));
   add_talk(box, "farewell");
   box.set_delay(box.TextPageNumber, kSpaceDelay);
   box.set_skip(box.TextPageNumber, true);
@@ -307,10 +324,10 @@ void mirabey_endscene(oTextBox& box) {
   box.set_delay(box.TextPageNumber, kLastDelay);
   box.set_skip(box.TextPageNumber, true);
   box.add_page("", "");
-  box.add_function([](oTextBox&) {
+  box.add_function(in_talk_room([] {
     global::GrumwaldMode = false;
     rt::room_goto("EndingArgumentScene");
-  });
+  }));
 }
 
 }  // namespace

@@ -164,6 +164,8 @@ class Mirabey : public Endings {
  protected:
   // The talk from its host's frame 420, as built; the host is left in place.
   oTextBox* talk() {
+    h.goto_room("MirabeyEnding");
+    h.run(1);
     auto* host = rt::instance_create_depth<oMirabeyEndscene>(0, 0, 20);
     for (int f = 0; f < 600 && !rt::instance_exists<oTextBox>(); ++f) h.run(1);
     EXPECT_EQ(host->Frame, 420);
@@ -224,9 +226,20 @@ TEST_F(Mirabey, EachGuardAnswersInItsOwnPartAndTheTalkLeavesForTheArgument) {
     EXPECT_FALSE(global::GrumwaldMode);
     h.run(2);
     EXPECT_EQ(rt::room_name(), "EndingArgumentScene") << c.name;
-    h.goto_room(testkit::plain_room());
-    h.run(1);
   }
+}
+
+// Opened by an addon guard's option in a plain room, the talk plays its pages but changes nothing.
+TEST_F(Mirabey, OutsideItsRoomTheTalkStartsNoMusicAndLeavesTheRoomAndTheFlagAlone) {
+  global::GrumwaldMode = true;
+  open_choice_of("MirabeyEndscene");
+  confirm();
+  EXPECT_TRUE(confirm_through(20000));
+  EXPECT_TRUE(global::GrumwaldMode);
+  EXPECT_EQ(rt::room_name(), testkit::plain_room());
+  const std::vector<std::string> sounds = started();
+  EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "mus_Mirabey"), sounds.end());
+  EXPECT_GE(debug_with("MirabeyEndscene\": not in MirabeyEnding"), 10);
 }
 
 TEST_F(Mirabey, AnAddonGuardGetsItsOwnScriptItsEndingTextOrTheFallbackBeforeMirabeysFourPages) {

@@ -199,6 +199,8 @@ TEST_F(SceneRig, EveryBuiltSceneTakenByAChoiceInAPlainRoomEndsAndChangesNothingO
     if (!game::scene_exists(key) || key == "GuardIntro") continue;
     // The route choice is there to change the run (route_choice_test covers what it changes).
     if (game::scene_family(key) == "route_choice") continue;
+    // The pause menu's quit is there to end the game (pause_scenes_test covers it).
+    if (key == "Quit" || key == "Quit_Game") continue;
     SCOPED_TRACE(key);
     ++built;
     rt::clear_logs();
