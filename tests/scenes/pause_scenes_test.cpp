@@ -42,6 +42,12 @@ TEST_F(PauseMenu, OffersTheSalvagesOnlyWhenTheVisitHasAny) {
                                                         game::display_name(2), "Back"}));
   EXPECT_EQ(list->TextOptionLink,
             (std::vector<std::string>{"View_Salvage_0", "View_Salvage_1", "View_Salvage_2", "Pause"}));
+  // Only seven salvages have a sheet key: an eighth is not offered a choice that would open nothing.
+  global::SalvagesCurrent = {1, 2, 3, 4, 5, 6, 7, 8};
+  const std::vector<std::string>& links = open("View_Salvages")->TextOptionLink;
+  ASSERT_EQ(links.size(), 8u);
+  EXPECT_EQ(links[6], "View_Salvage_6");
+  EXPECT_EQ(links[7], "Pause");
   EXPECT_EQ(open("Quit_Game")->TextOptionLink, (std::vector<std::string>{"Quit", "Pause"}));
   EXPECT_EQ(open("Resume")->TextPageNumber, 2) << "nothing between the empty pages";
 }
