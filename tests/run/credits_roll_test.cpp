@@ -26,6 +26,7 @@
 #include "runtime/files.h"
 #include "runtime/gfx/image.h"
 #include "runtime/gfx/shader.h"
+#include "runtime/gfx/sprite_registry.h"
 #include "runtime/harness.h"
 #include "runtime/log.h"
 #include "runtime/world.h"
@@ -38,7 +39,7 @@ using game::Trophy;
 namespace slot = game::slot;
 
 // A finished run as the credits find it.
-struct Run {
+struct FinishedRun {
   int difficulty = game::difficulty::kNormal;
   int route = game::route::kMoney;
   std::vector<int> upgrades = {5, 6};
@@ -91,7 +92,7 @@ class CreditsRoll : public ::testing::Test {
     global::ClearedEndings.assign(4, std::vector<int>(5, 0));
     global::TrophyQueue.clear();
   }
-  oCameraCredits* enter(const Run& run) {
+  oCameraCredits* enter(const FinishedRun& run) {
     run.apply();
     h->goto_room("Credits");
     h->run(1);
@@ -136,7 +137,7 @@ TEST_F(CreditsRoll, AFinishedRunEarnsItsTrophiesInPopUpOrderAndItsEntries) {
   const std::vector<int> thirty_one = ids_up_to(31);
   struct Case {
     const char* what;
-    Run run;
+    FinishedRun run;
     std::vector<Trophy> popups;
     std::vector<int> entries;
   };
@@ -450,7 +451,7 @@ TEST_F(CreditsSlideshow, AnAddonGuardsLastSlotShowsItsOwnPhotoAndCaption) {
 TEST(CreditsBinary, AHardMoneyRunRecordsAndConfirmHeldReachesTheResultsInTime) {
   const std::string dir = rt::make_temp_dir("ng-credits-bin-");
   const std::string script = dir + "/confirm.txt";
-  std::ofstream(script) << "0 press Space\n";
+  std::ofstream(script) << "1 press Space\n";
   const std::string common = "--headless --save-dir " + dir + " --room Credits --set Route=1 --set Difficulty=2 " +
                              "--set 'Upgrades=[5]' --input " + script;
   struct Case {

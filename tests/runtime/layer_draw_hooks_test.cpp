@@ -138,10 +138,10 @@ TEST_F(LayerDrawHooks, GoWithTheRoomAndRefuseAnUnknownLayer) {
   EXPECT_NE(std::find(t.begin(), t.end(), "fog1"), t.end());
 }
 
-// The fog on the GPU: a white floor straight below an eye 280 up, through a view like the 3D rooms'.
+// The fog on the GPU: a white patch straight below an eye 280 up, through a view like the 3D rooms'.
 class FogShader : public gfxtest::DrawTest {
  protected:
-  // The brightness (0 to 255) of the screen's centre with a white square at height z below the eye.
+  // The brightness (0 to 255) of the screen's centre with a small white square at height z below the eye.
   int centre_at(double z, double start, double end) {
     const int fog = rt::register_fog_shader();
     draw_frame([&] {
@@ -154,7 +154,7 @@ class FogShader : public gfxtest::DrawTest {
       rt::shader_set_uniform_f(rt::shader_get_uniform(fog, "fogEnd"), end);
       rt::gpu_set_depth(z);
       rt::draw_set_colour(0xFFFFFF);
-      rt::draw_rectangle(-100, -100, 100, 100, false);
+      rt::draw_rectangle(-4, -4, 4, 4, false);  // small: the shader takes the distance at the corners
       rt::gpu_reset_depth();
       rt::shader_reset();
     });
