@@ -17,6 +17,7 @@
 
 #include "extras/pages/credits_page.h"
 #include "foundation/game_manager.h"
+#include "runtime/audio/audio.h"
 #include "foundation/input_slots.h"
 #include "foundation/save_data.h"
 #include "game_binary.h"
@@ -234,6 +235,33 @@ TEST_F(CreditsRoll, NothingIsSavedWhileTheCreditsRecord) {
   EXPECT_TRUE(earned(Trophy::BeatHard));
   EXPECT_EQ(rt::files::read_file(records), records_before);
   EXPECT_EQ(rt::files::read_file(run), run_before);
+}
+
+TEST_F(CreditsRoll, TheMusicStartsOnceAndDeveloperModesRStartsTheRollAndItsRecordingAgain) {
+  rt::audio::clear_trace();
+  oCameraCredits* cam = enter({game::difficulty::kHard, game::route::kMoney});
+  auto starts = [] {
+    std::vector<rt::audio::TraceRecord> out;
+    for (const auto& r : rt::audio::trace())
+      if (r.kind == rt::audio::TraceKind::Start && r.name == "musCredits") out.push_back(r);
+    return out;
+  };
+  ASSERT_EQ(starts().size(), 1u);
+  EXPECT_EQ(starts()[0].priority, 99);
+  EXPECT_FALSE(rt::audio_sound_get_loop(starts()[0].handle)) << "once, no loop";
+  h->run(30);
+  EXPECT_LT(cam->Frame, 470);
+  h->tap('R');
+  h->run(2);
+  EXPECT_EQ(global::ClearedEndings[2][1], 1) << "R does nothing outside developer mode";
+  global::DevMode = true;
+  h->tap('R');
+  h->run(2);
+  EXPECT_EQ(h->room(), "Credits");
+  EXPECT_EQ(global::ClearedEndings[2][1], 2) << "the restarted room records the run again";
+  EXPECT_GT(camera()->Frame, 470) << "from the top";
+  EXPECT_EQ(starts().size(), 2u);
+  global::DevMode = false;
 }
 
 // ---- the replay from the extras ----
