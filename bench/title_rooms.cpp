@@ -17,6 +17,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/save_data.h"
 #include "rooms/game_boot.h"
+#include "run/credits/camera_credits.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/stats.h"
 #include "runtime/harness.h"
@@ -115,5 +116,20 @@ void BM_MusicPlayerWithTheDancersDancing(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MusicPlayerWithTheDancersDancing)->Unit(benchmark::kMillisecond);
+
+// The credits rolling over the building in fog, the list's rows on the screen; and on the ultimate route
+// with a photo of the slideshow and its caption beside the list.
+void BM_CreditsRollOverTheBuilding(benchmark::State& state) {
+  frames_of(state, "Credits", 540);
+}
+BENCHMARK(BM_CreditsRollOverTheBuilding)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_CreditsRollWithTheSlideshow(benchmark::State& state) {
+  frames_of(state, "Credits", 1, [](rt::Harness&) { global::Route = 4; }, [](rt::Harness& h) {
+    rt::instance_first<game::oCameraCredits>()->Frame = -522;  // slot 2, with its caption
+    h.run(1);
+  });
+}
+BENCHMARK(BM_CreditsRollWithTheSlideshow)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

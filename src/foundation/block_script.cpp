@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "runtime/gfx/fog_shader.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/vertex.h"
 #include "runtime/instance.h"
@@ -94,6 +95,7 @@ void register_block_script() {
   const int billboard = rt::shader_register("BillboardShader", kBillboardVertex, kTransparencyFragment);
   for (int s : {transparency, faded, billboard}) rt::shader_set_discards_clear(s);
   for (int s : {transparency, billboard}) rt::shader_set_texel_times_colour(s);
+  rt::register_fog_shader();
   NG_GLOBAL(VertexFormat);
   NG_GLOBAL(WallColor);
 }

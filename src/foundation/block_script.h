@@ -31,7 +31,7 @@ inline const rt::ShaderRef TransparencyShaderAlpha{"TransparencyShaderAlpha"};
 // Sprite quads turned toward the camera at the world matrix's position (its scale is not applied again).
 inline const rt::ShaderRef BillboardShader{"BillboardShader"};
 
-// Registers the kit's shaders and globals (once per process).
+// Registers the kit's shaders (with the runtime's fog, rt::shFog) and globals (once per process).
 void register_block_script();
 // Start-up unit BlockScript: the vertex format and the wall colour.
 void block_script_init();

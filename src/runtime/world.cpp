@@ -361,6 +361,15 @@ int World::layer_create(double depth, const std::string& name) {
   return id;
 }
 
+void World::set_layer_draw_hooks(int id, std::function<void()> begin, std::function<void()> end) {
+  if (!layer(id)) return;
+  if (!begin && !end) {
+    layer_hooks_.erase(id);
+    return;
+  }
+  layer_hooks_[id] = LayerDrawHooks{std::move(begin), std::move(end)};
+}
+
 int World::layer_depth(int id) const {
   const RoomLayer* l = layer(id);
   return l ? static_cast<int>(l->depth) : 0;
@@ -456,6 +465,9 @@ void World::dispatch_draw(Ev ev, F&& call) {
   if (draw_order_dirty_ || draw_lists_dirty_) sort_draw_order();
   auto& list = event_lists_[static_cast<size_t>(ev)];
   const size_t n = list.size();
+  // Only the normal draw pass walks the layers' hooks; open is the hooked layer whose run is drawing.
+  const bool hooked = ev == Ev::Draw && !layer_hooks_.empty();
+  int open = -1;
   for (size_t k = 0; k < n; ++k) {
     Instance* i = list[k];
     if (!i->alive_ || !i->active_ || !i->visible) continue;
@@ -463,10 +475,25 @@ void World::dispatch_draw(Ev ev, F&& call) {
       const RoomLayer* l = layer(i->layer);
       if (l && !l->visible) continue;
     }
+    if (hooked && i->layer != open) {
+      if (open >= 0) run_layer_hook(open, false);
+      open = layer_hooks_.count(i->layer) ? i->layer : -1;
+      if (open >= 0) run_layer_hook(open, true);
+    }
     current_ = i;
     call(i);
   }
   current_ = nullptr;
+  if (open >= 0) run_layer_hook(open, false);
+}
+
+void World::run_layer_hook(int layer, bool begin) {
+  auto it = layer_hooks_.find(layer);
+  if (it == layer_hooks_.end()) return;
+  // A copy: the hook may set the hooks again.
+  const std::function<void()> hook = begin ? it->second.begin : it->second.end;
+  current_ = nullptr;
+  if (hook) hook();
 }
 
 void World::run_alarms() {
@@ -639,6 +666,7 @@ void World::enter_room(int index) {
       if (const RoomLayer* l = layer(i->layer)) carried.emplace_back(i, *l);
   room_ = def;
   layers_.clear();
+  layer_hooks_.clear();
   int next_layer = 0;
   for (const RoomLayer& l : def->layers)
     layers_.push_back(RoomLayer{next_layer++, l.name, l.depth, l.visible});
@@ -707,6 +735,7 @@ void World::shutdown() {
   ids_->map.clear();
   room_ = nullptr;
   layers_.clear();
+  layer_hooks_.clear();
   next_room_ = -1;
   restart_pending_ = false;
   end_pending_ = false;
@@ -760,6 +789,17 @@ void instance_activate(InstanceId id) {
 }
 void instance_change(Instance* inst, TypeInfo& type, bool run_events) {
   World::get().change_type(inst, type, run_events);
+}
+
+bool layer_set_draw_hooks(const std::string& layer, std::function<void()> begin, std::function<void()> end) {
+  World& w = World::get();
+  const int id = w.layer_id(layer);
+  if (id < 0) {
+    show_debug_message("layer_set_draw_hooks: no layer \"" + layer + "\" in this room");
+    return false;
+  }
+  w.set_layer_draw_hooks(id, std::move(begin), std::move(end));
+  return true;
 }
 
 void room_goto(int index) {

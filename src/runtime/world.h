@@ -69,6 +69,8 @@ class World {
   RoomLayer* layer_mut(int id);
   int layer_create(double depth, const std::string& name = "");
   int layer_depth(int id) const;
+  // Hooks around a layer's part of the normal draw pass (see layer_set_draw_hooks below).
+  void set_layer_draw_hooks(int id, std::function<void()> begin, std::function<void()> end);
 
   // Applies a requested room change, restart or end now (the frame loop does this at the end of a frame).
   void apply_pending_changes();
@@ -139,6 +141,12 @@ class World {
   std::unique_ptr<IdMap> ids_;
   // Draw-family events (bits of ev_bit) that an instance claims to run first in, by id.
   std::unordered_map<InstanceId, uint32_t> runs_first_;
+  // The begin and end hooks of layers in the normal draw pass, by layer id; they go with the room.
+  struct LayerDrawHooks {
+    std::function<void()> begin, end;
+  };
+  std::unordered_map<int, LayerDrawHooks> layer_hooks_;
+  void run_layer_hook(int layer, bool begin);
   friend void game_end();
 };
 
@@ -220,6 +228,15 @@ void instance_deactivate(Instance* inst);
 void instance_activate(InstanceId id);
 // Changes an instance's type in place: id, built-in fields and same-named reflected fields stay.
 void instance_change(Instance* inst, TypeInfo& type, bool run_events);
+
+// Hooks on a named layer of the current room for the normal draw pass only: begin runs just before the
+// layer's instances draw in the draw event and end just after them (the other draw-family events, pre-draw
+// to GUI end, pass the layer by without them). They wrap each unbroken run of the layer's instances in
+// the draw order, which is once a frame while they keep the layer's depth; a frame in which none of them
+// draws runs neither. Either hook may be empty. They belong to the room: entering a room, restarting it
+// included, drops them (its creation code sets them again). An unknown layer gets a debug line and
+// returns false.
+bool layer_set_draw_hooks(const std::string& layer, std::function<void()> begin, std::function<void()> end);
 
 void room_goto(int index);
 void room_goto(const std::string& name);

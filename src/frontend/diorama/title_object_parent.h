@@ -4,13 +4,13 @@
 
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
+#include "runtime/gfx/fog_shader.h"
 #include "runtime/instance.h"
 
 namespace game {
 
-// Textured geometry fading toward black between the uniforms "fogStart" and "fogEnd" (world units of
-// distance from the eye).
-inline const rt::ShaderRef shFog{"shFog"};
+// The fog every prop draws with (the 3D kit registers it).
+using rt::shFog;
 
 // One corner of a face: a world point and its texture coordinate.
 struct MeshPoint {
@@ -63,7 +63,7 @@ inline MeshPoint with_uv(MeshPoint p, double u, double v) {
   return p;
 }
 
-// Registers the fog shader and the parent type.
+// Registers the parent type.
 void register_title_object_parent();
 
 }  // namespace game
