@@ -77,7 +77,7 @@ const tables::Registry<Talk>& talks() {
         Talk t;
         t.lines = row.texts("lines");
         if (row.has("guard_lines")) t.guard_lines = row.texts("guard_lines");
-        t.addon_line = row.text("addon_line");
+        if (row.has("addon_line")) t.addon_line = row.text("addon_line");
         for (const std::string& l : t.lines)
           if (l.size() < 4 || l[2] != ':' || l[3] != ' ') row.problem("lines", "a line starts with \"XX: \"");
         return t;
