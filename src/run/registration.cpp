@@ -4,6 +4,9 @@
 #include "foundation/save_data.h"
 #include "run/cheat_prompter.h"
 #include "run/credits/camera_credits.h"
+#include "run/endings/art/ending_art.h"
+#include "run/endings/nightmare_endscene.h"
+#include "run/endings/salvage_endscene.h"
 #include "run/midnight/midnight_cutscene.h"
 #include "run/upgrade_ids.h"
 #include "run/upgrades.h"
@@ -17,6 +20,9 @@ void register_run() {
   register_cheat_prompter();
   register_midnight_cutscene();
   register_camera_credits();
+  register_ending_art();
+  register_nightmare_endscene();
+  register_salvage_endscene();
 }
 
 }  // namespace game
