@@ -4,6 +4,7 @@
 #include "foundation/save_data.h"
 #include "run/cheat_prompter.h"
 #include "run/midnight/midnight_cutscene.h"
+#include "run/sheet/salvage_sheet.h"
 #include "run/upgrade_ids.h"
 #include "run/upgrades.h"
 
@@ -15,6 +16,7 @@ void register_run() {
   set_id_table("_Upgrades", [](int id) { return id >= 0 && id < kUpgradeCount; });
   register_cheat_prompter();
   register_midnight_cutscene();
+  register_salvage_sheet();
 }
 
 }  // namespace game

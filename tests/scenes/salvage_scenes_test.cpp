@@ -13,16 +13,17 @@
 #include "location_stand_ins.h"
 #include "office/night/night_state.h"
 #include "roster/descriptions.h"
+#include "run/sheet/salvage_sheet.h"
 #include "scenes/meeting_scenes.h"
 
 namespace {
 
+using game::oSalvageSheet;
 using game::oTextBox;
 using scenetest::LocationRig;
 using scenetest::oDazuvodezoProp;
 using scenetest::oInteraction_Animatronic;
 using scenetest::oInteraction_Disappearing;
-using scenetest::oSalvageSheet;
 
 bool is_scrap(int id) {
   return id == game::anim::Coilwick || id == game::anim::Sinnet || id == game::anim::MoltenTobbin ||
