@@ -138,12 +138,13 @@ void oMinigameStartup::draw_stripes(const PaletteRow& row) {
   }
 }
 
-void oMinigameStartup::draw_title(int night) {
+void oMinigameStartup::draw_title(int night, const PaletteRow& row) {
   rt::draw_set_colour(rt::c_white);
   rt::draw_sprite_ext(sMinigameStartupBG, 0, 0, 0, kScale, kScale, 0, rt::c_white, 1);
 
   // The label, and the name centred in the space right of it.
-  rt::draw_set_colour(kBaseColours[0]);
+  // The fonts' glyphs are white, which the recolour leaves alone: the tint takes the row's colour.
+  rt::draw_set_colour(through_row(kBaseColours[0], row));
   rt::draw_set_font(global::FontHanddrawn);
   rt::draw_set_halign(rt::fa_left);
   rt::draw_set_valign(rt::fa_middle);
@@ -181,7 +182,7 @@ void oMinigameStartup::on_draw() {
   if (Startup)
     draw_stripes(row);
   else
-    draw_title(night);
+    draw_title(night, row);
   rt::shader_reset();
   rt::draw_set_colour(rt::c_white);
   ++Frame;

@@ -51,7 +51,7 @@ class oMinigameStartup : public rt::Instance {
 
  private:
   void draw_stripes(const PaletteRow& row);
-  void draw_title(int night);
+  void draw_title(int night, const PaletteRow& row);
 };
 
 // Registers the intro screen, its art and its table.

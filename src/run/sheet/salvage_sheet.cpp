@@ -108,6 +108,14 @@ void oSalvageSheet::on_create() {
   y = kBelowScreen;
 }
 
+oSalvageSheet::ValueLines oSalvageSheet::value_lines() const {
+  if (!known(ID) || static_cast<size_t>(ID) >= SalvageStats.size()) return {};
+  const double value = SalvageStats[static_cast<size_t>(ID)].value;
+  // The scraps and the one that costs the run show what salvaging them pays, and no cut.
+  if (is_scrap_animatronic(ID) || ID == anim::Quillon) return {dollars_text(value * kCut), ""};
+  return {dollars_text(value), "(YOUR CUT: " + dollars_text(value * kCut) + ")"};
+}
+
 void oSalvageSheet::draw_stats(bool known_id) const {
   const unsigned id = static_cast<unsigned>(ID);
   if (known_id && id < global::UnlockedAnimatronics.size() && global::UnlockedAnimatronics[id])
@@ -123,13 +131,9 @@ void oSalvageSheet::draw_stats(bool known_id) const {
   rt::draw_text(x + kValueX, y + kNameY, quoted_name(ID));
   rt::draw_text(x + kValueX, y + kRiskY, row.threat);
   rt::draw_text(x + kValueX, y + kDefenseY, row.defense);
-  // The scraps and the one that costs the run show what salvaging them pays, and no cut.
-  if (is_scrap_animatronic(ID) || ID == anim::Quillon) {
-    rt::draw_text(x + kValueX, y + kValueY, dollars_text(row.value * kCut));
-  } else {
-    rt::draw_text(x + kValueX, y + kValueY, dollars_text(row.value));
-    rt::draw_text(x + kValueX, y + kCutY, "(YOUR CUT: " + dollars_text(row.value * kCut) + ")");
-  }
+  const ValueLines lines = value_lines();
+  rt::draw_text(x + kValueX, y + kValueY, lines.value);
+  if (!lines.cut.empty()) rt::draw_text(x + kValueX, y + kCutY, lines.cut);
   rt::draw_set_halign(rt::fa_left);
 }
 

@@ -14,6 +14,8 @@
 // run saved with the night's title card as its start room, and the room changed to it.
 #pragma once
 
+#include <string>
+
 #include "roster/salvage_data.h"
 #include "runtime/instance.h"
 
@@ -37,6 +39,14 @@ class oSalvageSheet : public rt::Instance {
 
   void on_create() override;
   void on_post_draw() override;
+
+  // The stats page's value line and the cut line below it, as the sheet writes them: "$" and the
+  // value, then "(YOUR CUT: $" and 1 % of it; for the scraps and Quillon the value already cut and no
+  // cut line. Both empty for an ID the salvage table lacks.
+  struct ValueLines {
+    std::string value, cut;
+  };
+  ValueLines value_lines() const;
 
  private:
   void draw_stats(bool known_id) const;
