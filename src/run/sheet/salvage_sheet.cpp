@@ -37,6 +37,7 @@ constexpr double kLabelX = 47, kValueX = 304;
 constexpr double kCheckX = 247, kCheckY = 9;
 constexpr double kNameY = 74, kRiskY = 98, kDefenseY = 122, kValueY = 194, kCutY = 210;
 constexpr double kMechanicsY = 106, kMechanicsWidth = 256, kMechanicsSep = 16, kPromptY = 346;
+constexpr double kDefenseSep = 16;  // the defense type's lines, on the form's rules
 
 // The sheet's glyphs: "!" to "~" in code order, the space, then the accented letters and the trade mark.
 const std::string& sheet_glyph_order() {
@@ -130,7 +131,7 @@ void oSalvageSheet::draw_stats(bool known_id) const {
   rt::draw_set_halign(rt::fa_right);
   rt::draw_text(x + kValueX, y + kNameY, quoted_name(ID));
   rt::draw_text(x + kValueX, y + kRiskY, row.threat);
-  rt::draw_text(x + kValueX, y + kDefenseY, row.defense);
+  rt::draw_text_ext(x + kValueX, y + kDefenseY, row.defense, kDefenseSep, -1);
   const ValueLines lines = value_lines();
   rt::draw_text(x + kValueX, y + kValueY, lines.value);
   if (!lines.cut.empty()) rt::draw_text(x + kValueX, y + kCutY, lines.cut);

@@ -14,6 +14,7 @@
 // run saved with the night's title card as its start room, and the room changed to it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "roster/salvage_data.h"
@@ -51,7 +52,7 @@ class oSalvageSheet : public rt::Instance {
  private:
   void draw_stats(bool known_id) const;
   void draw_description(bool known_id) const;
-  int reported_id_ = -1;  // the unknown ID last written to the debug output
+  std::optional<int> reported_id_;  // the unknown ID last written to the debug output
 };
 
 // The sheet's own proportional font from sSalvageSheet_Font, with no space between glyphs; built on first
