@@ -68,9 +68,9 @@ TEST(IntroBinary, TheStripesLast181FramesAndTheNightsLocationFollowsIn481stFrame
                         Case{"9", 485, "MinigameMaze_5", false}, Case{"6", 485, "MinigameMaze_5", false},
                         Case{"\\\"Custom\\\"", 485, "MinigameMaze_1", false}}) {
     SCOPED_TRACE(std::string("night ") + c.night + ", " + std::to_string(c.frames) + " frames");
-    const auto [rc, out] = gametest::run_game("--headless --save-dir " + dir + " --frames " +
-                                              std::to_string(c.frames) + " --room MinigameStartup --set \"Night=" +
-                                              c.night + "\" --dump room,oMinigameStartup.Startup");
+    const auto [rc, out] = gametest::run_game(
+        "--headless --save-dir " + dir + " --frames " + std::to_string(c.frames) +
+        " --room MinigameStartup --set \"Night=" + c.night + "\" --dump room,oMinigameStartup.Startup");
     ASSERT_EQ(rc, 0) << out;
     const nlohmann::json j = nlohmann::json::parse(out, nullptr, false);
     ASSERT_TRUE(j.is_object()) << out;
@@ -148,8 +148,7 @@ TEST_F(Intro, ItsSoundsComeInTheirFrames) {
     double gain;
   };
   std::vector<Heard> heard;
-  for (const auto& r : rt::audio::trace())
-    heard.push_back({r.name, r.kind, r.tick - start, r.gain});
+  for (const auto& r : rt::audio::trace()) heard.push_back({r.name, r.kind, r.tick - start, r.gain});
   auto find = [&](const std::string& name, rt::audio::TraceKind kind) {
     std::vector<Heard> out;
     for (const Heard& x : heard)

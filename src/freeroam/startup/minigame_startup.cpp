@@ -34,7 +34,7 @@ const rt::SoundRef sfxBump{"sfxBump"};
 const rt::SoundRef sfxTrumblyIntermission{"sfxTrumblyIntermission"};
 
 constexpr double kScreenW = 640;
-constexpr int kRebuildFrames = 30;          // the stripes are rebuilt this often
+constexpr int kRebuildFrames = 30;                // the stripes are rebuilt this often
 constexpr int kStripeStep = 8, kStripeSteps = 8;  // stripe heights: 8 to 64 in steps of 8
 constexpr double kScale = 2;
 constexpr double kLabelX = 8, kLabelY = 48;
@@ -80,23 +80,27 @@ int through_row(int colour, const PaletteRow& row) {
   return colour;
 }
 
-}  // namespace
-
-int oMinigameStartup::location() {
-  if (global::Night.is_custom()) return 1;
-  return std::clamp(global::Night.number, 1, kLocations);
-}
-
-int oMinigameStartup::walk_offset(int frame) {
+// The walk frame's offset for a title-phase frame: 0, 1, 0, 2, changing every 8 frames.
+int walk_offset(int frame) {
   const int step = frame / kWalkFrames;
   if (step % 2 == 0) return 0;
   return step % 4 == 1 ? 1 : 2;
 }
 
-std::string oMinigameStartup::greeting(int frame) {
+// The greeting as it stands in a title-phase frame: a letter every 8 frames from frame 68.
+std::string greeting(int frame) {
   const std::string whole = kGreeting;
-  const int letters = frame < kJingleFrame ? 0 : (frame - kJingleFrame) / kLetterFrames;
+  const int letters = frame < oMinigameStartup::kJingleFrame
+                          ? 0
+                          : (frame - oMinigameStartup::kJingleFrame) / oMinigameStartup::kLetterFrames;
   return whole.substr(0, static_cast<size_t>(std::clamp(letters, 0, static_cast<int>(whole.size()))));
+}
+
+}  // namespace
+
+int oMinigameStartup::location() {
+  if (global::Night.is_custom()) return 1;
+  return std::clamp(global::Night.number, 1, kLocations);
 }
 
 void oMinigameStartup::on_create() {
@@ -175,9 +179,9 @@ void oMinigameStartup::draw_title(int night, const PaletteRow& row) {
 
 void oMinigameStartup::on_draw() {
   const int night = location();
-  const PaletteRow row = row_of(Palettes.size() >= static_cast<size_t>(night)
-                                    ? Palettes[static_cast<size_t>(night - 1)]
-                                    : std::vector<int>{});
+  const PaletteRow row =
+      row_of(Palettes.size() >= static_cast<size_t>(night) ? Palettes[static_cast<size_t>(night - 1)]
+                                                           : std::vector<int>{});
   set_recolour(row);
   if (Startup)
     draw_stripes(row);

@@ -28,14 +28,14 @@ class oMinigameStartup : public rt::Instance {
   // The title phase: when the jingle plays and the greeting starts typing, and its letters' pace.
   static constexpr int kJingleFrame = 60, kLetterFrames = 8;
 
-  int Frame = 0;         // frames of the current phase
-  bool Startup = true;   // the stripe phase
+  int Frame = 0;        // frames of the current phase
+  bool Startup = true;  // the stripe phase
   NG_FIELDS(Frame, Startup)
 
-  std::vector<int> BlockLengths{640};       // the stripes' lower edges, top to bottom
-  std::vector<std::string> LocationNames;   // by night - 1
-  std::vector<std::vector<int>> Palettes;   // rows 0 to 4 of the palette table, by night - 1
-  int Sprite = -1;                          // the walking guards, four frames a guard
+  std::vector<int> BlockLengths{640};      // the stripes' lower edges, top to bottom
+  std::vector<std::string> LocationNames;  // by night - 1
+  std::vector<std::vector<int>> Palettes;  // rows 0 to 4 of the palette table, by night - 1
+  int Sprite = -1;                         // the walking guards, four frames a guard
   NG_READ_FIELDS(BlockLengths, LocationNames)
 
   void on_create() override;
@@ -44,10 +44,6 @@ class oMinigameStartup : public rt::Instance {
 
   // The run's night as a location, 1 to 5.
   static int location();
-  // The walk frame's offset for a title-phase frame: 0, 1, 0, 2, changing every 8 frames.
-  static int walk_offset(int frame);
-  // The greeting as it stands in a title-phase frame.
-  static std::string greeting(int frame);
 
  private:
   void draw_stripes(const PaletteRow& row);

@@ -68,7 +68,8 @@ std::string quoted_name(int id) {
 
 int salvage_sheet_font() {
   static int font = rt::kBuiltinFont;
-  if (!rt::font_exists(font)) font = rt::font_add_sprite_ext(sSalvageSheet_Font, sheet_glyph_order(), true, 0);
+  if (!rt::font_exists(font))
+    font = rt::font_add_sprite_ext(sSalvageSheet_Font, sheet_glyph_order(), true, 0);
   return font;
 }
 

@@ -29,14 +29,14 @@ class oSalvageSheet : public rt::Instance {
   // Where the sheets start and where they rest; the sheet sinks or rises a fifth of the way a frame.
   static constexpr double kBelowScreen = 360, kTop = 0, kEaseShare = 5;
 
-  int ID = 0;         // the animatronic shown, a row of SalvageStats
-  int PageMode = 0;   // 0 the stats page, 1 the description page
+  int ID = 0;        // the animatronic shown, a row of SalvageStats
+  int PageMode = 0;  // 0 the stats page, 1 the description page
   bool Delete = false;
   bool HidePage = false;  // set each frame: a dialogue box is waiting out a page delay
   NG_FIELDS(ID, PageMode, Delete, HidePage)
 
   game::SalvageStats SalvageStats;  // the rows of IDs 0 to 46, read at creation
-  int CostFont = -1;          // the sheet's font (shared by every sheet)
+  int CostFont = -1;                // the sheet's font (shared by every sheet)
 
   void on_create() override;
   void on_post_draw() override;

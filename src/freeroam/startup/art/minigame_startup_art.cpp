@@ -162,8 +162,7 @@ void register_minigame_startup_art() {
   use_as_generated_art({
       {"sMinigameStartupBG",
        [](const rt::SpriteInfo& info) { return paint_frames(info, [](Canvas& c, int) { backdrop(c); }); }},
-      {"sMinigameStartupBuilding",
-       [](const rt::SpriteInfo& info) { return paint_frames(info, building); }},
+      {"sMinigameStartupBuilding", [](const rt::SpriteInfo& info) { return paint_frames(info, building); }},
   });
 }
 
