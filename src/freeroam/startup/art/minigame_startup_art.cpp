@@ -79,7 +79,7 @@ void pizzeria(Canvas& c, bool bigger) {
   windows(c, 36, top + 18, 3, bigger ? 3 : 2, bigger ? 5 : 3);
   c.fill(6, 66, 20, kGround, kDarkest);  // the door faces the path
   c.fill(18, top - 2, 62, top + 2, kDarkest);
-  c.text(24, top + 30, "PIZZA", kDarkest);
+  c.text(5, top + 14, "PIZZA", kDarkest);
   if (bigger) {
     c.fill(50, top - 22, 74, top - 12, kLightest);
     c.outline(50, top - 22, 74, top - 12, kDarkest);
