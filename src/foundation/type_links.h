@@ -155,15 +155,8 @@ struct Camera3DMazeLink : TypeLink {
   const FieldLink CurrentLoadZone = field("CurrentLoadZone");
 };
 inline const Camera3DMazeLink oCamera3DMaze{"oCamera3DMaze"};
-// What the dialogue box's scenes reach in the salvage locations and the endings: the salvage sheet of
-// an animatronic, the spots whose scene keys they rewrite, and the closer who counts the endings seen.
-struct SalvageSheetLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink ID = field("ID");
-  const FieldLink PageMode = field("PageMode");
-  const FieldLink Delete = field("Delete");
-};
-inline const SalvageSheetLink oSalvageSheet{"oSalvageSheet"};
+// What the dialogue box's scenes reach in the salvage locations and the endings: the spots whose scene
+// keys they rewrite, and the closer who counts the endings seen.
 struct InteractionPointLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Text = field("Text");

@@ -8,6 +8,7 @@
 #include "run/endings/nightmare_endscene.h"
 #include "run/endings/salvage_endscene.h"
 #include "run/midnight/midnight_cutscene.h"
+#include "run/sheet/salvage_sheet.h"
 #include "run/upgrade_ids.h"
 #include "run/upgrades.h"
 
@@ -23,6 +24,7 @@ void register_run() {
   register_ending_art();
   register_nightmare_endscene();
   register_salvage_endscene();
+  register_salvage_sheet();
 }
 
 }  // namespace game

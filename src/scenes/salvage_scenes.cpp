@@ -13,9 +13,11 @@
 #include "foundation/type_links.h"
 #include "freeroam/location_globals.h"
 #include "roster/salvage_data.h"
+#include "run/sheet/salvage_sheet.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/log.h"
+#include "runtime/world.h"
 #include "scenes/game_text.h"
 #include "scenes/scene_conventions.h"
 
@@ -44,7 +46,7 @@ bool salvage_context(const oTextBox& box, const std::string& scene) {
     skip_action(scene, "no animatronic on offer");
     return false;
   }
-  if (!links::oSalvageSheet.exists()) {
+  if (!rt::instance_exists<oSalvageSheet>()) {
     skip_action(scene, "no salvage sheet");
     return false;
   }

@@ -15,6 +15,7 @@
 #include "foundation/type_links.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "office/night/night_state.h"
+#include "run/sheet/salvage_sheet.h"
 #include "runtime/audio/audio.h"
 #include "runtime/log.h"
 #include "runtime/world.h"
@@ -202,13 +203,13 @@ void add_selection_voiceline(oTextBox& box, int id) {
 }
 
 void show_salvage_sheet(int id, int page_mode, double x) {
-  rt::Instance* sheet = links::oSalvageSheet.create(x, kSheetY, kSheetDepth);
-  links::oSalvageSheet.ID.set(sheet, rt::Value(id));
-  links::oSalvageSheet.PageMode.set(sheet, rt::Value(page_mode));
+  auto* sheet = rt::instance_create_depth<oSalvageSheet>(x, kSheetY, kSheetDepth);
+  sheet->ID = id;
+  sheet->PageMode = page_mode;
 }
 
 void delete_salvage_sheets() {
-  links::oSalvageSheet.each([](rt::Instance* s) { links::oSalvageSheet.Delete.set(s, rt::Value(true)); });
+  for (oSalvageSheet* sheet : rt::instances_of<oSalvageSheet>()) sheet->Delete = true;
 }
 
 }  // namespace game

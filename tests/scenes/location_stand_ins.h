@@ -38,14 +38,6 @@ class oCamera3DMaze : public rt::Instance {
   NG_FIELDS(Palettes, CurrentPalette, LockOnTarget, LockX, LockY, LockZ, CurrentLoadZone)
 };
 
-class oSalvageSheet : public rt::Instance {
-  NG_OBJECT(oSalvageSheet, rt::Instance)
-  int ID = -1;
-  int PageMode = 0;
-  bool Delete = false;
-  NG_FIELDS(ID, PageMode, Delete)
-};
-
 class oInteractionPoint : public rt::Instance {
   NG_OBJECT(oInteractionPoint, rt::Instance)
   std::string Text = "Test";
@@ -96,7 +88,6 @@ class oMazeWall_Flat : public rt::Instance {
 inline void register_stand_ins() {
   static const bool once = [] {
     rt::register_type<oCamera3DMaze>();
-    rt::register_type<oSalvageSheet>();
     rt::register_type<oInteractionPoint>();
     rt::register_type<oInteraction_Animatronic>();
     rt::register_type<oInteraction_Disappearing>();

@@ -12,12 +12,13 @@
 #include "freeroam/wipe/transition_minigame.h"
 #include "location_stand_ins.h"
 #include "roster/descriptions.h"
+#include "run/sheet/salvage_sheet.h"
 
 namespace {
 
 using game::oTextBox;
 using scenetest::LocationRig;
-using scenetest::oSalvageSheet;
+using game::oSalvageSheet;
 
 using PauseMenu = LocationRig;
 

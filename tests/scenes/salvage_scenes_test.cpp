@@ -13,16 +13,17 @@
 #include "location_stand_ins.h"
 #include "office/night/night_state.h"
 #include "roster/descriptions.h"
+#include "run/sheet/salvage_sheet.h"
 #include "scenes/meeting_scenes.h"
 
 namespace {
 
+using game::oSalvageSheet;
 using game::oTextBox;
 using scenetest::LocationRig;
 using scenetest::oDazuvodezoProp;
 using scenetest::oInteraction_Animatronic;
 using scenetest::oInteraction_Disappearing;
-using scenetest::oSalvageSheet;
 
 bool is_scrap(int id) {
   return id == game::anim::Coilwick || id == game::anim::Sinnet || id == game::anim::MoltenTobbin ||
@@ -415,6 +416,23 @@ TEST_F(Salvage, SayingNoPutsTheSheetAway) {
   ASSERT_EQ(rt::instances_of<oSalvageSheet>().size(), 1u);
   EXPECT_TRUE(rt::instance_first<oSalvageSheet>()->Delete);
   EXPECT_TRUE(global::SalvagesCurrent.empty());
+  // It sinks out of view and is gone; the next offer brings a fresh one up.
+  const rt::InstanceId old = rt::instance_first<oSalvageSheet>()->id();
+  EXPECT_TRUE(h.run_until([] { return !rt::instance_exists<oSalvageSheet>(); }, 60));
+  rt::instance_destroy_all<oTextBox>();
+  box = meet("Endoskeleton");
+  ASSERT_TRUE(h.run_until(
+      [&] {
+        if (box->fully_typed()) confirm();
+        return rt::instance_exists<oSalvageSheet>();
+      },
+      2000));
+  oSalvageSheet* fresh = rt::instance_first<oSalvageSheet>();
+  EXPECT_NE(fresh->id(), old);
+  EXPECT_FALSE(fresh->Delete);
+  EXPECT_EQ(fresh->ID, game::anim::Endoskeleton);
+  h.run(10);
+  EXPECT_LT(fresh->y, 360 / 2) << "rising";
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
 #include "freeroam/location_globals.h"
+#include "run/sheet/salvage_sheet.h"
 #include "runtime/log.h"
+#include "runtime/world.h"
 
 namespace game {
 
@@ -56,8 +58,8 @@ const HelperLine& line(const std::string& key) {
 
 // The sheet of the animatronic the box offers, shown from the start of the question.
 void show_salvage_sheet(oTextBox& box) {
-  rt::Instance* sheet = links::oSalvageSheet.create(320, 360, 256);
-  links::oSalvageSheet.ID.set(sheet, rt::Value(box.SalvageID));
+  auto* sheet = rt::instance_create_depth<oSalvageSheet>(320, oSalvageSheet::kBelowScreen, 256);
+  sheet->ID = box.SalvageID;
 }
 
 }  // namespace

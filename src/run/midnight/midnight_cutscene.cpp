@@ -1,5 +1,5 @@
 // The after-night host: the choice of the night's conversation, the fade-in over the parking lot and
-// the dialogue box at frame 180; and the salvage results' entry.
+// the dialogue box at frame 180.
 #include "run/midnight/midnight_cutscene.h"
 
 #include "dialogue/box/text_box.h"
@@ -16,7 +16,6 @@
 #include "runtime/gfx/surface.h"
 #include "runtime/log.h"
 #include "runtime/math.h"
-#include "runtime/room.h"
 #include "runtime/world.h"
 #include "scenes/game_text_midnight.h"
 
@@ -120,13 +119,6 @@ void register_midnight_cutscene() {
   register_parking_lot_art();
   // Scripts swap the backdrop (sNOTHING and back).
   rt::register_type<oMidnightCutscene>().open_to_scripts(rt::kScriptPicture);
-  // The salvage results: the next night begins, the run is saved and the night opens.
-  rt::rooms::register_room_code("SalvageResults", [] {
-    if (!global::Night.is_custom()) global::Night = NightValue(global::Night.number + 1);
-    global::StartRoom = rt::rooms::index_of("NightOpening");
-    create_save();
-    rt::room_goto("NightOpening");
-  });
 }
 
 }  // namespace game

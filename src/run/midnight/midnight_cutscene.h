@@ -51,7 +51,7 @@ struct AfterNightChoice {
 };
 AfterNightChoice choose_after_night();
 
-// Registers the host, its art and its room code, and the salvage results' entry.
+// Registers the host and its art.
 void register_midnight_cutscene();
 
 }  // namespace game

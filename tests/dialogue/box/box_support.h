@@ -13,6 +13,7 @@
 #include "dialogue/box/text_box.h"
 #include "plain_room.h"
 #include "rooms/game_boot.h"
+#include "run/sheet/salvage_sheet.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
@@ -20,12 +21,7 @@
 
 namespace boxtest {
 
-// An animatronic's salvage sheet: which one it shows.
-class oSalvageSheet : public rt::Instance {
-  NG_OBJECT(oSalvageSheet, rt::Instance)
-  int ID = -1;
-  NG_FIELDS(ID)
-};
+using game::oSalvageSheet;
 
 // A spot of a salvage location and the scene key it opens.
 class oInteractionPoint : public rt::Instance {
@@ -54,7 +50,6 @@ class oCamera3DMaze : public rt::Instance {
 
 inline void register_stand_ins() {
   static const bool once = [] {
-    rt::register_type<oSalvageSheet>();
     rt::register_type<oInteractionPoint>();
     rt::register_type<oEndingPFGrumwald>();
     rt::register_type<oCamera3DMaze>();

@@ -112,7 +112,7 @@ TEST_F(PageModel, TheSalvagePromptOfAScrapWarnsTwiceAndOffersTheSpecialYes) {
     EXPECT_EQ(sheet->ID, c.id);
     EXPECT_EQ(sheet->depth, 256);
     EXPECT_EQ(sheet->x, 320);
-    EXPECT_EQ(sheet->y, 360);
+    EXPECT_EQ(sheet->y, 360 - 360 / 5) << "created below the screen, it rose a fifth of the way in its first frame";
   }
 }
 
