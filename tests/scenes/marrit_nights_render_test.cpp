@@ -16,6 +16,7 @@
 #include "rooms/game_boot.h"
 #include "run/midnight/midnight_cutscene.h"
 #include "runtime/gfx/frame.h"
+#include "runtime/gfx/sprites.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/harness.h"
 #include "runtime/world.h"
@@ -99,6 +100,16 @@ TEST_F(MarritRender, KasimosFourthNightDarkensTheLotButNotTheBox) {
   const double half_face = brightness("kasimo_fade_half.png", 280, 100, 360, 170);
   EXPECT_NEAR(half_face, face / 2, face * 0.1) << "half way to black";
   EXPECT_NEAR(brightness("kasimo_fade_half_box.png", 40, 300, 600, 350), text_box, 3) << "the box is not darkened";
+}
+
+// Her portraits are painted and sent up while the lot fades in, so that her entrance costs no frame,
+// and given back once the lot is left.
+TEST_F(MarritRender, TheActorsPortraitsAreUpBeforeTheBoxOpensAndGoWithTheLot) {
+  ASSERT_NE(open(3, 0), nullptr);
+  EXPECT_TRUE(rt::texturegroup_load_within("Talksprites", 0)) << "all up, without a budget";
+  h->goto_room("MinigameStartup");
+  h->run(2);
+  EXPECT_FALSE(rt::texturegroup_load_within("Talksprites", 0)) << "freed with the lot";
 }
 
 }  // namespace
