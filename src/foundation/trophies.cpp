@@ -179,24 +179,24 @@ void oNotificationWindow::on_post_draw() {
 }
 
 void oFadeMachine::on_draw_begin() {
-  if (FadeBox) {
-    darken_text_boxes(Alpha);
-  } else {
-    double opacity = std::clamp(Alpha, 0.0, 1.0);
-    if (opacity > 0) {
-      rt::draw_set_colour(rt::c_black);
-      rt::draw_set_alpha(opacity);
-      rt::draw_rectangle(0, 0, rt::kGuiWidth, rt::kGuiHeight, false);
-      rt::draw_set_alpha(1);
-      rt::draw_set_colour(rt::c_white);
-    }
-    darken_text_boxes(0.0);
-  }
+  // The cover is drawn in the draw pass: drawn here, before every instance's own drawing, it would lie
+  // under the whole room.
+  cover_ = FadeBox ? 0 : std::clamp(Alpha, 0.0, 1.0);
+  darken_text_boxes(FadeBox ? Alpha : 0.0);
   // A fade of no length is a cut: to full dark at once.
   if (FadeSeconds == 0)
     Alpha = std::max(Alpha, 1.0);
   else
     Alpha += 1 / (60 * FadeSeconds);
+}
+
+void oFadeMachine::on_draw() {
+  if (cover_ <= 0) return;
+  rt::draw_set_colour(rt::c_black);
+  rt::draw_set_alpha(cover_);
+  rt::draw_rectangle(0, 0, rt::kGuiWidth, rt::kGuiHeight, false);
+  rt::draw_set_alpha(1);
+  rt::draw_set_colour(rt::c_white);
 }
 
 void oTrophyPopup::on_create() {

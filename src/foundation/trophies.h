@@ -53,8 +53,13 @@ class oFadeMachine : public rt::Instance {
   bool FadeBox = false;
   NG_FIELDS(Alpha, FadeSeconds, FadeBox)
 
+  // Before the frame's drawing: the boxes' darkening and the step of Alpha.
   void on_draw_begin() override;
-  void on_draw() override {}
+  // The black cover at the fade's own depth, among the room's drawing (over what lies deeper).
+  void on_draw() override;
+
+ private:
+  double cover_ = 0;  // the cover's opacity this frame, taken before Alpha stepped
 };
 
 // What the fade does to every dialogue box: sets its darkening. The dialogue unit gives it at

@@ -15,6 +15,8 @@
 #include "scenes/midnight/ending_argument.h"
 #include "scenes/midnight/failed_route.h"
 #include "scenes/pause_scenes.h"
+#include "scenes/midnight/marrit_nights.h"
+#include "scenes/midnight/night1.h"
 #include "scenes/route_choice.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
@@ -45,6 +47,8 @@ void register_scenes() {
   register_closer_scenes();
   register_pause_scenes();
   register_credits_end();
+  register_night1_call();
+  register_marrit_nights();
 }
 
 }  // namespace game

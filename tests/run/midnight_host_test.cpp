@@ -209,10 +209,10 @@ TEST_F(Host, TheMoneyOnlyNightFiveFixesTheMoneyRouteOnItsClosingPage) {
 TEST_F(Host, AConversationThatEndsWithoutMovingOnIsMovedOnByTheHost) {
   struct Case {
     const char* what;
-    const char* script;  // the addon guard's night-1 file; none: the conversation has no pages yet
+    const char* script;  // the guard folder's night-1 file
   };
   for (const Case& c : {Case{"a script without a closing command", R"({"DIALOGUE": [["Nice night."]]})"},
-                        Case{"a script that is not JSON", "{nope"}, Case{"no pages", nullptr}}) {
+                        Case{"a script that is not JSON", "{nope"}, Case{"no pages", R"({"DIALOGUE": []})"}}) {
     SCOPED_TRACE(c.what);
     const std::string folder = h.save_dir() + "/addons/" + game::guard_name();
     std::filesystem::remove_all(folder);

@@ -13,6 +13,7 @@
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
+#include "runtime/gfx/sprites.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/log.h"
 #include "runtime/math.h"
@@ -28,6 +29,10 @@ const rt::SpriteRef sParkingLotBG{"sParkingLotBG"};
 constexpr int kBossCallNight = 5;
 constexpr double kFadeShare = 50;  // the cover loses 1/50 of itself a frame
 constexpr double kBoxDepth = 0;
+// The conversations' actors: their portraits are made and sent up a little each frame while the lot
+// fades in, rather than all at once in the frame an actor first comes on.
+constexpr const char* kActorGroup = "Talksprites";
+constexpr double kActorLoadMs = 2;
 
 // The conversation of nights 3 to 5 for the route kind, by night.
 std::string night_key(int night, const char* kind) {
@@ -79,6 +84,7 @@ void oMidnightCutscene::on_create() {
 }
 
 void oMidnightCutscene::on_step() {
+  if (Frame < kBoxFrame) rt::texturegroup_load_within(kActorGroup, kActorLoadMs);
   if (Frame <= kBoxFrame || rescued_) return;
   const bool waiting = rt::instance_exists<oTextBox>() || rt::instance_exists<oTransitionMinigame>() ||
                        rt::World::get().room_change_pending();
@@ -88,6 +94,10 @@ void oMidnightCutscene::on_step() {
   rt::show_debug_message("oMidnightCutscene: \"" + Conversation +
                          "\" ended without moving the run on; going on to the next location");
   start_wipe();
+}
+
+void oMidnightCutscene::on_clean_up() {
+  rt::texturegroup_unload(kActorGroup);
 }
 
 void oMidnightCutscene::on_draw_begin() {

@@ -34,6 +34,7 @@ class oMidnightCutscene : public rt::Instance {
 
   void on_create() override;
   void on_step() override;
+  void on_clean_up() override;
   void on_draw_begin() override;
   void on_post_draw() override;
   void on_gui() override;

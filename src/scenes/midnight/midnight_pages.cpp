@@ -131,6 +131,14 @@ void exit_actor(oTextBox& box, const std::string& music) {
   });
 }
 
+void remove_actor(oTextBox& box, const std::string& music) {
+  on_next_page(box, [music](oTextBox&) {
+    rt::instance_destroy_all<oTalksprite>();
+    if (music.empty()) return;
+    if (const rt::SoundId m = sound_named(music); m >= 0) rt::audio_sound_gain(m, 0, kMusicFadeMs);
+  });
+}
+
 void fade_out(oTextBox& box, double seconds, bool cover_box) {
   on_next_page(box, [seconds, cover_box](oTextBox& b) {
     rt::instance_create_depth<oFadeMachine>(0, 0, b.depth + kFadeDepthAboveBox, [&](oFadeMachine* f) {

@@ -10,7 +10,7 @@
 //               on_next_page(play_call_music), ...,       next page, the call, hang-up
 //               add_hang_up_page
 //   actor:      enter_actor, change_expression,           the talk sprite slides in with the music, changes
-//               exit_actor                                its face, slides out as the music fades
+//               exit_actor (remove_actor)                 its face, slides out (or is gone) as the music fades
 //   fades:      fade_out, fade_back                       the screen fade over (or under) the box
 //   closing:    close_conversation(box, music, room)      on the closing page: music stopped, the wipe
 //   choices:    box.add_option(label, key)                on the page before the closing page; each key
@@ -79,6 +79,9 @@ void change_expression(oTextBox& box, int image);
 // The first narration page after the actor's last line: the actor slides out left, and the music
 // ("" none) fades to silence over a second. The closing action stops it.
 void exit_actor(oTextBox& box, const std::string& music);
+// On the next page the actor is gone at once, without sliding out, and the music ("" none) fades to
+// silence over a second.
+void remove_actor(oTextBox& box, const std::string& music);
 
 // ---- fades ----
 

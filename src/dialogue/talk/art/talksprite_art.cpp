@@ -3,6 +3,7 @@
 // speakers and their expressions apart.
 #include "dialogue/talk/art/talksprite_art.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,100 @@ void portrait(Canvas& c, int frame, int colour) {
   c.text_centred(static_cast<int>(cx), 234, std::to_string(frame), kLightest, 5);
 }
 
+// Marrit, the white rabbit: long ears, white fur over her purple jacket, and eight faces told apart by
+// brows, eyes and mouth. Her frame's number sits on a plate by her ear, above the box.
+struct RabbitFace {
+  double brow_tilt;  // + knitted (angry, serious), - raised in the middle (sad)
+  double brow_lift;  // raised (surprise) or lowered
+  bool one_brow_up;  // a sly look
+  int eyes;          // 0 open, 1 shut in a laugh, 2 half-lidded
+  int mouth;         // 0 flat, 1 smile, 2 lopsided smirk, 3 wide grin, 4 frown, 5 small "o"
+};
+constexpr RabbitFace kRabbitFaces[] = {
+    {0, 0, false, 0, 0},    // 0 plain
+    {0, 2, false, 0, 1},    // 1 friendly
+    {0, 0, true, 0, 2},     // 2 sly
+    {7, -3, false, 0, 0},   // 3 serious
+    {-2, 6, false, 0, 3},   // 4 delighted
+    {0, 2, false, 1, 3},    // 5 laughing
+    {-8, 0, false, 0, 4},   // 6 sad
+    {-4, -2, false, 2, 5},  // 7 wistful
+};
+
+void rabbit(Canvas& c, int frame) {
+  Pen p{c.img};
+  const double cx = c.img.w / 2.0;
+  const int fur = rgb(0xE2DAEA), inner = rgb(0xE8A0B8), jacket = rgb(0x9060C8);
+  const RabbitFace& f = kRabbitFaces[static_cast<size_t>(frame) % std::size(kRabbitFaces)];
+  // Jacket and shoulders, then the ears behind the head, each with a dark rim.
+  p.box(cx - 118, 200, cx + 118, c.img.h + 20, 48, kDarkest);
+  p.box(cx - 112, 206, cx + 112, c.img.h + 20, 44, jacket);
+  for (double side : {-1.0, 1.0}) {
+    p.rod(cx + side * 34, 84, cx + side * 54, 30, 38, kDarkest);
+    p.rod(cx + side * 34, 84, cx + side * 54, 30, 30, fur);
+    p.rod(cx + side * 35, 78, cx + side * 52, 36, 12, inner);
+  }
+  p.disc(cx, 132, 76, kDarkest);
+  p.disc(cx, 132, 70, fur);
+  // Cheeks and the nose.
+  for (double side : {-1.0, 1.0}) p.disc(cx + side * 40, 150, 11, inner, 0.6);
+  p.ellipse(cx, 146, 7, 5, inner);
+  // Eyes and brows.
+  for (double side : {-1.0, 1.0}) {
+    const double ex = cx + side * 26, ey = 122;
+    switch (f.eyes) {
+      case 1:
+        p.rod(ex - 10, ey + 2, ex, ey - 5, 4, kDarkest);
+        p.rod(ex, ey - 5, ex + 10, ey + 2, 4, kDarkest);
+        break;
+      case 2:
+        p.disc(ex, ey, 11, kLightest);
+        p.disc(ex, ey + 3, 6, kDarkest);
+        p.box(ex - 12, ey - 12, ex + 12, ey - 1, 2, fur);
+        p.rod(ex - 11, ey - 1, ex + 11, ey - 1, 3, kDarkest);
+        break;
+      default:
+        p.disc(ex, ey, 11, kLightest);
+        p.disc(ex, ey + 1, 6, kDarkest);
+        break;
+    }
+    const double lift = f.brow_lift + (f.one_brow_up && side > 0 ? 7 : 0);
+    const double inner_y = 100 - lift + f.brow_tilt, outer_y = 100 - lift - f.brow_tilt;
+    p.rod(cx + side * 12, inner_y, cx + side * 38, outer_y, 5, kDarkest);
+  }
+  // The mouth under the nose.
+  const double my = 164;
+  switch (f.mouth) {
+    case 1:
+      p.rod(cx - 20, my - 4, cx, my + 5, 4, kDarkest);
+      p.rod(cx, my + 5, cx + 20, my - 4, 4, kDarkest);
+      break;
+    case 2:
+      p.rod(cx - 18, my + 2, cx + 6, my + 2, 4, kDarkest);
+      p.rod(cx + 6, my + 2, cx + 20, my - 7, 4, kDarkest);
+      break;
+    case 3:
+      p.ellipse(cx, my + 2, 20, 11, kDarkest);
+      p.box(cx - 21, my - 10, cx + 21, my + 1, 1, fur);
+      p.rod(cx - 20, my + 1, cx + 20, my + 1, 3, kDarkest);
+      break;
+    case 4:
+      p.rod(cx - 18, my + 5, cx, my - 3, 4, kDarkest);
+      p.rod(cx, my - 3, cx + 18, my + 5, 4, kDarkest);
+      break;
+    case 5:
+      p.ellipse(cx, my + 1, 6, 7, kDarkest);
+      break;
+    default:
+      p.rod(cx - 16, my, cx + 16, my, 4, kDarkest);
+      break;
+  }
+  // The frame's number, large and light on a dark plate beside her ear, where the box never covers it.
+  const int nx = static_cast<int>(cx) + 104, ny = 22;
+  c.fill(nx - 24, ny, nx + 24, ny + 52, kDarkest);
+  c.text_centred(nx, ny + 6, std::to_string(frame), kLightest, 5);
+}
+
 ArtMaker portraits(std::vector<int> colours) {
   return [colours](const rt::SpriteInfo& info) {
     return paint_frames(info, [&](Canvas& c, int frame) {
@@ -68,7 +163,8 @@ ArtMaker portraits(std::vector<int> colours) {
 void register_talksprite_art() {
   use_as_generated_art({
       {"sTalksprites_Brevin", portraits({rgb(0xD08840)})},
-      {"sTalksprites_Marrit", portraits({rgb(0x9060C8)})},
+      {"sTalksprites_Marrit",
+       [](const rt::SpriteInfo& info) { return paint_frames(info, [](Canvas& c, int frame) { rabbit(c, frame); }); }},
       // One colour for each built-in guard.
       {"sTalksprites_GuardIntros", portraits({rgb(0x4878D0), rgb(0xC84848), rgb(0x48A860), rgb(0xD0B040)})},
   });
