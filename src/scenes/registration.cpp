@@ -10,6 +10,12 @@
 #include "scenes/meeting_scenes.h"
 #include "scenes/microgame_scenes.h"
 #include "scenes/midnight/boss_call.h"
+#include "scenes/midnight/ultimate_nights.h"
+#include "scenes/pictures/art/story_picture_art.h"
+#include "scenes/pictures/coilwick_reveal_cutscene.h"
+#include "scenes/pictures/coilwick_slash_cutscene.h"
+#include "scenes/pictures/qve_cutscene.h"
+#include "scenes/pictures/tillwick_reveal.h"
 #include "scenes/route_choice.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
@@ -35,6 +41,14 @@ void register_scenes() {
   load_midnight_keys();
   register_route_choice_scenes();
   register_boss_call();
+  // The story pictures: addon scripts put them up, steer them and take them down as the built-in
+  // conversations do.
+  register_story_picture_art();
+  rt::register_type<oQVECutscene>().open_to_scripts(rt::kScriptCreate, {"CurrentSlide", "FadeTarget"});
+  rt::register_type<oCoilwickSlashCutscene>().open_to_scripts(rt::kScriptCreate);
+  rt::register_type<oCoilwickRevealCutscene>().open_to_scripts(rt::kScriptCreate);
+  rt::register_type<oTillwickReveal>().open_to_scripts(rt::kScriptCreate, {"PuppetReveal"});
+  register_ultimate_nights();
 }
 
 }  // namespace game
