@@ -27,7 +27,7 @@ const std::array<const char*, 8> kSlideCaptions = {
     "THE LOCKED WORKSHOP",            "THE HOODED STRANGER",     "THE DRAWINGS IN THE BASEMENT",
     "NEW OWNERS, SAME STAGE",         "THE DOOR LOCKED FROM INSIDE"};
 
-constexpr int kSepiaDark = 0x101822, kSepia = 0x304860, kSepiaLight = 0x90B8D8, kPaper = 0xC8E0F0;
+constexpr int kSepiaDark = 0x221810, kSepia = 0x604830, kSepiaLight = 0xD8B890, kPaper = 0xF0E0C8;
 
 // A slide: its scene by number, the thing that moves by frame, the caption plate at the bottom.
 void slide(Canvas& c, int frame) {
