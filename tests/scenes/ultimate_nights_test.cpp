@@ -335,10 +335,12 @@ TEST_F(UltimateNights, NightFourRunsTheFlashbackOnItsPagesAndBringsTheConversati
       EXPECT_EQ(rt::instance_number<oCoilwickSlashCutscene>(), f >= 26 ? 1 : 0);
       EXPECT_EQ(rt::instance_number<oCoilwickRevealCutscene>(), f == 30 ? 1 : 0);
       if (f == 26) {
-        EXPECT_EQ(rt::instance_first<oCoilwickSlashCutscene>()->depth, q->depth - 1);
+        const double d = rt::instance_first<oCoilwickSlashCutscene>()->depth;
+        EXPECT_TRUE(d < q->depth && d > b->depth) << "in front of the slides, behind the letters";
       }
       if (f == 30) {
-        EXPECT_EQ(rt::instance_first<oCoilwickRevealCutscene>()->depth, q->depth - 1);
+        const double d = rt::instance_first<oCoilwickRevealCutscene>()->depth;
+        EXPECT_TRUE(d < q->depth && d > b->depth) << "in front of the slides, behind the letters";
         EXPECT_TRUE(started_sound("sfxSwoosh"));
       }
       if (f == 24) {
@@ -498,7 +500,7 @@ TEST_F(UltimateNights, NightFiveWithTheFilesFadesToTheDocumentsOnEachGuardsPages
       }
       EXPECT_EQ(rt::instance_number<oTillwickReveal>(), n >= c.files ? 1 : 0) << n;
       if (n == c.files) {
-        EXPECT_EQ(rt::instance_first<oTillwickReveal>()->depth, b->depth);
+        EXPECT_EQ(rt::instance_first<oTillwickReveal>()->depth, b->depth + 1) << "under the letters";
       }
       if (n >= c.files) {
         EXPECT_EQ(rt::instance_first<oTillwickReveal>()->PuppetReveal, n >= c.puppet) << n;

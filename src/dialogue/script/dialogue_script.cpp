@@ -425,7 +425,7 @@ void handle_func(oTextBox& box, const json& c) {
   } else if (name == "salvage") {
     if (no_wipe_yet(c)) salvage();
   } else if (name == "tillwickReveal") {
-    rt::instance_create_depth<oTillwickReveal>(0, 0, box.depth);
+    rt::instance_create_depth<oTillwickReveal>(0, 0, box.depth + oTillwickReveal::kBehindTheLetters);
   } else if (name == "tillwickPuppet") {
     rt::with<oTillwickReveal>([](oTillwickReveal* r) { r->PuppetReveal = true; });
   } else if (name == "tillwick") {

@@ -18,6 +18,7 @@
 #include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
+#include "runtime/gfx/sprites.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/world.h"
@@ -39,6 +40,8 @@ constexpr const char* kPagesPath = "src/scenes/midnight/data/ultimate_nights.jso
 constexpr const char* kSlidesPath = "src/scenes/midnight/data/slide_show.json";
 constexpr const char* kCountsPath = "src/scenes/midnight/data/ultimate_page_counts.json";
 constexpr size_t kBranches = kAddonBranch + 1;
+constexpr const char* kPictureGroup = "StoryPictures";
+constexpr double kPrefetchMs = 4;
 
 const rt::SpriteRef sNOTHING{"sNOTHING"};
 const rt::SpriteRef sTextBox{"sTextBox"};
@@ -112,7 +115,7 @@ enum class Stage {
   MetalHalf,        // a metal impact at half gain
   FadeBegin,        // ten seconds of fade: wind up, the boss's tune and the voices down, the screen dark
   Blackout,         // white letters on black; the actor gone; the gains the fade took, given back
-  Files,            // the held documents come up at the box's depth
+  Files,            // the held documents come up just behind the box's letters
   Puppet,           // the documents turn over to the puppet; the wind stops
 };
 const tables::Names kStageNames = {"clear_first_side", "flashback_begin", "flashback_first", "flashback_end",
@@ -209,7 +212,7 @@ void run_stage(Stage s, oTextBox& box) {
       for (const TalkGain& t : talk_sounds()) gain(t.sound, t.rest);
       break;
     case Stage::Files:
-      rt::instance_create_depth<oTillwickReveal>(0, 0, box.depth);
+      rt::instance_create_depth<oTillwickReveal>(0, 0, box.depth + oTillwickReveal::kBehindTheLetters);
       break;
     case Stage::Puppet:
       rt::with<oTillwickReveal>([](oTillwickReveal* r) { r->PuppetReveal = true; });
@@ -252,6 +255,7 @@ struct Page {
 struct Conversation {
   std::vector<Page> pages;
   std::string closing_music;
+  bool prefetch = false;  // its story pictures are made and loaded a little on every page
 };
 
 std::array<bool, kBranches> branches_of(tables::Row& row, const json& v, const char* field) {
@@ -364,6 +368,7 @@ const tables::Registry<Conversation>& conversations() {
     for (const json& p : row.list("pages"))
       if (auto page = read_page(row, p)) c.pages.push_back(*page);
     if (row.has("closing_music")) c.closing_music = row.text("closing_music");
+    c.prefetch = row.flag("prefetch");
     return c;
   });
   return t;
@@ -471,10 +476,11 @@ void put_action(oTextBox& box, const Action& a) {
   });
 }
 
-// Depth just in front of the slide show (one nearer than the box's back when there is none).
+// A depth in front of the slide show and still behind the box's letters (which a picture at the box's
+// own depth, drawn after the box, would cover).
 double in_front_of_slides(const oTextBox& box) {
   const oQVECutscene* q = rt::instance_first<oQVECutscene>();
-  return (q ? q->depth : box.depth + 1) - 1;
+  return ((q ? q->depth : box.depth + 1) + box.depth) / 2;
 }
 
 void put_slide_step(oTextBox& box, const SlideStep& s) {
@@ -503,6 +509,9 @@ void build(oTextBox& box, const std::string& key) {
   for (const Page& p : c->pages) {
     if (!p.in[b]) continue;
     const int at = box.TextPageNumber;
+    // The pictures are made away from the frame loop and go up a few milliseconds a page, so that none
+    // is painted in the frame that first shows it.
+    if (c->prefetch) on_next_page(box, [](oTextBox&) { rt::texturegroup_load_within(kPictureGroup, kPrefetchMs); });
     for (const Action& a : p.actions) {
       if (a.kind == Action::Kind::Stage && a.stage == Stage::FlashbackFirst) flashback_page = 1;
       if (a.kind == Action::Kind::Stage && a.stage == Stage::FlashbackEnd) flashback_page = 0;

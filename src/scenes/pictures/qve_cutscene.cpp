@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/compositing.h"
 #include "runtime/assets.h"
+#include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/draw.h"
 #include "scenes/pictures/picture_fade.h"
 
@@ -23,7 +25,11 @@ int oQVECutscene::shown_frame() const {
 }
 
 void oQVECutscene::on_draw() {
-  if (Fade > 0) rt::draw_sprite_ext(sQVECutscene, shown_frame(), 0, 0, 1, 1, 0, rt::c_white, std::min(Fade, 1.0));
+  if (Fade > 0) {
+    // The slides fill the screen whatever size their pictures are.
+    const double scale = kUiWidth / std::max(1.0, static_cast<double>(rt::sprite_get_width(sQVECutscene)));
+    rt::draw_sprite_ext(sQVECutscene, shown_frame(), 0, 0, scale, scale, 0, rt::c_white, std::min(Fade, 1.0));
+  }
   Fade = fade_step(Fade, FadeTarget, FadeSpeed, kFadeFrames);
   Frame += 1;
 }

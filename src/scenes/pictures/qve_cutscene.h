@@ -1,5 +1,5 @@
 // The flashback's slide show: eight slides of three animation frames each (sQVECutscene, slide s at
-// frames 3s to 3s + 2, 20 frames apiece), drawn full screen at (0, 0). A conversation creates it behind
+// frames 3s to 3s + 2, 20 frames apiece), drawn from (0, 0) scaled to fill the screen. A conversation creates it behind
 // its dialogue box and steers it through CurrentSlide (0 to 7) and FadeTarget (0 hidden, 1 shown); the
 // opacity Fade moves toward FadeTarget by FadeSpeed / 120 a frame, so a fade takes two seconds, and a
 // slide changed while the show is hidden changes unseen. It lives until the conversation removes it.

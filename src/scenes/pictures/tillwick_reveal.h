@@ -21,6 +21,9 @@ class oTillwickReveal : public rt::Instance {
   static constexpr double kFadeFrames = 120;
   static constexpr double kFrameLength = 20;
   static constexpr int kHeldFrames = 3;
+  // Its creators put it this far behind the dialogue box: over the black, under the white letters, which
+  // a picture at the box's own depth would cover.
+  static constexpr double kBehindTheLetters = 1;
 
   double Frame = 0;
   double FadeTarget = 1;

@@ -345,14 +345,14 @@ TEST_F(Script, SettingAnObjectWithoutInstancesOrAFieldTheyLackChangesNothing) {
   EXPECT_FALSE(actor->get_field("NoSuchField").has_value());
 }
 
-TEST_F(Script, TheRevealPictureGoesUpAtTheBoxsDepthAndTurns) {
+TEST_F(Script, TheRevealPictureGoesUpJustBehindTheBoxsLettersAndTurns) {
   game::oTextBox* b = box();
   b->depth = -3;
   game::handle_func(*b, json::parse(R"(["tillwickReveal"])"));
   std::vector<oTillwickReveal*> reveals;
   rt::with<oTillwickReveal>([&](oTillwickReveal* r) { reveals.push_back(r); });
   ASSERT_EQ(reveals.size(), 1u);
-  EXPECT_EQ(reveals[0]->depth, -3);
+  EXPECT_EQ(reveals[0]->depth, -2);
   EXPECT_FALSE(reveals[0]->PuppetReveal);
   game::handle_func(*b, json::parse(R"(["tillwickPuppet"])"));
   EXPECT_TRUE(reveals[0]->PuppetReveal);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -23,8 +24,8 @@ constexpr std::array<int, 4> kGuardColours = {0xD07848, 0x4848C8, 0x60A848, 0x40
 const std::array<const char*, 4> kGuardNames = {"JORVEL", "TAVIK", "ODALIE", "KASIMO"};
 
 const std::array<const char*, 8> kSlideCaptions = {
-    "THE WORKSHOP BEHIND THE CINEMA", "THE FIRST SHOW",          "THE ARGUMENTS",
-    "THE LOCKED WORKSHOP",            "THE HOODED STRANGER",     "THE DRAWINGS IN THE BASEMENT",
+    "THE WORKSHOP BEHIND THE CINEMA", "THE PARTNERS PART",      "THE HOODED STRANGER",
+    "THE OLD SONGS, WRONG",           "THE LOCKED WORKSHOP",    "THE DRAWINGS IN THE BASEMENT",
     "NEW OWNERS, SAME STAGE",         "THE DOOR LOCKED FROM INSIDE"};
 
 constexpr int kSepiaDark = 0x221810, kSepia = 0x604830, kSepiaLight = 0xD8B890, kPaper = 0xF0E0C8;
@@ -53,20 +54,20 @@ void slide(Canvas& c, int frame) {
       c.fill(560, 214, 570, 250, hex(0x405870));
       p.disc(470, 190, 10 + step, hex(kSepiaLight));
       break;
-    case 1:  // the audience
+    case 3:  // the audience, hearing the old songs
       for (int i = 0; i < 9; ++i) p.disc(60 + i * 64, 330 - (i + step) % 3 * 4, 18, hex(0x182430));
       break;
-    case 2:  // two partners, shouting
+    case 1:  // two partners, shouting
       p.ellipse(470, 200, 22, 50, hex(0x182430));
       p.ellipse(560, 200, 22, 50, hex(0x182430));
       c.line(492, 160, 538, 160 - step * 4, hex(kSepiaLight), 3);
       break;
-    case 3:  // the padlock
+    case 4:  // the padlock
       c.fill(440, 150, 520, 220, hex(0x506880));
       p.ring(480, 150, 28, 8, hex(0x506880));
       c.fill(476, 176 + step, 484, 196 + step, hex(kSepiaDark));
       break;
-    case 4:  // the hood
+    case 2:  // the hood
       p.ellipse(500, 190, 40, 70, hex(0x0C1018));
       p.disc(488, 150, 4, hex(0x4040FF), 0.6 + 0.2 * step);
       p.disc(512, 150, 4, hex(0x4040FF), 0.6 + 0.2 * step);
@@ -149,7 +150,7 @@ void puppet(Canvas& c, int frame) {
   const double sway = (frame - 1) * 6.0;
   for (double x : {200.0, 280.0}) c.line(x + sway, 0, x, 120, hex(0xC0C0C0), 2);
   Pen p{c.img};
-  p.ellipse(240, 250, 70, 140, hex(0x101010));
+  p.ellipse(240, 250, 70, 140, hex(0x303038));
   p.disc(240 + sway / 2, 100, 46, hex(0xF0F0F0));
   p.disc(222 + sway / 2, 92, 8, hex(0x000000));
   p.disc(258 + sway / 2, 92, 8, hex(0x000000));
@@ -171,11 +172,26 @@ ArtMaker frames_of(void (*paint)(Canvas&, int)) {
   return [paint](const rt::SpriteInfo& info) { return paint_frames(info, paint); };
 }
 
+// Frames painted at twice the sprite's size, then halved (every other pixel: the painters' text and
+// shapes keep their edges), for pictures the game shows scaled up to the screen.
+ArtMaker half_size_frames_of(void (*paint)(Canvas&, int)) {
+  return [paint](const rt::SpriteInfo& info) {
+    std::vector<rt::gfx::Image> out;
+    for (int f = 0; f < info.frames; ++f) {
+      rt::gfx::Image full(2 * info.width, 2 * info.height);
+      Canvas c{full};
+      paint(c, f);
+      out.push_back(full.resized(info.width, info.height));
+    }
+    return out;
+  };
+}
+
 }  // namespace
 
 void register_story_picture_art() {
   use_as_generated_art({
-      {"sQVECutscene", frames_of(slide)},
+      {"sQVECutscene", half_size_frames_of(slide)},
       {"sQVECoilwickSlashCutscene", frames_of(slash_card)},
       {"sQVECoilwickReveal", frames_of(reveal)},
       {"sTillwickHeldFile", frames_of(held_file)},
