@@ -368,7 +368,7 @@ const tables::Registry<Conversation>& conversations() {
     for (const json& p : row.list("pages"))
       if (auto page = read_page(row, p)) c.pages.push_back(*page);
     if (row.has("closing_music")) c.closing_music = row.text("closing_music");
-    c.prefetch = row.flag("prefetch");
+    c.prefetch = row.has("prefetch") && row.flag("prefetch");
     return c;
   });
   return t;
