@@ -141,19 +141,20 @@ TEST_F(UltimateNights, EveryGuardGetsItsPagesAndSpeakersAndTheGameChecksTheSameC
 TEST_F(UltimateNights, PronounsFollowTheGuardInBothForms) {
   struct Case {
     int guard;
-    const char* object;
-    const char* subject;
+    std::string object, subject;  // "him", "he"
   };
-  for (const Case& c : {Case{0, "him", "he's"}, Case{1, "him", "he's"}, Case{2, "her", "she's"},
-                        Case{3, "him", "he's"}, Case{kAddonGuard, "them", "they're"}}) {
+  for (const Case& c : {Case{0, "him", "he"}, Case{1, "him", "he"}, Case{2, "her", "she"}, Case{3, "him", "he"},
+                        Case{kAddonGuard, "them", "they"}}) {
+    SCOPED_TRACE("guard " + std::to_string(c.guard));
     oTextBox* b = open_night(2, c.guard);
-    EXPECT_NE(text(*b, 3).find(std::string("from ") + c.object), std::string::npos) << text(*b, 3);
-    EXPECT_NE(text(*b, 4).find(std::string("followed ") + c.object), std::string::npos) << text(*b, 4);
+    EXPECT_NE(text(*b, 3).find("from " + c.object + ","), std::string::npos) << text(*b, 3);
+    EXPECT_NE(text(*b, 4).find("followed " + c.object + " "), std::string::npos) << text(*b, 4);
     rt::instance_destroy(b);
     b = open_night(5, c.guard);
     EXPECT_EQ(who(*b, 9) + who(*b, 10), "White RabbitWhite Rabbit");
-    EXPECT_NE(text(*b, 9).find(std::string("see ") + c.subject), std::string::npos) << text(*b, 9);
-    EXPECT_NE(text(*b, 10).find(c.subject == std::string("they're") ? "If they can't" : "can't"), std::string::npos);
+    const std::string contracted = c.subject + (c.guard == kAddonGuard ? "'re" : "'s");
+    EXPECT_NE(text(*b, 9).find("see " + contracted + " exhausted"), std::string::npos) << text(*b, 9);
+    EXPECT_NE(text(*b, 10).find("If " + c.subject + " can't"), std::string::npos) << text(*b, 10);
     rt::instance_destroy(b);
   }
 }
