@@ -229,12 +229,6 @@ struct EndingArgumentCutsceneLink : TypeLink {
   const FieldLink Timer = field("Timer");
 };
 inline const EndingArgumentCutsceneLink oEndingArgumentCutscene{"oEndingArgumentCutscene"};
-// The reveal picture that dialogue scripts put up and turn to its second picture.
-struct TillwickRevealLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink PuppetReveal = field("PuppetReveal");
-};
-inline const TillwickRevealLink oTillwickReveal{"oTillwickReveal"};
 
 // The locations' working props that the stairs, cabinet, lock and shop scenes reach: the locked door
 // and the swinging door it becomes, the wall signs, the two code locks, the shopkeeper's point and the

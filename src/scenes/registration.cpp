@@ -17,6 +17,12 @@
 #include "scenes/pause_scenes.h"
 #include "scenes/midnight/marrit_nights.h"
 #include "scenes/midnight/night1.h"
+#include "scenes/midnight/ultimate_nights.h"
+#include "scenes/pictures/art/story_picture_art.h"
+#include "scenes/pictures/coilwick_reveal_cutscene.h"
+#include "scenes/pictures/coilwick_slash_cutscene.h"
+#include "scenes/pictures/qve_cutscene.h"
+#include "scenes/pictures/tillwick_reveal.h"
 #include "scenes/route_choice.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
@@ -49,6 +55,14 @@ void register_scenes() {
   register_credits_end();
   register_night1_call();
   register_marrit_nights();
+  // The story pictures: addon scripts put them up, steer them and take them down as the built-in
+  // conversations do.
+  register_story_picture_art();
+  rt::register_type<oQVECutscene>().open_to_scripts(rt::kScriptCreate, {"CurrentSlide", "FadeTarget"});
+  rt::register_type<oCoilwickSlashCutscene>().open_to_scripts(rt::kScriptCreate);
+  rt::register_type<oCoilwickRevealCutscene>().open_to_scripts(rt::kScriptCreate);
+  rt::register_type<oTillwickReveal>().open_to_scripts(rt::kScriptCreate, {"PuppetReveal"});
+  register_ultimate_nights();
 }
 
 }  // namespace game

@@ -17,7 +17,6 @@
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/trophies.h"
-#include "foundation/type_links.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "run/upgrade_ids.h"
 #include "runtime/audio/audio.h"
@@ -28,6 +27,7 @@
 #include "runtime/world.h"
 #include "scenes/midnight/boss_call.h"
 #include "scenes/midnight/midnight_pages.h"
+#include "scenes/pictures/tillwick_reveal.h"
 
 namespace game {
 
@@ -425,10 +425,9 @@ void handle_func(oTextBox& box, const json& c) {
   } else if (name == "salvage") {
     if (no_wipe_yet(c)) salvage();
   } else if (name == "tillwickReveal") {
-    links::oTillwickReveal.create(0, 0, box.depth);
+    rt::instance_create_depth<oTillwickReveal>(0, 0, box.depth + oTillwickReveal::kBehindTheLetters);
   } else if (name == "tillwickPuppet") {
-    links::oTillwickReveal.each(
-        [](rt::Instance* r) { links::oTillwickReveal.PuppetReveal.set(r, rt::Value(true)); });
+    rt::with<oTillwickReveal>([](oTillwickReveal* r) { r->PuppetReveal = true; });
   } else if (name == "tillwick") {
     rt::room_goto("TillwickRoom");
   }

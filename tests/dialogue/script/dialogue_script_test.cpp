@@ -19,55 +19,24 @@
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/log.h"
 #include "runtime/reflect.h"
+#include "scenes/pictures/qve_cutscene.h"
+#include "scenes/pictures/tillwick_reveal.h"
 
 namespace boxtest {
-
-// The after-night pictures, opened to scripts as their own types will open them: the slide show with
-// its slide and fade, the two reveal pictures, and the reveal picture its own commands put up.
-class oQVECutscene : public rt::Instance {
-  NG_OBJECT(oQVECutscene, rt::Instance)
-  int CurrentSlide = 0;
-  double FadeTarget = 0;
-};
-class oCoilwickSlashCutscene : public rt::Instance {
-  NG_OBJECT(oCoilwickSlashCutscene, rt::Instance)
-};
-class oCoilwickRevealCutscene : public rt::Instance {
-  NG_OBJECT(oCoilwickRevealCutscene, rt::Instance)
-};
-class oTillwickReveal : public rt::Instance {
-  NG_OBJECT(oTillwickReveal, rt::Instance)
-  bool PuppetReveal = false;
-  NG_FIELDS(PuppetReveal)
-};
 
 namespace {
 
 using json = nlohmann::json;
 using game::oMidnightCutscene;
+using game::oQVECutscene;
+using game::oTillwickReveal;
 using game::oTalksprite;
 using game::oTransitionMinigame;
-
-void register_script_stand_ins() {
-  static const bool once = [] {
-    constexpr unsigned kScripted = rt::kReadWrite | rt::kAddonWrite;
-    rt::TypeInfo& slides = rt::register_type<oQVECutscene>();
-    slides.script = rt::kScriptCreate;
-    slides.field("CurrentSlide", &oQVECutscene::CurrentSlide, kScripted);
-    slides.field("FadeTarget", &oQVECutscene::FadeTarget, kScripted);
-    rt::register_type<oCoilwickSlashCutscene>().script = rt::kScriptCreate;
-    rt::register_type<oCoilwickRevealCutscene>().script = rt::kScriptCreate;
-    rt::register_type<oTillwickReveal>().script = rt::kScriptCreate;
-    return true;
-  }();
-  (void)once;
-}
 
 class Script : public BoxRig {
  protected:
   void SetUp() override {
     BoxRig::SetUp();
-    register_script_stand_ins();
     rt::clear_logs();
   }
   // A box holding only the script's pages (page 0 is the opening page).
@@ -376,14 +345,14 @@ TEST_F(Script, SettingAnObjectWithoutInstancesOrAFieldTheyLackChangesNothing) {
   EXPECT_FALSE(actor->get_field("NoSuchField").has_value());
 }
 
-TEST_F(Script, TheRevealPictureGoesUpAtTheBoxsDepthAndTurns) {
+TEST_F(Script, TheRevealPictureGoesUpJustBehindTheBoxsLettersAndTurns) {
   game::oTextBox* b = box();
   b->depth = -3;
   game::handle_func(*b, json::parse(R"(["tillwickReveal"])"));
   std::vector<oTillwickReveal*> reveals;
   rt::with<oTillwickReveal>([&](oTillwickReveal* r) { reveals.push_back(r); });
   ASSERT_EQ(reveals.size(), 1u);
-  EXPECT_EQ(reveals[0]->depth, -3);
+  EXPECT_EQ(reveals[0]->depth, -2);
   EXPECT_FALSE(reveals[0]->PuppetReveal);
   game::handle_func(*b, json::parse(R"(["tillwickPuppet"])"));
   EXPECT_TRUE(reveals[0]->PuppetReveal);
