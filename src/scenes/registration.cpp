@@ -7,9 +7,11 @@
 #include "scenes/game_text_midnight.h"
 #include "scenes/guard_intro.h"
 #include "scenes/guide_scenes.h"
+#include "scenes/location_notes.h"
 #include "scenes/meeting_scenes.h"
 #include "scenes/microgame_scenes.h"
 #include "scenes/midnight/boss_call.h"
+#include "scenes/quiz_scenes.h"
 #include "scenes/route_choice.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
@@ -35,6 +37,8 @@ void register_scenes() {
   load_midnight_keys();
   register_route_choice_scenes();
   register_boss_call();
+  register_quiz_scenes();
+  register_location_notes();
 }
 
 }  // namespace game
