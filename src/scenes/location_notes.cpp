@@ -195,7 +195,8 @@ void klonkle(oTextBox& box) {
 void tobbin_poster(oTextBox& box) {
   const std::string key = "FT_TobbinPoster";
   add_page(box, key, 1, {});
-  add_page(box, key, 2, [](oTextBox&) { rt::audio_play_sound(sfxNoseHonk, kHonkPriority, false, kHonkGain); });
+  add_page(box, key, 2,
+           [](oTextBox&) { rt::audio_play_sound(sfxNoseHonk, kHonkPriority, false, kHonkGain); });
 }
 
 void fridge(oTextBox& box) {

@@ -1,19 +1,18 @@
 // The quiz scenes.
 #include "scenes/quiz_scenes.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "dialogue/box/scene_helpers.h"
 #include "dialogue/box/text_box.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/tables.h"
+#include "roster/descriptions.h"
+#include "run/upgrade_ids.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/log.h"
 #include "runtime/math.h"
-#include "roster/descriptions.h"
-#include "run/upgrade_ids.h"
 #include "scenes/game_text.h"
 #include "scenes/scene_conventions.h"
 
@@ -96,7 +95,7 @@ const tables::Registry<Question>& questions() {
     Question q;
     q.stage = row.integer("stage", 1, 3, 1);
     q.text = row.text("question");
-    q.kind = static_cast<Answers>(std::max(0, row.one_of("answers_are", kinds(), 0)));
+    q.kind = static_cast<Answers>(row.one_of("answers_are", kinds(), 0));
     const auto ids = tables::names_of(anim::kIdNames);
     switch (q.kind) {
       case Answers::kFixed:
@@ -144,7 +143,8 @@ std::vector<std::pair<std::string, bool>> answers_of(const Question& q) {
   std::vector<std::pair<std::string, bool>> out;
   switch (q.kind) {
     case Answers::kFixed:
-      for (size_t i = 0; i < q.labels.size(); ++i) out.emplace_back(q.labels[i], static_cast<int>(i) == q.right);
+      for (size_t i = 0; i < q.labels.size(); ++i)
+        out.emplace_back(q.labels[i], static_cast<int>(i) == q.right);
       break;
     case Answers::kCount: {
       const int k = quiz_count_offset();
@@ -153,7 +153,8 @@ std::vector<std::pair<std::string, bool>> answers_of(const Question& q) {
       break;
     }
     case Answers::kReasons:
-      for (size_t i = 0; i < q.labels.size(); ++i) out.emplace_back(q.labels[i], static_cast<int>(i) == global::Guard);
+      for (size_t i = 0; i < q.labels.size(); ++i)
+        out.emplace_back(q.labels[i], static_cast<int>(i) == global::Guard);
       if (!built_in_guard() && !out.empty()) {
         // An addon guard's own reason takes the place of one of the four, drawn uniformly.
         const auto at = static_cast<size_t>(rt::irandom(static_cast<long long>(out.size()) - 1));
@@ -161,7 +162,8 @@ std::vector<std::pair<std::string, bool>> answers_of(const Question& q) {
       }
       break;
     case Answers::kNames:
-      for (size_t i = 0; i < q.ids.size(); ++i) out.emplace_back(display_name(q.ids[i]), static_cast<int>(i) == q.right);
+      for (size_t i = 0; i < q.ids.size(); ++i)
+        out.emplace_back(display_name(q.ids[i]), static_cast<int>(i) == q.right);
       break;
     case Answers::kSpelling:
       if (q.ids.empty()) break;

@@ -191,7 +191,8 @@ rt::Instance* nearest_to(const std::vector<rt::Instance*>& among, double x, doub
 }
 
 std::pair<double, double> lock_on_spot(rt::Instance* camera) {
-  const auto target = static_cast<rt::InstanceId>(links::oCamera3DMaze.LockOnTarget.number(camera, rt::noone));
+  const auto target =
+      static_cast<rt::InstanceId>(links::oCamera3DMaze.LockOnTarget.number(camera, rt::noone));
   if (rt::Instance* p = rt::World::get().find_by_id(target)) return {p->x, p->y};
   return {links::oCamera3DMaze.LockX.number(camera), links::oCamera3DMaze.LockY.number(camera)};
 }

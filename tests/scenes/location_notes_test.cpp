@@ -158,7 +158,8 @@ TEST_F(Notes, EveryKeyShowsItsPagesAndSpeakersAndTheReactionOfEachGuard) {
       SCOPED_TRACE(std::string(c.key) + " for guard " + std::to_string(guard));
       global::Guard = guard;
       std::vector<std::string> expected;
-      for (const PageRun& r : c.runs) expected.insert(expected.end(), static_cast<size_t>(r.pages), r.speaker);
+      for (const PageRun& r : c.runs)
+        expected.insert(expected.end(), static_cast<size_t>(r.pages), r.speaker);
       if (!c.reaction.empty()) {
         const bool addon = guard == kAddonGuard;
         const int n = addon ? c.addon_default : c.reaction[static_cast<size_t>(guard)];
@@ -167,7 +168,8 @@ TEST_F(Notes, EveryKeyShowsItsPagesAndSpeakersAndTheReactionOfEachGuard) {
       oTextBox* box = open(c.key);
       EXPECT_EQ(speakers(*box), expected);
       EXPECT_EQ(box->TextOptionNumber, 0);
-      for (int p = 1; p <= pages(box); ++p) EXPECT_FALSE(box->Text[static_cast<size_t>(p)].empty()) << "page " << p;
+      for (int p = 1; p <= pages(box); ++p)
+        EXPECT_FALSE(box->Text[static_cast<size_t>(p)].empty()) << "page " << p;
       rt::instance_destroy(box);
     }
   }
@@ -181,9 +183,10 @@ TEST_F(Notes, EveryKeyShowsItsPagesAndSpeakersAndTheReactionOfEachGuard) {
 }
 
 TEST_F(Notes, AnAddonGuardsOwnScriptsReplaceTheDefaultReactions) {
-  addon_file("properties.txt",
-             "{\"maze_rules_poster\": [[\"Rules are for other people.\", \"Ana\"]],"
-             " \"maze_newspaper_2\": [[\"Old news.\", \"Ana\"], [\"Very old.\", \"Ana\"], [\"Ancient.\", \"\"]]}");
+  addon_file(
+      "properties.txt",
+      "{\"maze_rules_poster\": [[\"Rules are for other people.\", \"Ana\"]],"
+      " \"maze_newspaper_2\": [[\"Old news.\", \"Ana\"], [\"Very old.\", \"Ana\"], [\"Ancient.\", \"\"]]}");
   global::Guard = kAddonGuard;
   oTextBox* box = open("FT_Rules");
   ASSERT_EQ(pages(box), 11);
@@ -283,7 +286,8 @@ TEST_F(Notes, TheUnlockedServiceDoorSwingsOpenInPlaceOnItsSecondPage) {
   EXPECT_EQ(swung->object_name(), "oMazeDoor");
   EXPECT_EQ(swung->x, 620);
   EXPECT_EQ(rt::World::get().find_by_id(other_id)->object_name(), "oMazeDoor_Unmoving");
-  EXPECT_EQ(std::count(events().begin(), events().end(), "swinging door made"), 0) << "its creation does not run";
+  EXPECT_EQ(std::count(events().begin(), events().end(), "swinging door made"), 0)
+      << "its creation does not run";
   EXPECT_EQ(started_effects(), std::vector<std::string>{"sfxSparkleImpact"});
 }
 
@@ -323,7 +327,8 @@ TEST_F(Notes, ThePostersNoseHonksOnItsSecondPage) {
   reach(box, 2);
   ASSERT_EQ(started_effects(), std::vector<std::string>{"sfxNoseHonk"});
   const auto trace = rt::audio::trace();
-  const auto& honk = *std::find_if(trace.begin(), trace.end(), [](const auto& r) { return r.name == "sfxNoseHonk"; });
+  const auto& honk =
+      *std::find_if(trace.begin(), trace.end(), [](const auto& r) { return r.name == "sfxNoseHonk"; });
   EXPECT_EQ(honk.name, "sfxNoseHonk");
   EXPECT_EQ(honk.priority, 100);
   EXPECT_EQ(honk.gain, 2);
@@ -372,8 +377,8 @@ TEST_F(Notes, TheWallCluesAndTheFirstDigitTogetherLeaveOnlyTheKeypadsCode) {
        [](const std::string& c) { return digit(c, 6) == digit(c, 2) + digit(c, 4); }},
   };
   std::vector<Clue> clues;
-  for (const char* key :
-       {"FT_WallHint_Box", "FT_WallHint_Tobbin", "FT_WallHint_Skarvo", "FT_WallHint_Zibbet", "FT_WallHint_Vimsy"}) {
+  for (const char* key : {"FT_WallHint_Box", "FT_WallHint_Tobbin", "FT_WallHint_Skarvo", "FT_WallHint_Zibbet",
+                          "FT_WallHint_Vimsy"}) {
     const std::string clue = texts(key).at(2);  // page 3
     ASSERT_TRUE(meaning.count(clue)) << key << " has a clue this test cannot read: " << clue;
     clues.push_back(meaning.at(clue));
@@ -393,7 +398,8 @@ TEST_F(Notes, TheWallCluesAndTheFirstDigitTogetherLeaveOnlyTheKeypadsCode) {
       std::string rest = len > 1 ? std::to_string(n) : "";
       if (len > 1) rest = std::string(static_cast<size_t>(len - 1) - rest.size(), '0') + rest;
       const std::string code = std::to_string(first) + rest;
-      if (std::all_of(clues.begin(), clues.end(), [&](const Clue& c) { return c(code); })) fits.push_back(code);
+      if (std::all_of(clues.begin(), clues.end(), [&](const Clue& c) { return c(code); }))
+        fits.push_back(code);
     }
   EXPECT_EQ(fits, std::vector<std::string>{game::kKeypadAnswer});
 }

@@ -49,12 +49,13 @@ class QuizNotesRender : public ::testing::Test {
   }
   std::vector<uint32_t> screen(int& w, int& hgt, const char* name) {
     std::vector<uint32_t> px = rt::gfx::screen_read(w, hgt);
-    if (const char* d = std::getenv("NG_KEEP_SCREENSHOTS")) rt::gfx::save_screenshot(std::string(d) + "/" + name);
+    if (const char* d = std::getenv("NG_KEEP_SCREENSHOTS"))
+      rt::gfx::save_screenshot(std::string(d) + "/" + name);
     return px;
   }
   // Pixels of the region (in 640x360 units) that pass the test.
-  static int count(const std::vector<uint32_t>& px, int w, int hgt, double x0, double y0, double x1, double y1,
-                   const std::function<bool(uint32_t)>& test) {
+  static int count(const std::vector<uint32_t>& px, int w, int hgt, double x0, double y0, double x1,
+                   double y1, const std::function<bool(uint32_t)>& test) {
     const double s = w / 640.0;
     int n = 0;
     for (int y = static_cast<int>(y0 * s); y < static_cast<int>(y1 * s) && y < hgt; ++y)

@@ -8,7 +8,10 @@
 #include "foundation/animatronic_ids.h"
 #include "named_ids.h"
 #include "prop_stand_ins.h"
+#include "foundation/tables.h"
+#include "minigames/sweep/sweep_games.h"
 #include "roster/descriptions.h"
+#include "roster/salvage_data.h"
 #include "run/upgrade_ids.h"
 #include "runtime/math.h"
 #include "scenes/quiz_scenes.h"
@@ -82,7 +85,8 @@ class BBQuiz : public LocationRig {
 };
 
 bool all_numbers(const oTextBox& box) {
-  return box.TextOptionNumber == 4 && std::all_of(box.TextOption.begin(), box.TextOption.begin() + 4, [](const std::string& s) {
+  return box.TextOptionNumber == 4 &&
+         std::all_of(box.TextOption.begin(), box.TextOption.begin() + 4, [](const std::string& s) {
            return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
          });
 }
@@ -170,12 +174,25 @@ TEST_F(BBQuiz, EveryStageOffersFourAnswersOfWhichOnlyTheRightOneLeadsOn) {
     }
 }
 
-TEST_F(BBQuiz, TheAnswersOfEachQuestionRestOnTheGamesFacts) {
+TEST_F(BBQuiz, TheAnswersOfEachQuestionAgreeWithTheGamesOwnTables) {
   using game::display_name;
   namespace anim = game::anim;
   const std::string plk = display_name(anim::PLKMOIJNBU);
   ASSERT_EQ(plk, "PLKMOIJNBU");
-  // Each question is known by its right answer; its four options are fixed, whatever their order.
+  // The numbers the questions ask for, as the game's own tables hold them.
+  const int sweep_tokens = game::sweep_variant("oMinigame_TobbinPollisweep").tokens;
+  game::tables::File shop = game::tables::File::embedded("src/office/shop/data/shop_rows.json");
+  const auto price = [&shop](const std::string& item) {
+    for (game::tables::Row& row : shop.rows())
+      if (row.key() == item) return static_cast<int>(row.number("price"));
+    ADD_FAILURE() << "no shop row " << item;
+    return 0;
+  };
+  const int tokens_left = 100 - (price("Golden Cupcake") + price("Distortion Clock") + 2 * price("Snowcone"));
+  const game::SalvageStats values = game::get_salvage_data();
+  for (int id : {anim::WitheredZibbet, anim::WitheredTobbin, anim::WitheredVimsy, anim::Endoskeleton})
+    EXPECT_EQ(values[static_cast<size_t>(id)].value == 1400, id == anim::WitheredZibbet) << "worth 1400: " << id;
+  // Each question is known by its four options, whatever their order, and its right answer.
   struct Fact {
     int stage;
     std::string right;
@@ -183,11 +200,12 @@ TEST_F(BBQuiz, TheAnswersOfEachQuestionRestOnTheGamesFacts) {
   };
   const Fact facts[] = {
       {1, "7", {"5", "6", "7", "8"}},
-      {2, "30", {"30", "15", "10", "20"}},
-      {2, display_name(anim::WitheredZibbet),
-       {display_name(anim::WitheredZibbet), display_name(anim::WitheredTobbin), display_name(anim::WitheredVimsy),
-        display_name(anim::Endoskeleton)}},
-      {3, "30", {"30", "25", "40", "45"}},
+      {2, std::to_string(sweep_tokens), {"30", "15", "10", "20"}},
+      {2,
+       display_name(anim::WitheredZibbet),
+       {display_name(anim::WitheredZibbet), display_name(anim::WitheredTobbin),
+        display_name(anim::WitheredVimsy), display_name(anim::Endoskeleton)}},
+      {3, std::to_string(tokens_left), {"30", "25", "40", "45"}},
       {3, "18", {"18", "19", "20", "17"}},
       {3, "PLKMOIJNBU", {"PLKMOIJNBU", "PBKMOIJNBU", "PLKMOIJNLU", "PLKMOJINBU"}},
   };
@@ -227,15 +245,17 @@ TEST_F(BBQuiz, TheCountAnswerAddsTheSlotsOfTheFirstBackdoorTradingUpgradeOwned) 
     oTextBox* box = draw_until("BB_Quiz_1", all_numbers);
     ASSERT_NE(box, nullptr);
     const int r = c.right;
-    EXPECT_EQ(options(*box), (std::set<std::string>{std::to_string(r - 2), std::to_string(r - 1), std::to_string(r),
-                                                    std::to_string(r + 1)}));
+    EXPECT_EQ(options(*box), (std::set<std::string>{std::to_string(r - 2), std::to_string(r - 1),
+                                                    std::to_string(r), std::to_string(r + 1)}));
     EXPECT_EQ(right_answer(*box, "BB_Quiz_2"), std::to_string(r));
     rt::instance_destroy(box);
   }
 }
 
 TEST_F(BBQuiz, TheGuardsReasonIsRightForEachBuiltInGuardAndAnAddonGuardsOwnAnswerTakesARandomPlace) {
-  const auto is_reason = [](const oTextBox& b) { return !all_numbers(b) && b.Text[3].find("job") != std::string::npos; };
+  const auto is_reason = [](const oTextBox& b) {
+    return !all_numbers(b) && b.Text[3].find("job") != std::string::npos;
+  };
   std::vector<std::string> rights;
   for (int guard = 0; guard < 4; ++guard) {
     global::Guard = guard;
@@ -244,7 +264,8 @@ TEST_F(BBQuiz, TheGuardsReasonIsRightForEachBuiltInGuardAndAnAddonGuardsOwnAnswe
     rights.push_back(right_answer(*box, "BB_Quiz_2"));
     rt::instance_destroy(box);
   }
-  EXPECT_EQ(std::set<std::string>(rights.begin(), rights.end()).size(), 4u) << "each guard has a reason of its own";
+  EXPECT_EQ(std::set<std::string>(rights.begin(), rights.end()).size(), 4u)
+      << "each guard has a reason of its own";
 
   global::Guard = kAddonGuard;
   for (const auto& [props, label] : std::vector<std::pair<std::string, std::string>>{
@@ -252,17 +273,23 @@ TEST_F(BBQuiz, TheGuardsReasonIsRightForEachBuiltInGuardAndAnAddonGuardsOwnAnswe
     SCOPED_TRACE(label);
     if (!props.empty()) addon_file("properties.txt", props);
     std::set<int> places;
+    std::set<std::string> replaced;  // the built-in reason the guard's own took the place of
     for (int n = 0; n < 40; ++n) {
       oTextBox* box = draw_until("BB_Quiz_1", is_reason);
       ASSERT_NE(box, nullptr);
       ASSERT_EQ(std::count(box->TextOptionLink.begin(), box->TextOptionLink.end(), "BB_Quiz_2"), 1);
       EXPECT_EQ(right_answer(*box, "BB_Quiz_2"), label);
-      EXPECT_EQ(std::count_if(rights.begin(), rights.end(), [&](const std::string& r) { return options(*box).count(r); }), 3)
+      EXPECT_EQ(std::count_if(rights.begin(), rights.end(),
+                              [&](const std::string& r) { return options(*box).count(r); }),
+                3)
           << "three of the built-in reasons stay, all wrong";
       places.insert(option_linked_to(box, "BB_Quiz_2"));
+      for (const std::string& r : rights)
+        if (!options(*box).count(r)) replaced.insert(r);
       rt::instance_destroy(box);
     }
     EXPECT_EQ(places.size(), 4u) << "the right answer turns up in every place";
+    EXPECT_EQ(replaced.size(), 4u) << "any of the four reasons may be the one it replaces";
   }
 }
 
@@ -277,7 +304,8 @@ TEST_F(BBQuiz, AWrongAnswerInTheLastStageSendsTheNextAttemptBackToTheFirst) {
     choose(box, option_linked_to(box, next));
   }
   reach_choices(box);
-  ASSERT_EQ(std::count(box->TextOptionLink.begin(), box->TextOptionLink.end(), "BB_Quiz_Win"), 1) << "at stage 3";
+  ASSERT_EQ(std::count(box->TextOptionLink.begin(), box->TextOptionLink.end(), "BB_Quiz_Win"), 1)
+      << "at stage 3";
   choose(box, option_linked_to(box, "BB_Quiz_Fail"));
   EXPECT_EQ(box->TextPageNumber - 2, 2) << "wrong; try again";
   EXPECT_EQ(box->TextOptionNumber, 0);
