@@ -200,6 +200,13 @@ TEST_F(Notes, AnAddonGuardsOwnScriptsReplaceTheDefaultReactions) {
   rt::instance_destroy(box);
   box = open("Newspaper1");
   EXPECT_EQ(pages(box), 10) << "a key the file lacks: the default narration";
+  rt::instance_destroy(box);
+
+  // A damaged file: the clipping is still read to its end.
+  addon_file("properties.txt", "{\"maze_newspaper_3\": [[\"Half a");
+  box = open("Newspaper3");
+  EXPECT_GE(pages(box), 14) << "the clipping's own pages";
+  EXPECT_TRUE(confirm_through());
 }
 
 TEST_F(Notes, TheHatchetIsTakenOnlyFromWithinReachOfItsPoint) {

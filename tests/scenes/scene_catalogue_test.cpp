@@ -191,7 +191,10 @@ const std::set<std::string> kNeedALocation = {"Salvage_Yes",
                                               "Arcade_Clear",
                                               "Keypad_Cracked",
                                               "Shop_GiftAccept",
-                                              "Shop_StoryTell"};
+                                              "Shop_StoryTell",
+                                              "FT_Hatchet",
+                                              "FT_SafeRoomBoards",
+                                              "FT_LockedParts&ServiceDoor_Unlocked"};
 
 TEST_F(SceneRig, EveryBuiltSceneTakenByAChoiceInAPlainRoomEndsAndChangesNothingOfTheRun) {
   global::Night = game::NightValue::Custom();  // no numbered night to index either
