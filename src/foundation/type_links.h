@@ -249,6 +249,14 @@ struct InteractionShopLink : TypeLink {
 };
 inline const InteractionShopLink oInteraction_Shop{"oInteraction_Shop"};
 inline const TypeLink oShopMenu{"oShopMenu"};
+// The props the location notes change: the hatchet's floor picture, taken with the hatchet, and the
+// gag picture that jumps out a while after a poster is read.
+inline const TypeLink oMazeFloorDecoration_Hatchet{"oMazeFloorDecoration_Hatchet"};
+struct KlonkleJumpscareLink : TypeLink {
+  using TypeLink::TypeLink;
+  const FieldLink Delay = field("Delay");
+};
+inline const KlonkleJumpscareLink oKlonkleJumpscare{"oKlonkleJumpscare"};
 
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
 

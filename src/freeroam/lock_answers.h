@@ -6,5 +6,7 @@ namespace game {
 
 // The word that opens the letter box of location 4.
 inline constexpr const char* kBoxAnswer = "MOSSGLIMMERS";
+// The six digits that open the wall keypad of location 3.
+inline constexpr const char* kKeypadAnswer = "716364";
 
 }  // namespace game

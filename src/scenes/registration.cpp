@@ -9,6 +9,7 @@
 #include "scenes/game_text_midnight.h"
 #include "scenes/guard_intro.h"
 #include "scenes/guide_scenes.h"
+#include "scenes/location_notes.h"
 #include "scenes/meeting_scenes.h"
 #include "scenes/microgame_scenes.h"
 #include "scenes/midnight/boss_call.h"
@@ -23,6 +24,7 @@
 #include "scenes/pictures/coilwick_slash_cutscene.h"
 #include "scenes/pictures/qve_cutscene.h"
 #include "scenes/pictures/tillwick_reveal.h"
+#include "scenes/quiz_scenes.h"
 #include "scenes/route_choice.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
@@ -63,6 +65,8 @@ void register_scenes() {
   rt::register_type<oCoilwickRevealCutscene>().open_to_scripts(rt::kScriptCreate);
   rt::register_type<oTillwickReveal>().open_to_scripts(rt::kScriptCreate, {"PuppetReveal"});
   register_ultimate_nights();
+  register_quiz_scenes();
+  register_location_notes();
 }
 
 }  // namespace game

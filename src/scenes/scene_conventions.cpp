@@ -178,14 +178,34 @@ void turn_camera_to(rt::Instance* point) {
 
 rt::Instance* nearest_animatronic_point() {
   rt::Instance* cam = links::oCamera3DMaze.first();
-  if (!cam) return nullptr;
+  return cam ? nearest_to(links::oInteraction_Animatronic.all(), cam->x, cam->y) : nullptr;
+}
+
+rt::Instance* nearest_to(const std::vector<rt::Instance*>& among, double x, double y) {
   rt::Instance* best = nullptr;
   double best_d = std::numeric_limits<double>::infinity();
-  for (rt::Instance* p : links::oInteraction_Animatronic.all()) {
-    const double d = std::hypot(p->x - cam->x, p->y - cam->y);
+  for (rt::Instance* p : among) {
+    const double d = std::hypot(p->x - x, p->y - y);
     if (d < best_d) best = p, best_d = d;
   }
   return best;
+}
+
+std::pair<double, double> lock_on_spot(rt::Instance* camera) {
+  const auto target =
+      static_cast<rt::InstanceId>(links::oCamera3DMaze.LockOnTarget.number(camera, rt::noone));
+  if (rt::Instance* p = rt::World::get().find_by_id(target)) return {p->x, p->y};
+  return {links::oCamera3DMaze.LockX.number(camera), links::oCamera3DMaze.LockY.number(camera)};
+}
+
+void unlock_nearest_door(const std::string& scene) {
+  rt::Instance* cam = links::oCamera3DMaze.first();
+  rt::TypeInfo* swinging = links::oMazeDoor.type();
+  if (!cam || !swinging) return skip_action(scene, "no location camera or swinging door");
+  const auto [x, y] = lock_on_spot(cam);
+  rt::Instance* nearest = nearest_to(links::oMazeDoor_Unmoving.all(), x, y);
+  if (!nearest) return skip_action(scene, "no locked door");
+  rt::instance_change(nearest, *swinging, false);
 }
 
 void fade_location_music_out(const std::string& scene) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "dialogue/box/text_box.h"
 #include "runtime/instance.h"
@@ -74,6 +76,13 @@ void add_visit_ending(oTextBox& box, const std::string& scene, const VisitEnding
 void turn_camera_to(rt::Instance* point);
 // The animatronic point nearest the location camera, or null.
 rt::Instance* nearest_animatronic_point();
+// Of the instances, the one nearest to (x, y), or null for none.
+rt::Instance* nearest_to(const std::vector<rt::Instance*>& among, double x, double y);
+// Where the location camera holds while a box is open: its lock-on point, else the spot it locked on to.
+std::pair<double, double> lock_on_spot(rt::Instance* camera);
+// The locked door nearest to where the camera holds becomes a swinging door where it stands; its
+// creation does not run again.
+void unlock_nearest_door(const std::string& scene);
 
 // Fades the location's music to silence over a second, for a scene's own song.
 void fade_location_music_out(const std::string& scene);

@@ -2,8 +2,6 @@
 #include "scenes/stairs_arcade_lock_scenes.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -274,36 +272,12 @@ void open_lock(oTextBox& box, const std::string& key, const TypeLink& lock) {
   });
 }
 
-// Where the camera looks while the box is open: its lock-on point, else the spot it locked on to.
-std::pair<double, double> held_spot(rt::Instance* cam) {
-  const auto target = static_cast<rt::InstanceId>(links::oCamera3DMaze.LockOnTarget.number(cam, rt::noone));
-  if (rt::Instance* p = rt::World::get().find_by_id(target)) return {p->x, p->y};
-  return {links::oCamera3DMaze.LockX.number(cam), links::oCamera3DMaze.LockY.number(cam)};
-}
-
-// The locked door nearest the point the camera holds on becomes a swinging door where it stands; its
-// creation does not run again.
-void unlock_nearest_door() {
-  rt::Instance* cam = links::oCamera3DMaze.first();
-  rt::TypeInfo* swinging = links::oMazeDoor.type();
-  if (!cam || !swinging) return skip_action("Keypad_Cracked", "no location camera or swinging door");
-  const auto [x, y] = held_spot(cam);
-  rt::Instance* nearest = nullptr;
-  double best = std::numeric_limits<double>::infinity();
-  for (rt::Instance* door : links::oMazeDoor_Unmoving.all()) {
-    const double d = std::hypot(door->x - x, door->y - y);
-    if (d < best) nearest = door, best = d;
-  }
-  if (!nearest) return skip_action("Keypad_Cracked", "no locked door");
-  rt::instance_change(nearest, *swinging, false);
-}
-
 void keypad_cracked(oTextBox& box) {
   replace_text("Keypad", "Keypad_After");
   box.add_function([](oTextBox&) {
     links::oKeypad.destroy_all();
     show_cursor(false);
-    unlock_nearest_door();
+    unlock_nearest_door("Keypad_Cracked");
   });
   narrate(box, "Keypad_Cracked", 1);
 }

@@ -158,6 +158,13 @@ class SceneRig : public ::testing::Test {
       if (r.kind == rt::audio::TraceKind::Start) out.push_back(r.name);
     return out;
   }
+  // The sounds started but the box's talk sounds.
+  static std::vector<std::string> started_effects() {
+    std::vector<std::string> out;
+    for (const std::string& name : started())
+      if (name.rfind("voc_ts", 0) != 0) out.push_back(name);
+    return out;
+  }
 
   // Writes a file of the addon guard's folder ("properties.txt", "SPOILERS/spoiler_properties.txt").
   void addon_file(const std::string& rel, const std::string& text) const {

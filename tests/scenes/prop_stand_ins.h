@@ -1,7 +1,8 @@
-// Stand-ins of the locations' working props that the stairs, cabinet, lock and shop scenes reach, with
-// the names and fields those scenes use: the locked and the swinging door, the wall sign, the two code
-// locks (answering as the locks will: a right answer destroys every box and opens the result scene in a
-// new one), the shopkeeper's point and his upgrade menu.
+// Stand-ins of the locations' working props that the stairs, cabinet, lock, shop and note scenes reach,
+// with the names and fields those scenes use: the locked and the swinging door, the wall sign, the
+// hatchet's floor picture, the clown's gag, the two code locks (answering as the locks will: a right
+// answer destroys every box and opens the result scene in a new one), the shopkeeper's point and his
+// upgrade menu.
 #pragma once
 
 #include <string>
@@ -36,6 +37,23 @@ class oMazeSign : public rt::Instance {
   NG_FIELDS(Sprite, ImageIndex)
 };
 
+// The hatchet's floor picture, which goes when the hatchet is taken.
+class oMazeFloorDecoration_Hatchet : public rt::Instance {
+  NG_OBJECT(oMazeFloorDecoration_Hatchet, rt::Instance)
+  void on_destroy() override { events().push_back("hatchet gone"); }
+};
+
+// The clown's gag: it waits Delay frames, then shows its picture (here: notes the frame it would).
+class oKlonkleJumpscare : public rt::Instance {
+  NG_OBJECT(oKlonkleJumpscare, rt::Instance)
+  double Delay = 120;
+  NG_FIELDS(Delay)
+  void on_create() override { events().push_back("gag made"); }
+  void on_step() override {
+    if (Delay > 0 && --Delay == 0) events().push_back("gag shown");
+  }
+};
+
 // Opens a lock's result scene the way the locks do.
 inline void open_result(const std::string& key) {
   for (game::oTextBox* b : rt::instances_of<game::oTextBox>()) rt::instance_destroy(b);
@@ -48,7 +66,7 @@ class oKeypad : public rt::Instance {
   NG_FIELDS(String)
   // Six digits entered: the code opens the result, anything else is cleared.
   void enter(const std::string& digits) {
-    if (digits == "716364") open_result("Keypad_Cracked");
+    if (digits == game::kKeypadAnswer) open_result("Keypad_Cracked");
     String.clear();
   }
 };
@@ -92,6 +110,8 @@ inline void register_prop_stand_ins() {
     rt::register_type<oKeyboardInput>();
     rt::register_type<oInteraction_Shop>();
     rt::register_type<oShopMenu>();
+    rt::register_type<oMazeFloorDecoration_Hatchet>();
+    rt::register_type<oKlonkleJumpscare>();
     return true;
   }();
   (void)once;

@@ -138,10 +138,12 @@ TEST_F(SceneRig, TheKeyTableHoldsExactlyTheCataloguesKeysEachInItsFamily) {
 }
 
 TEST_F(SceneRig, AKeyOfAFamilyNotBuiltYetIsPendingAndOpensNothing) {
-  ASSERT_TRUE(game::scene_pending("BB_Quiz"));
   EXPECT_FALSE(game::scene_pending("Salvage_Yes")) << "built";
   EXPECT_FALSE(game::scene_pending("Default")) << "not a key at all";
-  oTextBox* box = open("BB_Quiz");
+  const std::vector<std::string> keys = game::catalogue_keys();
+  const auto pending = std::find_if(keys.begin(), keys.end(), game::scene_pending);
+  if (pending == keys.end()) GTEST_SKIP() << "every family is built";
+  oTextBox* box = open(*pending);
   EXPECT_EQ(box->TextPageNumber, 2) << "only the opening and closing pages";
   EXPECT_TRUE(confirm_through(40));
 }
@@ -189,7 +191,10 @@ const std::set<std::string> kNeedALocation = {"Salvage_Yes",
                                               "Arcade_Clear",
                                               "Keypad_Cracked",
                                               "Shop_GiftAccept",
-                                              "Shop_StoryTell"};
+                                              "Shop_StoryTell",
+                                              "FT_Hatchet",
+                                              "FT_SafeRoomBoards",
+                                              "FT_LockedParts&ServiceDoor_Unlocked"};
 
 TEST_F(SceneRig, EveryBuiltSceneTakenByAChoiceInAPlainRoomEndsAndChangesNothingOfTheRun) {
   global::Night = game::NightValue::Custom();  // no numbered night to index either

@@ -369,7 +369,7 @@ TEST_F(Props, TheRightCodeTurnsTheLockedDoorNearestTheKeypadIntoASwingingOneInPl
   (void)box;
   h.run(60);
   events().clear();
-  rt::instance_first<oKeypad>()->enter("716364");
+  rt::instance_first<oKeypad>()->enter(game::kKeypadAnswer);
   EXPECT_EQ(keypad_point->Text, "Keypad_After") << "re-keyed as the result scene is built";
   h.run(1);
   EXPECT_FALSE(rt::instance_exists<oKeypad>());
