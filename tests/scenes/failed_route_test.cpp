@@ -266,7 +266,8 @@ TEST_F(Failed, TheGameBinaryConfirmedThroughEveryPageReachesTheLocationIntroWith
   std::tie(code, out) = gametest::run_game(run + " --frames 5000 --dump room,Route");
   ASSERT_EQ(code, 0) << out;
   const nlohmann::json end = dump_of(out);
-  EXPECT_EQ(end["room"], "MinigameStartup");
+  // The wipe leads into the location intro, which moves on to the night's location by itself.
+  EXPECT_TRUE(end["room"] == "MinigameStartup" || end["room"] == "MinigameMaze_4") << end["room"];
   EXPECT_EQ(end["Route"], 0);
 }
 

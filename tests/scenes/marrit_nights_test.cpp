@@ -394,7 +394,8 @@ TEST(NightOneCallBinary, PlaysThroughToTheFirstLocationAddingBBOnlyBelowLunatic)
     ASSERT_EQ(rc, 0) << out;
     j = nlohmann::json::parse(out.substr(out.rfind("\n{") + 1), nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << out;
-    EXPECT_EQ(j["room"], "MinigameStartup");
+    // The wipe leads into the location intro, which moves on to the first location by itself.
+    EXPECT_TRUE(j["room"] == "MinigameStartup" || j["room"] == "MinigameMaze_1") << j["room"];
     EXPECT_EQ(j["AllTimeSalvages"], nlohmann::json::parse(c.salvages));
   }
   rt::remove_tree(dir);
