@@ -10,6 +10,7 @@
 #include "scenes/meeting_scenes.h"
 #include "scenes/microgame_scenes.h"
 #include "scenes/midnight/boss_call.h"
+#include "scenes/midnight/brevin_nights.h"
 #include "scenes/route_choice.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
@@ -35,6 +36,7 @@ void register_scenes() {
   load_midnight_keys();
   register_route_choice_scenes();
   register_boss_call();
+  register_brevin_nights();
 }
 
 }  // namespace game
