@@ -2,6 +2,8 @@
 #include "scenes/midnight/brevin_nights.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "dialogue/box/text_box.h"
@@ -38,6 +40,14 @@ constexpr int kExpressions = 6;  // Brevin's strip: frames 0 to 5
 // it, or nobody.
 enum class Voice { Guard, Brevin, HoodedMan, Narration };
 const tables::Names kVoices = {"guard", "Brevin", "Hooded Man", ""};
+
+// What a conversation comes to, for each guard branch.
+struct BrevinShape {
+  int night = 0;
+  int entry_image = 0;      // Brevin's face as he comes in
+  std::string destination;  // where the wipe leads ("" its default, the next salvage location)
+  std::array<int, kBranches> pages{}, guard_lines{}, brevin_lines{}, narration{};
+};
 
 struct Page {
   int night = 0;
@@ -202,10 +212,6 @@ void build(oTextBox& box, const std::string& key) {
 }
 
 }  // namespace
-
-const BrevinShape* brevin_shape(const std::string& key) {
-  return shapes().find(key);
-}
 
 void register_brevin_nights() {
   for (int i = 0; i < shapes().size(); ++i) {

@@ -13,21 +13,7 @@
 //                   the boss's call in choice mode in the same box.
 #pragma once
 
-#include <array>
-#include <string>
-
 namespace game {
-
-// What a Brevin conversation comes to, for each guard branch (0 to 3, then addon guards).
-struct BrevinShape {
-  int night = 0;
-  int entry_image = 0;      // Brevin's face as he comes in
-  std::string destination;  // where the wipe leads ("" its default, the next salvage location)
-  std::array<int, 5> pages{}, guard_lines{}, brevin_lines{}, narration{};
-};
-
-// The shape of a conversation by its key, or null.
-const BrevinShape* brevin_shape(const std::string& key);
 
 // Reads both tables and registers "Midnight_Night2_Brevin" to "Midnight_Night5_Brevin".
 void register_brevin_nights();
