@@ -272,6 +272,7 @@ TEST_F(BrevinInTheLot, KasimosNightThreeLeadsOnToTheNextLocationWithTheThemeAtFu
   ASSERT_TRUE(start);
   EXPECT_DOUBLE_EQ(start->gain, 1);
   EXPECT_DOUBLE_EQ(start->pitch, 1);
+  EXPECT_DOUBLE_EQ(start->priority, 150) << "through the looping music holder";
   ASSERT_TRUE(rt::instance_exists<oTransitionMinigame>());
   const std::optional<nlohmann::json> run = run_file();
   ASSERT_TRUE(run && run->is_object());
