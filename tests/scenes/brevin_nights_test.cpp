@@ -107,6 +107,7 @@ TEST_F(BrevinNights, EachConversationHasItsShapeAndStagingForEveryGuard) {
   const int theme = rt::audio_get_index(kTheme);
   for (const Case& c : cases) {
     SCOPED_TRACE("night " + std::to_string(c.night) + ", guard " + std::to_string(c.guard));
+    rt::audio_sound_gain(theme, 0, 0);  // as the last conversation's exit left it
     oTextBox* b = build(c.night, c.guard);
     const std::string who = voices(*b);
     ASSERT_EQ(static_cast<int>(who.size()), c.pages) << who;
