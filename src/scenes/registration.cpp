@@ -25,6 +25,7 @@
 #include "scenes/pictures/qve_cutscene.h"
 #include "scenes/pictures/tillwick_reveal.h"
 #include "scenes/quiz_scenes.h"
+#include "scenes/midnight/brevin_nights.h"
 #include "scenes/route_choice.h"
 #include "scenes/salvage_scenes.h"
 #include "scenes/scene_conventions.h"
@@ -67,6 +68,7 @@ void register_scenes() {
   register_ultimate_nights();
   register_quiz_scenes();
   register_location_notes();
+  register_brevin_nights();
 }
 
 }  // namespace game

@@ -39,15 +39,18 @@ TEST_F(Scripts, TheAfterNightCatalogueTriesTheGuardsFileFirst) {
   write("Pat/dialogue/cutscene_Midnight_Failed.txt", R"({"DIALOGUE": [["wrong folder"]]})");
   launch();
   global::Guard = 4;
-  game::register_midnight_scene("Midnight_Night2_Brevin",
-                                [](game::oTextBox& b) { b.add_page("built in", ""); });
+  // Without a file of its own the guard gets the catalogue's built-in conversation.
+  auto* built = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
+  game::game_text_midnight(*built, "Midnight_Night2_Brevin", false);
+  const std::vector<std::string> built_in = pages(*built);
+  ASSERT_GT(built_in.size(), 2u);
   struct Case {
     const char* key;
     std::vector<std::string> pages;
   };
   for (const Case& c :
        {Case{"Midnight_Night1", {"", "plain", ""}}, Case{"Midnight_Failed", {"", "failed", ""}},
-        Case{"Midnight_Night2_Brevin", {"", "built in", ""}}, Case{"NotAKey", {"", ""}}}) {
+        Case{"Midnight_Night2_Brevin", built_in}, Case{"NotAKey", {"", ""}}}) {
     auto* b = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
     b->add_page("left over", "");
     game::game_text_midnight(*b, c.key);

@@ -148,6 +148,76 @@ void rabbit(Canvas& c, int frame) {
   const int nx = static_cast<int>(cx) + 104, ny = 22;
   c.fill(nx - 24, ny, nx + 24, ny + 52, kDarkest);
   c.text_centred(nx, ny + 6, std::to_string(frame), kLightest, 5);
+// Brevin: a man in a hooded coat, his face in the hood's shadow. Each of his six frames is a face of its
+// own (calm, a smile, worry, sternness, warmth with the eyes shut, sorrow), and its number sits on a tag
+// above the dialogue box's top edge.
+struct BrevinFace {
+  double brow_inner, brow_outer;  // how far each end of a brow sits below its rest line
+  enum Eyes { kOpen, kShut, kDown } eyes;
+  enum Mouth { kFlat, kSmile, kFrown, kOpenMouth } mouth;
+};
+constexpr BrevinFace kBrevinFaces[] = {
+    {0, 0, BrevinFace::kOpen, BrevinFace::kFlat},        // 0 calm
+    {-5, -5, BrevinFace::kOpen, BrevinFace::kSmile},     // 1 a gentle smile
+    {-9, 2, BrevinFace::kOpen, BrevinFace::kOpenMouth},  // 2 worried
+    {8, -5, BrevinFace::kOpen, BrevinFace::kFrown},      // 3 stern
+    {-3, -3, BrevinFace::kShut, BrevinFace::kSmile},     // 4 warm
+    {-11, 5, BrevinFace::kDown, BrevinFace::kFrown},     // 5 sad
+};
+
+void brevin_portrait(Canvas& c, int frame) {
+  Pen p{c.img};
+  const double cx = c.img.w / 2.0;
+  const int coat = rgb(0x6A5238), hood_shadow = rgb(0x2C2218), skin = rgb(0xD8A070);
+  const BrevinFace& f = kBrevinFaces[static_cast<size_t>(frame) % std::size(kBrevinFaces)];
+  // The coat's shoulders, the hood over them, its peak, and its shadowed opening.
+  p.box(cx - 128, 188, cx + 128, c.img.h + 20, 56, kDarkest);
+  p.box(cx - 122, 194, cx + 122, c.img.h + 20, 52, coat);
+  p.poly({{cx - 60, 40}, {cx, -2}, {cx + 60, 40}}, kDarkest);
+  p.disc(cx, 112, 102, kDarkest);
+  p.disc(cx, 112, 96, coat);
+  p.poly({{cx - 52, 44}, {cx, 6}, {cx + 52, 44}}, coat);
+  p.ellipse(cx, 130, 70, 78, hood_shadow);
+  p.ellipse(cx, 136, 56, 64, skin);
+  // Brows, each end raised or lowered by the face.
+  for (double side : {-1.0, 1.0}) {
+    p.rod(cx + side * 10, 104 + f.brow_inner, cx + side * 42, 104 + f.brow_outer, 6, kDarkest);
+    const double ex = cx + side * 25;
+    switch (f.eyes) {
+      case BrevinFace::kOpen:
+        p.disc(ex, 124, 11, kLightest);
+        p.disc(ex, 125, 5, kDarkest);
+        break;
+      case BrevinFace::kShut:
+        p.rod(ex - 11, 126, ex, 120, 4, kDarkest);
+        p.rod(ex, 120, ex + 11, 126, 4, kDarkest);
+        break;
+      case BrevinFace::kDown:
+        p.disc(ex, 126, 10, kLightest);
+        p.disc(ex, 131, 5, kDarkest);
+        break;
+    }
+  }
+  // The mouth.
+  switch (f.mouth) {
+    case BrevinFace::kFlat:
+      p.rod(cx - 20, 166, cx + 20, 166, 5, kDarkest);
+      break;
+    case BrevinFace::kSmile:
+      p.rod(cx - 24, 160, cx, 172, 5, kDarkest);
+      p.rod(cx, 172, cx + 24, 160, 5, kDarkest);
+      break;
+    case BrevinFace::kFrown:
+      p.rod(cx - 22, 172, cx, 162, 5, kDarkest);
+      p.rod(cx, 162, cx + 22, 172, 5, kDarkest);
+      break;
+    case BrevinFace::kOpenMouth:
+      p.ellipse(cx, 168, 11, 9, kDarkest);
+      break;
+  }
+  // The frame's number on a tag beside the hood, where the box never covers it.
+  c.fill(6, 6, 62, 62, kDarkest);
+  c.text_centred(34, 14, std::to_string(frame), kLightest, 5);
 }
 
 ArtMaker portraits(std::vector<int> colours) {
@@ -162,7 +232,8 @@ ArtMaker portraits(std::vector<int> colours) {
 
 void register_talksprite_art() {
   use_as_generated_art({
-      {"sTalksprites_Brevin", portraits({rgb(0xD08840)})},
+      {"sTalksprites_Brevin",
+       [](const rt::SpriteInfo& info) { return paint_frames(info, brevin_portrait); }},
       {"sTalksprites_Marrit",
        [](const rt::SpriteInfo& info) { return paint_frames(info, [](Canvas& c, int frame) { rabbit(c, frame); }); }},
       // One colour for each built-in guard.
