@@ -82,7 +82,8 @@ void BM_PlatformerLevelFrame(benchmark::State& state) {
   auto* host = rt::instance_create_depth<game::oMerrytideDrawer>(0, 0, 0);
   host->Screen = game::merrytide_screen::kLevel;
   build_level();
-  if (rt::instance_number<game::oMerrytideObject>() != 600) state.SkipWithError("the level is not 600 objects");
+  if (rt::instance_number<game::oMerrytideObject>() != 600)
+    state.SkipWithError("the level is not 600 objects");
   h.press(game::input_binding(game::slot::Right));
   h.run(2);  // the walls' first step picks their tiles
   double total = 0;
@@ -111,7 +112,8 @@ void BM_PlatformerLevelFirstFrame(benchmark::State& state) {
   h.run(1);
   double total = 0;
   for (auto _ : state) {
-    for (game::oMerrytideObject* o : rt::instances_of<game::oMerrytideObject>()) rt::instance_destroy(o, false);
+    for (game::oMerrytideObject* o : rt::instances_of<game::oMerrytideObject>())
+      rt::instance_destroy(o, false);
     h.run(1);
     build_level();
     const double start = thread_cpu_ms();

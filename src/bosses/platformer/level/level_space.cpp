@@ -15,6 +15,12 @@ namespace game::mtd {
 namespace {
 
 constexpr double kCell = 16;
+// A mask bigger than this many tiles is tested on its own rather than filed in (or looked up in) each.
+constexpr double kWideArea = 256 * kCell * kCell;
+
+long cell_of(double v) {
+  return std::lround(std::floor(v / kCell));
+}
 
 // The plain walls' masks by tile, as they stood when the grid was made.
 struct WallGrid {
@@ -27,8 +33,10 @@ struct WallGrid {
   uint64_t first_seq = 0, last_seq = 0;
   std::vector<Entry> entries;
   std::unordered_map<long long, std::vector<int>> cells;
+  std::vector<int> wide;  // walls stretched over too many tiles for the cells
 
   static long long key(long cx, long cy) { return (static_cast<long long>(cx) << 32) ^ (cy & 0xFFFFFFFFLL); }
+  static bool too_wide(const rt::Mask& m) { return (m.right - m.left) * (m.bottom - m.top) > kWideArea; }
 
   // Made again in a new frame, or when walls came or went since.
   void refresh() {
@@ -39,31 +47,45 @@ struct WallGrid {
     frame = now, count = list.size(), first_seq = f, last_seq = l;
     entries.clear();
     cells.clear();
+    wide.clear();
     for (rt::Instance* w : list) {
       if (!w->alive() || !w->active()) continue;
       rt::Mask m = rt::instance_mask(*w);
       if (!m.valid || !std::isfinite(m.left + m.right + m.top + m.bottom)) continue;
       const int index = static_cast<int>(entries.size());
       entries.push_back({w->id(), m});
-      for (long cx = std::lround(std::floor(m.left / kCell)); cx <= std::lround(std::floor(m.right / kCell)); ++cx)
-        for (long cy = std::lround(std::floor(m.top / kCell)); cy <= std::lround(std::floor(m.bottom / kCell)); ++cy)
-          cells[key(cx, cy)].push_back(index);
+      if (too_wide(m)) {
+        wide.push_back(index);
+        continue;
+      }
+      for (long cx = cell_of(m.left); cx <= cell_of(m.right); ++cx)
+        for (long cy = cell_of(m.top); cy <= cell_of(m.bottom); ++cy) cells[key(cx, cy)].push_back(index);
     }
   }
 
   rt::Instance* find(const rt::Mask& me, const rt::Instance& self, const rt::Instance* exclude) {
     refresh();
     if (!std::isfinite(me.left + me.right + me.top + me.bottom)) return nullptr;
-    for (long cx = std::lround(std::floor(me.left / kCell)); cx <= std::lround(std::floor(me.right / kCell)); ++cx)
-      for (long cy = std::lround(std::floor(me.top / kCell)); cy <= std::lround(std::floor(me.bottom / kCell)); ++cy) {
+    const auto hit = [&](size_t index) -> rt::Instance* {
+      const Entry& e = entries[index];
+      if (e.id == self.id() || (exclude && e.id == exclude->id()) || !rt::masks_overlap(me, e.mask))
+        return nullptr;
+      rt::Instance* w = rt::World::get().find_by_id(e.id);
+      return w && w->alive() && w->active() ? w : nullptr;
+    };
+    for (int index : wide)
+      if (rt::Instance* w = hit(static_cast<size_t>(index))) return w;
+    if (too_wide(me)) {
+      for (size_t index = 0; index < entries.size(); ++index)
+        if (rt::Instance* w = hit(index)) return w;
+      return nullptr;
+    }
+    for (long cx = cell_of(me.left); cx <= cell_of(me.right); ++cx)
+      for (long cy = cell_of(me.top); cy <= cell_of(me.bottom); ++cy) {
         auto it = cells.find(key(cx, cy));
         if (it == cells.end()) continue;
-        for (int index : it->second) {
-          const Entry& e = entries[static_cast<size_t>(index)];
-          if (e.id == self.id() || (exclude && e.id == exclude->id()) || !rt::masks_overlap(me, e.mask)) continue;
-          rt::Instance* w = rt::World::get().find_by_id(e.id);
-          if (w && w->alive() && w->active()) return w;
-        }
+        for (int index : it->second)
+          if (rt::Instance* w = hit(static_cast<size_t>(index))) return w;
       }
     return nullptr;
   }
@@ -103,7 +125,8 @@ bool overlaps(const rt::Instance& self, const rt::Instance& other) {
   return &self != &other && rt::masks_overlap(rt::instance_mask(self), rt::instance_mask(other));
 }
 
-void approach(rt::Instance& o, int sx, int sy, rt::TypeInfo& family, double limit, const rt::Instance* exclude) {
+void approach(rt::Instance& o, int sx, int sy, rt::TypeInfo& family, double limit,
+              const rt::Instance* exclude) {
   for (int n = 0; n < limit && !meeting(o, o.x + sx, o.y + sy, family, exclude); ++n) {
     o.x += sx;
     o.y += sy;

@@ -71,7 +71,8 @@ void oMTD_Guard::goal_or_input() {
   rt::Instance* goal = goal_type ? mtd::meeting(*this, x, y, *goal_type) : nullptr;
   if (!goal) {
     const bool on_wall = mtd::meeting<oMTD_Wall>(*this, x, y + 1);
-    const bool on_bridge = mtd::meeting<oMTD_Bridge>(*this, x, y + 1) && !mtd::meeting<oMTD_Bridge>(*this, x, y);
+    const bool on_bridge =
+        mtd::meeting<oMTD_Bridge>(*this, x, y + 1) && !mtd::meeting<oMTD_Bridge>(*this, x, y);
     if (input_check_pressed(slot::Confirm) && (on_wall || on_bridge)) {
       YVelocity = kJumpSpeed;
       SpringJump = false;
@@ -120,7 +121,8 @@ void oMTD_Guard::on_step() {
     mtd::approach(*this, 0, sign(YVelocity), walls, reach(YVelocity));
     YVelocity = 0;
   }
-  if (YVelocity >= 0 && mtd::meeting(*this, x, y + YVelocity, bridges) && !mtd::meeting(*this, x, y, bridges)) {
+  if (YVelocity >= 0 && mtd::meeting(*this, x, y + YVelocity, bridges) &&
+      !mtd::meeting(*this, x, y, bridges)) {
     mtd::approach(*this, 0, 1, bridges, reach(YVelocity));
     YVelocity = 0;
   }

@@ -14,8 +14,8 @@ void oMTD_MovingSpike::on_create() {
   sprite_index = sMTD_MovingSpike;
   mask_index = -1;
   MovementDirection = 0, MovementRange = 32, BaseTimer = 0, TimerSpeed = 1;
-  Variables = rt::ValueStruct{
-      {"MovementDirection", 0}, {"MovementRange", 32}, {"BaseTimer", 0}, {"TimerSpeed", 1}};
+  Variables =
+      rt::ValueStruct{{"MovementDirection", 0}, {"MovementRange", 32}, {"BaseTimer", 0}, {"TimerSpeed", 1}};
   Timer = 0;
 }
 

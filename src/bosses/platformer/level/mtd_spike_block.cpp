@@ -40,7 +40,8 @@ void oMTD_SpikeBlock::on_create() {
   oMTD_Wall::on_create();
   sprite_index = sMTD_SpikeBlock;
   CheckNeighbors = false;
-  Variables = rt::ValueStruct{{"SpikeFrames", kSpikeFrames}, {"SafeFrames", kSafeFrames}, {"BaseTimer", kBaseTimer}};
+  Variables =
+      rt::ValueStruct{{"SpikeFrames", kSpikeFrames}, {"SafeFrames", kSafeFrames}, {"BaseTimer", kBaseTimer}};
   Timer = kBaseTimer;
   GotSpikes = false;
   Spike = rt::noone;
@@ -64,7 +65,8 @@ void oMTD_SpikeBlock::on_step() {
   if (rt::Instance* s = rt::World::get().find_by_id(Spike); s && s->alive()) {
     const double cx = x + kCentre, cy = y + kCentre;
     if (Timer > safe) {
-      const double tx = cx + rt::lengthdir_x(kReach, image_angle + 90), ty = cy + rt::lengthdir_y(kReach, image_angle + 90);
+      const double tx = cx + rt::lengthdir_x(kReach, image_angle + 90),
+                   ty = cy + rt::lengthdir_y(kReach, image_angle + 90);
       s->x += (tx - s->x) / 4;
       s->y += (ty - s->y) / 4;
     } else {

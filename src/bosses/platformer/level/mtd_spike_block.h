@@ -22,7 +22,7 @@ class oMTD_SpikeBlock : public oMTD_Wall {
 
   rt::Value Variables;  // {SpikeFrames, SafeFrames, BaseTimer}; a missing or bad value is its default
   int Timer = kBaseTimer;
-  bool GotSpikes = false;         // the first step has looked for the spike
+  bool GotSpikes = false;  // the first step has looked for the spike
   rt::InstanceId Spike = rt::noone;
   NG_FIELDS(Variables, Timer, GotSpikes, Spike)
 

@@ -2,8 +2,8 @@
 
 #include "bosses/platformer/level/level_space.h"
 #include "foundation/pie_autotile.h"
-#include "runtime/gfx/sprite_registry.h"
 #include "runtime/assets.h"
+#include "runtime/gfx/sprite_registry.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void oMTD_Wall::on_step() {
       int bit;
       double dx, dy;
     };
-    const Probe probes[8] = {{Up, 0, -s},       {Right, s, 0},    {Down, 0, s},      {Left, -s, 0},
+    const Probe probes[8] = {{Up, 0, -s},      {Right, s, 0},     {Down, 0, s},     {Left, -s, 0},
                              {UpLeft, -s, -s}, {DownLeft, -s, s}, {UpRight, s, -s}, {DownRight, s, s}};
     int n = 0;
     for (const Probe& p : probes)

@@ -1,7 +1,8 @@
 // A solid tile of a level (16 x 16, origin at its top left corner). On its first step it picks its tile
-// of the 47 blob tiles from the plain walls among its eight neighbours one tile away; it looks once. The platforms, the spring pot and the spike block are walls too (children of this type), so the
-// guard stands on them and stops at their sides, but they keep their own pictures and leave the plain
-// walls' tiles alone.
+// of the 47 blob tiles from the plain walls among its eight neighbours one tile away; it looks once.
+// The platforms, the spring pot and the spike block are walls too (children of this type), so the guard
+// stands on them and stops at their sides, but they keep their own pictures and leave the plain walls'
+// tiles alone.
 #pragma once
 
 #include "bosses/platformer/level/merrytide_object.h"

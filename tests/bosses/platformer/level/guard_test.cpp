@@ -53,6 +53,17 @@ class GuardLevel : public PlatformerLevel {
   }
 };
 
+TEST_F(GuardLevel, OneWallStretchedOverAHundredThousandTilesIsAFloorLikeAnyOther) {
+  auto* floor = make<oMTD_Wall>(-50000, 20);
+  floor->image_xscale = 100000;
+  oMTD_Guard* g = guard_on(5, 20);
+  const double ground = feet(*g);
+  hold(slot::Right);
+  h->run(30);
+  EXPECT_NEAR(feet(*the_guard()), ground, 1e-9) << "held up while it runs";
+  EXPECT_GT(the_guard()->x, g->RespawnX + 50);
+}
+
 TEST_F(GuardLevel, AJumpHeldThreeFramesPeaksAboutEightyTwoPixelsUpAndLongerHoldsGoHigher) {
   oMTD_Guard* g = floor_and_guard();
   const double ground = feet(*g);

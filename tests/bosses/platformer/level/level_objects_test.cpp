@@ -38,7 +38,8 @@ TEST_F(PlatformerLevel, EveryWallPicksTheTileItsNeighboursGiveOnItsFirstStepAndK
   h->run(1);
   for (oMTD_Wall* w : all) EXPECT_EQ(w->Image, autotile(*w)) << w->x << ", " << w->y;
   for (oMTD_Wall* w : all) EXPECT_EQ(w->image_index, w->Image);
-  oMTD_Wall* lone = *std::find_if(all.begin(), all.end(), [](auto* w) { return w->x == 9 * kTile && w->y == 2 * kTile; });
+  oMTD_Wall* lone =
+      *std::find_if(all.begin(), all.end(), [](auto* w) { return w->x == 9 * kTile && w->y == 2 * kTile; });
   EXPECT_EQ(lone->Image, autotile_index(0));
   // A wall added above it later picks its own tile, and the old one keeps its tile: it looked once.
   oMTD_Wall* above = make<oMTD_Wall>(9, 1);
@@ -62,9 +63,9 @@ TEST_F(PlatformerLevel, AMovingSpikeSwingsThroughItsStartAlongTheAxisOfItsDirect
     int after;  // frames after its first placement
     double dx, dy;
   } cases[] = {
-      {90, 1, 0, 0, 0},   {90, 1, 90, 32, 0}, {90, 1, 180, 0, 0}, {90, 1, 270, -32, 0}, {90, 1, 360, 0, 0},
-      {0, 1, 90, 0, 32},  {180, 1, 90, 0, -32}, {-90, 1, 90, -32, 0}, {0, 1, 45, 0, 23},
-      {90, 3, 30, 32, 0},  // three times as fast
+      {90, 1, 0, 0, 0},   {90, 1, 90, 32, 0}, {90, 1, 180, 0, 0},   {90, 1, 270, -32, 0},
+      {90, 1, 360, 0, 0}, {0, 1, 90, 0, 32},  {180, 1, 90, 0, -32}, {-90, 1, 90, -32, 0},
+      {0, 1, 45, 0, 23},  {90, 3, 30, 32, 0},  // three times as fast
   };
   for (const Case& c : cases) {
     auto* s = rt::instance_create_depth<oMTD_MovingSpike>(100, 200, 0);
@@ -254,9 +255,14 @@ TEST_F(PlatformerLevel, ASpikeBlockWithTheDefaultsOrBadSettingsCyclesInOneHundre
     b->Timer = 0;
     int out = 0;
     for (int f = 0; f < 180; ++f) {
+      const int t = b->Timer;
       h->run(1);
-      out += b->image_index == 1 && b->Timer > 120 ? 1 : 0;
+      if (t > 120) {
+        ++out;
+        EXPECT_EQ(b->image_index, 1) << t;
+      }
     }
+    EXPECT_EQ(out, 59) << "out for Timer 121 to 179";
     EXPECT_EQ(b->Timer, 0) << "back at the start";
     EXPECT_EQ(b->Spike, rt::noone);
     rt::instance_destroy(b);

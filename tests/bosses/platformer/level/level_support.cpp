@@ -1,12 +1,12 @@
 #include "bosses/platformer/level/level_support.h"
 
+#include "bosses/platformer/level/mtd_wall.h"
 #include "foundation/input_slots.h"
 #include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/collision.h"
-#include "bosses/platformer/level/mtd_wall.h"
 
 namespace leveltest {
 
