@@ -2,6 +2,7 @@
 #include "bosses/registration.h"
 
 #include "bosses/platformer/art/merrytide_art.h"
+#include "bosses/platformer/level/level_types.h"
 #include "bosses/platformer/merrytide_drawer.h"
 #include "bosses/platformer/merrytide_tables.h"
 #include "bosses/platformer/nightmare_heat.h"
@@ -57,6 +58,7 @@ void register_bosses() {
   register_salvage_opener_dead_marrit();
   register_salvage_opener_salvage();
   register_salvage_opener_art();
+  register_merrytide_level();
 }
 
 }  // namespace game

@@ -15,6 +15,12 @@ constexpr double kSpaceX = 560, kSpaceY = 290;
 // The space button's small place in the locations, and its size there.
 constexpr double kSmallSpaceX = 570, kSmallSpaceY = 304, kSmallScale = 0.4;
 
+bool (*guard_test)() = nullptr;
+
+bool platformer_played() {
+  return guard_test && guard_test();
+}
+
 template <class T>
 void park_all() {
   rt::with<T>([](T* b) { b->park(kTouchParked, kTouchParked); });
@@ -43,14 +49,14 @@ void obj_mobile_brindlestop::on_step() {
 }
 
 void obj_nightmaremobilelol::on_step() {
-  if (!links::oMTD_Guard.exists()) return;
+  if (!platformer_played()) return;
   park_all<obj_mobile_button_door_right>();
   park_all<obj_mobile_button_door_left>();
   park_all<obj_mobile_button_fan>();
 }
 
 void obj_mobile_idk::on_step() {
-  const bool platformer = links::oMTD_Guard.exists();
+  const bool platformer = platformer_played();
   if (platformer) {
     rt::with<obj_mobile_button_left_maze>([](oTouchButton* b) {
       if (b->y == kTouchParked) place(b, kLeftX, kArrowsY, 1, true);
@@ -74,6 +80,10 @@ void obj_mobile_idk::on_step() {
     if (b->x != kSmallSpaceX || b->y != kSmallSpaceY || b->image_xscale != kSmallScale)
       place(b, kSmallSpaceX, kSmallSpaceY, kSmallScale, b->has_area());
   });
+}
+
+void set_platformer_guard_test(bool (*exists)()) {
+  guard_test = exists;
 }
 
 void register_touch_layouts() {

@@ -32,4 +32,8 @@ class obj_mobile_idk : public rt::Instance {
 // Registers the three.
 void register_touch_layouts();
 
+// The platformer guard lives above the foundation: the boss fights hand over the test of whether one
+// exists. Without it the platformer's layout never shows.
+void set_platformer_guard_test(bool (*exists)());
+
 }  // namespace game

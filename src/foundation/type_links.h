@@ -94,17 +94,7 @@ std::vector<std::string> link_faults();
 // ---- The links ----
 namespace links {
 
-// The platformer boss's player on the handheld.
-inline const TypeLink oMTD_Guard{"oMTD_Guard"};
-// The platformer's level objects (drawn at their position plus their draw offset), its camera zones and
-// its goal zone.
-struct MerrytideObjectLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink XOffset = field("XOffset");
-  const FieldLink YOffset = field("YOffset");
-};
-inline const MerrytideObjectLink oMerrytideObject{"oMerrytideObject"};
-inline const TypeLink oMTD_CamZone{"oMTD_CamZone"};
+// The platformer's goal zone.
 inline const TypeLink oMTD_CutsceneZone{"oMTD_CutsceneZone"};
 
 // The final boss: its manager, its ending, its door claws and its power-out attack.

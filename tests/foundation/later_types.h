@@ -23,9 +23,4 @@ class oGrumwaldManager : public rt::Instance {
   NG_FIELDS(MicrogameTimer)
 };
 
-// The platformer boss's player, whose presence rearranges the touch buttons.
-class oMTD_Guard : public rt::Instance {
-  NG_OBJECT(oMTD_Guard, rt::Instance)
-};
-
 }  // namespace latertypes

@@ -1,5 +1,6 @@
 // The touch buttons: the key each one sends whatever the bindings, the latches, the mask and monitor
 // mirrors, the swap while paused, the layouts of the boss fights, and the areas going with their buttons.
+#include "bosses/platformer/level/mtd_guard.h"
 #include "foundation/input_slots.h"
 #include "foundation/settings.h"
 #include "foundation/touch_layouts.h"
@@ -13,7 +14,7 @@ namespace {
 
 using namespace pausetest;
 using latertypes::oGrumwaldManager;
-using latertypes::oMTD_Guard;
+using game::oMTD_Guard;
 
 int key(int slot) {
   return game::setting(game::settings_page::kKeys, slot);
@@ -199,7 +200,6 @@ TEST_F(OfficeTouch, APauseLeavesAHiddenButtonHiddenAndGivesBackOnlyTheAreasItToo
 }
 
 TEST_F(OfficeTouch, WhileThePlatformersPlayerExistsTheDoorAndFanButtonsStayParked) {
-  rt::register_type<oMTD_Guard>();
   auto* guard = rt::instance_create_depth<oMTD_Guard>(0, 0, 0);
   h->run(2);
   auto parked = std::make_tuple(game::kTouchParked, game::kTouchParked, false);
@@ -275,7 +275,6 @@ TEST_F(PauseTest, TheFinalBossLayoutParksTheMenuAndPauseButtonsAndGoes) {
 
 TEST_F(PauseTest, ThePlatformerLayoutBringsTheLocationButtonsInAndParksThemWhenThePlayerGoes) {
   start("MinigameStartup");
-  rt::register_type<oMTD_Guard>();
   auto* left = rt::instance_create_depth<game::obj_mobile_button_left_maze>(40, 300, 0);
   auto* right = rt::instance_create_depth<game::obj_mobile_button_right_maze>(100, 300, 0);
   auto* space = rt::instance_create_depth<game::obj_mobile_button_space_maze>(570, 304, 0);

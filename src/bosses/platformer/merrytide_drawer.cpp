@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/platformer/level/merrytide_object.h"
+#include "bosses/platformer/level/mtd_cam_zone.h"
+#include "bosses/platformer/level/mtd_guard.h"
 #include "bosses/platformer/merrytide_tables.h"
 #include "bosses/platformer/nightmare_heat.h"
 #include "dialogue/addons/import_media.h"
@@ -95,6 +98,12 @@ void set_cast_frozen(bool frozen) {
 bool is_kind(const TypeLink& link, const rt::Instance* i) {
   const rt::TypeInfo* t = link.type();
   return t && i->is_a(*t);
+}
+
+// Every level object goes, without its destroy handler: enemies leave no respawner, respawners make
+// nothing.
+void remove_level() {
+  for (oMerrytideObject* o : rt::instances_of<oMerrytideObject>()) rt::instance_destroy(o, false);
 }
 
 // The scaled size of a level object's sprite (a camera zone's bounds).
@@ -331,8 +340,8 @@ void oMerrytideDrawer::level_card() {
 
 void oMerrytideDrawer::load_level(int n) {
   (void)n;  // the level files come with the level editor; until then every level is empty
-  links::oMerrytideObject.each([](rt::Instance* i) { rt::instance_destroy(i, false); });
-  if (rt::Instance* guard = links::oMTD_Guard.first()) {
+  remove_level();
+  if (const oMTD_Guard* guard = rt::instance_first<oMTD_Guard>()) {
     x = guard->x;
     y = guard->y;
   }
@@ -392,12 +401,12 @@ void oMerrytideDrawer::draw_level() {
   rt::Instance* zone = LockZone != rt::noone ? rt::World::get().find_by_id(LockZone) : nullptr;
   if (!zone) {  // the camera zone nearest the camera centre
     double best = 0;
-    links::oMTD_CamZone.each([&](rt::Instance* z) {
+    rt::with<oMTD_CamZone>([&](rt::Instance* z) {
       const double d = rt::point_distance(x, y, z->x, z->y);
       if (!zone || d < best) zone = z, best = d;
     });
   }
-  rt::Instance* guard = links::oMTD_Guard.first();
+  oMTD_Guard* guard = rt::instance_first<oMTD_Guard>();
   if (guard) {
     double tx = std::round(guard->x + 32), ty = std::round(guard->y);
     if (zone) {
@@ -421,11 +430,10 @@ void oMerrytideDrawer::draw_level() {
     }
   }
   if (guard) guard->sprite_index = GuardSprites;
-  links::oMerrytideObject.each([&](rt::Instance* o) {
-    if (o->sprite_index < 0 || is_kind(links::oMTD_CamZone, o) || is_kind(links::oMTD_CutsceneZone, o)) return;
-    const double dx = links::oMerrytideObject.XOffset.number(o), dy = links::oMerrytideObject.YOffset.number(o);
-    rt::draw_sprite_ext(o->sprite_index, o->image_index, o->x + dx + ox, o->y + dy + oy, o->image_xscale,
-                        o->image_yscale, o->image_angle, rt::c_white, 1);
+  rt::with<oMerrytideObject>([&](oMerrytideObject* o) {
+    if (o->sprite_index < 0 || o->is<oMTD_CamZone>() || is_kind(links::oMTD_CutsceneZone, o)) return;
+    rt::draw_sprite_ext(o->sprite_index, o->image_index, o->x + o->XOffset + ox, o->y + o->YOffset + oy,
+                        o->image_xscale, o->image_yscale, o->image_angle, rt::c_white, 1);
   });
 }
 
@@ -445,7 +453,7 @@ void oMerrytideDrawer::kid_talk() {
     Timer = 0;
     Level += 1;
     Screen = screen::kLevelOpen;
-    links::oMerrytideObject.each([](rt::Instance* i) { rt::instance_destroy(i, false); });
+    remove_level();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bosses/platformer/level/mtd_guard.h"
 #include "bosses/platformer/merrytide_drawer.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
@@ -13,7 +14,6 @@
 #include "foundation/palettes.h"
 #include "foundation/run_ids.h"
 #include "foundation/save_data.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
@@ -102,7 +102,7 @@ void draw_handheld(oCamera& c) {
   int screen = global::MinigameSurface;
   if (screen < 0 || !rt::surface_exists(screen)) return;
   rt::draw_surface_ext(screen, 160, 36 + c.HandheldOffset - 360, 2, 2, 0, rt::c_white, 1);
-  rt::Instance* player = links::oMTD_Guard.first();
+  const oMTD_Guard* player = rt::instance_first<oMTD_Guard>();
   const oMerrytideDrawer* host = rt::instance_first<oMerrytideDrawer>();
   if (!player || !host) return;
   double sx = rt::clamp(player->x + 40 - host->x, 0, 80), sy = rt::clamp(player->y + 32 - host->y, 0, 64);

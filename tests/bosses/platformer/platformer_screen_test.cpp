@@ -18,17 +18,6 @@ namespace screen = game::merrytide_screen;
 using testkit::grab;
 using testkit::Screen;
 
-// The base colour of the handheld nearest to a pixel (the office's darkness dims the handheld a little).
-int shade(int c) {
-  int best = 0, best_d = 1 << 30;
-  for (int i = 0; i < 4; ++i) {
-    const int b = game::kBaseColours[static_cast<size_t>(i)];
-    const int d = std::abs(testkit::red(c) - testkit::red(b)) + std::abs(testkit::green(c) - testkit::green(b)) +
-                  std::abs(testkit::blue(c) - testkit::blue(b));
-    if (d < best_d) best = i, best_d = d;
-  }
-  return best_d < 90 ? best : -1;
-}
 bool lightest(int c) {
   return shade(c) == 0;
 }

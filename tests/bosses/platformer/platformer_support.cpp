@@ -1,5 +1,10 @@
-// The platformer boss night tests' rig and stand-in.
+// The platformer boss night tests' rig.
 #include "bosses/platformer/platformer_support.h"
+
+#include <cstdlib>
+
+#include "foundation/palettes.h"
+#include "screen_reader.h"
 
 #include "foundation/input_slots.h"
 #include "foundation/save_data.h"
@@ -31,9 +36,6 @@ void PlatformerNight::start(const NightSetup& setup, const std::function<void()>
   o.gl = gl;
   h = std::make_unique<rt::Harness>(game::boot(), o);
   ASSERT_TRUE(h->boot()) << h->error();
-  static bool registered = false;
-  if (!registered) rt::register_type<oMTD_Guard>();
-  registered = true;
   global::Night = setup.night == "Custom" ? game::NightValue::Custom() : game::NightValue(std::stoi(setup.night));
   global::Route = game::route::kGood;
   global::Difficulty = setup.difficulty;
@@ -50,6 +52,17 @@ game::oMerrytideDrawer* PlatformerNight::host() {
   for (rt::Instance* i : rt::World::get().collect(game::oMerrytideDrawer::static_type(), true))
     return static_cast<game::oMerrytideDrawer*>(i);
   return nullptr;
+}
+
+int shade(int c) {
+  int best = 0, best_d = 1 << 30;
+  for (int i = 0; i < 4; ++i) {
+    const int b = game::kBaseColours[static_cast<size_t>(i)];
+    const int d = std::abs(testkit::red(c) - testkit::red(b)) + std::abs(testkit::green(c) - testkit::green(b)) +
+                  std::abs(testkit::blue(c) - testkit::blue(b));
+    if (d < best_d) best = i, best_d = d;
+  }
+  return best_d < 90 ? best : -1;
 }
 
 void PlatformerNight::tap(int slot) {

@@ -1,6 +1,5 @@
 // Shared rig of the platformer boss night's tests: the real game booted on a save folder of its own and
-// room Office entered on the good route's night 6 (or its rematch), and a stand-in of the platformer
-// guard that the host draws the level around.
+// room Office entered on the good route's night 6 (or its rematch).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/platformer/level/mtd_guard.h"
 #include "bosses/platformer/merrytide_drawer.h"
 #include "bosses/platformer/nightmare_heat.h"
 #include "office/night/night_controller.h"
@@ -19,11 +19,11 @@
 
 namespace platformertest {
 
-// The platformer guard, standing where a test puts it.
-class oMTD_Guard : public rt::Instance {
-  NG_OBJECT(oMTD_Guard, rt::Instance)
-  void on_draw() override {}
-};
+using game::oMTD_Guard;
+
+// The base colour of the handheld (0 lightest to 3 darkest) nearest to a rendered pixel, or -1 when none
+// is near (the office's darkness dims the handheld a little).
+int shade(int colour);
 
 struct NightSetup {
   std::string night = "6";  // "Custom" for the rematch
