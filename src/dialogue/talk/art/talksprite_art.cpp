@@ -148,6 +148,8 @@ void rabbit(Canvas& c, int frame) {
   const int nx = static_cast<int>(cx) + 104, ny = 22;
   c.fill(nx - 24, ny, nx + 24, ny + 52, kDarkest);
   c.text_centred(nx, ny + 6, std::to_string(frame), kLightest, 5);
+}
+
 // Brevin: a man in a hooded coat, his face in the hood's shadow. Each of his six frames is a face of its
 // own (calm, a smile, worry, sternness, warmth with the eyes shut, sorrow), and its number sits on a tag
 // above the dialogue box's top edge.
