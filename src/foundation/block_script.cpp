@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "runtime/audio/audio.h"
 #include "runtime/gfx/fog_shader.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/vertex.h"
@@ -200,6 +201,22 @@ std::array<double, 6> screen_to_world(double sx, double sy, const rt::Matrix& vi
           ex + mx * view[0] + my * view[1],
           ey + mx * view[4] + my * view[5],
           ez + mx * view[8] + my * view[9]};
+}
+
+std::array<double, 3> look_ahead_point(double eye_x, double eye_y, double eye_z, double h, double v) {
+  constexpr double kLookAhead = 128;
+  return {eye_x - kLookAhead * rt::dcos(h) * rt::dcos(v), eye_y + kLookAhead * rt::dsin(h) * rt::dcos(v),
+          eye_z - kLookAhead * rt::dsin(v)};
+}
+
+void set_free_camera(const std::array<double, 3>& eye, const std::array<double, 3>& at, double up, double fov,
+                     double aspect, double lx, double ly, double lz, double h) {
+  rt::draw_clear(rt::c_black);
+  rt::matrix_set(rt::matrix_view,
+                 rt::matrix_build_lookat(eye[0], eye[1], eye[2], at[0], at[1], at[2], 0, 0, -up));
+  rt::matrix_set(rt::matrix_projection, rt::matrix_build_projection_perspective_fov(fov, aspect, 1, 32000));
+  rt::audio_listener_position(lx, ly, lz);
+  rt::audio_listener_orientation(rt::dcos(h), -rt::dsin(h), 0, 0, 0, 1);
 }
 
 }  // namespace game

@@ -36,6 +36,15 @@ void register_block_script();
 // Start-up unit BlockScript: the vertex format and the wall colour.
 void block_script_init();
 
+// The point a free camera looks at: 128 units ahead of the eye, turned h degrees about the vertical and
+// pitched v degrees down (the rooms' walking, flying and drifting cameras).
+std::array<double, 3> look_ahead_point(double eye_x, double eye_y, double eye_z, double h, double v);
+// A free camera's frame: the screen cleared black, the view from the eye to the point with up (0, 0, -up),
+// a perspective of fov degrees at the aspect given (negative for the rooms' flipped x), and the listener
+// at (lx, ly, lz) facing h degrees.
+void set_free_camera(const std::array<double, 3>& eye, const std::array<double, 3>& at, double up, double fov,
+                     double aspect, double lx, double ly, double lz, double h);
+
 // Appends one vertex of global::VertexFormat, white at alpha 1.
 void vertex_set_point(int buffer, double x, double y, double z, double u, double v);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/game_manager.h"
@@ -57,7 +58,6 @@ constexpr double kFinalRoutePitch = 0.9, kFinalRouteSkipPitch = 0.98;
 // The logo, the prompt and the version text.
 constexpr double kLogoX = 460, kLogoY = 150, kPromptY = 290, kVersionX = 632, kVersionY = 338;
 constexpr double kFlyLimit = 360, kFlyStart = -2, kFlyPull = 0.5, kMenuSpeed = 10;
-constexpr double kLookAhead = 128;  // the look-at point's distance from the eye
 
 const tables::Registry<TitlePose>& pose_table() {
   static const tables::Registry<TitlePose> poses =
@@ -144,20 +144,16 @@ void oCameraTitleScreen::on_clean_up() {
 void oCameraTitleScreen::on_step() {
   CameraRotationVTarget = std::clamp(CameraRotationVTarget, -89.0, 89.0);
   const double h = CameraRotationH, v = CameraRotationV;
-  LookX = x - kLookAhead * rt::dcos(h) * rt::dcos(v);
-  LookY = y + kLookAhead * rt::dsin(h) * rt::dcos(v);
-  LookZ = HeightOffset - kLookAhead * rt::dsin(v);
+  const auto at = look_ahead_point(x, y, HeightOffset, h, v);
+  LookX = at[0];
+  LookY = at[1];
+  LookZ = at[2];
   Frame += 1;
 }
 
 void oCameraTitleScreen::on_draw() {
-  rt::draw_clear(rt::c_black);
-  rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(x, y, HeightOffset, LookX, LookY, LookZ, 0, 0,
-                                                          -rt::dcos(CameraRotationD)));
-  rt::matrix_set(rt::matrix_projection, rt::matrix_build_projection_perspective_fov(
-                                            FOV, -static_cast<double>(kUiWidth) / kUiHeight, 1, 32000));
-  rt::audio_listener_position(x, y, depth);
-  rt::audio_listener_orientation(rt::dcos(CameraRotationH), -rt::dsin(CameraRotationH), 0, 0, 0, 1);
+  set_free_camera({x, y, HeightOffset}, {LookX, LookY, LookZ}, rt::dcos(CameraRotationD), FOV,
+                  -static_cast<double>(kUiWidth) / kUiHeight, x, y, depth, CameraRotationH);
 }
 
 void oCameraTitleScreen::on_post_draw() {

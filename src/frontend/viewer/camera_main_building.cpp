@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/input_slots.h"
@@ -39,7 +40,6 @@ constexpr double kEase = 5;        // heading, pitch, panel and bars move a fift
 constexpr double kDamping = 0.85;  // of the velocity, every frame
 constexpr double kClimb = 4;       // eye height a frame
 constexpr double kPitchLimit = 89;
-constexpr double kLookAhead = 128;  // the look-at point's distance from the eye
 constexpr double kPanelWidth = 120, kPanelHidden = -120, kPanelMargin = 6;
 constexpr double kBarHeight = 180;
 constexpr double kLeaveFrames = 60;
@@ -206,20 +206,16 @@ void oCameraMainBuilding::on_step() {
   CameraX = x;
   CameraY = y;
   CameraZ = HeightOffset;
-  CameraXTo = x - kLookAhead * rt::dcos(h) * rt::dcos(v);
-  CameraYTo = y + kLookAhead * rt::dsin(h) * rt::dcos(v);
-  CameraZTo = HeightOffset - kLookAhead * rt::dsin(v);
+  const auto at = look_ahead_point(x, y, HeightOffset, h, v);
+  CameraXTo = at[0];
+  CameraYTo = at[1];
+  CameraZTo = at[2];
   take_keys();
 }
 
 void oCameraMainBuilding::on_draw() {
-  rt::draw_clear(rt::c_black);
-  rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(CameraX, CameraY, CameraZ, CameraXTo, CameraYTo,
-                                                          CameraZTo, 0, 0, -1));
-  rt::matrix_set(rt::matrix_projection,
-                 rt::matrix_build_projection_perspective_fov(FOV, -(Width / Height), 1, 32000));
-  rt::audio_listener_position(x, y, depth);
-  rt::audio_listener_orientation(rt::dcos(CameraRotationH), -rt::dsin(CameraRotationH), 0, 0, 0, 1);
+  set_free_camera({CameraX, CameraY, CameraZ}, {CameraXTo, CameraYTo, CameraZTo}, 1, FOV, -(Width / Height), x,
+                  y, depth, CameraRotationH);
 }
 
 void oCameraMainBuilding::paint_guide() {

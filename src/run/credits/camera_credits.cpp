@@ -58,7 +58,7 @@ constexpr double kMusicPriority = 99;
 constexpr const char* kFoggedLayers[] = {"Decorations", "Decorations2", "Wall"};
 
 // The flight: x stays on the building's middle, y follows the scroll at half its speed from -200.
-constexpr double kBaseX = 320, kBaseY = -200, kLookAhead = 128;
+constexpr double kBaseX = 320, kBaseY = -200;
 constexpr double kDriftPush = 0.5, kDriftDamping = 0.85;
 // The scroll a frame, with confirm held and without.
 constexpr double kFastScroll = 5, kSlowScroll = 1.0 / 3;
@@ -280,20 +280,16 @@ void oCameraCredits::on_step() {
   CameraX = x;
   CameraY = y;
   CameraZ = HeightOffset;
-  CameraXTo = x - kLookAhead * rt::dcos(h) * rt::dcos(v);
-  CameraYTo = y + kLookAhead * rt::dsin(h) * rt::dcos(v);
-  CameraZTo = HeightOffset - kLookAhead * rt::dsin(v);
+  const auto at = look_ahead_point(x, y, HeightOffset, h, v);
+  CameraXTo = at[0];
+  CameraYTo = at[1];
+  CameraZTo = at[2];
   check_reset();
 }
 
 void oCameraCredits::on_draw() {
-  rt::draw_clear(rt::c_black);
-  rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(CameraX, CameraY, CameraZ, CameraXTo, CameraYTo,
-                                                          CameraZTo, 0, 0, -1));
-  rt::matrix_set(rt::matrix_projection,
-                 rt::matrix_build_projection_perspective_fov(FOV, -(Width / Height), 1, 32000));
-  rt::audio_listener_position(CameraX, CameraY, CameraZ);
-  rt::audio_listener_orientation(rt::dcos(CameraRotationH), -rt::dsin(CameraRotationH), 0, 0, 0, 1);
+  set_free_camera({CameraX, CameraY, CameraZ}, {CameraXTo, CameraYTo, CameraZTo}, 1, FOV, -(Width / Height),
+                  CameraX, CameraY, CameraZ, CameraRotationH);
 }
 
 void oCameraCredits::DrawCredit(int mode, const std::string& left, const std::string& right) {
