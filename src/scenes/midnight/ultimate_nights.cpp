@@ -290,7 +290,9 @@ std::optional<Action> read_action(tables::Row& row, const json& a) {
     return problem("no staged moment of that name");
   }
   if (!a.is_object() || a.size() != 1) return problem("an action is a name or an object of one member");
-  const auto& [name, v] = *a.items().begin();
+  const auto member = a.begin();
+  const std::string& name = member.key();
+  const nlohmann::json& v = member.value();
   if (name == "enter" && v.is_object() && v.contains("image") && v["image"].is_number_integer()) {
     out.kind = Action::Kind::Enter;
     out.image = v["image"].get<int>();
