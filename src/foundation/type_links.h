@@ -188,25 +188,8 @@ struct MazeWallFlatLink : TypeLink {
   const FieldLink Sprite = field("Sprite");
 };
 inline const MazeWallFlatLink oMazeWall_Flat{"oMazeWall_Flat"};
-struct EndingPFGrumwaldLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink EndingsSeen = field("EndingsSeen");
-  const FieldLink Expression = field("Expression");
-  const FieldLink Fadeout = field("Fadeout");
-  const FieldLink Timer = field("Timer");
-};
-inline const EndingPFGrumwaldLink oEndingPFGrumwald{"oEndingPFGrumwald"};
-// The ultimate route's closer, who unmasks during its scene, and the two hosts of that route's ending:
-// the talk with Mirabey and the argument before the credits.
-struct EndingCorabelLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Expression = field("Expression");
-  const FieldLink Fadeout = field("Fadeout");
-  const FieldLink Timer = field("Timer");
-  const FieldLink MaskOn = field("MaskOn");
-  const FieldLink FadingIn = field("FadingIn");
-};
-inline const EndingCorabelLink oEndingCorabel{"oEndingCorabel"};
+// The two hosts of the ultimate route's ending: the talk with Mirabey and the argument before the
+// credits.
 struct MirabeyEndsceneLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink CurMirabey = field("CurMirabey");

@@ -3,10 +3,20 @@
 
 #include "foundation/save_data.h"
 #include "run/cheat_prompter.h"
+#include "run/closer/art/closer_art.h"
+#include "run/closer/closer_routes.h"
+#include "run/closer/ending_corabel.h"
+#include "run/closer/ending_pfg_grumwald.h"
+#include "run/closer/ending_pfg_text.h"
 #include "run/credits/camera_credits.h"
 #include "run/endings/art/ending_art.h"
 #include "run/endings/nightmare_endscene.h"
 #include "run/endings/salvage_endscene.h"
+#include "run/endscreen/art/endscreen_art.h"
+#include "run/endscreen/demo_endscreen.h"
+#include "run/endscreen/end_screen.h"
+#include "run/endscreen/results_window.h"
+#include "run/endscreen/ultimate_endscreen.h"
 #include "run/midnight/midnight_cutscene.h"
 #include "run/sheet/salvage_sheet.h"
 #include "run/upgrade_ids.h"
@@ -25,6 +35,16 @@ void register_run() {
   register_nightmare_endscene();
   register_salvage_endscene();
   register_salvage_sheet();
+  register_endscreen_art();
+  register_end_screen();
+  register_ultimate_endscreen();
+  register_demo_endscreen();
+  register_results_window();
+  load_closer_routes();
+  register_closer_art();
+  register_ending_pfg_grumwald();
+  register_ending_corabel();
+  register_ending_pfg_text();
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
+#include "run/closer/ending_corabel.h"
+#include "run/closer/ending_pfg_grumwald.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/log.h"
@@ -95,33 +97,32 @@ const std::vector<CloserPage>& pages_of(const std::string& key) {
   return p ? *p : none;
 }
 
-// The actor of a closer: the golden bear, or on the ultimate route the one who turned into Corabel.
-const TypeLink& actor(bool ultimate) {
-  if (ultimate) return links::oEndingCorabel;
-  return links::oEndingPFGrumwald;
-}
-const FieldLink& expression_field(bool ultimate) {
-  return ultimate ? links::oEndingCorabel.Expression : links::oEndingPFGrumwald.Expression;
-}
-
-// Runs fn on every actor of the closer and gives true; without one, the skip line and false.
-template <class Fn>
-bool on_actor(const std::string& scene, bool ultimate, Fn fn) {
-  const TypeLink& a = actor(ultimate);
-  if (!a.exists()) {
-    skip_action(scene, "no " + a.name());
+// Runs fn on every actor of one type and gives true; without one, the skip line and false.
+template <class Actor, class Fn>
+bool on_actor_of(const std::string& scene, Fn fn) {
+  if (!rt::instance_exists<Actor>()) {
+    skip_action(scene, "no " + Actor::static_type().name);
     return false;
   }
-  a.each(fn);
+  rt::with<Actor>(fn);
   return true;
+}
+
+// The same on the actor of a closer: the golden bear, or on the ultimate route the one who turned into
+// Corabel. fn takes either.
+template <class Fn>
+bool on_actor(const std::string& scene, bool ultimate, Fn fn) {
+  return ultimate ? on_actor_of<oEndingCorabel>(scene, fn) : on_actor_of<oEndingPFGrumwald>(scene, fn);
 }
 
 void face_action(oTextBox& box, const std::string& scene, bool ultimate, Face face) {
   if (face.kind == Face::None) return;
   midnight::on_next_page(box, [scene, ultimate, face](oTextBox&) {
-    on_actor(scene, ultimate, [&](rt::Instance* c) {
-      if (face.kind == Face::Plain) return expression_field(ultimate).set(c, rt::Value(face.n));
-      if (auto* calls = dynamic_cast<CloserCalls*>(c)) calls->change_expression(face.n);
+    on_actor(scene, ultimate, [face](auto* c) {
+      if (face.kind == Face::Plain)
+        c->Expression = face.n;
+      else
+        c->change_expression(face.n);
     });
   });
 }
@@ -155,11 +156,9 @@ void add_closer_pages(oTextBox& box, const std::string& scene, bool ultimate, co
 // The closing page of every closer: the actor fades out and the power hums.
 void add_fade_out(oTextBox& box, const std::string& scene, bool ultimate) {
   midnight::on_next_page(box, [scene, ultimate](oTextBox&) {
-    const bool faded = on_actor(scene, ultimate, [ultimate](rt::Instance* c) {
-      const auto& f = ultimate ? links::oEndingCorabel.Fadeout : links::oEndingPFGrumwald.Fadeout;
-      const auto& t = ultimate ? links::oEndingCorabel.Timer : links::oEndingPFGrumwald.Timer;
-      f.set(c, rt::Value(true));
-      t.set(c, rt::Value(kFadeoutTimer));
+    const bool faded = on_actor(scene, ultimate, [](auto* c) {
+      c->Fadeout = true;
+      c->Timer = kFadeoutTimer;
     });
     if (faded) rt::audio_play_sound(sfxPowerOn, kPowerOnPriority, false);
   });
@@ -167,8 +166,8 @@ void add_fade_out(oTextBox& box, const std::string& scene, bool ultimate) {
 
 // How many closers were seen before this one; -1 without a closer.
 int endings_seen() {
-  rt::Instance* c = links::oEndingPFGrumwald.first();
-  return c ? links::oEndingPFGrumwald.EndingsSeen.integer(c, -1) : -1;
+  const oEndingPFGrumwald* c = rt::instance_first<oEndingPFGrumwald>();
+  return c ? c->EndingsSeen : -1;
 }
 
 // A closer of the money, good or evil route: its pages, then the coda when it is the fourth.
@@ -194,12 +193,12 @@ void ultimate_closer(oTextBox& box) {
   box.set_skip(box.TextPageNumber, true);
   box.set_hide(box.TextPageNumber, true);
   midnight::on_next_page(box, [key](oTextBox&) {
-    if (on_actor(key, true, [](rt::Instance* c) { links::oEndingCorabel.FadingIn.set(c, rt::Value(true)); }))
+    if (on_actor_of<oEndingCorabel>(key, [](oEndingCorabel* c) { c->FadingIn = true; }))
       rt::audio_play_sound(sfxPFGAppear, kAppearPriority, false);
   });
   box.add_page(" ", "");
   midnight::on_next_page(box, [key](oTextBox&) {
-    on_actor(key, true, [](rt::Instance* c) { links::oEndingCorabel.MaskOn.set(c, rt::Value(false)); });
+    on_actor_of<oEndingCorabel>(key, [](oEndingCorabel* c) { c->MaskOn = false; });
   });
   add_closer_pages(box, key, true, key + ".unmasked");
   const size_t slot = static_cast<size_t>(anim::Dazuvodezo);

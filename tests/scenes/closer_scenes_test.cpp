@@ -1,4 +1,5 @@
-// The scenes that close a run, opened by stand-ins of their hosts and played through the frame loop:
+// The scenes that close a run, opened by their hosts and played through the frame loop (the closers are
+// the game's own, the talk's host a stand-in):
 // each closer's pages and faces, the last ending's coda only for the fourth different closer, the
 // fade-out on the closing page, the ultimate closer's unmasking and its count of the Dazuvodezo's kills,
 // and the talk with Mirabey by guard, addon guards' own parts and their fallbacks.
@@ -13,13 +14,16 @@
 #include "foundation/animatronic_ids.h"
 #include "foundation/game_manager.h"
 #include "location_stand_ins.h"
+#include "run/closer/closer_routes.h"
+#include "run/closer/ending_corabel.h"
+#include "run/closer/ending_pfg_grumwald.h"
 #include "runtime/files.h"
 
 namespace {
 
 using endtest::asked;
-using endtest::oEndingCorabel;
-using endtest::oEndingPFGrumwald;
+using game::oEndingCorabel;
+using game::oEndingPFGrumwald;
 using endtest::oMirabeyEndscene;
 using game::oTextBox;
 using scenetest::SceneRig;
@@ -52,11 +56,22 @@ class Endings : public SceneRig {
   oTextBox* closer(int route, int others_seen) {
     global::Route = route;
     for (int r = 0, n = 0; r < 5 && n < others_seen; ++r)
-      if (r != route) global::UnlockFlags.push_back(oEndingPFGrumwald::keys()[static_cast<size_t>(r)]), ++n;
+      if (r != route) global::UnlockFlags.push_back(game::closer_flag(r)), ++n;
     rt::instance_create_depth<oEndingPFGrumwald>(0, 0, 10);
     rt::audio::clear_trace();
     return rt::instance_first<oTextBox>();
   }
+  // Notes "page N: face E" when the actor bounced since the last call: a change of face sets its squash
+  // to 1.1, a jump the spring alone never makes.
+  template <class Actor>
+  void watch_faces(const oTextBox& box) {
+    auto* actor = rt::instance_first<Actor>();
+    if (!actor) return;
+    if (actor->Squeeze > last_squeeze_ + 0.0023)
+      asked().push_back("page " + std::to_string(box.TextPage) + ": face " + std::to_string(actor->Expression));
+    last_squeeze_ = actor->Squeeze;
+  }
+  double last_squeeze_ = 1;
   static std::vector<std::string> faces_from(int first, const std::vector<int>& faces) {
     std::vector<std::string> out;
     for (size_t i = 0; i < faces.size(); ++i)
@@ -93,7 +108,9 @@ TEST_F(Endings, EachCloserTurnsItsFacesPageByPageAndOnlyTheFourthGetsTheCoda) {
     EXPECT_EQ(b->depth, 9) << "one depth in front of the closer";
     for (int p = 1; p <= c.pages; ++p) EXPECT_EQ(b->CharacterSpeaking[static_cast<size_t>(p)], "") << trace;
     int plain_on_page1 = -1, faded_on = -1, hum_on = -1;
+    last_squeeze_ = 1;
     const bool ended = play([&](oTextBox& box) {
+      watch_faces<oEndingPFGrumwald>(box);
       auto* actor = rt::instance_first<oEndingPFGrumwald>();
       if (box.TextPage == 1 && plain_on_page1 < 0) plain_on_page1 = actor->Expression;
       if (actor->Fadeout && faded_on < 0) {
@@ -140,7 +157,9 @@ TEST_F(Endings, TheUltimateCloserUnmasksAndNamesTheDazuvodezosKillsOnlyAboveOne)
     EXPECT_NE(b->Text[5].find("Jorvel"), std::string::npos) << "the guard is named as the mask comes off";
     EXPECT_NE(b->Text[static_cast<size_t>(c.pages - 1)].find("Jorvel"), std::string::npos);
     int flicker_on = -1, unmasked_on = -1, faded_on = -1;
+    last_squeeze_ = 1;
     ASSERT_TRUE(play([&](oTextBox& box) {
+      watch_faces<oEndingCorabel>(box);
       auto* actor = rt::instance_first<oEndingCorabel>();
       if (!actor) return;
       const auto s = started();

@@ -1,5 +1,5 @@
 // The failed route's call and a closer on the screen, rendered through a real GL context: Brevin
-// standing over the parking lot after the Boss hangs up, and a closer's page written over its actor.
+// standing over the parking lot after the Boss hangs up, and a closer's page written over the bear.
 // With NG_KEEP_SCREENSHOTS=DIR the frames are also saved there as PNG files.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "ending_stand_ins.h"
 #include "foundation/input_slots.h"
 #include "plain_room.h"
+#include "run/closer/ending_pfg_grumwald.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/surface.h"
@@ -110,18 +111,18 @@ TEST_F(EndingRender, ACloserPageIsWrittenOverItsActorWithoutAFrame) {
   h->run(1);
   global::Route = 1;
   global::UnlockFlags.clear();
-  rt::instance_create_depth<endtest::oEndingPFGrumwald>(0, 0, 10);
+  rt::instance_create_depth<game::oEndingPFGrumwald>(0, 0, 10);
   reach(2);
   int w = 0, hgt = 0;
   const std::vector<uint32_t> px = screen(w, hgt, "closer_page.png");
   ASSERT_GT(w, 0);
-  // The stand-in's gold card: red and green high, blue low, in either byte order.
+  // The golden bear: red and green high, blue low, in either byte order.
   auto gold = [](uint32_t p) {
     const int a = channel(p, 0), g = channel(p, 1), b = channel(p, 2);
     return g > 150 && std::abs(a - b) > 120 && std::max(a, b) > 200;
   };
   auto white = [](uint32_t p) { return lum(p) > 235; };
-  EXPECT_GT(count(px, w, hgt, 230, 30, 410, 220, gold), 170 * 180) << "the closer stands above the page";
+  EXPECT_GT(count(px, w, hgt, 250, 60, 390, 170, gold), 140 * 110 / 2) << "the bear's head above the page";
   EXPECT_GT(count(px, w, hgt, 40, 250, 600, 340, white), 150) << "the page's white letters";
   EXPECT_LT(count(px, w, hgt, 40, 250, 600, 340, white), 560 * 90 / 3) << "no frame behind them";
 }

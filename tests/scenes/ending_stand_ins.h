@@ -1,7 +1,6 @@
 // Stand-ins of the ending rooms' hosts that the closing scenes reach, doing what their scenes rely on:
-// the closer that opens its route's scene (and on the ultimate route turns into the one who unmasks),
 // the argument's host with its two figures, and the host of the talk with Mirabey. Each keeps what the
-// scenes asked of it, with the page the box was on, and draws a plain shape where its figure stands.
+// scenes asked of it, with the page the box was on. The closers themselves are the game's own.
 #pragma once
 
 #include <algorithm>
@@ -44,67 +43,6 @@ inline game::oTextBox* open_in_front(rt::Instance& host, const std::string& key)
   return box;
 }
 
-// The ultimate route's closer: the closer's fields and its mask.
-class oEndingCorabel : public rt::Instance, public game::CloserCalls {
-  NG_OBJECT(oEndingCorabel, rt::Instance)
- public:
-  int EndingsSeen = 0;
-  int Expression = 0;
-  bool Fadeout = false;
-  double Timer = 0;
-  bool MaskOn = true;
-  bool FadingIn = false;
-  NG_FIELDS(EndingsSeen, Expression, Fadeout, Timer, MaskOn, FadingIn)
-  void change_expression(int n) override {
-    Expression = n;
-    note("face " + std::to_string(n));
-  }
-  void on_draw() override {
-    rt::draw_set_colour(MaskOn ? 0x2080E0 : 0xE0A040);
-    rt::draw_rectangle(220, 20, 420, 230, false);
-    rt::draw_set_colour(rt::c_white);
-  }
-};
-
-// The closer of room PFGCloser: on creation it counts the closers seen, adds its route's and opens it
-// (one depth in front, no frame art); on route 4 it becomes the one who unmasks.
-class oEndingPFGrumwald : public rt::Instance, public game::CloserCalls {
-  NG_OBJECT(oEndingPFGrumwald, rt::Instance)
- public:
-  int EndingsSeen = 0;
-  int Expression = 0;
-  bool Fadeout = false;
-  double Timer = 0;
-  NG_FIELDS(EndingsSeen, Expression, Fadeout, Timer)
-  static const std::vector<std::string>& keys() {
-    static const std::vector<std::string> k = {"GrumwaldCloser_Slacker", "GrumwaldCloser_Money",
-                                               "GrumwaldCloser_Good", "GrumwaldCloser_Evil",
-                                               "GrumwaldCloser_Ultimate"};
-    return k;
-  }
-  void on_create() override {
-    auto& flags = global::UnlockFlags;
-    for (const std::string& k : keys())
-      EndingsSeen += std::find(flags.begin(), flags.end(), k) != flags.end();
-    const std::string& key = keys()[static_cast<size_t>(global::Route)];
-    rt::audio_play_sound(rt::audio_get_index("sfxPowerOn"), 50, false);
-    flags.push_back(key);
-    open_in_front(*this, key);
-  }
-  void on_step() override {
-    if (global::Route == 4) rt::instance_change(this, oEndingCorabel::static_type(), true);
-  }
-  void change_expression(int n) override {
-    Expression = n;
-    note("face " + std::to_string(n));
-  }
-  void on_draw() override {
-    rt::draw_set_colour(0x30C0F0);
-    rt::draw_rectangle(220, 20, 420, 230, false);
-    rt::draw_set_colour(rt::c_white);
-  }
-};
-
 // The argument's host: it opens the argument when created; its figures only note their turns.
 class oEndingArgumentCutscene : public rt::Instance, public game::ArgumentCalls {
   NG_OBJECT(oEndingArgumentCutscene, rt::Instance)
@@ -141,8 +79,6 @@ class oMirabeyEndscene : public rt::Instance, public game::MirabeyCalls {
 
 inline void register_ending_stand_ins() {
   static const bool once = [] {
-    rt::register_type<oEndingCorabel>();
-    rt::register_type<oEndingPFGrumwald>();
     rt::register_type<oEndingArgumentCutscene>();
     rt::register_type<oMirabeyEndscene>();
     return true;

@@ -9,6 +9,7 @@
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
 #include "freeroam/location_globals.h"
+#include "run/closer/ending_pfg_grumwald.h"
 #include "run/sheet/salvage_sheet.h"
 #include "runtime/log.h"
 #include "runtime/world.h"
@@ -94,16 +95,14 @@ void oTextBox::upgrade_shop() {
 }
 
 void oTextBox::check_if_last_ending() {
-  rt::Instance* closer = links::oEndingPFGrumwald.first();
-  if (!closer || links::oEndingPFGrumwald.EndingsSeen.integer(closer, -1) != kOtherEndings) return;
+  const oEndingPFGrumwald* closer = rt::instance_first<oEndingPFGrumwald>();
+  if (!closer || closer->EndingsSeen != kOtherEndings) return;
   for (int page = 1; page <= kLastEndingPages; ++page) {
     const HelperLine& l = line("LastEnding" + std::to_string(page));
     if (l.expression >= 0) {
       const int n = l.expression;
       add_function([n](oTextBox&) {
-        links::oEndingPFGrumwald.each([n](rt::Instance* c) {
-          if (auto* calls = dynamic_cast<CloserCalls*>(c)) calls->change_expression(n);
-        });
+        rt::with<oEndingPFGrumwald>([n](oEndingPFGrumwald* c) { c->change_expression(n); });
       });
     }
     add_page(l.text, "");

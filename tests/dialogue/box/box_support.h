@@ -1,6 +1,6 @@
 // The rig of the dialogue box's tests: a booted game in a room where the box draws in the world pass,
 // a box with a scene built in it, the talk sounds each frame started, and stand-ins of the salvage
-// locations' and the endings' objects the scenes reach (one class per name for the whole executable).
+// locations' objects the scenes reach (one class per name for the whole executable).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "dialogue/box/text_box.h"
 #include "plain_room.h"
 #include "rooms/game_boot.h"
+#include "run/closer/ending_pfg_grumwald.h"
 #include "run/sheet/salvage_sheet.h"
 #include "runtime/audio/audio.h"
 #include "runtime/harness.h"
@@ -21,6 +22,7 @@
 
 namespace boxtest {
 
+using game::oEndingPFGrumwald;
 using game::oSalvageSheet;
 
 // A spot of a salvage location and the scene key it opens.
@@ -28,15 +30,6 @@ class oInteractionPoint : public rt::Instance {
   NG_OBJECT(oInteractionPoint, rt::Instance)
   std::string Text = "Test";
   NG_FIELDS(Text)
-};
-
-// The route's closer: the endings it had seen, and the expressions it was asked for.
-class oEndingPFGrumwald : public rt::Instance, public game::CloserCalls {
-  NG_OBJECT(oEndingPFGrumwald, rt::Instance)
-  int EndingsSeen = 0;
-  NG_FIELDS(EndingsSeen)
-  std::vector<int> expressions;
-  void change_expression(int n) override { expressions.push_back(n); }
 };
 
 // The location camera's fields the box reads and writes.
@@ -51,7 +44,6 @@ class oCamera3DMaze : public rt::Instance {
 inline void register_stand_ins() {
   static const bool once = [] {
     rt::register_type<oInteractionPoint>();
-    rt::register_type<oEndingPFGrumwald>();
     rt::register_type<oCamera3DMaze>();
     return true;
   }();

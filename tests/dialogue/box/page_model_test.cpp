@@ -146,19 +146,29 @@ TEST_F(PageModel, TheShopOffersTheGiftSecondAndOnlyWhileItIsHeld) {
 TEST_F(PageModel, TheLastEndingFollowsExactlyThreeOthers) {
   for (int seen : {2, 3, 4}) {
     rt::instance_destroy_all<oEndingPFGrumwald>();
-    rt::instance_destroy_all<game::oTextBox>();
+    global::Route = 0;
+    global::UnlockFlags.clear();
     auto* closer = rt::instance_create_depth<oEndingPFGrumwald>(0, 0, 0);
+    // The closer opens its own route's scene as it comes: only the box under test stays.
+    rt::instance_destroy_all<game::oTextBox>();
+    global::UnlockFlags.clear();
     closer->EndingsSeen = seen;
     auto* box = open([](game::oTextBox& b) { b.check_if_last_ending(); });
     EXPECT_EQ(box->TextPageNumber, seen == 3 ? 11 : 2) << seen;
     if (seen != 3) continue;
     EXPECT_FALSE(box->Function[1]) << "the first page turns no expression";
     h.run(1);
+    // Each change of face bounces the closer: its squash jumps up, which the spring alone never does.
+    std::vector<int> expressions;
+    double squeeze = closer->Squeeze;
     for (int p = 2; p <= 9; ++p) {
-      confirm();
-      confirm();
+      for (int press = 0; press < 2; ++press) {
+        confirm();
+        if (closer->Squeeze > squeeze + 0.0023) expressions.push_back(closer->Expression);
+        squeeze = closer->Squeeze;
+      }
     }
-    EXPECT_EQ(closer->expressions, (std::vector<int>{1, 3, 0, 2, 3, 2, 1, 0}));
+    EXPECT_EQ(expressions, (std::vector<int>{1, 3, 0, 2, 3, 2, 1, 0}));
   }
 }
 
