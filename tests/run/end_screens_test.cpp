@@ -11,7 +11,11 @@
 #include "end_of_run_support.h"
 #include "game_binary.h"
 #include "foundation/music.h"
+#include "foundation/animatronic_ids.h"
 #include "freeroam/wipe/transition_minigame.h"
+#include "plain_room.h"
+#include "run/endscreen/demo_endscreen.h"
+#include "runtime/input.h"
 #include "run/endscreen/end_screen.h"
 #include "run/endscreen/results_window.h"
 #include "run/endscreen/ultimate_endscreen.h"
@@ -140,6 +144,22 @@ TEST_F(EndScreens, TheUltimateScreenRisesInto360FramesAndOpensTheWindowFromThe48
   EXPECT_EQ(window()->depth, ultimate->depth - 1) << "one step in front of the screen";
   confirm();
   EXPECT_EQ(rt::instance_number<oResultsWindow>(), 1);
+}
+
+TEST_F(EndScreens, TheDemoScreenScaresOnceOpensItsEntryAndLeavesOnTheSpaceKeyItself) {
+  global::UnlockedAnimatronics[game::anim::PsychicFriendGrumwald] = false;
+  h->goto_room(testkit::plain_room());
+  started();
+  rt::instance_create_depth<game::oDemoEndscreen>(0, 0, 0);
+  EXPECT_EQ(started(), std::vector<std::string>{"sfxJumpscare_Funny_Plimp"});
+  EXPECT_TRUE(global::UnlockedAnimatronics[game::anim::PsychicFriendGrumwald]);
+  h->tap(13);  // Enter
+  h->run(3);
+  EXPECT_EQ(h->room(), testkit::plain_room());
+  EXPECT_EQ(started(), std::vector<std::string>{}) << "once";
+  h->tap(rt::vk::space);
+  h->run(2);
+  EXPECT_EQ(h->room(), "TitleScreenMap");
 }
 
 // ---- the results window ----

@@ -90,11 +90,15 @@ void oEndScreen::on_clean_up() {
 
 void oEndScreen::on_draw() {
   for (int picture : layers()) rt::draw_sprite(EndscreenSprites, picture, 0, 0);
-  rt::draw_set_colour(rt::c_black);
-  rt::draw_set_alpha(std::clamp(1 - Frame / kFadeFrames, 0.0, 1.0));
-  rt::draw_rectangle(0, 0, 640, 360, false);
-  rt::draw_set_alpha(1);
-  rt::draw_set_colour(rt::c_white);
+  // The fade from black; once it has cleared it costs nothing.
+  const double fade = std::clamp(1 - Frame / kFadeFrames, 0.0, 1.0);
+  if (fade > 0) {
+    rt::draw_set_colour(rt::c_black);
+    rt::draw_set_alpha(fade);
+    rt::draw_rectangle(0, 0, 640, 360, false);
+    rt::draw_set_alpha(1);
+    rt::draw_set_colour(rt::c_white);
+  }
   if (Frame > kConfirmAfter && input_check_pressed(slot::Confirm) && !rt::instance_exists<oResultsWindow>()) {
     rt::audio_play_sound(sfxSwoosh, kSwooshPriority, false);
     rt::instance_create_depth<oResultsWindow>(0, 0, 0);
