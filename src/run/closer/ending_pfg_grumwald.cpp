@@ -12,6 +12,7 @@
 #include "run/closer/closer_routes.h"
 #include "run/closer/ending_corabel.h"
 #include "run/closer/ending_pfg_text.h"
+#include "run/endscreen/results_window.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -49,8 +50,10 @@ void oEndingPFGrumwald::on_create() {
   bool opened = false;
   if (flag.empty()) {
     rt::show_debug_message("closer: no closing scene for route " + std::to_string(route) + "; to the title");
+    release_end_of_run_pictures();
     rt::room_goto(kTitleRoom);
   } else if (closer_seen(route)) {
+    release_end_of_run_pictures();
     rt::room_goto(kTitleRoom);
   } else {
     rt::audio_play_sound(sfxPowerOn, kPowerOnPriority, false);

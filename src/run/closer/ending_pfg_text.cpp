@@ -7,6 +7,7 @@
 #include "foundation/run_ids.h"
 #include "foundation/save_data.h"
 #include "run/closer/closer_routes.h"
+#include "run/endscreen/results_window.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -41,6 +42,8 @@ void oEndingPFG_Text::on_create() {
   SpeedY = 0;
   EndingsFound = endings_discovered();
   EndingsTotal = global::Route == route::kUltimate ? kUltimateTotal : kEndingsBeforeTheFifth;
+  // The closer is gone: its pictures are not needed again.
+  release_end_of_run_pictures();
 }
 
 void oEndingPFG_Text::on_draw() {

@@ -89,6 +89,7 @@ void oEndScreen::on_clean_up() {
 }
 
 void oEndScreen::on_draw() {
+  if (!PicturesReady) PicturesReady = prefetch_end_of_run_pictures();
   for (int picture : layers()) rt::draw_sprite(EndscreenSprites, picture, 0, 0);
   // The fade from black; once it has cleared it costs nothing.
   const double fade = std::clamp(1 - Frame / kFadeFrames, 0.0, 1.0);

@@ -32,6 +32,8 @@ class oEndScreen : public rt::Instance {
   void on_create() override;
   // Deletes the picture set.
   void on_clean_up() override;
+  bool PicturesReady = false;  // the window's and the closer's pictures are made
+
   // The layers, the fade, confirm.
   void on_draw() override;
 };

@@ -33,6 +33,8 @@ const rt::SoundRef mus_Mirabey{"mus_Mirabey"};
 constexpr double kSongFadeMs = 1000;
 constexpr int kNights = 6;
 constexpr const char* kCloserRoom = "PFGCloser";
+constexpr const char* kPictureGroup = "EndOfRun";
+constexpr double kPrefetchBudgetMs = 2;
 
 // The salvage grid: 8 a row 48 apart, or 15 a row 24 apart beyond 16; rows 48 apart.
 constexpr int kRoomyCount = 16, kRoomyRow = 8, kTightRow = 15;
@@ -131,10 +133,21 @@ void oResultsWindow::on_draw() {
 void oResultsWindow::close_run() {
   rt::audio_sound_gain(musCredits, 0, kSongFadeMs);
   rt::audio_sound_gain(mus_Mirabey, 0, kSongFadeMs);
-  global::CanContinue = false;
-  create_save();
-  save_permanent_data();
-  start_wipe(kCloserRoom);
+  // Both files and the wipe's own save of the run go to disk as one commit.
+  save_together([] {
+    global::CanContinue = false;
+    create_save();
+    save_permanent_data();
+    start_wipe(kCloserRoom);
+  });
+}
+
+bool prefetch_end_of_run_pictures() {
+  return rt::texturegroup_load_within(kPictureGroup, kPrefetchBudgetMs);
+}
+
+void release_end_of_run_pictures() {
+  rt::texturegroup_unload(kPictureGroup);
 }
 
 void register_results_window() {

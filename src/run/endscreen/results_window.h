@@ -51,6 +51,13 @@ class oResultsWindow : public rt::Instance {
   void close_run();
 };
 
+// The pictures the results window and the closing scene will need (texture group EndOfRun), made a
+// little at a time while the end screen shows, so that neither stalls its first frame. True once all
+// are ready; call it every frame until then.
+bool prefetch_end_of_run_pictures();
+// Frees them once the closing scene is over.
+void release_end_of_run_pictures();
+
 void register_results_window();
 
 }  // namespace game

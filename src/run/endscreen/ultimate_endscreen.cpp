@@ -48,6 +48,7 @@ void oUltimateEndscreen::on_create() {
 }
 
 void oUltimateEndscreen::on_draw() {
+  if (!PicturesReady) PicturesReady = prefetch_end_of_run_pictures();
   if (Timer <= kRisenTimer) YLevel = kStartLevel * (0.5 + rt::dcos(Timer) / 2);
   rt::draw_set_colour(rt::c_black);
   rt::draw_rectangle(0, 0, 640, 360, false);

@@ -29,6 +29,8 @@ class oUltimateEndscreen : public rt::Instance {
 
   // The fields at their start; the song swap.
   void on_create() override;
+  bool PicturesReady = false;  // the window's and the closer's pictures are made
+
   // The rise, the scene, the title, confirm.
   void on_draw() override;
 };
