@@ -45,11 +45,6 @@ constexpr double kUpgradeStep = 32, kTightUpgradeStep = 16, kUpgradeX = 76, kUpg
 // The greys the upgrade icons' handheld colours become.
 constexpr PaletteRow kGreys = {rgb(0xFFFFFF), rgb(0xACACAC), rgb(0x505050), rgb(0x000000)};
 
-struct Label {
-  double x, y;
-  int align;
-};
-
 }  // namespace
 
 std::array<double, 2> oResultsWindow::salvage_place(int index, int count) {
