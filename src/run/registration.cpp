@@ -5,8 +5,14 @@
 #include "run/cheat_prompter.h"
 #include "run/credits/camera_credits.h"
 #include "run/endings/art/ending_art.h"
+#include "run/endings/art/ultimate_ending_art.h"
+#include "run/endings/ending_argument_cutscene.h"
+#include "run/endings/mirabey_endscene.h"
 #include "run/endings/nightmare_endscene.h"
 #include "run/endings/salvage_endscene.h"
+#include "run/folder/art/folder_art.h"
+#include "run/folder/scary_grumwald_stand_in.h"
+#include "run/folder/tillwick_cutscene.h"
 #include "run/midnight/midnight_cutscene.h"
 #include "run/sheet/salvage_sheet.h"
 #include "run/upgrade_ids.h"
@@ -25,6 +31,12 @@ void register_run() {
   register_nightmare_endscene();
   register_salvage_endscene();
   register_salvage_sheet();
+  register_ultimate_ending_art();
+  register_mirabey_endscene();
+  register_ending_argument_cutscene();
+  register_folder_art();
+  register_tillwick_cutscene();
+  register_scary_grumwald_stand_in();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
-// Stand-ins of the ending rooms' hosts that the closing scenes reach, doing what their scenes rely on:
-// the closer that opens its route's scene (and on the ultimate route turns into the one who unmasks),
-// the argument's host with its two figures, and the host of the talk with Mirabey. Each keeps what the
-// scenes asked of it, with the page the box was on, and draws a plain shape where its figure stands.
+// Stand-ins of the closing rooms' hosts that the closing scenes reach, doing what their scenes rely on:
+// the closer that opens its route's scene (and on the ultimate route turns into the one who unmasks).
+// Each keeps what the scenes asked of it, with the page the box was on, and draws a plain shape where its
+// figure stands.
 #pragma once
 
 #include <algorithm>
@@ -105,46 +105,10 @@ class oEndingPFGrumwald : public rt::Instance, public game::CloserCalls {
   }
 };
 
-// The argument's host: it opens the argument when created; its figures only note their turns.
-class oEndingArgumentCutscene : public rt::Instance, public game::ArgumentCalls {
-  NG_OBJECT(oEndingArgumentCutscene, rt::Instance)
- public:
-  bool Transitioning = false;
-  double Timer = -120;
-  NG_FIELDS(Transitioning, Timer)
-  void on_create() override {
-    global::Route = 4;
-    auto* box = rt::instance_create_depth<game::oTextBox>(0, 0, depth - 1);
-    game::game_text_midnight(*box, "EndingArgument");
-  }
-  void marrit_switch(double squish) override { note("rabbit " + std::to_string(squish).substr(0, 5)); }
-  void brevin_switch(double squish) override { note("hood " + std::to_string(squish).substr(0, 5)); }
-};
-
-// The host of the talk with Mirabey: the talk opens at its frame 420 (it counts from -60).
-class oMirabeyEndscene : public rt::Instance, public game::MirabeyCalls {
-  NG_OBJECT(oMirabeyEndscene, rt::Instance)
- public:
-  int Frame = -60;
-  int CurMirabey = 0;
-  int VisualMode = 0;
-  NG_FIELDS(Frame, CurMirabey, VisualMode)
-  void on_step() override {
-    if (++Frame == 420) open_in_front(*this, "MirabeyEndscene");
-  }
-  void switch_mirabey_sprite(int n) override {
-    CurMirabey = n;
-    note("mirabey " + std::to_string(n));
-  }
-  void on_destroy() override { note("host gone"); }
-};
-
 inline void register_ending_stand_ins() {
   static const bool once = [] {
     rt::register_type<oEndingCorabel>();
     rt::register_type<oEndingPFGrumwald>();
-    rt::register_type<oEndingArgumentCutscene>();
-    rt::register_type<oMirabeyEndscene>();
     return true;
   }();
   (void)once;
