@@ -185,6 +185,7 @@ void oTillwickCutscene::on_draw() {
       if (Offset > kBelowScreen) {
         rt::instance_create_depth<oScaryGrumwald>(0, 0, 0);
         rt::instance_destroy(this);
+        return;
       }
     }
   }
