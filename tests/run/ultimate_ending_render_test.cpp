@@ -56,6 +56,14 @@ TEST_F(UltimateScreens, AtFrame300TheStoryFigureStandsAtItsPlaceInTheMiddle) {
   const testkit::Screen s = testkit::grab("ultimate_reveal.png");
   EXPECT_GT(s.count(280, 120, 360, 230, lit), 3000) << "her coat";
   EXPECT_EQ(s.count(0, 0, 120, 360, lit), 0) << "nothing but the dark at the sides";
+  // When the guard answers: Tavik (guard 1) in his blue before the night sky.
+  host->VisualMode = 1;
+  h->run(1);
+  const testkit::Screen guard = testkit::grab("ultimate_reveal_guard.png");
+  EXPECT_GT(guard.count(270, 140, 370, 230, [](int c) { return blue(c) > 150 && red(c) < 100 && green(c) < 100; }),
+            5000)
+      << "the guard";
+  EXPECT_GT(guard.count(0, 0, 640, 120, [](int c) { return c != 0 && blue(c) > red(c); }), 30000) << "the sky";
 }
 
 TEST_F(UltimateScreens, ThePannedDownArgumentShowsBothSpeakersOverTheBlackBand) {
