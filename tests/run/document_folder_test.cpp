@@ -113,11 +113,11 @@ TEST_F(Folder, EachLeafShowsItsPictureAndTheTextOfTheSideThatFacesTheReader) {
     int frame;
     std::vector<int> texts;  // indices shown
   };
-  for (const Case& c : {Case{0, 0, 2, {}}, Case{0, 1, 0, {}}, Case{1, 0, 1, {0}}, Case{1, 0.51, 1, {}},
-                        Case{2, 0, 2, {}}, Case{2, 1, 3, {}}, Case{4, 1, 7, {}}, Case{5, 0, 0, {8}},
-                        Case{5, 0.49, 0, {8}}, Case{5, 0.5, 0, {8}}, Case{5, 0.51, 0, {9}}, Case{5, 1, 0, {9}},
-                        Case{7, 1, 0, {13}}, Case{8, 0, 0, {14}}, Case{8, 1, 0, {}}, Case{9, 0, 1, {}},
-                        Case{9, 1, 3, {}}}) {
+  for (const Case& c :
+       {Case{0, 0, 2, {}}, Case{0, 1, 0, {}}, Case{1, 0, 1, {0}}, Case{1, 0.51, 1, {}}, Case{2, 0, 2, {}},
+        Case{2, 1, 3, {}}, Case{4, 1, 7, {}}, Case{5, 0, 0, {8}}, Case{5, 0.49, 0, {8}}, Case{5, 0.5, 0, {8}},
+        Case{5, 0.51, 0, {9}}, Case{5, 1, 0, {9}}, Case{7, 1, 0, {13}}, Case{8, 0, 0, {14}},
+        Case{8, 1, 0, {}}, Case{9, 0, 1, {}}, Case{9, 1, 3, {}}}) {
     folder->PageTurn[static_cast<size_t>(c.leaf)] = c.turn;
     const oTillwickCutscene::Leaf l = folder->leaf(c.leaf);
     EXPECT_EQ(l.frame, c.frame) << c.leaf << " at " << c.turn;
@@ -194,7 +194,8 @@ TEST(FolderTexts, TheLetterIsSignedAndTheLogsSevenSidesFollowThePictureLeavesBla
   for (size_t i = 8; i < 15; ++i) {
     EXPECT_GE(t[i].size(), 125u) << i;
     EXPECT_LE(t[i].size(), 465u) << i;
-    for (unsigned char ch : t[i]) EXPECT_TRUE(ch == '\n' || (ch >= ' ' && ch <= '~')) << i << ": the sheet's font";
+    for (unsigned char ch : t[i])
+      EXPECT_TRUE(ch == '\n' || (ch >= ' ' && ch <= '~')) << i << ": the sheet's font";
   }
 }
 
@@ -205,8 +206,9 @@ TEST(FolderInTheGame, TheCoverOpensAtFrame181AndNineTapsOfDLeaveTheMonologueAlon
     std::ofstream input(dir + "/input.txt");
     for (int k = 0; k < 9; ++k) input << 240 + 12 * k << " tap D\n";
     input.close();
-    auto [code, out] = gametest::run_game("--headless --frames " + std::to_string(frames) + " --save-dir " + dir +
-                                          "/save --room TillwickRoom --input " + dir + "/input.txt --dump " + dump);
+    auto [code, out] =
+        gametest::run_game("--headless --frames " + std::to_string(frames) + " --save-dir " + dir +
+                           "/save --room TillwickRoom --input " + dir + "/input.txt --dump " + dump);
     EXPECT_EQ(code, 0) << out;
     return nlohmann::json::parse(out, nullptr, false);
   };

@@ -60,10 +60,12 @@ TEST_F(UltimateScreens, AtFrame300TheStoryFigureStandsAtItsPlaceInTheMiddle) {
   host->VisualMode = 1;
   h->run(1);
   const testkit::Screen guard = testkit::grab("ultimate_reveal_guard.png");
-  EXPECT_GT(guard.count(270, 140, 370, 230, [](int c) { return blue(c) > 150 && red(c) < 100 && green(c) < 100; }),
-            5000)
+  EXPECT_GT(
+      guard.count(270, 140, 370, 230, [](int c) { return blue(c) > 150 && red(c) < 100 && green(c) < 100; }),
+      5000)
       << "the guard";
-  EXPECT_GT(guard.count(0, 0, 640, 120, [](int c) { return c != 0 && blue(c) > red(c); }), 30000) << "the sky";
+  EXPECT_GT(guard.count(0, 0, 640, 120, [](int c) { return c != 0 && blue(c) > red(c); }), 30000)
+      << "the sky";
 }
 
 TEST_F(UltimateScreens, ThePannedDownArgumentShowsBothSpeakersOverTheBlackBand) {

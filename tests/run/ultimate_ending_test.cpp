@@ -141,8 +141,7 @@ TEST_F(UltimateEnding, TheArgumentsTimelineRunsFromSilenceThroughThePanTheCurtai
   EXPECT_EQ(swapped, 18) << "once the curtain's course of the frame before was past its middle";
   EXPECT_EQ(turned, 30) << "the curtain crosses in 30 frames";
   EXPECT_EQ(panned_up, 360) << "the second picture pans up over 359 frames from the first";
-  EXPECT_EQ(stinger, (std::vector<int>{240}))
-      << "239 frames after the curtain's first frame";
+  EXPECT_EQ(stinger, (std::vector<int>{240})) << "239 frames after the curtain's first frame";
   EXPECT_EQ(silent, 480) << "the voices are silent at Timer -60";
   // The cover rises over 180 frames, and the credits follow 60 frames after it is full.
   EXPECT_NEAR(credits, 480 + 180 + 60, 1);
@@ -168,7 +167,8 @@ TEST_F(UltimateEnding, TheGainsThatAPageSetsLastOneFrameAndAStoppedAmbienceStays
   h->run(700);  // panned down, voices full
   const rt::SoundId ambience = rt::audio_get_index("sfxDSAmbience");
   ASSERT_TRUE(rt::audio_is_playing(ambience));
-  EXPECT_NEAR(rt::audio_sound_get_gain(ambience), 0.5, 1e-3) << "halved while the rabbit shows his first pictures";
+  EXPECT_NEAR(rt::audio_sound_get_gain(ambience), 0.5, 1e-3)
+      << "halved while the rabbit shows his first pictures";
   rt::audio_sound_gain(rt::audio_get_index("voc_tsMarrit"), 1, 0);
   h->run(1);
   EXPECT_NEAR(gain_of("voc_tsMarrit"), 0.5, 1e-3) << "the host's mix again";
@@ -187,8 +187,8 @@ TEST_F(UltimateEnding, AfterTheArgumentsRoomTheBlipsAndAmbiencesHaveTheirFullGai
   ASSERT_DOUBLE_EQ(gain_of("voc_tsBrevin"), 0);
   h->goto_room("Credits");
   h->run(1);
-  for (const char* s : {"voc_tsBrevin", "voc_tsMarrit", "voc_tsTheBoss", "voc_tsDefault", "sfxCityAmbience",
-                        "sfxDSAmbience"})
+  for (const char* s :
+       {"voc_tsBrevin", "voc_tsMarrit", "voc_tsTheBoss", "voc_tsDefault", "sfxCityAmbience", "sfxDSAmbience"})
     EXPECT_DOUBLE_EQ(gain_of(s), 1) << s;
 }
 

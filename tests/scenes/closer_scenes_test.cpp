@@ -178,7 +178,8 @@ class Mirabey : public Endings {
   void watch_host(const oTextBox& box) {
     auto* host = rt::instance_first<oMirabeyEndscene>();
     const std::string page = "page " + std::to_string(box.TextPage) + ": ";
-    if (host && host->CurMirabey != seen_picture_) asked().push_back(page + "mirabey " + std::to_string(host->CurMirabey));
+    if (host && host->CurMirabey != seen_picture_)
+      asked().push_back(page + "mirabey " + std::to_string(host->CurMirabey));
     if (!host && host_seen_) asked().push_back(page + "host gone");
     host_seen_ = host != nullptr;
     if (host) seen_picture_ = host->CurMirabey;
@@ -235,7 +236,8 @@ TEST_F(Mirabey, EachGuardAnswersInItsOwnPartAndTheTalkLeavesForTheArgument) {
     EXPECT_EQ(asked(), (std::vector<std::string>{
                            "page 3: mirabey 1", "page 7: mirabey 0", "page 9: mirabey 1",
                            "page 13: mirabey 0", "page 16: mirabey 1", "page 20: mirabey 2",
-                           "page 23: mirabey 0", "page 24: mirabey 1", "page " + std::to_string(farewell) + ": host gone"}))
+                           "page 23: mirabey 0", "page 24: mirabey 1",
+                           "page " + std::to_string(farewell) + ": host gone"}))
         << c.name;
     EXPECT_EQ(mode_on, 23);
     EXPECT_EQ(music_on, 24);

@@ -58,7 +58,8 @@ struct Extra {
   int frame;
   double x, y_at_0, y_at_1;  // y with the view up (PanPercent 0) and down (1)
 };
-constexpr std::array<Extra, 4> kExtras = {{{0, 0, 0, 768}, {1, 0, 0, 1080}, {2, -32, -896, 0}, {3, -32, -768, 0}}};
+constexpr std::array<Extra, 4> kExtras = {
+    {{0, 0, 0, 768}, {1, 0, 0, 1080}, {2, -32, -896, 0}, {3, -32, -768, 0}}};
 // The curtain sweeps its left edge from -1000 to 1000.
 constexpr double kCurtainFrom = -1000, kCurtainTo = 1000, kCurtainY = 180;
 
@@ -174,7 +175,8 @@ void oEndingArgumentCutscene::on_draw() {
   draw_curtain();
   if (Transitioning && TransitionTimer < kTurnedTimer) TransitionTimer += kCurtainStep;
   Timer += Transitioning ? -0.5 : 0.5;
-  for (auto [squish, speed] : {std::pair{&TavikSquish, &TavikSquishSpeed}, std::pair{&MarrSquish, &MarrSquishSpeed}}) {
+  for (auto [squish, speed] :
+       {std::pair{&TavikSquish, &TavikSquishSpeed}, std::pair{&MarrSquish, &MarrSquishSpeed}}) {
     *squish += *speed;
     *speed += kSpringDamping * ((1 - *squish) * kSpringStiffness - *speed);
   }

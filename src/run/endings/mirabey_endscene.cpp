@@ -40,7 +40,8 @@ constexpr int kGuardFramesStart = 3, kGuardFramesEach = 2;
 constexpr double kSquishImpulse = 0.05, kSpringStiffness = 0.2, kSpringDamping = 0.5;
 
 int animation_step(int frame) {
-  return static_cast<int>(rt::imod_floor(static_cast<long long>(std::floor(frame / double(kAnimLength))), kAnimFrames));
+  return static_cast<int>(
+      rt::imod_floor(static_cast<long long>(std::floor(frame / double(kAnimLength))), kAnimFrames));
 }
 
 }  // namespace

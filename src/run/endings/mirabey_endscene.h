@@ -22,7 +22,7 @@ class oMirabeyEndscene : public rt::Instance, public MirabeyCalls {
   NG_OBJECT(oMirabeyEndscene, rt::Instance)
 
  public:
-  static constexpr int kStart = -60;       // Frame at creation
+  static constexpr int kStart = -60;        // Frame at creation
   static constexpr int kRevealFrame = 240;  // the reveal
   static constexpr int kTalkFrame = 420;    // the talk opens
   static constexpr int kFlickerWidth = 640;

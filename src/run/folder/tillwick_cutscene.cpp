@@ -48,14 +48,16 @@ const PaletteRow kLogInk = {rgb(0xFFFFFF), rgb(0xB9B9CD), rgb(0x6463D6), rgb(0x0
 
 const tables::Registry<std::string>& text_rows() {
   static const tables::Registry<std::string> t = tables::load_shipped<std::string>(
-      kTextsPath, [](tables::File& file, tables::Registry<std::string>& into) -> const std::vector<std::string>& {
+      kTextsPath,
+      [](tables::File& file, tables::Registry<std::string>& into) -> const std::vector<std::string>& {
         // The letter, then the seven log sides in order.
         file.expect_rows(1 + kLogSides, "sides");
         int dated = 0;
         into.fill(file, [&dated](tables::Row& row) {
           const int side = row.integer("side", 0, oTillwickCutscene::kTexts - 1);
           const int expected = row.index() == 0 ? 0 : kLogSides0 + row.index();
-          if (side != expected) row.problem("side", "the letter comes first, then the log sides 8 to 14 in order");
+          if (side != expected)
+            row.problem("side", "the letter comes first, then the log sides 8 to 14 in order");
           if (side == 0) {
             std::string letter;
             for (const std::string& p : row.texts("paragraphs")) letter += p + "\n\n";
@@ -64,7 +66,8 @@ const tables::Registry<std::string>& text_rows() {
             return letter + signature;
           }
           std::string text = row.text("text");
-          if (side == kLogSides0 + 1 && !row.has("date")) row.problem("date", "the log opens with a dated entry");
+          if (side == kLogSides0 + 1 && !row.has("date"))
+            row.problem("date", "the log opens with a dated entry");
           if (row.has("date")) {
             text = row.text("date") + "\n" + text;
             ++dated;

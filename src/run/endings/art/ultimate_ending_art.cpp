@@ -46,8 +46,11 @@ void story_figure(Canvas& c, int frame) {
     p.ellipse(320, 98, 10, 5, hex(0xC04040));  // a smile
   else
     p.rod(312, 98, 328, 98, 2, hex(0x804040));
-  c.text_outlined_centred(320, 262, face == 0 ? "MIRABEY" : face == 1 ? "MIRABEY ..." : "MIRABEY :)", hex(0xFFFFFF),
-                          2);
+  c.text_outlined_centred(320, 262,
+                          face == 0   ? "MIRABEY"
+                          : face == 1 ? "MIRABEY ..."
+                                      : "MIRABEY :)",
+                          hex(0xFFFFFF), 2);
 }
 
 // A night sky over a hill, its stars twinkling by frame.
@@ -127,9 +130,9 @@ void argument_layer(Canvas& c, int frame) {
       }
       break;
     default:
-      c.fill(0, 700, w - 1, h - 1, hex(0x2c2830));      // the alley floor
-      c.fill(0, 700, w - 1, 708, hex(0x484050));        // the kerb
-      c.fill(0, 520, 40, 720, hex(0x1c1018));           // walls at both sides
+      c.fill(0, 700, w - 1, h - 1, hex(0x2c2830));  // the alley floor
+      c.fill(0, 700, w - 1, 708, hex(0x484050));    // the kerb
+      c.fill(0, 520, 40, 720, hex(0x1c1018));       // walls at both sides
       c.fill(w - 200, 520, w - 1, 720, hex(0x1c1018));
       break;
   }
@@ -144,8 +147,8 @@ void hooded_man(Canvas& c, int pose) {
   p.ellipse(100, 66, 26, 30, shade);  // the face in its shadow
   p.disc(90, 64, 3, hex(0xE0E0E0));
   p.disc(110, 64, 3, hex(0xE0E0E0));
-  const std::array<std::array<double, 4>, 4> arms = {{{60, 200, 140, 200}, {40, 60, 160, 60}, {40, 190, 190, 110},
-                                                      {10, 110, 190, 110}}};
+  const std::array<std::array<double, 4>, 4> arms = {
+      {{60, 200, 140, 200}, {40, 60, 160, 60}, {40, 190, 190, 110}, {10, 110, 190, 110}}};
   const auto& a = arms[static_cast<size_t>(pose % 4)];
   p.rod(72, 110, a[0], a[1], 14, cloak);
   p.rod(128, 110, a[2], a[3], 14, cloak);

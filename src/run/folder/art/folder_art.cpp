@@ -83,7 +83,8 @@ void photograph(Canvas& c, int n) {
   c.fill(136, 30, 164, 46, hex(0x909090));  // the clip
 }
 
-// Papers: 0 a ruled log sheet (both sides of a log leaf), 1 the letter, 2 to 7 three photographs front and back.
+// Papers: 0 a ruled log sheet (both sides of a log leaf), 1 the letter, 2 to 7 three photographs front and
+// back.
 void paper(Canvas& c, int frame) {
   const int w = c.img.w, h = c.img.h;
   c.fill(0, 0, w - 1, h - 1, hex(frame == 1 ? kCream : kPaper));
@@ -100,7 +101,8 @@ void paper(Canvas& c, int frame) {
     const std::array<const char*, 3> captions = {"STAGE, OPENING NIGHT", "THE WORKSHOP", "OFFICE DOOR, 3 AM"};
     c.text_centred(150, 240, captions[static_cast<size_t>((frame - 2) / 2)], hex(kInk), 1);
   } else {
-    const std::array<const char*, 3> notes = {"HE WAS NEVER SWITCHED OFF", "WHOSE FACE IS THIS?", "DON'T OPEN IT"};
+    const std::array<const char*, 3> notes = {"HE WAS NEVER SWITCHED OFF", "WHOSE FACE IS THIS?",
+                                              "DON'T OPEN IT"};
     c.text_centred(150, 150, notes[static_cast<size_t>((frame - 3) / 2)], hex(kRed), 1);
   }
 }
