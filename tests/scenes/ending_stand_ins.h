@@ -17,7 +17,6 @@
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
-#include "scenes/ending_calls.h"
 #include "scenes/game_text.h"
 #include "scenes/game_text_midnight.h"
 

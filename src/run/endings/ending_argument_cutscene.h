@@ -15,14 +15,14 @@
 #pragma once
 
 #include "runtime/instance.h"
-#include "scenes/ending_calls.h"
 
 namespace game {
 
-class oEndingArgumentCutscene : public rt::Instance, public ArgumentCalls {
+class oEndingArgumentCutscene : public rt::Instance {
   NG_OBJECT(oEndingArgumentCutscene, rt::Instance)
 
  public:
+  static constexpr double kDefaultSquish = -0.04;  // the impulse of a turn
   static constexpr double kStartTimer = -120;
   static constexpr double kTurnedTimer = 180;  // the pan's end, and the curtain's full angle
   static constexpr double kCurtainStep = 6;    // degrees a frame
@@ -44,9 +44,9 @@ class oEndingArgumentCutscene : public rt::Instance, public ArgumentCalls {
             MarrSquishSpeed, TavikSprite, TavikSquish, TavikSquishSpeed, Fadeout, VoiceVolume)
 
   // The left figure's next picture, with a squash impulse.
-  void brevin_switch(double impulse = kDefaultSquish) override;
+  void brevin_switch(double impulse = kDefaultSquish);
   // The right figure's next picture, with a squash impulse.
-  void marrit_switch(double impulse = kDefaultSquish) override;
+  void marrit_switch(double impulse = kDefaultSquish);
 
   // What the last draw showed: the first and the second picture, the curtain's left edge, and the frames
   // of the two figures (their picture numbers wrapped round their sprites' frames).

@@ -14,11 +14,10 @@
 #include <vector>
 
 #include "runtime/instance.h"
-#include "scenes/ending_calls.h"
 
 namespace game {
 
-class oMirabeyEndscene : public rt::Instance, public MirabeyCalls {
+class oMirabeyEndscene : public rt::Instance {
   NG_OBJECT(oMirabeyEndscene, rt::Instance)
 
  public:
@@ -40,7 +39,7 @@ class oMirabeyEndscene : public rt::Instance, public MirabeyCalls {
   NG_READ_FIELDS(GuardSprites)
 
   // Picture n (0 to 2) with a squash impulse: upward for 0, downward otherwise.
-  void switch_mirabey_sprite(int n) override;
+  void switch_mirabey_sprite(int n);
 
   // What the next draw shows, in drawing order.
   struct Layer {

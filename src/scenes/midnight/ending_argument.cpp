@@ -51,7 +51,7 @@ const tables::Registry<ArgumentPage>& pages() {
     p.by_itself = row.has("by_itself") && row.flag("by_itself");
     for (const char* side : {"marrit_switch", "brevin_switch"}) {
       if (!row.has(side)) continue;
-      p.switches.emplace_back(side[0], row.number(side, ArgumentCalls::kDefaultSquish));
+      p.switches.emplace_back(side[0], row.number(side, oEndingArgumentCutscene::kDefaultSquish));
     }
     if (row.has("rabbit_voice")) p.rabbit_voice = row.number("rabbit_voice");
     p.impact = row.has("impact") && row.flag("impact");
