@@ -104,16 +104,7 @@ struct GrumwaldManagerLink : TypeLink {
   const FieldLink MicrogameNumber = field("MicrogameNumber");
 };
 inline const GrumwaldManagerLink oGrumwaldManager{"oGrumwaldManager"};
-// The bear's head that its monologue moves, and the reveal the monologue puts up behind its box.
-struct ScaryGrumwaldLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Eyes = field("Eyes");
-  const FieldLink EyeOffsetSpeed = field("EyeOffsetSpeed");
-  const FieldLink FadeIn = field("FadeIn");
-  const FieldLink FadeSpeed = field("FadeSpeed");
-  const FieldLink ShowMasks = field("ShowMasks");
-};
-inline const ScaryGrumwaldLink oScaryGrumwald{"oScaryGrumwald"};
+// The reveal the bear's monologue puts up behind its box.
 inline const TypeLink oScaryGrumwald_Reveal{"oScaryGrumwald_Reveal"};
 inline const TypeLink oGrumwald_EndingScare{"oGrumwald_EndingScare"};
 struct GrumwaldClawLink : TypeLink {
@@ -188,20 +179,6 @@ struct MazeWallFlatLink : TypeLink {
   const FieldLink Sprite = field("Sprite");
 };
 inline const MazeWallFlatLink oMazeWall_Flat{"oMazeWall_Flat"};
-// The two hosts of the ultimate route's ending: the talk with Mirabey and the argument before the
-// credits.
-struct MirabeyEndsceneLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink CurMirabey = field("CurMirabey");
-  const FieldLink VisualMode = field("VisualMode");
-};
-inline const MirabeyEndsceneLink oMirabeyEndscene{"oMirabeyEndscene"};
-struct EndingArgumentCutsceneLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Transitioning = field("Transitioning");
-  const FieldLink Timer = field("Timer");
-};
-inline const EndingArgumentCutsceneLink oEndingArgumentCutscene{"oEndingArgumentCutscene"};
 
 // The locations' working props that the stairs, cabinet, lock and shop scenes reach: the locked door
 // and the swinging door it becomes, the wall signs, the two code locks, the shopkeeper's point and the

@@ -10,6 +10,9 @@
 #include "run/closer/ending_pfg_text.h"
 #include "run/credits/camera_credits.h"
 #include "run/endings/art/ending_art.h"
+#include "run/endings/art/ultimate_ending_art.h"
+#include "run/endings/ending_argument_cutscene.h"
+#include "run/endings/mirabey_endscene.h"
 #include "run/endings/nightmare_endscene.h"
 #include "run/endings/salvage_endscene.h"
 #include "run/endscreen/art/endscreen_art.h"
@@ -17,6 +20,9 @@
 #include "run/endscreen/end_screen.h"
 #include "run/endscreen/results_window.h"
 #include "run/endscreen/ultimate_endscreen.h"
+#include "run/folder/art/folder_art.h"
+#include "run/folder/scary_grumwald_stand_in.h"
+#include "run/folder/tillwick_cutscene.h"
 #include "run/midnight/midnight_cutscene.h"
 #include "run/sheet/salvage_sheet.h"
 #include "run/upgrade_ids.h"
@@ -45,6 +51,12 @@ void register_run() {
   register_ending_pfg_grumwald();
   register_ending_corabel();
   register_ending_pfg_text();
+  register_ultimate_ending_art();
+  register_mirabey_endscene();
+  register_ending_argument_cutscene();
+  register_folder_art();
+  register_tillwick_cutscene();
+  register_scary_grumwald_stand_in();
 }
 
 }  // namespace game

@@ -25,8 +25,8 @@
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/log.h"
+#include "run/endings/mirabey_endscene.h"
 #include "runtime/world.h"
-#include "scenes/ending_calls.h"
 #include "scenes/game_text.h"
 #include "scenes/midnight/midnight_pages.h"
 #include "scenes/scene_conventions.h"
@@ -259,14 +259,12 @@ PageAction in_talk_room(std::function<void()> action) {
 
 template <class Fn>
 void on_mirabey(Fn fn) {
-  if (!links::oMirabeyEndscene.exists()) return skip_action(kMirabeyScene, "no oMirabeyEndscene");
-  links::oMirabeyEndscene.each(fn);
+  if (!rt::instance_exists<oMirabeyEndscene>()) return skip_action(kMirabeyScene, "no oMirabeyEndscene");
+  rt::with<oMirabeyEndscene>(fn);
 }
 
 void switch_mirabey(int n) {
-  on_mirabey([n](rt::Instance* host) {
-    if (auto* calls = dynamic_cast<MirabeyCalls*>(host)) calls->switch_mirabey_sprite(n);
-  });
+  on_mirabey([n](oMirabeyEndscene* host) { host->switch_mirabey_sprite(n); });
 }
 
 // The speaker of a row's page: "{guard}" is the guard's nickname.
@@ -299,9 +297,9 @@ void mirabey_endscene(oTextBox& box) {
   add_talk(box, "opening");
   // The guard's silence: the picture turns to the guard, and the wind drops.
   midnight::on_next_page(box, in_talk_room([] {
-                           on_mirabey([](rt::Instance* host) {
-                             links::oMirabeyEndscene.CurMirabey.set(host, rt::Value(0));
-                             links::oMirabeyEndscene.VisualMode.set(host, rt::Value(1));
+                           on_mirabey([](oMirabeyEndscene* host) {
+                             host->CurMirabey = 0;
+                             host->VisualMode = 1;
                            });
                            rt::audio_sound_gain(sfxWindyAmbience, kWindLowGain, kWindFadeMs);
                          }));
@@ -314,7 +312,7 @@ void mirabey_endscene(oTextBox& box) {
   box.set_delay(box.TextPageNumber, kHostGoneDelay);
   midnight::on_next_page(box, in_talk_room([] {
                            rt::audio_stop_all();
-                           links::oMirabeyEndscene.destroy_all();
+                           rt::instance_destroy_all<oMirabeyEndscene>();
                          }));
   add_talk(box, "farewell");
   box.set_delay(box.TextPageNumber, kSpaceDelay);

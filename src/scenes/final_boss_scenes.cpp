@@ -11,6 +11,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
+#include "run/folder/scary_grumwald_stand_in.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/world.h"
@@ -82,13 +83,12 @@ const SceneLines& lines() {
 constexpr double kJolt = 4;
 
 void act_on_bear(const MonologuePage& p) {
-  const links::ScaryGrumwaldLink& bear = links::oScaryGrumwald;
-  bear.each([&](rt::Instance* b) {
-    if (p.eyes >= 0) bear.Eyes.set(b, rt::Value(p.eyes));
-    if (p.jolt) bear.EyeOffsetSpeed.set(b, rt::Value(kJolt));
-    if (p.fade_in >= 0) bear.FadeIn.set(b, rt::Value(p.fade_in == 1));
-    if (p.fade_speed > 0) bear.FadeSpeed.set(b, rt::Value(p.fade_speed));
-    if (p.show_masks >= 0) bear.ShowMasks.set(b, rt::Value(p.show_masks == 1));
+  rt::with<oScaryGrumwald>([&](oScaryGrumwald* b) {
+    if (p.eyes >= 0) b->Eyes = p.eyes;
+    if (p.jolt) b->EyeOffsetSpeed = kJolt;
+    if (p.fade_in >= 0) b->FadeIn = p.fade_in == 1;
+    if (p.fade_speed > 0) b->FadeSpeed = p.fade_speed;
+    if (p.show_masks >= 0) b->ShowMasks = p.show_masks == 1;
   });
 }
 

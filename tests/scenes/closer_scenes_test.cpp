@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "dialogue/addons/import_media.h"
-#include "ending_stand_ins.h"
+#include "ending_scene_record.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/game_manager.h"
 #include "location_stand_ins.h"
 #include "run/closer/closer_routes.h"
 #include "run/closer/ending_corabel.h"
 #include "run/closer/ending_pfg_grumwald.h"
+#include "run/endings/mirabey_endscene.h"
 #include "runtime/files.h"
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 using endtest::asked;
 using game::oEndingCorabel;
 using game::oEndingPFGrumwald;
-using endtest::oMirabeyEndscene;
+using game::oMirabeyEndscene;
 using game::oTextBox;
 using scenetest::SceneRig;
 
@@ -32,7 +33,6 @@ class Endings : public SceneRig {
  protected:
   void SetUp() override {
     SceneRig::SetUp();
-    endtest::register_ending_stand_ins();
     asked().clear();
     global::Guard = 0;
     global::UnlockFlags.clear();
@@ -181,15 +181,29 @@ TEST_F(Endings, TheUltimateCloserUnmasksAndNamesTheDazuvodezosKillsOnlyAboveOne)
 
 class Mirabey : public Endings {
  protected:
-  // The talk from its host's frame 420, as built; the host is left in place.
+  // The talk from the room's host's frame 420, as built; the host is left in place.
   oTextBox* talk() {
     h.goto_room("MirabeyEnding");
     h.run(1);
-    auto* host = rt::instance_create_depth<oMirabeyEndscene>(0, 0, 20);
+    auto* host = rt::instance_first<oMirabeyEndscene>();
+    EXPECT_NE(host, nullptr);
+    if (!host) return nullptr;
     for (int f = 0; f < 600 && !rt::instance_exists<oTextBox>(); ++f) h.run(1);
-    EXPECT_EQ(host->Frame, 420);
+    EXPECT_EQ(host->Frame, 421) << "the box opens in the drawing of frame 420";
     return rt::instance_first<oTextBox>();
   }
+  // Notes, before each frame of the talk, the host's picture changes and its end, "page N: what".
+  void watch_host(const oTextBox& box) {
+    auto* host = rt::instance_first<oMirabeyEndscene>();
+    const std::string page = "page " + std::to_string(box.TextPage) + ": ";
+    if (host && host->CurMirabey != seen_picture_)
+      asked().push_back(page + "mirabey " + std::to_string(host->CurMirabey));
+    if (!host && host_seen_) asked().push_back(page + "host gone");
+    host_seen_ = host != nullptr;
+    if (host) seen_picture_ = host->CurMirabey;
+  }
+  int seen_picture_ = 0;
+  bool host_seen_ = true;
   static int count(const oTextBox& b, const std::string& speaker) {
     return static_cast<int>(std::count(b.CharacterSpeaking.begin(), b.CharacterSpeaking.end(), speaker));
   }
@@ -225,7 +239,10 @@ TEST_F(Mirabey, EachGuardAnswersInItsOwnPartAndTheTalkLeavesForTheArgument) {
     EXPECT_EQ(b->Delay[farewell + 2], 60);
     int mode_on = -1, music_on = -1;
     bool ended_in_room = false;
+    seen_picture_ = 0;
+    host_seen_ = true;
     play([&](oTextBox& box) {
+      watch_host(box);
       auto* host = rt::instance_first<oMirabeyEndscene>();
       if (host && host->VisualMode == 1 && mode_on < 0) {
         mode_on = box.TextPage;
@@ -237,7 +254,8 @@ TEST_F(Mirabey, EachGuardAnswersInItsOwnPartAndTheTalkLeavesForTheArgument) {
     EXPECT_EQ(asked(), (std::vector<std::string>{
                            "page 3: mirabey 1", "page 7: mirabey 0", "page 9: mirabey 1",
                            "page 13: mirabey 0", "page 16: mirabey 1", "page 20: mirabey 2",
-                           "page 24: mirabey 1", "page " + std::to_string(farewell) + ": host gone"}))
+                           "page 23: mirabey 0", "page 24: mirabey 1",
+                           "page " + std::to_string(farewell) + ": host gone"}))
         << c.name;
     EXPECT_EQ(mode_on, 23);
     EXPECT_EQ(music_on, 24);

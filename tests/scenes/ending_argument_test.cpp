@@ -1,19 +1,21 @@
-// The argument before the credits, opened by a stand-in of its host: its speakers and flags, the first
-// fourteen pages running by themselves whatever the player presses, the figures turned and the sounds
-// of page 15 on, the hand-over to the host's curtain on the closing page, and an addon guard's own
-// script for it, looked for directly in its dialogue folder.
+// The argument before the credits, opened by its host: its speakers and flags, the first fourteen pages
+// running by themselves whatever the player presses, the figures turned and the sounds of page 15 on,
+// the hand-over to the host's curtain on the closing page, and an addon guard's own script for it,
+// looked for directly in its dialogue folder.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
-#include "ending_stand_ins.h"
+#include <cstdio>
+
 #include "freeroam/wipe/transition_minigame.h"
 #include "location_stand_ins.h"
+#include "run/endings/ending_argument_cutscene.h"
 
 namespace {
 
-using endtest::asked;
-using endtest::oEndingArgumentCutscene;
+using game::oEndingArgumentCutscene;
 using game::oTextBox;
 using scenetest::SceneRig;
 
@@ -21,16 +23,35 @@ class Argument : public SceneRig {
  protected:
   void SetUp() override {
     SceneRig::SetUp();
-    endtest::register_ending_stand_ins();
-    asked().clear();
     global::Guard = 0;
   }
   oTextBox* open_argument() {
     host = rt::instance_create_depth<oEndingArgumentCutscene>(0, 0, 10);
     rt::audio::clear_trace();
+    turns_.clear();
+    seen_ = {0, 0};
     return rt::instance_first<oTextBox>();
   }
+  // One frame, confirming in it or not; then notes the figures' turns that the frame's page made, "page
+  // N: rabbit IMPULSE" or "page N: hood IMPULSE" (a page turns them after the host's drawing, so the
+  // impulse is still the squish speed).
+  void frame(bool with_confirm) {
+    if (with_confirm)
+      confirm();
+    else
+      h.run(1);
+    const int page = rt::instance_first<oTextBox>() ? rt::instance_first<oTextBox>()->TextPage : -1;
+    auto note = [&](const char* who, int& seen, int now, double impulse) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%.2f", impulse);
+      for (; seen < now; ++seen) turns_.push_back("page " + std::to_string(page) + ": " + who + " " + buf);
+    };
+    note("rabbit", seen_[0], host->MarrSprite, host->MarrSquishSpeed);
+    note("hood", seen_[1], host->TavikSprite, host->TavikSquishSpeed);
+  }
   oEndingArgumentCutscene* host = nullptr;
+  std::vector<std::string> turns_;
+  std::array<int, 2> seen_{};
 };
 
 TEST_F(Argument, ItsSeventeenPagesHaveTheirSpeakersAndTheFirstFourteenRunByThemselves) {
@@ -56,41 +77,38 @@ TEST_F(Argument, ConfirmDoesNothingOnTheFirstFourteenPagesAndTheLastThreeWaitFor
   oTextBox* b = open_argument();
   const rt::SoundId ambience = rt::audio_get_index("sfxDSAmbience");
   ASSERT_GE(ambience, 0);
-  rt::audio_play_sound(ambience, 10, true);  // as the host starts it
+  ASSERT_TRUE(rt::audio_is_playing(ambience)) << "the host starts it";
   const rt::SoundId rabbit = rt::audio_get_index("voc_tsMarrit");
-  rt::audio_sound_gain(rabbit, 0, 0);  // the host keeps the voices down while it pans
   // Confirm every other frame while the box runs pages 1 to 14: each still types out letter by letter.
   int typed_frames_on_page1 = 0;
   for (int f = 0; f < 20000 && b->TextPage < 15; ++f) {
     if (b->TextPage == 1) ++typed_frames_on_page1;
-    if (f % 2)
-      confirm();
-    else
-      h.run(1);
+    frame(f % 2);
   }
   ASSERT_EQ(b->TextPage, 15);
   EXPECT_GE(typed_frames_on_page1, static_cast<int>(b->Text[1].size()) - 2)
       << "a confirm neither reveals nor skips a locked page";
-  EXPECT_EQ(asked(), (std::vector<std::string>{"page 8: rabbit -0.04", "page 10: rabbit -0.04",
-                                               "page 12: rabbit -0.04", "page 15: rabbit 0.200",
-                                               "page 15: hood -0.04"}));
-  EXPECT_DOUBLE_EQ(rt::audio_sound_get_gain(rabbit), 1);
+  EXPECT_EQ(turns_, (std::vector<std::string>{"page 8: rabbit -0.04", "page 10: rabbit -0.04",
+                                              "page 12: rabbit -0.04", "page 15: rabbit 0.20",
+                                              "page 15: hood -0.04"}));
+  EXPECT_DOUBLE_EQ(rt::audio_sound_get_gain(rabbit), 1) << "until the host's next frame";
   EXPECT_FALSE(rt::audio_is_playing(ambience)) << "the ambience stops with the crash";
   const auto s = started();
   ASSERT_NE(std::find(s.begin(), s.end(), "sfxMetalImpact"), s.end());
   // Page 15 waits, typed out, for as long as nobody confirms.
-  h.run(600);
+  for (int f = 0; f < 600; ++f) frame(false);
   EXPECT_EQ(b->TextPage, 15);
   EXPECT_FALSE(host->Transitioning);
-  confirm();
+  frame(true);
   EXPECT_EQ(b->TextPage, 16);
   EXPECT_DOUBLE_EQ(rt::audio_sound_get_gain(rabbit), 0.5);
   for (int f = 0; f < 2000 && b->TextPage < 17; ++f) {
-    h.run(1);
-    if (b->fully_typed()) confirm();
+    frame(false);
+    if (b->fully_typed()) frame(true);
   }
-  EXPECT_EQ(asked().back(), "page 17: hood -0.04");
-  EXPECT_EQ(asked().size(), 7u) << "page 16 turned the rabbit once";
+  ASSERT_FALSE(turns_.empty());
+  EXPECT_EQ(turns_.back(), "page 17: hood -0.04");
+  EXPECT_EQ(turns_.size(), 7u) << "page 16 turned the rabbit once";
   rt::audio::clear_trace();
   for (int f = 0; f < 2000 && !b->on_last_page(); ++f) {
     h.run(1);

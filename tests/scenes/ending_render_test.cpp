@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "dialogue/talk/talksprite.h"
-#include "ending_stand_ins.h"
+#include "ending_scene_record.h"
 #include "foundation/input_slots.h"
 #include "plain_room.h"
 #include "run/closer/ending_pfg_grumwald.h"
@@ -31,7 +31,6 @@ class EndingRender : public ::testing::Test {
     h = std::make_unique<rt::Harness>(game::boot(), o);
     ASSERT_TRUE(h->boot()) << h->error();
     ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
-    endtest::register_ending_stand_ins();
     global::Guard = 0;
   }
   // Confirms each page once typed until the box is on that page, fully typed, and eased in.

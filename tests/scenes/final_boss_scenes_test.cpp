@@ -12,25 +12,15 @@
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "location_stand_ins.h"
+#include "run/folder/scary_grumwald_stand_in.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "scenes/microgame_scenes.h"
 
 namespace scenetest {
 namespace {
 
+using game::oScaryGrumwald;
 using game::oTextBox;
-
-// The bear's head of the monologue, holding what the pages set.
-class oScaryGrumwald : public rt::Instance {
-  NG_OBJECT(oScaryGrumwald, rt::Instance)
- public:
-  int Eyes = -9;
-  double EyeOffsetSpeed = -9;
-  bool FadeIn = false;
-  double FadeSpeed = 15;
-  bool ShowMasks = false;
-  NG_FIELDS(Eyes, EyeOffsetSpeed, FadeIn, FadeSpeed, ShowMasks)
-};
 
 class oScaryGrumwald_Reveal : public rt::Instance {
   NG_OBJECT(oScaryGrumwald_Reveal, rt::Instance)
@@ -52,7 +42,6 @@ class FinalBossScenes : public SceneRig {
   void SetUp() override {
     SceneRig::SetUp();
     static const bool once = [] {
-      rt::register_type<oScaryGrumwald>();
       rt::register_type<oScaryGrumwald_Reveal>();
       rt::register_type<oGrumwaldManager>();
       return true;
@@ -144,7 +133,10 @@ TEST_F(FinalBossScenes, EachMonologuePageSetsTheBearsFieldsAsItStarts) {
   for (const Case& c : cases) {
     for (const bool before : {false, true}) {
       // Each field starts at the opposite of what the page might set, so a page that leaves one is seen.
+      // The bear opens a box of its own, which this test leaves alone.
       auto* bear = rt::instance_create_depth<oScaryGrumwald>(0, 0, 0);
+      bear->Eyes = -9;
+      bear->EyeOffsetSpeed = -9;
       bear->FadeIn = before;
       bear->ShowMasks = before;
       ASSERT_TRUE(box->Function[static_cast<size_t>(c.page)]) << "page " << c.page;
@@ -156,6 +148,8 @@ TEST_F(FinalBossScenes, EachMonologuePageSetsTheBearsFieldsAsItStarts) {
       EXPECT_EQ(bear->ShowMasks, c.masks < 0 ? before : c.masks == 1) << "page " << c.page;
       rt::instance_destroy(bear);
       rt::instance_destroy_all<oScaryGrumwald_Reveal>();
+      for (oTextBox* other : rt::instances_of<oTextBox>())
+        if (other != box) rt::instance_destroy(other);
     }
   }
 }
@@ -195,7 +189,11 @@ TEST_F(FinalBossScenes, TheMonologueSoundsItsArrivalFallsSilentAndEndsOnTheRevea
 
 TEST_F(FinalBossScenes, ReadThroughTheMonologueLeavesTheBearFadedOutAndTheRevealOnItsSecondPicture) {
   auto* bear = rt::instance_create_depth<oScaryGrumwald>(0, 0, 0);
-  auto* box = open("GrumwaldMonologue");
+  auto* box = rt::instance_first<oTextBox>();
+  ASSERT_NE(box, nullptr) << "the bear opens its own box";
+  EXPECT_EQ(rt::instance_number<oTextBox>(), 1);
+  EXPECT_EQ(box->TextBoxSprite, rt::sprite_find("sNOTHING"));
+  EXPECT_EQ(bear->depth, 10) << "behind its box";
   box->TextBoxSprite = -1;
   ASSERT_TRUE(confirm_through(20000));
   EXPECT_EQ(bear->Eyes, 4);

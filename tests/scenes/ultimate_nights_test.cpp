@@ -14,6 +14,7 @@
 #include "foundation/trophies.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "location_stand_ins.h"
+#include "run/folder/tillwick_cutscene.h"
 #include "run/midnight/midnight_cutscene.h"
 #include "run/upgrade_ids.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -517,6 +518,8 @@ TEST_F(UltimateNights, NightFiveWithTheFilesFadesToTheDocumentsOnEachGuardsPages
     EXPECT_EQ(rt::instance_number<oTransitionMinigame>(), 0) << "no wipe, so no save";
     h.run(1);
     EXPECT_EQ(rt::room_name(), "TillwickRoom");
+    EXPECT_EQ(rt::instance_number<oTillwickReveal>(), 0) << "the room change ends the documents";
+    EXPECT_EQ(rt::instance_number<game::oTillwickCutscene>(), 1) << "and the folder takes over";
     EXPECT_EQ(global::StartRoom, rt::rooms::index_of("MidnightCutscnes"));
     h.goto_room(testkit::plain_room());
     h.run(1);

@@ -7,11 +7,11 @@
 
 #include "dialogue/box/text_box.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
+#include "run/endings/ending_argument_cutscene.h"
 #include "runtime/log.h"
-#include "scenes/ending_calls.h"
+#include "runtime/world.h"
 #include "scenes/game_text_midnight.h"
 
 namespace game {
@@ -51,7 +51,7 @@ const tables::Registry<ArgumentPage>& pages() {
     p.by_itself = row.has("by_itself") && row.flag("by_itself");
     for (const char* side : {"marrit_switch", "brevin_switch"}) {
       if (!row.has(side)) continue;
-      p.switches.emplace_back(side[0], row.number(side, ArgumentCalls::kDefaultSquish));
+      p.switches.emplace_back(side[0], row.number(side, oEndingArgumentCutscene::kDefaultSquish));
     }
     if (row.has("rabbit_voice")) p.rabbit_voice = row.number("rabbit_voice");
     p.impact = row.has("impact") && row.flag("impact");
@@ -60,24 +60,17 @@ const tables::Registry<ArgumentPage>& pages() {
   return t;
 }
 
-// Every argument host, as its calls.
-template <class Fn>
-void each_host(Fn fn) {
-  links::oEndingArgumentCutscene.each([&](rt::Instance* i) {
-    if (auto* calls = dynamic_cast<ArgumentCalls*>(i)) fn(*calls);
-  });
-}
 
 void start_page(const ArgumentPage& p) {
-  if (!links::oEndingArgumentCutscene.exists())
+  if (!rt::instance_exists<oEndingArgumentCutscene>())
     rt::show_debug_message(std::string("scene \"") + kScene +
                            "\": no argument host; its figures stay as they are");
   for (const auto& [side, squish] : p.switches)
-    each_host([side, squish](ArgumentCalls& c) {
+    rt::with<oEndingArgumentCutscene>([side = side, squish = squish](oEndingArgumentCutscene* host) {
       if (side == 'm')
-        c.marrit_switch(squish);
+        host->marrit_switch(squish);
       else
-        c.brevin_switch(squish);
+        host->brevin_switch(squish);
     });
   if (p.rabbit_voice) rt::audio_sound_gain(voc_tsMarrit, *p.rabbit_voice, 0);
   if (p.impact) {
@@ -87,9 +80,9 @@ void start_page(const ArgumentPage& p) {
 }
 
 void hand_over(oTextBox&) {
-  links::oEndingArgumentCutscene.each([](rt::Instance* host) {
-    links::oEndingArgumentCutscene.Transitioning.set(host, rt::Value(true));
-    links::oEndingArgumentCutscene.Timer.set(host, rt::Value(kCurtainTimer));
+  rt::with<oEndingArgumentCutscene>([](oEndingArgumentCutscene* host) {
+    host->Transitioning = true;
+    host->Timer = kCurtainTimer;
   });
   rt::audio_play_sound(sfxSwoosh, kSwooshPriority, false);
 }
