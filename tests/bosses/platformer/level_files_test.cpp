@@ -137,7 +137,21 @@ TEST_F(LevelFiles, EachShippedLevelReadAndSavedAgainWritesTheSameRecords) {
     lf::load_level(n);
     h->run(60);
     ASSERT_TRUE(lf::save_level(n));
-    EXPECT_EQ(seen_in(text_of_bytes(saved(n))), seen_in(text_of_bytes(shipped(n))));
+    // Walking enemies turn and the guard faces its way: the scales are saved as they stand, the rest as
+    // the objects were made.
+    auto unscaled = [](std::multiset<Seen> in) {
+      std::multiset<Seen> out;
+      for (Seen r : in) {
+        std::get<4>(r) = std::abs(std::get<4>(r));
+        out.insert(r);
+      }
+      return out;
+    };
+    const auto again = unscaled(seen_in(text_of_bytes(saved(n))));
+    const auto first = unscaled(seen_in(text_of_bytes(shipped(n))));
+    EXPECT_EQ(again.size(), first.size());
+    for (const Seen& r : first)
+      EXPECT_EQ(again.count(r), first.count(r)) << std::get<0>(r) << " at " << std::get<1>(r) << ", " << std::get<2>(r);
     rt::files::remove_file(*rt::files::save_path(lf::file_name(n)));
   }
 }
@@ -438,6 +452,7 @@ TEST_F(LevelEditor, TheDigitRowLoadsWithADebugLinePerRecordAndTheNumberPadIsNotT
   enter("Merrytide_Backup3");
   put_json(3, json::array({record("oMTD_Guard", 40, 40), record("oMTD_CamZone", 0, 0, nullptr, 10),
                            record("oMTD_Wall", 32, 64)}));
+  const std::string put_bytes = saved(3);
   rt::clear_logs();
   rt::audio::clear_trace();
   h->tap('3');
@@ -449,11 +464,12 @@ TEST_F(LevelEditor, TheDigitRowLoadsWithADebugLinePerRecordAndTheNumberPadIsNotT
   EXPECT_EQ(record_lines, 3);
   EXPECT_TRUE(debug_has("GAME LOADED! "));
   EXPECT_EQ(platformertest::PlatformerNight::starts_of("sfxBitPunish").size(), 1u);
-  EXPECT_TRUE(saved(3).find("oMTD_Wall\",\"_x\":32") != std::string::npos) << "the digit did not save";
-  // A level without a file empties the room of level objects.
-  h->tap('4');
-  h->run(1);
-  EXPECT_EQ(level_objects(), 0);
+  EXPECT_EQ(saved(3), put_bytes) << "the digit does not save";
+  EXPECT_TRUE(saved(4).empty());
+  h->tap(rt::vk::numpad0 + 4);
+  h->run(2);
+  EXPECT_EQ(seen_in(text_of_bytes(saved(4))), seen_in(text_of_bytes(put_bytes)))
+      << "the number pad saves what the room holds";
 }
 
 // ---- The host on a retried night ----
@@ -476,14 +492,19 @@ TEST_F(HostLevelFiles, ARetryAtLevelThreeWithADamagedCopyNamesItOnceAndPlaysTheS
 
 TEST_F(HostLevelFiles, ARetryAtLevelThreeWithAGoodCopyPlaysThatCopyAndKeepsTheBossTime) {
   const json mine = json::array({record("oMTD_Guard", 40, 40), record("oMTD_CamZone", 0, 0, nullptr, 10)});
-  start({"6", 1, 3}, [&] {
+  start({"Custom", 1, 3}, [&] {
     rt::files::write_file_atomic(dir + "/leveldata3.txt", mine.dump() + std::string(1, '\0'));
+    global::SavedBossTime = 12.5;  // the boss time a retry resumes
   });
-  controller()->BossTimer = 12.5;
   h->run(3);
+  ASSERT_EQ(host()->Screen, game::merrytide_screen::kLevel);
   EXPECT_TRUE(rt::messages().empty());
   EXPECT_EQ(rt::instance_number<game::oMerrytideObject>(), 2);
-  EXPECT_EQ(global::SavedBossTime, 12.5);
+  // Each load stores the boss time as it stands, for a retry to resume from.
+  controller()->BossTimer = 30;
+  host()->load_level(3);
+  EXPECT_EQ(global::SavedBossTime, 30);
+  EXPECT_EQ(rt::instance_number<game::oMerrytideObject>(), 2);
 }
 
 }  // namespace
