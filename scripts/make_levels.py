@@ -13,7 +13,10 @@ Map legend, one character a 16 x 16 tile (x = column * 16, y = row * 16):
   F  falling platform (two tiles wide, the left one marked)
   a-z  an object of the level's own table below (moving spikes, moving platforms, spike blocks)
   .  nothing
-Camera zones and the goal are given in tiles as (column, row, width, height).
+Camera zones and the goal are given in tiles as (column, row, width, height). Each level is one zone as
+tall as the screen and wider: where zones overlap, the guard keeps the zone it holds until it leaves it, so
+the camera would stop at that zone's edge with the guard near the screen's edge before it turns to the
+next.
 """
 import json
 import os
@@ -42,7 +45,7 @@ LEVELS.append(dict(
 #######^^^##############################################^^^#####################
 ################################################################################
 """,
-    zones=[(0, 0, 40, 12), (38, 0, 42, 12)],
+    zones=[(0, 0, 80, 12)],
     goal=(66, 1, 10, 7),
     objects={},
 ))
@@ -63,7 +66,7 @@ LEVELS.append(dict(
 #############################^^^^^^^^^^^^^####################^^^^^^^^^^^#######
 ################################################################################
 """,
-    zones=[(0, 0, 42, 12), (40, 0, 40, 12)],
+    zones=[(0, 0, 80, 12)],
     goal=(66, 1, 10, 7),
     objects={
         "a": ("oMTD_MovingPlatform", dict(MovementDirection=90, MovementRange=32, BaseTimer=0)),
@@ -86,7 +89,7 @@ LEVELS.append(dict(
 ##############################################^^^^^^##^^^^^^^^^^^^#######################
 ##########################################################################################
 """,
-    zones=[(0, 0, 44, 12), (42, 0, 48, 12)],
+    zones=[(0, 0, 90, 12)],
     goal=(76, 1, 10, 7),
     objects={
         "a": ("oMTD_MovingSpike", dict(MovementDirection=0, MovementRange=24, BaseTimer=0)),
@@ -112,7 +115,7 @@ LEVELS.append(dict(
 ################################################################################
 ################################################################################
 """,
-    zones=[(0, 0, 40, 12), (38, 0, 42, 12)],
+    zones=[(0, 0, 80, 12)],
     goal=(66, 1, 10, 7),
     objects={
         "a": ("oMTD_SpikeBlock", dict(SpikeFrames=30, SafeFrames=60, BaseTimer=0)),
@@ -138,7 +141,7 @@ LEVELS.append(dict(
 ####################^^^^^^^#############################################################################
 ####################################################################################################
 """,
-    zones=[(0, 0, 36, 12), (34, 0, 36, 12), (68, 0, 32, 12)],
+    zones=[(0, 0, 100, 12)],
     goal=(86, 1, 10, 7),
     objects={
         "a": ("oMTD_SpikeBlock", dict(SpikeFrames=30, SafeFrames=90, BaseTimer=0)),

@@ -27,6 +27,7 @@ class GuardNight : public PlatformerNight {
   // along tile row 20 with the guard on it at column 5.
   oMTD_Guard* level(int n, const NightSetup& night = {"Custom", 1, 1}) {
     start(night);
+    empty_level();
     oMerrytideDrawer* d = host();
     d->Level = n;
     d->Screen = screen::kLevel;
