@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "bosses/platformer/level/level_files.h"
+#include "bosses/platformer/level/mtd_cam_zone.h"
 #include "bosses/platformer/level/mtd_cutscene_zone.h"
 #include "bosses/platformer/level/mtd_guard.h"
 #include "plain_room.h"
@@ -51,6 +52,7 @@ Outcome LevelReplay::play(int n, const rt::InputScript& script, long max_frames,
       if (out.first_death < 0) out.first_death = f;
       if (stop_at_death) break;
     }
+    if (!rt::place_meeting<game::oMTD_CamZone>(*g, g->x, g->y)) out.outside_zones += 1;
     if (out.first_death < 0 && g->x > out.max_x + 0.5) out.max_x = g->x, out.max_x_frame = f;
     if (stop_at_death && f > out.max_x_frame + 150) break;
     const game::oMTD_CutsceneZone* goal = rt::instance_nearest<game::oMTD_CutsceneZone>(g->x, g->y);

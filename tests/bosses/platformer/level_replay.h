@@ -20,6 +20,7 @@ struct Outcome {
   long first_death = -1;   // the frame of the first death, or -1
   double max_x = 0;        // the guard's furthest x before its first death
   long max_x_frame = 0;    // the frame it got there
+  long outside_zones = 0;  // frames in which the guard stood in no camera zone
 };
 
 class LevelReplay : public ::testing::Test {

@@ -4,10 +4,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
+#include "bosses/platformer/level/level_files.h"
+#include "bosses/platformer/level/mtd_cam_zone.h"
+#include "bosses/platformer/level/mtd_checkpoint.h"
+#include "bosses/platformer/level/mtd_cutscene_zone.h"
 #include "bosses/platformer/level/mtd_guard.h"
 #include "bosses/platformer/level_replay.h"
+#include "runtime/collision.h"
 #include "runtime/world.h"
 
 namespace {
@@ -22,7 +28,31 @@ TEST_F(LevelReplay, EachShippedLevelIsBeatenByItsRecordedInputWithoutADeath) {
     const replay::Outcome o = play(n, replay::parse(text), 6000);
     EXPECT_TRUE(o.goal) << "the guard got to x " << o.max_x << " in " << o.frames << " frames";
     EXPECT_EQ(o.deaths, 0) << "first death at frame " << o.first_death;
+    EXPECT_EQ(o.outside_zones, 0) << "the camera has a zone wherever the guard goes";
   }
+}
+
+// What makes a level playable: one guard, one goal, checkpoints, camera zones of a screen or more; and the
+// five together use every type a level file may make.
+TEST_F(LevelReplay, EachShippedLevelHasOneGuardOneGoalCheckpointsAndZonesOfAScreenAtLeast) {
+  std::set<std::string> used;
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    game::level_files::load_level(n);
+    EXPECT_EQ(rt::instance_number<game::oMTD_Guard>(), 1);
+    EXPECT_EQ(rt::instance_number<game::oMTD_CutsceneZone>(), 1);
+    EXPECT_GE(rt::instance_number<game::oMTD_Checkpoint>(), 1);
+    ASSERT_GE(rt::instance_number<game::oMTD_CamZone>(), 1);
+    for (const game::oMTD_CamZone* z : rt::instances_of<game::oMTD_CamZone>()) {
+      EXPECT_GE(rt::bbox_right(*z) - rt::bbox_left(*z), 160);
+      EXPECT_GE(rt::bbox_bottom(*z) - rt::bbox_top(*z), 144);
+    }
+    for (const game::oMerrytideObject* o : rt::instances_of<game::oMerrytideObject>()) used.insert(o->type().name);
+  }
+  for (const char* t : {"oMTD_Guard", "oMTD_Wall", "oMTD_Bridge", "oMTD_Spike", "oMTD_SpikeSB", "oMTD_SpikeBlock",
+                        "oMTD_MovingSpike", "oMTD_MovingPlatform", "oMTD_FallingPlatform", "oMTD_Sprocklet",
+                        "oMTD_Hoppail", "oMTD_Checkpoint", "oMTD_CutsceneZone", "oMTD_CamZone"})
+    EXPECT_TRUE(used.count(t)) << t << " is in no level";
 }
 
 TEST_F(LevelReplay, TheGuardStandingStillAtEachLevelsStartLivesThirtySeconds) {
