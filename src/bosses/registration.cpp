@@ -3,6 +3,7 @@
 
 #include "bosses/platformer/art/merrytide_art.h"
 #include "bosses/platformer/level/level_types.h"
+#include "bosses/platformer/level_editor.h"
 #include "bosses/platformer/merrytide_drawer.h"
 #include "bosses/platformer/merrytide_tables.h"
 #include "bosses/platformer/nightmare_heat.h"
@@ -59,6 +60,7 @@ void register_bosses() {
   register_salvage_opener_salvage();
   register_salvage_opener_art();
   register_merrytide_level();
+  register_level_editor();
 }
 
 }  // namespace game

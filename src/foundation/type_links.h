@@ -94,9 +94,6 @@ std::vector<std::string> link_faults();
 // ---- The links ----
 namespace links {
 
-// The platformer's goal zone.
-inline const TypeLink oMTD_CutsceneZone{"oMTD_CutsceneZone"};
-
 // The final boss: its manager, its ending, its door claws and its power-out attack.
 struct GrumwaldManagerLink : TypeLink {
   using TypeLink::TypeLink;

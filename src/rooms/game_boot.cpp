@@ -1,6 +1,7 @@
 // Joins the subsystems into one game: their registration tables first, then the start-up units in order.
 #include "rooms/game_boot.h"
 
+#include "bosses/platformer/level/level_files.h"
 #include "bosses/registration.h"
 #include "dialogue/guards.h"
 #include "dialogue/registration.h"
@@ -52,6 +53,7 @@ void register_all() {
 void startup_units() {
   tables::show_errors();     // the content tables were read at registration; the good rows stand
   warning_screen_launch();   // a new launch: the warning screen's one restart is still to come
+  level_files::new_launch();  //   and a damaged level file is reported again
   shader_script_init();      // 1. shader unit: the UI surface handles and the drawing globals
   generate_custom_guards();  // 2. addons unit: the four built-in guards, then the description table
   block_script_init();       // 3. 3D kit: the vertex format and the wall colour

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/platformer/level/level_files.h"
 #include "bosses/platformer/level/merrytide_object.h"
-#include "bosses/platformer/level/mtd_cam_zone.h"
+#include "bosses/platformer/level/mtd_cutscene_zone.h"
 #include "bosses/platformer/level/mtd_guard.h"
+#include "bosses/platformer/level_view.h"
 #include "bosses/platformer/merrytide_tables.h"
 #include "bosses/platformer/nightmare_heat.h"
 #include "dialogue/addons/import_media.h"
@@ -19,7 +21,6 @@
 #include "foundation/music.h"
 #include "foundation/palettes.h"
 #include "foundation/save_data.h"
-#include "foundation/type_links.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
@@ -95,23 +96,10 @@ void set_cast_frozen(bool frozen) {
   for (oNightmareVimsy* v : rt::instances_of<oNightmareVimsy>()) v->Frozen = frozen;
 }
 
-bool is_kind(const TypeLink& link, const rt::Instance* i) {
-  const rt::TypeInfo* t = link.type();
-  return t && i->is_a(*t);
-}
-
 // Every level object goes, without its destroy handler: enemies leave no respawner, respawners make
 // nothing.
 void remove_level() {
   for (oMerrytideObject* o : rt::instances_of<oMerrytideObject>()) rt::instance_destroy(o, false);
-}
-
-// The scaled size of a level object's sprite (a camera zone's bounds).
-double scaled_width(const rt::Instance& i) {
-  return i.sprite_index >= 0 ? rt::sprite_get_width(i.sprite_index) * i.image_xscale : 0;
-}
-double scaled_height(const rt::Instance& i) {
-  return i.sprite_index >= 0 ? rt::sprite_get_height(i.sprite_index) * i.image_yscale : 0;
 }
 
 }  // namespace
@@ -339,9 +327,7 @@ void oMerrytideDrawer::level_card() {
 // ---- The level ----
 
 void oMerrytideDrawer::load_level(int n) {
-  (void)n;  // the level files come with the level editor; until then every level is empty
-  remove_level();
-  if (const oMTD_Guard* guard = rt::instance_first<oMTD_Guard>()) {
+  if (const rt::Instance* guard = level_files::load_level(n)) {
     x = guard->x;
     y = guard->y;
   }
@@ -398,30 +384,15 @@ void oMerrytideDrawer::wake_cast(int ai) {
 
 void oMerrytideDrawer::draw_level() {
   fill(0, 0, kScreenWidth, kScreenHeight, kLight);
-  rt::Instance* zone = LockZone != rt::noone ? rt::World::get().find_by_id(LockZone) : nullptr;
-  if (!zone) {  // the camera zone nearest the camera centre
-    double best = 0;
-    rt::with<oMTD_CamZone>([&](rt::Instance* z) {
-      const double d = rt::point_distance(x, y, z->x, z->y);
-      if (!zone || d < best) zone = z, best = d;
-    });
-  }
+  rt::Instance* zone = level_view::camera_zone(LockZone, x, y);
   oMTD_Guard* guard = rt::instance_first<oMTD_Guard>();
-  if (guard) {
-    double tx = std::round(guard->x + 32), ty = std::round(guard->y);
-    if (zone) {
-      tx = std::clamp(tx, zone->x + 80, std::max(zone->x + 80, zone->x + scaled_width(*zone) - 80));
-      ty = std::clamp(ty, zone->y + 72, std::max(zone->y + 72, zone->y + scaled_height(*zone) - 72));
-    }
-    x += (tx - x) / 4;
-    y += (ty - y) / 4;
-  }
-  const double ox = 80 - x, oy = 72 - y;  // level point p is drawn at p + (ox, oy)
+  if (guard) level_view::follow(*this, *guard, zone);
+  const double ox = kScreenWidth / 2 - x, oy = kScreenHeight / 2 - y;  // level point p is drawn at p + (ox, oy)
 
-  if (rt::Instance* goal = links::oMTD_CutsceneZone.first()) {
+  if (const oMTD_CutsceneZone* goal = rt::instance_first<oMTD_CutsceneZone>()) {
     const double gx = goal->x + ox, gy = goal->y + oy;
     const int phase = (Timer / 30) % 2;
-    rt::draw_sprite(sMTD_Kid, (Level - 1) * 2 + phase, gx + 128, gy + 112);
+    rt::draw_sprite(sMTD_Kid, (Level - 1) * 2 + phase, gx + oMTD_CutsceneZone::kKidX, gy + oMTD_CutsceneZone::kKidY);
     if (Level == merrytide::kLevels) {
       rt::draw_sprite(sMTD_Balloon, phase, gx + 32, gy + 128);
       rt::draw_sprite(sMTD_Balloon, 1 - phase, gx + 128, gy + 128);
@@ -430,11 +401,7 @@ void oMerrytideDrawer::draw_level() {
     }
   }
   if (guard) guard->sprite_index = GuardSprites;
-  rt::with<oMerrytideObject>([&](oMerrytideObject* o) {
-    if (o->sprite_index < 0 || o->is<oMTD_CamZone>() || is_kind(links::oMTD_CutsceneZone, o)) return;
-    rt::draw_sprite_ext(o->sprite_index, o->image_index, o->x + o->XOffset + ox, o->y + o->YOffset + oy,
-                        o->image_xscale, o->image_yscale, o->image_angle, rt::c_white, 1);
-  });
+  level_view::draw_objects(ox, oy);
 }
 
 void oMerrytideDrawer::kid_talk() {

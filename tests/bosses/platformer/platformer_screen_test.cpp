@@ -63,6 +63,7 @@ TEST_F(PlatformerScreen, TheRaisedHandheldShowsTheTitleAndALevelCard) {
 TEST_F(PlatformerScreen, LoweredTheOfficeShowsTheCloseUpOfTheGuardAndTheJawHalfShut) {
   start({"Custom", 1, 1}, {}, true);
   remove_cast();
+  empty_level();
   game::oMerrytideDrawer* d = rt::instance_first<game::oMerrytideDrawer>();
   ASSERT_NE(d, nullptr);
   rt::instance_create_depth<oMTD_Guard>(d->x, d->y, 0);

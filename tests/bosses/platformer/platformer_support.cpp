@@ -1,6 +1,8 @@
 // The platformer boss night tests' rig.
 #include "bosses/platformer/platformer_support.h"
 
+#include "bosses/platformer/level/merrytide_object.h"
+
 #include <cstdlib>
 
 #include "foundation/palettes.h"
@@ -63,6 +65,10 @@ int shade(int c) {
     if (d < best_d) best = i, best_d = d;
   }
   return best_d < 90 ? best : -1;
+}
+
+void PlatformerNight::empty_level() {
+  rt::instance_destroy(game::oMerrytideObject::static_type(), false);
 }
 
 void PlatformerNight::tap(int slot) {

@@ -50,6 +50,8 @@ class PlatformerNight : public ::testing::Test {
   void start_level(int level);
   // Removes the office cast, so that only the heat can end a night.
   static void remove_cast();
+  // Removes the level that the host loaded (without destroy handlers), for a test that builds its own.
+  static void empty_level();
   // The handles of every start of a sound since the last clear, in order.
   static std::vector<rt::SoundId> starts_of(const std::string& name);
 

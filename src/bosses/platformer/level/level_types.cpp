@@ -5,6 +5,7 @@
 #include "bosses/platformer/level/mtd_bridge.h"
 #include "bosses/platformer/level/mtd_cam_zone.h"
 #include "bosses/platformer/level/mtd_checkpoint.h"
+#include "bosses/platformer/level/mtd_cutscene_zone.h"
 #include "bosses/platformer/level/mtd_falling_platform.h"
 #include "bosses/platformer/level/mtd_guard.h"
 #include "bosses/platformer/level/mtd_hoppail.h"
@@ -38,6 +39,7 @@ void register_merrytide_level() {
   rt::register_type<oMTD_Sprocklet>();
   rt::register_type<oMTD_Hoppail>();
   rt::register_type<oMTD_Checkpoint>();
+  rt::register_type<oMTD_CutsceneZone>();
   rt::register_type<oMTD_Puff>();
   rt::register_type<oMTD_Respawner>();
   rt::register_type<oMTD_Guard>();

@@ -7,6 +7,7 @@
 #include "bosses/platformer/level/mtd_bridge.h"
 #include "bosses/platformer/level/mtd_cam_zone.h"
 #include "bosses/platformer/level/mtd_checkpoint.h"
+#include "bosses/platformer/level/mtd_cutscene_zone.h"
 #include "bosses/platformer/level/mtd_falling_platform.h"
 #include "bosses/platformer/level/mtd_hoppail.h"
 #include "bosses/platformer/level/mtd_respawner.h"
@@ -18,7 +19,6 @@
 #include "bosses/platformer/nightmare_heat.h"
 #include "foundation/input_slots.h"
 #include "foundation/save_data.h"
-#include "foundation/type_links.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/world.h"
@@ -67,8 +67,7 @@ void oMTD_Guard::on_create() {
 void oMTD_Guard::goal_or_input() {
   oMerrytideDrawer* host = rt::instance_first<oMerrytideDrawer>();
   const bool in_game = host ? host->InGame : true;
-  rt::TypeInfo* goal_type = links::oMTD_CutsceneZone.type();
-  rt::Instance* goal = goal_type ? mtd::meeting(*this, x, y, *goal_type) : nullptr;
+  rt::Instance* goal = mtd::meeting<oMTD_CutsceneZone>(*this, x, y);
   if (!goal) {
     const bool on_wall = mtd::meeting<oMTD_Wall>(*this, x, y + 1);
     const bool on_bridge =
@@ -81,7 +80,7 @@ void oMTD_Guard::goal_or_input() {
     XMove = (input_check(slot::Right) ? 1 : 0) - (input_check(slot::Left) ? 1 : 0);
     return;
   }
-  rt::Instance* nearest = rt::World::get().nearest(*goal_type, x, y);
+  rt::Instance* nearest = rt::instance_nearest<oMTD_CutsceneZone>(x, y);
   if (nearest && x < nearest->x + kGoalDepth) {
     XMove = kGoalWalk;
     return;

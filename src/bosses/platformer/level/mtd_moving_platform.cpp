@@ -13,7 +13,8 @@ void oMTD_MovingPlatform::on_create() {
   oMTD_Wall::on_create();
   sprite_index = sMTD_MovingPlatform;
   CheckNeighbors = false;
-  MovementDirection = 0, MovementRange = 32, BaseTimer = 0;
+  // The path settings keep their defaults, or what a layout room placed: a level file gives its own
+  // after creation.
   Timer = 0;
 }
 

@@ -13,9 +13,8 @@ void oMTD_MovingSpike::on_create() {
   oMTD_Spike::on_create();
   sprite_index = sMTD_MovingSpike;
   mask_index = -1;
-  MovementDirection = 0, MovementRange = 32, BaseTimer = 0, TimerSpeed = 1;
-  Variables =
-      rt::ValueStruct{{"MovementDirection", 0}, {"MovementRange", 32}, {"BaseTimer", 0}, {"TimerSpeed", 1}};
+  // The path settings and Variables keep their defaults, or what a layout room placed: a level file
+  // gives its own after creation.
   Timer = 0;
 }
 

@@ -14,7 +14,8 @@ class oMTD_MovingSpike : public oMTD_Spike {
   NG_OBJECT(oMTD_MovingSpike, oMTD_Spike)
  public:
   double MovementDirection = 0, MovementRange = 32, BaseTimer = 0, TimerSpeed = 1;
-  rt::Value Variables;
+  rt::Value Variables =
+      rt::ValueStruct{{"MovementDirection", 0}, {"MovementRange", 32}, {"BaseTimer", 0}, {"TimerSpeed", 1}};
   double Timer = 0;
   NG_FIELDS(MovementDirection, MovementRange, BaseTimer, TimerSpeed, Variables, Timer)
 

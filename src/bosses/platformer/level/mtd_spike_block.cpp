@@ -40,8 +40,8 @@ void oMTD_SpikeBlock::on_create() {
   oMTD_Wall::on_create();
   sprite_index = sMTD_SpikeBlock;
   CheckNeighbors = false;
-  Variables =
-      rt::ValueStruct{{"SpikeFrames", kSpikeFrames}, {"SafeFrames", kSafeFrames}, {"BaseTimer", kBaseTimer}};
+  // Variables keeps its defaults, or what a layout room placed: a level file gives its own after
+  // creation, so the first step reads it.
   Timer = kBaseTimer;
   GotSpikes = false;
   Spike = rt::noone;

@@ -20,7 +20,9 @@ class oMTD_SpikeBlock : public oMTD_Wall {
   static constexpr int kWarning = 45, kBlink = 4;
   static constexpr double kReach = 16, kCentre = 8;
 
-  rt::Value Variables;  // {SpikeFrames, SafeFrames, BaseTimer}; a missing or bad value is its default
+  // {SpikeFrames, SafeFrames, BaseTimer}; a missing or bad value is its default
+  rt::Value Variables =
+      rt::ValueStruct{{"SpikeFrames", kSpikeFrames}, {"SafeFrames", kSafeFrames}, {"BaseTimer", kBaseTimer}};
   int Timer = kBaseTimer;
   bool GotSpikes = false;  // the first step has looked for the spike
   rt::InstanceId Spike = rt::noone;

@@ -5,6 +5,7 @@
 
 #include "bosses/platformer/level/level_support.h"
 #include "bosses/platformer/level/mtd_checkpoint.h"
+#include "bosses/platformer/level/mtd_cutscene_zone.h"
 #include "bosses/platformer/level/mtd_spike.h"
 #include "bosses/platformer/level/mtd_wall.h"
 #include "bosses/platformer/platformer_support.h"
@@ -26,7 +27,7 @@ class GuardNight : public PlatformerNight {
   // along tile row 20 with the guard on it at column 5.
   oMTD_Guard* level(int n, const NightSetup& night = {"Custom", 1, 1}) {
     start(night);
-    rt::register_type<leveltest::oMTD_CutsceneZone>();
+    empty_level();
     oMerrytideDrawer* d = host();
     d->Level = n;
     d->Screen = screen::kLevel;
@@ -100,7 +101,7 @@ TEST_F(GuardNight, ASecondTouchOfACheckpointNeitherSoundsNorCoolsButKeepsTheResp
 
 TEST_F(GuardNight, AGoalReachedLoweredHoldsTheGuardTillTheRaiseThenTheKidTalksFromTheFirstLine) {
   level(2);
-  auto* goal = rt::instance_create_depth<leveltest::oMTD_CutsceneZone>(12 * kTile, 16 * kTile, 0);
+  auto* goal = rt::instance_create_depth<game::oMTD_CutsceneZone>(12 * kTile, 16 * kTile, 0);
   goal->image_xscale = 6, goal->image_yscale = 4;
   hold(slot::Right);
   ASSERT_TRUE(h->run_until([] { return guard()->XMove == 10; }, 200)) << "walks itself in";
@@ -128,7 +129,7 @@ TEST_F(GuardNight, TheLastLevelsGoalEndsTheFightOnce) {
   ASSERT_NE(host(), nullptr);
   ASSERT_NE(heat(), nullptr);
   ASSERT_TRUE(rt::instance_exists<oNightmareTobbin>()) << "the cast is there";
-  auto* goal = rt::instance_create_depth<leveltest::oMTD_CutsceneZone>(4 * kTile, 16 * kTile, 0);
+  auto* goal = rt::instance_create_depth<game::oMTD_CutsceneZone>(4 * kTile, 16 * kTile, 0);
   goal->image_xscale = 6, goal->image_yscale = 4;
   global::Temperature = 30;
   ASSERT_TRUE(h->run_until([] { return !rt::instance_exists<oNightmareTobbin>(); }, 120));

@@ -56,6 +56,7 @@ TEST_F(LevelScreen, ATestLevelShowsEveryPieceAndTheGuardInMidJump) {
   oMerrytideDrawer* d = host();
   d->Screen = merrytide_screen::kLevel;
   d->FadeVal = 0;
+  empty_level();
 
   // One screen of level: a floor, a wall on the left and a block on the right.
   for (int tx = 0; tx < 10; ++tx) at<oMTD_Wall>(tx, 8);

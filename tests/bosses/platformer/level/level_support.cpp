@@ -10,20 +10,10 @@
 
 namespace leveltest {
 
-namespace {
-const rt::SpriteRef sMTD_CamZone{"sMTD_CamZone"};
-}  // namespace
-
-void oMTD_CutsceneZone::on_create() {
-  oMerrytideObject::on_create();
-  sprite_index = sMTD_CamZone;
-}
-
 void PlatformerLevel::SetUp() {
   rt::Harness::Options o;
   h = std::make_unique<rt::Harness>(game::boot(), o);
   ASSERT_TRUE(h->boot()) << h->error();
-  rt::register_type<oMTD_CutsceneZone>();
   h->goto_room(testkit::plain_room());
   h->run(1);
   rt::audio::clear_trace();

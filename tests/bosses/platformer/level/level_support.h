@@ -1,6 +1,5 @@
 // Shared rig of the platformer level's tests: the real game booted into a plain room (no host, no office)
-// where a test builds a level in code, tile by tile, and plays it with scripted keys; and a stand-in of
-// the goal zone, which the game reaches by name until it is built.
+// where a test builds a level in code, tile by tile, and plays it with scripted keys.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,12 +14,6 @@
 #include "runtime/world.h"
 
 namespace leveltest {
-
-// The goal zone: a rectangle of its scaled 16 x 16 sprite, from its top left corner.
-class oMTD_CutsceneZone : public game::oMerrytideObject {
-  NG_OBJECT(oMTD_CutsceneZone, game::oMerrytideObject)
-  void on_create() override;
-};
 
 constexpr double kTile = 16;
 
