@@ -4,6 +4,7 @@
 #include "freeroam/art/billboard_art.h"
 #include "freeroam/billboard_heights.h"
 #include "freeroam/location_globals.h"
+#include "freeroam/maze/registration.h"
 #include "freeroam/startup/minigame_startup.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "runtime/reflect.h"
@@ -24,6 +25,7 @@ void register_freeroam() {
   load_billboard_heights();
   register_billboard_art();
   register_minigame_startup();
+  register_maze();
 }
 
 }  // namespace game
