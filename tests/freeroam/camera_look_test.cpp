@@ -39,6 +39,7 @@ class CameraLook : public MazeRig {
   // A dialogue box that waits on its page, as a scene at a spot holds the camera.
   game::oTextBox* hold_box() {
     auto* box = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
+    box->add_page("", "");  // the opening page, which passes by itself
     box->add_page("Wait.", "");
     box->add_page("", "");
     return box;
@@ -172,7 +173,7 @@ TEST_F(CameraLook, TheLockSettlesOnItsPointTurnedByTheSheetOrTheShop) {
 }
 
 TEST_F(CameraLook, TheArrowKeysTurnTheViewEvenWhileLocked) {
-  place_camera(1000, 1000, 90);
+  place_camera(1000, 1000, 200);
   auto* box = hold_box();
   lock_south();
   h.run(120);
@@ -193,7 +194,7 @@ TEST_F(CameraLook, TheArrowKeysTurnTheViewEvenWhileLocked) {
 TEST_F(CameraLook, OnATouchSystemAFingerOffTheButtonsTurnsTheView) {
   rt::platform::force_system_type(rt::platform::System::Android);
   place_camera(1000, 1000, 0);
-  auto* button = rt::instance_create_depth<game::obj_mobile_button_pause>(612, 48, 0);
+  auto* button = rt::instance_create_depth<game::obj_mobile_button_cams>(400, 300, 0);
   h.run(2);
   // A finger on a touch button does not look.
   rt::input::touch(0, (rt::bbox_left(*button) + rt::bbox_right(*button)) / 2,
