@@ -94,6 +94,7 @@ TEST_F(Props, TheStairsMoveThePlayerBesideTheOtherEndBetweenTheBarsKeepingFacing
     camera->x = 100, camera->y = 100, camera->depth = -30;
     camera->CameraRotationH = camera->CameraRotationHTarget = 135;
     camera->LockZ = 40, camera->CurrentPalette = 3;
+    camera->TransitionFrames = 0, camera->TransitionPercent = 0;  // the opening letterbox is open
     h.run(2);  // the camera settles at its eye height
     std::vector<std::optional<rt::Value>> fields_before;
     for (const std::string& f : camera->type().field_names()) fields_before.push_back(camera->get_field(f));
@@ -124,6 +125,8 @@ TEST_F(Props, TheStairsMoveThePlayerBesideTheOtherEndBetweenTheBarsKeepingFacing
 
 TEST_F(Props, AStairsQuestionsNoClosesTheBoxAndLeavesThePlayerWhereTheyStand) {
   point("GoDownstairs", 900, 400);
+  // The reticle locks the camera on the spot whose scene it opens: the menu's keys do not walk it.
+  camera->LockOnTarget = point("GoUpstairs", 100, 160)->id();
   oTextBox* box = open("GoUpstairs");
   ASSERT_EQ(box->TextOptionNumber, 2);
   EXPECT_EQ(box->TextOptionLink[0], "Upstairs_Yes");
