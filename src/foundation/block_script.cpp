@@ -9,7 +9,7 @@
 #include "runtime/gfx/vertex.h"
 #include "runtime/instance.h"
 #include "runtime/math.h"
-#include "runtime/platform.h"
+#include "runtime/input.h"
 #include "runtime/reflect.h"
 
 namespace global {
@@ -181,7 +181,7 @@ std::array<double, 2> world_to_screen(double x, double y, double z, const rt::Ma
 }
 
 std::array<double, 6> screen_to_world(double sx, double sy, const rt::Matrix& view, const rt::Matrix& proj) {
-  double ww = rt::platform::window_get_width(), wh = rt::platform::window_get_height();
+  double ww = rt::window_width(), wh = rt::window_height();
   double mx = 2 * (sx / ww - 0.5) / proj[0];
   double my = 2 * (sy / wh - 0.5) / proj[5];
   double ex = -(view[12] * view[0] + view[13] * view[1] + view[14] * view[2]);

@@ -46,6 +46,14 @@ constexpr double kTimerX = 5, kTimerY = 355;
 
 }  // namespace
 
+namespace {
+rt::InstanceId g_screenshot_taker = rt::noone;
+}  // namespace
+
+void claim_developer_screenshots(const rt::Instance* inst) {
+  g_screenshot_taker = inst ? inst->id() : rt::noone;
+}
+
 std::string developer_screenshot_name(int n) {
   return "ScreensScreen_" + std::to_string(n) + ".png";
 }
@@ -93,7 +101,7 @@ void oSuperGameManager::on_key_press(int key) {
     return;
   }
   if (key == rt::vk::tab) {
-    if (global::DevMode) take_developer_screenshot();
+    if (global::DevMode && !rt::instance_exists(g_screenshot_taker)) take_developer_screenshot();
     return;
   }
   if (key != rt::vk::f12) return;

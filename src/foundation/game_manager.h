@@ -31,6 +31,10 @@ struct TrophyQueueEntry {
 
 // The developer screenshot's file name for a number: "ScreensScreen_" + n + ".png".
 std::string developer_screenshot_name(int n);
+// While inst exists it takes the developer screenshots itself (through the manager's
+// take_developer_screenshot, once its frame is finished) and the manager's Tab leaves them to it, so
+// that one press makes one picture.
+void claim_developer_screenshots(const rt::Instance* inst);
 
 class oSuperGameManager : public rt::Instance {
   NG_OBJECT(oSuperGameManager, rt::Instance)

@@ -10,7 +10,6 @@
 #include "foundation/run_predicates.h"
 #include "foundation/settings.h"
 #include "foundation/touch_buttons.h"
-#include "foundation/type_links.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -50,17 +49,14 @@ void cover_black(double alpha) {
   rt::draw_set_colour(rt::c_white);
 }
 
+std::function<std::vector<int>()>& location_palette_source() {
+  static std::function<std::vector<int>()> row;
+  return row;
+}
+
 // The salvage location camera's current row of its palette table; empty when it has none.
 std::vector<int> location_palette_row() {
-  const links::Camera3DMazeLink& maze = links::oCamera3DMaze;
-  rt::Instance* camera = maze.first();
-  rt::ValueArray rows = maze.Palettes.array(camera);
-  int n = maze.CurrentPalette.integer(camera, -1);
-  if (n < 0 || n >= static_cast<int>(rows.size()) || !rows[static_cast<size_t>(n)].is_array()) return {};
-  std::vector<int> row;
-  for (const rt::Value& c : rows[static_cast<size_t>(n)].array())
-    if (c.is_number()) row.push_back(static_cast<int>(c.number()));
-  return row;
+  return location_palette_source() ? location_palette_source()() : std::vector<int>{};
 }
 
 }  // namespace
@@ -71,6 +67,10 @@ void set_pause_menu_opener(PauseMenuOpener open) {
 
 void set_pause_blocker(std::function<bool()> blocks) {
   pause_blocker() = std::move(blocks);
+}
+
+void set_location_palette_source(std::function<std::vector<int>()> row) {
+  location_palette_source() = std::move(row);
 }
 
 // ---- PauseController ----

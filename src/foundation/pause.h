@@ -17,6 +17,9 @@ void set_pause_menu_opener(PauseMenuOpener open);
 // The salvage locations' wipe transition stops the office and location pause from starting while it
 // runs; the locations hand the foundation the test. Without one nothing blocks a pause.
 void set_pause_blocker(std::function<bool()> blocks);
+// Where a pause in a salvage location finds the location camera's palette row in use (empty without a
+// camera): set by the camera's registration; until then there is none.
+void set_location_palette_source(std::function<std::vector<int>()> row);
 
 // The pause menu's depth, above the dimmed picture.
 constexpr double kPauseMenuDepth = -10;

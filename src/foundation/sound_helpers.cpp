@@ -3,7 +3,6 @@
 
 #include "foundation/audio_groups.h"
 #include "foundation/music.h"
-#include "foundation/type_links.h"
 #include "runtime/log.h"
 #include "runtime/math.h"
 #include "runtime/reflect.h"
@@ -33,6 +32,7 @@ rt::AudioBus* const kSpecial[kSpecialBusCount] = {&global::AudioBusSPECIAL0, &gl
 // The listeners belong to the office and the salvage locations, above this layer: the office tells where
 // its night controller is, and the helpers work (at the origin) in rooms without either.
 const rt::Instance* (*g_office_listener)() = nullptr;
+const rt::Instance* (*g_location_listener)() = nullptr;
 
 const rt::Instance* night_controller() {
   return g_office_listener ? g_office_listener() : nullptr;
@@ -73,6 +73,10 @@ void set_office_listener(const rt::Instance* (*find)()) {
   g_office_listener = find;
 }
 
+void set_location_listener(const rt::Instance* (*find)()) {
+  g_location_listener = find;
+}
+
 void load_audio_groups() {
   for (int g = 0; g < kAudioGroupCount; ++g) rt::audio_group_load(g);
 }
@@ -105,7 +109,7 @@ rt::SoundId reverb_sound(rt::SoundId sound, double dx, double dy, bool loop, dou
 
 rt::SoundId bitcrush_sound(rt::SoundId sound, double dx, double dy, bool loop, double gain, double factor) {
   const rt::Instance* camera = night_controller();
-  if (!camera) camera = links::oCamera3DMaze.first();
+  if (!camera && g_location_listener) camera = g_location_listener();
   rt::AudioEffect crusher = rt::AudioEffect::bitcrusher(factor);
   return effect_sound(sound, position_of(camera), dx, dy, loop, get_bus(), crusher, gain);
 }

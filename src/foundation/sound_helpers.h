@@ -17,6 +17,8 @@ constexpr int kPoolBus = -1;
 // Tells the helpers where the office's listener stands: find gives the night controller, null without
 // one. Set by the night controller's registration; until then there is none.
 void set_office_listener(const rt::Instance* (*find)());
+// The same for the salvage locations' listener, their camera: set by the camera's registration.
+void set_location_listener(const rt::Instance* (*find)());
 
 // Loads the seven audio groups.
 void load_audio_groups();

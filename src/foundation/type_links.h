@@ -120,19 +120,6 @@ struct GrumwaldPowerOutLink : TypeLink {
 };
 inline const GrumwaldPowerOutLink oGrumwaldAttack_PowerOut{"oGrumwaldAttack_PowerOut"};
 
-// The salvage locations' camera (their listener and the garlands' viewer), whose palette a pause keeps
-// and the dialogue box draws in, and whose look-at lock the box releases.
-struct Camera3DMazeLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Palettes = field("Palettes");
-  const FieldLink CurrentPalette = field("CurrentPalette");
-  const FieldLink LockOnTarget = field("LockOnTarget");
-  const FieldLink LockX = field("LockX");
-  const FieldLink LockY = field("LockY");
-  const FieldLink LockZ = field("LockZ");
-  const FieldLink CurrentLoadZone = field("CurrentLoadZone");
-};
-inline const Camera3DMazeLink oCamera3DMaze{"oCamera3DMaze"};
 // What the dialogue box's scenes reach in the salvage locations and the endings: the spots whose scene
 // keys they rewrite, and the closer who counts the endings seen.
 struct InteractionPointLink : TypeLink {

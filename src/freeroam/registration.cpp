@@ -3,10 +3,14 @@
 
 #include "freeroam/art/billboard_art.h"
 #include "freeroam/billboard_heights.h"
+#include "freeroam/camera/billboard_sprite.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/location_globals.h"
+#include "freeroam/maze/registration.h"
 #include "freeroam/startup/minigame_startup.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "runtime/reflect.h"
+#include "runtime/world.h"
 
 namespace global {
 
@@ -24,6 +28,9 @@ void register_freeroam() {
   load_billboard_heights();
   register_billboard_art();
   register_minigame_startup();
+  register_maze();
+  register_camera_3d_maze();
+  rt::register_type<oBillboardSprite>();
 }
 
 }  // namespace game

@@ -37,8 +37,10 @@ struct State {
   std::array<bool, 6> mdown{}, mpressed{}, mreleased{};
   bool wheel_up = false, wheel_down = false;
   double gx = 0, gy = 0, wx = 0, wy = 0;
-  double off_x = 0, off_y = 0, scale = 1;
-  int win_w = kGuiWidth, win_h = kGuiHeight;
+  // Until a shown window says otherwise the game acts as the 1280x720 window at the display's origin,
+  // showing the picture at scale 2 (the harness's runs, with or without an offscreen window).
+  double off_x = 0, off_y = 0, scale = kHeadlessWindowScale;
+  int win_w = kHeadlessWindowWidth, win_h = kHeadlessWindowHeight;
   std::array<Touch, kMaxTouches> touches{};
   bool focus = true;
   std::vector<RawEvent> queue;
@@ -397,6 +399,19 @@ double display_mouse_get_x() {
 double display_mouse_get_y() {
   return st().disp_y + st().wy;
 }
+double window_get_x() {
+  return st().disp_x;
+}
+double window_get_y() {
+  return st().disp_y;
+}
+int window_width() {
+  return st().win_w;
+}
+int window_height() {
+  return st().win_h;
+}
+
 int display_get_width() {
   return st().disp_w > 0 ? st().disp_w : st().win_w;
 }

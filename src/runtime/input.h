@@ -26,6 +26,10 @@ constexpr int none = 0, left = 1, right = 2, middle = 3, side1 = 4, side2 = 5;
 
 constexpr int kGuiWidth = 640, kGuiHeight = 360;
 constexpr int kMaxTouches = 5;
+// The window a run without a shown window acts as: 1280x720 at the display's origin, the 640x360 picture
+// at scale 2.
+constexpr int kHeadlessWindowWidth = 1280, kHeadlessWindowHeight = 720;
+constexpr double kHeadlessWindowScale = 2;
 
 namespace input {
 
@@ -101,6 +105,14 @@ void virtual_key_delete(int handle);
 bool virtual_key_exists(int handle);
 
 bool window_has_focus();
+
+// The window as the mouse sees it: where its top left corner stands on the display and its size, in
+// pixels. A shown window is itself; without one (a headless run, whether or not it draws offscreen) the
+// game acts as the 1280x720 window at the display's origin, whatever size the hidden window is given.
+double window_get_x();
+double window_get_y();
+int window_width();
+int window_height();
 
 // The mouse on the display in pixels, and the display's size. Without a shown window the display is the
 // window's area, so the harness's mouse is the display's mouse.

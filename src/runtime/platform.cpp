@@ -19,6 +19,7 @@ std::string g_title = "game";
 bool g_quit = false;
 bool g_confine = false;
 bool g_focus = true;
+bool g_hidden = false;  // the window is an offscreen one of a headless run
 Viewport g_view;
 
 void update_viewport() {
@@ -36,6 +37,8 @@ void update_viewport() {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(g_window, &ww, &wh);
   double px = ww > 0 ? static_cast<double>(w) / ww : 1.0;
+  // A hidden window draws the offscreen picture; the mouse keeps acting on the headless 1280x720 window.
+  if (g_hidden) return;
   input::set_window_transform(g_view.x / px, g_view.y / px, scale / px, ww, wh);
 }
 
@@ -99,6 +102,7 @@ bool open_window(int width, int height, bool fullscreen, bool hidden, std::strin
     return false;
   }
   SDL_StartTextInput();
+  g_hidden = hidden;
   if (!hidden) {
     log_config::message_box = show_box;
     input::set_pointer_warp(warp_pointer);
@@ -361,13 +365,13 @@ bool window_get_fullscreen() {
 }
 
 int window_get_width() {
-  int w = 640, h = 360;
+  int w = kHeadlessWindowWidth, h = kHeadlessWindowHeight;
   if (g_window) SDL_GetWindowSize(g_window, &w, &h);
   return w;
 }
 
 int window_get_height() {
-  int w = 640, h = 360;
+  int w = kHeadlessWindowWidth, h = kHeadlessWindowHeight;
   if (g_window) SDL_GetWindowSize(g_window, &w, &h);
   return h;
 }
@@ -402,6 +406,25 @@ void set_mouse_confine(bool on) {
 
 bool mouse_confine() {
   return g_confine;
+}
+
+namespace {
+std::optional<System> g_forced_system;
+}  // namespace
+
+System system_type() {
+  if (g_forced_system) return *g_forced_system;
+  const std::string name = SDL_GetPlatform();
+  if (name == "Windows") return System::Windows;
+  if (name == "Mac OS X") return System::MacOS;
+  if (name == "Linux") return System::Linux;
+  if (name == "Android") return System::Android;
+  if (name == "iOS") return System::IOS;
+  return System::Other;
+}
+
+void force_system_type(std::optional<System> s) {
+  g_forced_system = s;
 }
 
 void pace_frame() {

@@ -3,6 +3,7 @@
 // talk to SDL.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace rt::platform {
@@ -28,6 +29,7 @@ void clear_quit();
 void window_set_size(int w, int h);
 void window_set_fullscreen(bool full);
 bool window_get_fullscreen();
+// The window's size in pixels; without a window, the headless run's 1280x720.
 int window_get_width();
 int window_get_height();
 void window_center();
@@ -40,6 +42,12 @@ Cursor window_get_cursor();
 // Keeps the pointer inside the window while it has focus; released on focus loss.
 void set_mouse_confine(bool on);
 bool mouse_confine();
+
+// The operating system the game runs on.
+enum class System { Windows, MacOS, Linux, Android, IOS, Other };
+System system_type();
+// Makes system_type() answer s from now on (tests); nullopt gives back the real answer.
+void force_system_type(std::optional<System> s);
 
 // Sleeps until the next 1/60 s tick of the game clock, or returns at once when behind (real play only).
 void pace_frame();

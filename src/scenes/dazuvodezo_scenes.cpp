@@ -8,6 +8,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/location_globals.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -135,9 +136,10 @@ void release_chasers() {
 }
 
 void darken_location() {
-  rt::Instance* cam = links::oCamera3DMaze.first();
-  links::oCamera3DMaze.CurrentPalette.set(cam, rt::Value(kMaskGonePalette));
-  links::oCamera3DMaze.CurrentLoadZone.set(cam, rt::Value(kMaskGoneLoadZone));
+  if (oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>()) {
+    cam->CurrentPalette = kMaskGonePalette;
+    cam->CurrentLoadZone = kMaskGoneLoadZone;
+  }
   for (const char* music : kLocationMusic) rt::audio_stop_sound(rt::audio_get_index(music));
   rt::audio_play_sound(sfxAmbience, kAmbiencePriority, true, 1);
   rt::audio_play_sound(sfxPowerDown, kAmbiencePriority, false);

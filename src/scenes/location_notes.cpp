@@ -12,6 +12,7 @@
 #include "foundation/sound_helpers.h"
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/lock_answers.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
@@ -125,7 +126,7 @@ void read(oTextBox& box, const std::string& key) {
 
 void take_hatchet(oTextBox& box) {
   const std::string key = "FT_Hatchet";
-  rt::Instance* cam = links::oCamera3DMaze.first();
+  const rt::Instance* cam = rt::instance_first<oCamera3DMaze>();
   rt::Instance* point = cam ? nearest_to(links::oInteractionPoint.all(), cam->x, cam->y) : nullptr;
   if (!point) {
     skip_action(key, "no location camera or point to reach for");
@@ -144,7 +145,7 @@ void take_hatchet(oTextBox& box) {
 
 void break_boards() {
   const std::string key = "FT_SafeRoomBoards";
-  rt::Instance* cam = links::oCamera3DMaze.first();
+  const oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>();
   if (!cam) return skip_action(key, "no location camera");
   const auto [x, y] = lock_on_spot(cam);
   rt::Instance* boards = nearest_to(links::oMazeWall_Flat.all(), x, y);

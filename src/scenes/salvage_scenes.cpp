@@ -11,6 +11,7 @@
 #include "foundation/trophies.h"
 #include "foundation/trophy_ids.h"
 #include "foundation/type_links.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/location_globals.h"
 #include "roster/salvage_data.h"
 #include "run/sheet/salvage_sheet.h"
@@ -76,8 +77,8 @@ void grant_guest_trophy(int id) {
 
 // The point the camera is locked on goes once the box closes.
 void remove_locked_point() {
-  rt::Instance* cam = links::oCamera3DMaze.first();
-  const int locked = links::oCamera3DMaze.LockOnTarget.integer(cam, rt::noone);
+  const oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>();
+  const rt::InstanceId locked = cam ? cam->LockOnTarget : rt::noone;
   links::oInteractionPoint.each([locked](rt::Instance* p) {
     if (p->id() == locked) links::oInteractionPoint.Text.set(p, rt::Value("Destroy"));
   });

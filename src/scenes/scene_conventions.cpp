@@ -13,6 +13,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "office/night/night_state.h"
 #include "run/sheet/salvage_sheet.h"
@@ -87,7 +88,7 @@ void skip_action(const std::string& scene, const std::string& what) {
 }
 
 bool in_location(const std::string& scene) {
-  if (links::oCamera3DMaze.exists()) return true;
+  if (rt::instance_exists<oCamera3DMaze>()) return true;
   skip_action(scene, "no location camera");
   return false;
 }
@@ -167,17 +168,16 @@ void add_visit_ending(oTextBox& box, const std::string& scene, const VisitEnding
 }
 
 void turn_camera_to(rt::Instance* point) {
-  rt::Instance* cam = links::oCamera3DMaze.first();
+  oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>();
   if (!cam || !point) return;
-  const auto& c = links::oCamera3DMaze;
-  c.LockOnTarget.set(cam, rt::Value(static_cast<double>(point->id())));
-  c.LockX.set(cam, rt::Value(point->x));
-  c.LockY.set(cam, rt::Value(point->y));
-  c.LockZ.set(cam, rt::Value(links::oInteractionPoint.Height.number(point, 48)));
+  cam->LockOnTarget = point->id();
+  cam->LockX = point->x;
+  cam->LockY = point->y;
+  cam->LockZ = links::oInteractionPoint.Height.number(point, 48);
 }
 
 rt::Instance* nearest_animatronic_point() {
-  rt::Instance* cam = links::oCamera3DMaze.first();
+  rt::Instance* cam = rt::instance_first<oCamera3DMaze>();
   return cam ? nearest_to(links::oInteraction_Animatronic.all(), cam->x, cam->y) : nullptr;
 }
 
@@ -191,15 +191,14 @@ rt::Instance* nearest_to(const std::vector<rt::Instance*>& among, double x, doub
   return best;
 }
 
-std::pair<double, double> lock_on_spot(rt::Instance* camera) {
-  const auto target =
-      static_cast<rt::InstanceId>(links::oCamera3DMaze.LockOnTarget.number(camera, rt::noone));
-  if (rt::Instance* p = rt::World::get().find_by_id(target)) return {p->x, p->y};
-  return {links::oCamera3DMaze.LockX.number(camera), links::oCamera3DMaze.LockY.number(camera)};
+std::pair<double, double> lock_on_spot(const oCamera3DMaze* camera) {
+  if (!camera) return {0, 0};
+  if (rt::Instance* p = rt::World::get().find_by_id(camera->LockOnTarget)) return {p->x, p->y};
+  return {camera->LockX, camera->LockY};
 }
 
 void unlock_nearest_door(const std::string& scene) {
-  rt::Instance* cam = links::oCamera3DMaze.first();
+  oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>();
   rt::TypeInfo* swinging = links::oMazeDoor.type();
   if (!cam || !swinging) return skip_action(scene, "no location camera or swinging door");
   const auto [x, y] = lock_on_spot(cam);

@@ -16,6 +16,8 @@
 
 namespace game {
 
+class oCamera3DMaze;
+
 // The debug line of a scene's action left undone because what it needs is not there.
 void skip_action(const std::string& scene, const std::string& what);
 // True when a location camera exists; otherwise writes the skip line for the scene.
@@ -79,7 +81,7 @@ rt::Instance* nearest_animatronic_point();
 // Of the instances, the one nearest to (x, y), or null for none.
 rt::Instance* nearest_to(const std::vector<rt::Instance*>& among, double x, double y);
 // Where the location camera holds while a box is open: its lock-on point, else the spot it locked on to.
-std::pair<double, double> lock_on_spot(rt::Instance* camera);
+std::pair<double, double> lock_on_spot(const oCamera3DMaze* camera);
 // The locked door nearest to where the camera holds becomes a swinging door where it stands; its
 // creation does not run again.
 void unlock_nearest_door(const std::string& scene);

@@ -11,6 +11,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/lock_answers.h"
 #include "minigames/cabinet/minigame_drawer.h"
@@ -136,7 +137,7 @@ void take_stairs(oTextBox& box, const char* other_end, double dy) {
   const std::string scene = dy > 0 ? "Upstairs_Yes" : "Downstairs_Yes";
   const std::string end = other_end;
   box.add_function([scene, end, dy](oTextBox&) {
-    rt::Instance* cam = links::oCamera3DMaze.first();
+    rt::Instance* cam = rt::instance_first<oCamera3DMaze>();
     if (!cam) skip_action(scene, "no location camera to move");
     links::oInteractionPoint.each([&](rt::Instance* p) {
       if (!cam || links::oInteractionPoint.Text.text(p) != end) return;

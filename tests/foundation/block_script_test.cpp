@@ -13,6 +13,7 @@
 #include "runtime/gfx/vertex.h"
 #include "runtime/gfx_fixture.h"
 #include "runtime/math.h"
+#include "runtime/input.h"
 #include "runtime/platform.h"
 #include "runtime/reflect.h"
 
@@ -255,7 +256,7 @@ TEST_F(Kit, WorldToScreenEdgeCases) {
 }
 
 TEST_F(Kit, ScreenToWorldRays) {
-  int w = rt::platform::window_get_width(), h = rt::platform::window_get_height();
+  int w = rt::window_width(), h = rt::window_height();
   View o = office_view(30);
   auto centre = game::screen_to_world(w / 2.0, h / 2.0, o.view, o.proj);
   EXPECT_NEAR(centre[0], o.view[2], 1e-9);
@@ -300,7 +301,7 @@ std::array<double, 2> office_pointer(double sx, double sy, const View& v) {
 }  // namespace
 
 TEST_F(KitGl, OfficePointerCasesThroughTheOfficeMatrices) {
-  double w = rt::platform::window_get_width(), h = rt::platform::window_get_height();
+  double w = rt::window_width(), h = rt::window_height();
   View o = office_view();
   EXPECT_EQ(office_pointer(w / 2, h / 2, o), (std::array<double, 2>{1344, 704})) << "the window centre";
   auto low = office_pointer(w / 2, h * 0.8, o);

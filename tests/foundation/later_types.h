@@ -8,14 +8,6 @@
 
 namespace latertypes {
 
-// The salvage locations' camera: the listener of positional sounds, and the palette a pause keeps.
-class oCamera3DMaze : public rt::Instance {
-  NG_OBJECT(oCamera3DMaze, rt::Instance)
-  std::vector<std::vector<int>> Palettes;
-  int CurrentPalette = 0;
-  NG_FIELDS(Palettes, CurrentPalette)
-};
-
 // The final boss's manager: the seconds left of the running microgame.
 class oGrumwaldManager : public rt::Instance {
   NG_OBJECT(oGrumwaldManager, rt::Instance)

@@ -5,6 +5,7 @@
 #include "foundation/palettes.h"
 #include "foundation/run_ids.h"
 #include "foundation/settings.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "later_types.h"
 #include "office/night/night_controller.h"
 #include "pause_support.h"
@@ -17,7 +18,7 @@ using namespace pausetest;
 
 constexpr int kLocationPalette = 5;
 
-using latertypes::oCamera3DMaze;
+using game::oCamera3DMaze;
 
 // Paints the whole world in one colour, as the game under the pause.
 class oPauseTestPainter : public rt::Instance {
@@ -45,17 +46,32 @@ void expect_dimmed(int got, int colour, double f, const std::string& what) {
     EXPECT_NEAR((got >> shift) & 255, ((colour >> shift) & 255) * f, 2.5) << what << " channel " << shift;
 }
 
+// Paints the whole screen in one colour as a location's overlay does: onto the UI surface, after the
+// location camera has started it with the world image.
+class oPauseTestOverlay : public rt::Instance {
+  NG_OBJECT(oPauseTestOverlay, rt::Instance)
+  int Colour = rt::c_white;
+  void on_post_draw() override {
+    game::set_target_to_ui();
+    rt::draw_set_colour(Colour);
+    rt::draw_rectangle(0, 0, 640, 360, false);
+    rt::draw_set_colour(rt::c_white);
+    rt::surface_reset_target();
+  }
+};
+
 TEST_F(PauseTest, InASalvageLocationThePictureKeepsTheLocationsPalette) {
   start("MinigameMaze_1", true);
-  rt::register_type<oCamera3DMaze>();
-  rt::register_type<oPauseTestPainter>();
-  // The location's camera, with its table at a row of its own, and the pause controller it creates.
+  rt::register_type<oPauseTestOverlay>();
+  // The location's camera, at a row of its own table, and the pause controller it creates; neither the
+  // opening scene nor the opening letterbox covers the picture.
   auto* camera = rt::instance_create_depth<oCamera3DMaze>(0, 0, 0);
-  camera->Palettes = game::palette_copy(game::kPaletteRows);
   camera->CurrentPalette = kLocationPalette;
-  rt::instance_create_depth<game::oPauser>(0, 0, 0);
+  camera->PlayOpening = false;
+  camera->TransitionFrames = 0;
+  camera->TransitionPercent = 0;
   // The location's art is in the handheld's base colours.
-  rt::instance_create_depth<oPauseTestPainter>(0, 0, 0)->Colour = game::kBaseColours[1];
+  rt::instance_create_depth<oPauseTestOverlay>(0, 0, 0)->Colour = game::kBaseColours[1];
   h->run(3);
   ASSERT_NE(pauser(), nullptr);
   h->tap(key(game::slot::Back));

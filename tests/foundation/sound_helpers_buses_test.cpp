@@ -151,7 +151,7 @@ TEST_F(Sound, EachHelperPlacesItsEmitterFromItsListenerPoint) {
   bitcrush_sound(s, 5, 6);
   expect_at("bitcrush, no camera", 5, 6);
   // A salvage location: the bitcrusher follows its camera, the reverb does not.
-  auto* maze = rt::instance_create_depth<soundtest::oCamera3DMaze>(200, 300, 0);
+  auto* maze = rt::instance_create_depth<game::oCamera3DMaze>(200, 300, 0);
   bitcrush_sound(s, 5, 6);
   expect_at("bitcrush in a salvage location", 205, 306);
   reverb_sound(s, -30, 40);

@@ -9,6 +9,7 @@
 
 #include "foundation/music.h"
 #include "foundation/sound_helpers.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "later_types.h"
 #include "office/night/night_controller.h"
 #include "rooms/game_boot.h"
@@ -18,12 +19,9 @@
 
 namespace soundtest {
 
-using latertypes::oCamera3DMaze;
-
 class Sound : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt::register_type<oCamera3DMaze>();
     ASSERT_TRUE(h.boot()) << h.error();
     rt::audio::clear_trace();
   }

@@ -12,6 +12,7 @@
 
 #include "dialogue/box/text_box.h"
 #include "foundation/input_slots.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"
@@ -28,15 +29,8 @@ inline std::vector<std::string>& events() {
   return e;
 }
 
-class oCamera3DMaze : public rt::Instance {
-  NG_OBJECT(oCamera3DMaze, rt::Instance)
-  std::vector<std::vector<int>> Palettes;
-  int CurrentPalette = 0;
-  double LockOnTarget = rt::noone;
-  double LockX = 0, LockY = 0, LockZ = 0;
-  int CurrentLoadZone = 0;
-  NG_FIELDS(Palettes, CurrentPalette, LockOnTarget, LockX, LockY, LockZ, CurrentLoadZone)
-};
+// The location camera itself: the scenes act on its lock, palette and load zone.
+using game::oCamera3DMaze;
 
 class oInteractionPoint : public rt::Instance {
   NG_OBJECT(oInteractionPoint, rt::Instance)
@@ -87,7 +81,6 @@ class oMazeWall_Flat : public rt::Instance {
 
 inline void register_stand_ins() {
   static const bool once = [] {
-    rt::register_type<oCamera3DMaze>();
     rt::register_type<oInteractionPoint>();
     rt::register_type<oInteraction_Animatronic>();
     rt::register_type<oInteraction_Disappearing>();

@@ -91,8 +91,11 @@ TEST_F(Props, TheStairsMoveThePlayerBesideTheOtherEndBetweenTheBarsKeepingFacing
   for (const Case& c :
        {Case{"Upstairs_Yes", "GoDownstairs", 96}, Case{"Downstairs_Yes", "GoUpstairs", -96}}) {
     SCOPED_TRACE(c.scene);
-    camera->x = 100, camera->y = 100, camera->depth = -30, camera->image_angle = 135;
+    camera->x = 100, camera->y = 100, camera->depth = -30;
+    camera->CameraRotationH = camera->CameraRotationHTarget = 135;
     camera->LockZ = 40, camera->CurrentPalette = 3;
+    camera->TransitionFrames = 0, camera->TransitionPercent = 0;  // the opening letterbox is open
+    h.run(2);  // the camera settles at its eye height
     std::vector<std::optional<rt::Value>> fields_before;
     for (const std::string& f : camera->type().field_names()) fields_before.push_back(camera->get_field(f));
     point(c.dy > 0 ? "GoUpstairs" : "GoDownstairs", 100, 100);
@@ -110,7 +113,7 @@ TEST_F(Props, TheStairsMoveThePlayerBesideTheOtherEndBetweenTheBarsKeepingFacing
     EXPECT_EQ(camera->x, 900);
     EXPECT_EQ(camera->y, 400 + c.dy);
     EXPECT_EQ(camera->depth, -30);
-    EXPECT_EQ(camera->image_angle, 135);
+    EXPECT_EQ(camera->CameraRotationH, 135);
     std::vector<std::optional<rt::Value>> fields_after;
     for (const std::string& f : camera->type().field_names()) fields_after.push_back(camera->get_field(f));
     EXPECT_EQ(fields_after, fields_before) << "only the position changes";
@@ -122,6 +125,8 @@ TEST_F(Props, TheStairsMoveThePlayerBesideTheOtherEndBetweenTheBarsKeepingFacing
 
 TEST_F(Props, AStairsQuestionsNoClosesTheBoxAndLeavesThePlayerWhereTheyStand) {
   point("GoDownstairs", 900, 400);
+  // The reticle locks the camera on the spot whose scene it opens: the menu's keys do not walk it.
+  camera->LockOnTarget = point("GoUpstairs", 100, 160)->id();
   oTextBox* box = open("GoUpstairs");
   ASSERT_EQ(box->TextOptionNumber, 2);
   EXPECT_EQ(box->TextOptionLink[0], "Upstairs_Yes");

@@ -14,7 +14,7 @@
 #include "foundation/run_predicates.h"
 #include "foundation/tables.h"
 #include "foundation/trophies.h"
-#include "foundation/type_links.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
@@ -81,21 +81,10 @@ void play(int sound) {
 PaletteRow text_box_palette() {
   // The final boss's 3D room recolours its whole interface surface from the base colours.
   if (rt::room_name() == "Grumwald_3DMaze") return kBaseColours;
-  const auto& camera = links::oCamera3DMaze;
-  rt::Instance* cam = camera.first();
+  const oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>();
   if (!cam) return kPlainPalette;
-  const rt::ValueArray rows = camera.Palettes.array(cam);
-  const int current = camera.CurrentPalette.integer(cam);
-  if (current < 0 || current >= static_cast<int>(rows.size()) || !rows[current].is_array())
-    return kPlainPalette;
-  const rt::ValueArray& row = rows[current].array();
-  if (row.size() < 4) return kPlainPalette;
-  PaletteRow out{};
-  for (size_t i = 0; i < 4; ++i) {
-    if (!row[i].is_number()) return kPlainPalette;
-    out[i] = static_cast<int>(row[i].number());
-  }
-  return out;
+  const std::vector<int> row = cam->palette_row();
+  return {row[0], row[1], row[2], row[3]};
 }
 
 namespace {
@@ -126,7 +115,7 @@ void oTextBox::on_clean_up() {
 
 bool oTextBox::draws_on_ui() const {
   const std::string& room = rt::room_name();
-  return links::oCamera3DMaze.exists() || room == "TitleScreenMap" || room == "Grumwald_3DMaze";
+  return rt::instance_exists<oCamera3DMaze>() || room == "TitleScreenMap" || room == "Grumwald_3DMaze";
 }
 
 void oTextBox::on_draw() {
@@ -180,9 +169,7 @@ void oTextBox::draw_everything() {
   type_letters();
   advance(confirm);
   if (on_last_page())
-    links::oCamera3DMaze.each([](rt::Instance* cam) {
-      links::oCamera3DMaze.LockOnTarget.set(cam, rt::Value(static_cast<double>(rt::noone)));
-    });
+    for (oCamera3DMaze* cam : rt::instances_of<oCamera3DMaze>()) cam->LockOnTarget = rt::noone;
   update_choices();
   draw_box();
 

@@ -9,8 +9,9 @@
 #include "foundation/save_data.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "runtime/math.h"
+#include "runtime/world.h"
 
 namespace game {
 
@@ -106,7 +107,7 @@ rt::SoundId play_deathcoin_voiceline(int id) {
 
 void play_selection_voiceline(int id) {
   rt::SoundId clip = get_selection_voiceline(id);
-  links::oCamera3DMaze.each([clip](rt::Instance*) { bitcrush_sound(clip, 0, 0, false, 1, 8); });
+  if (rt::instance_exists<oCamera3DMaze>()) bitcrush_sound(clip, 0, 0, false, 1, 8);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "dialogue/talk/art/talksprite_art.h"
 #include "foundation/compositing.h"
 #include "foundation/palettes.h"
-#include "foundation/type_links.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/shader.h"
@@ -40,7 +40,7 @@ void TalkActor::on_create() {
 }
 
 bool TalkActor::draws_on_ui() {
-  return links::oCamera3DMaze.exists() || rt::room_name() == "TitleScreenMap";
+  return rt::instance_exists<oCamera3DMaze>() || rt::room_name() == "TitleScreenMap";
 }
 
 void TalkActor::on_post_draw() {

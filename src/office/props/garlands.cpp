@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/block_script.h"
-#include "foundation/type_links.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/vertex.h"
@@ -43,7 +43,7 @@ void oTitle_HangingDecor_Office::on_create() {
 void oTitle_HangingDecor_Office::on_draw() {
   if (FacePlayer) {
     // Only the salvage locations' garlands turn to their player; none in the office does.
-    if (rt::Instance* player = links::oCamera3DMaze.first())
+    if (const rt::Instance* player = rt::instance_first<oCamera3DMaze>())
       image_angle = rt::point_direction(x, y, player->x, player->y) + 90;
   }
   rt::shader_set(TransparencyShader);

@@ -11,6 +11,7 @@
 
 #include "dialogue/box/scene_calls.h"
 #include "dialogue/box/text_box.h"
+#include "freeroam/camera/camera_3d_maze.h"
 #include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "run/closer/ending_pfg_grumwald.h"
@@ -32,19 +33,12 @@ class oInteractionPoint : public rt::Instance {
   NG_FIELDS(Text)
 };
 
-// The location camera's fields the box reads and writes.
-class oCamera3DMaze : public rt::Instance {
-  NG_OBJECT(oCamera3DMaze, rt::Instance)
-  std::vector<std::vector<int>> Palettes;
-  int CurrentPalette = 0;
-  double LockOnTarget = 0;
-  NG_FIELDS(Palettes, CurrentPalette, LockOnTarget)
-};
+// The location camera, whose palette the box draws in and whose lock the box releases.
+using game::oCamera3DMaze;
 
 inline void register_stand_ins() {
   static const bool once = [] {
     rt::register_type<oInteractionPoint>();
-    rt::register_type<oCamera3DMaze>();
     return true;
   }();
   (void)once;

@@ -177,7 +177,10 @@ TEST_F(BuildingViewer, ClimbingAndSinkingGoFourAFrameWithoutLimits) {
 
 TEST_F(BuildingViewer, TheMouseLooksAndIsRecentredOnlyWhileTheCursorIsLockedAndTheWindowFocused) {
   run_to(20);
+  // The display's centre, and the GUI point over it: the headless window shows GUI space at scale 2, so
+  // 20 GUI pixels are 40 of the display.
   const double cx = rt::display_get_width() / 2.0, cy = rt::display_get_height() / 2.0;
+  const double gx = 320, gy = 180;
   struct Step {
     const char* what;
     int toggle_key;  // slot pressed before the move, -1 none
@@ -195,7 +198,7 @@ TEST_F(BuildingViewer, TheMouseLooksAndIsRecentredOnlyWhileTheCursorIsLockedAndT
     rt::input::focus(s.focus);
     if (s.toggle_key >= 0) h->tap(key_of(s.toggle_key));
     run_to(frame + 1);
-    h->mouse(cx + 40, cy - 20);
+    h->mouse(gx + 20, gy - 10);
     const double h0 = cam()->CameraRotationHTarget, v0 = cam()->CameraRotationVTarget;
     run_to(frame + 1);
     if (s.looks) {
@@ -204,13 +207,13 @@ TEST_F(BuildingViewer, TheMouseLooksAndIsRecentredOnlyWhileTheCursorIsLockedAndT
       EXPECT_NEAR(cam()->CameraRotationVTarget, v0 - 5, 1e-9);
       EXPECT_EQ(rt::display_mouse_get_x(), cx);
       EXPECT_EQ(rt::display_mouse_get_y(), cy);
-      EXPECT_EQ(rt::mouse_gui_x(), cx) << "the re-centred mouse is the harness's mouse too";
+      EXPECT_EQ(rt::mouse_gui_x(), gx) << "the re-centred mouse is the harness's mouse too";
     } else {
       EXPECT_EQ(cam()->CameraRotationHTarget, h0);
       EXPECT_EQ(cam()->CameraRotationVTarget, v0);
       EXPECT_EQ(rt::display_mouse_get_x(), cx + 40) << "left where it was";
     }
-    h->mouse(cx, cy);
+    h->mouse(gx, gy);
     run_to(frame + 1);
   }
 }
@@ -223,16 +226,14 @@ TEST_F(BuildingViewer, MouseLookFollowsTheSensitivitySettingAndThePitchStopsShor
   for (const Case& c : cases) {
     SCOPED_TRACE("sensitivity " + std::to_string(c.sensitivity));
     global::Settings[game::settings_page::kGameplay][game::kMouseSensitivity] = c.sensitivity;
-    const double cx = rt::display_get_width() / 2.0, cy = rt::display_get_height() / 2.0;
     const double h0 = cam() ? cam()->CameraRotationHTarget : 220;
-    h->mouse(cx + 40, cy);
+    h->mouse(320 + 20, 180);  // 40 display pixels right of the centre
     run_to(frame + 1);
     EXPECT_NEAR(cam()->CameraRotationHTarget, h0 - c.turn, 1e-9);
   }
   global::Settings[game::settings_page::kGameplay][game::kMouseSensitivity] = 8;
-  const double cy = rt::display_get_height() / 2.0, cx = rt::display_get_width() / 2.0;
   for (int k = 0; k < 10; ++k) {
-    h->mouse(cx, cy - 150);
+    h->mouse(320, 180 - 75);  // 150 display pixels above the centre
     run_to(frame + 1);
   }
   EXPECT_EQ(cam()->CameraRotationVTarget, -89);

@@ -1,0 +1,24 @@
+// The location camera's plug-in points.
+#include "freeroam/camera/camera_hooks.h"
+
+#include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/maze/maze_object.h"
+#include "runtime/world.h"
+
+namespace game {
+
+void create_location_reticle(oCamera3DMaze&) {}
+
+void mark_maze_drawables_shown() {
+  for (oMaze_Object* o : rt::instances_of<oMaze_Object>()) {
+    o->InView = true;
+    o->InZone = true;
+  }
+}
+
+void camera_load_zone_step(oCamera3DMaze&) {}
+
+// Which of the location's animatronics stand this visit: not built yet, so every placed one stays.
+void oCamera3DMaze::randomize_animatronics() {}
+
+}  // namespace game
