@@ -70,16 +70,17 @@ TEST_F(EndOfRunScreens, TheSlackerScreenWithTheWindowAtRestShowsFacesRowAndAmoun
   // The window's light panel, the faces in the grid and the grey upgrade icons.
   EXPECT_GT(s.count(100, 100, 540, 270, [](int c) { return brightness(c) > 600; }), 20000) << "the panel";
   EXPECT_GT(s.colours(155, 108, 155 + 7 * 48, 156), 20) << "the salvaged faces";
+  // The icons are centred on their places, 32 apart: the middle of each shows only the icon.
   int greys = 0, coloured = 0;
-  for (int x = 171; x < 171 + 3 * 32; ++x)
-    for (int y = 226; y < 242; ++y) {
-      if ((x - 171) % 32 >= 16) continue;  // between the icons
-      const int c = s.colour(x, y);
-      const bool grey = std::abs(red(c) - green(c)) < 6 && std::abs(green(c) - blue(c)) < 6;
-      (grey ? greys : coloured) += 1;
-    }
-  EXPECT_GT(greys, 3 * 16 * 14) << "the upgrade icons through the greys";
-  EXPECT_LT(coloured, 3 * 16 * 2);
+  for (int i = 0; i < 3; ++i)
+    for (int x = 171 + 32 * i - 10; x < 171 + 32 * i + 10; ++x)
+      for (int y = 216; y < 236; ++y) {
+        const int c = s.colour(x, y);
+        const bool grey = std::abs(red(c) - green(c)) < 6 && std::abs(green(c) - blue(c)) < 6;
+        (grey ? greys : coloured) += 1;
+      }
+  EXPECT_GT(greys, 3 * 20 * 18) << "the upgrade icons through the greys";
+  EXPECT_LT(coloured, 3 * 20 * 2);
   EXPECT_GT(s.count(101, 196, 152, 216, [](int c) { return brightness(c) < 150; }), 15) << "the earnings in black";
 }
 

@@ -202,18 +202,6 @@ std::vector<Image> window_frame(const rt::SpriteInfo& s) {
   });
 }
 
-// An upgrade's chip: the handheld's four colours, its ID in the middle.
-std::vector<Image> upgrade_icons(const rt::SpriteInfo& s) {
-  using namespace base_shade;
-  return paint_frames(s, [](Canvas& c, int f) {
-    const int w = c.img.w - 1, h = c.img.h - 1;
-    c.fill(0, 0, w, h, kDarkest);
-    c.fill(1, 1, w - 1, h - 1, f % 2 ? kLight : kDark);
-    c.fill(1, 1, w - 1, 2, kLightest);
-    c.text_centred(w / 2 + 1, 5, std::to_string(f), kLightest);
-  });
-}
-
 }  // namespace
 
 void register_endscreen_art() {
@@ -229,7 +217,6 @@ void register_endscreen_art() {
       {"sUltimateEndscreen_Doll_Tobbin", [](const rt::SpriteInfo& s) { return doll(s, hex(0xA07050), 0); }},
       {"sUltimateEndscreen_TheEnd", the_end},
       {"sResultsWindow", window_frame},
-      {"sShopItemSalvageIcons", upgrade_icons},
   });
 }
 
