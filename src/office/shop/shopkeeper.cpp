@@ -2,8 +2,6 @@
 // paints the puppet and his picture (grid, gears, outline), then moves his animation one frame on.
 #include "office/shop/shopkeeper.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -23,7 +21,6 @@
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame_layout.h"
 #include "runtime/gfx/shader.h"
-#include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
@@ -96,59 +93,10 @@ std::string outline_fragment() {
 )";
 }
 
-// The cells of the picture, kOutlineCell pixels square, that a part's outline may reach: every cell within
-// the outer ring's reach of a part's turned box. Elsewhere the pass would find the puppet clear all
-// around and leave the pixel alone.
-constexpr int kOutlineCell = 16;
-constexpr int kCellColumns = (kCogwellWidth + kOutlineCell - 1) / kOutlineCell;
-constexpr int kCellRows = (kCogwellHeight + kOutlineCell - 1) / kOutlineCell;
-using OutlineCells = std::array<bool, static_cast<size_t>(kCellColumns * kCellRows)>;
-
-OutlineCells outline_cells(const std::array<CogwellPlacement, static_cast<size_t>(CogwellPart::Count)>& parts) {
-  OutlineCells cells{};
-  const double reach = kOuterRing + 2;  // the ring's whole texels, and a pixel for filtering at the box's edge
-  for (const CogwellPlacement& p : parts) {
-    if (!rt::sprite_exists(p.sprite)) continue;
-    const double left = -rt::sprite_get_xoffset(p.sprite) * p.xscale, top = -rt::sprite_get_yoffset(p.sprite);
-    const double right = left + rt::sprite_get_width(p.sprite) * p.xscale,
-                 bottom = top + rt::sprite_get_height(p.sprite);
-    // The part's box turned by its angle about its origin, as drawing turns it.
-    const double r = p.angle * 3.14159265358979323846 / 180, cs = std::cos(r), sn = std::sin(r);
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (double dx : {left, right})
-      for (double dy : {top, bottom}) {
-        const double cx = p.x + dx * cs + dy * sn, cy = p.y - dx * sn + dy * cs;
-        x0 = std::min(x0, cx), x1 = std::max(x1, cx), y0 = std::min(y0, cy), y1 = std::max(y1, cy);
-      }
-    const int c0 = std::max(0, static_cast<int>(std::floor((x0 - reach) / kOutlineCell)));
-    const int c1 = std::min(kCellColumns - 1, static_cast<int>(std::floor((x1 + reach) / kOutlineCell)));
-    const int r0 = std::max(0, static_cast<int>(std::floor((y0 - reach) / kOutlineCell)));
-    const int r1 = std::min(kCellRows - 1, static_cast<int>(std::floor((y1 + reach) / kOutlineCell)));
-    for (int row = r0; row <= r1; ++row)
-      for (int col = c0; col <= c1; ++col) cells[static_cast<size_t>(row * kCellColumns + col)] = true;
-  }
-  return cells;
-}
-
-// The surface outlined in lime kOuterRing pixels out and in black kInnerRing pixels out, drawn only over
-// the cells the outline may reach (each row's runs of cells as one part of the surface, drawn where it
-// lies, so every pixel reads the texels it would in a pass over the whole surface).
-void outline(int surf, const OutlineCells& cells) {
+// The surface outlined in lime kOuterRing pixels out and in black kInnerRing pixels out.
+void outline(int surf) {
   rt::shader_set(shCogwellOutline);
-  for (int row = 0; row < kCellRows; ++row)
-    for (int col = 0; col < kCellColumns;) {
-      if (!cells[static_cast<size_t>(row * kCellColumns + col)]) {
-        ++col;
-        continue;
-      }
-      int end = col + 1;
-      while (end < kCellColumns && cells[static_cast<size_t>(row * kCellColumns + end)]) ++end;
-      const double left = col * kOutlineCell, top = row * kOutlineCell;
-      const double w = std::min<double>(end * kOutlineCell, kCogwellWidth) - left,
-                   h = std::min<double>(top + kOutlineCell, kCogwellHeight) - top;
-      rt::draw_surface_part_ext(surf, left, top, w, h, left, top, 1, 1, rt::c_white, 1);
-      col = end;
-    }
+  rt::draw_surface_ext(surf, 0, 0, 1, 1, 0, rt::c_white, 1);
   rt::shader_reset();
 }
 
@@ -242,7 +190,7 @@ void oCogwell::paint_picture() {
   rt::draw_sprite_ext(sCogwellGear, 0, 320, 0, 1, 1, GearDirection, rt::c_white, 1);
   rt::draw_sprite_ext(sCogwellGear, 0, 0, kCogwellHeight, 1, 1, GearDirection, rt::c_white, 1);
   if (rt::surface_exists(CogwellSurf)) {
-    outline(CogwellSurf, outline_cells(Parts));
+    outline(CogwellSurf);
     rt::draw_surface_ext(CogwellSurf, 0, 0, 1, 1, 0, rt::c_white, 1);
   }
   rt::surface_reset_target();
