@@ -222,3 +222,54 @@ TEST_F(DrawTest, ASheetsClearFramesTakeNoRoomAndStillDrawAsClear) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture at alpha 0 changes no pixel, but one drawn writing depth into a surface with a depth buffer
+// still hides what is drawn behind it later: only that one may not be left out.
+TEST_F(DrawTest, APictureAtAlphaZeroIsLeftOutUnlessItsDepthHidesWhatComesLater) {
+  char dir[] = "/tmp/ng_zero_alpha_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  int solid = make_sprite(dir, "sZeroAlphaSolid", {Image(64, 64, kRed)});
+  struct Case {
+    const char* what;
+    bool depth_buffer, zwrite;
+    long quads;       // of the frame's two pictures, sent to the GPU
+    bool red_behind;  // the red picture drawn behind it afterwards shows
+  };
+  const Case cases[] = {
+      {"no depth writes", true, false, 1, true},
+      {"depth writes into a surface without a depth buffer", false, true, 1, true},
+      {"depth writes into a surface with a depth buffer", true, true, 2, false},
+  };
+  for (const Case& c : cases) {
+    rt::surface_depth_disable(!c.depth_buffer);
+    int surf = rt::surface_create(64, 64);
+    rt::surface_depth_disable(true);
+    long vertices = -1;
+    draw_frame([&] {
+      rt::surface_set_target(surf);
+      rt::draw_clear_alpha(0x00FF00, 1);
+      rt::gpu_set_ztestenable(true);
+      rt::gpu_set_zwriteenable(c.zwrite);
+      rt::gfx::flush_pending();
+      const long before = rt::gfx::current_stats().vertices;
+      rt::gpu_set_depth(-10);
+      rt::draw_sprite_ext(solid, 0, 0, 0, 1, 1, 0, 0xFFFFFF, 0);
+      rt::gpu_set_depth(10);
+      rt::draw_sprite_ext(solid, 0, 0, 0, 1, 1, 0, 0xFFFFFF, 1);
+      rt::gfx::flush_pending();
+      vertices = rt::gfx::current_stats().vertices - before;
+      rt::gpu_reset_depth();
+      rt::gpu_set_ztestenable(false);
+      rt::gpu_set_zwriteenable(false);
+      rt::surface_reset_target();
+    });
+    EXPECT_EQ(vertices, 6 * c.quads) << c.what;
+    EXPECT_EQ(read_surface(surf).colour(32, 32), c.red_behind ? 0x0000FF : 0x00FF00) << c.what;
+    rt::surface_free(surf);
+  }
+  std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+}  // namespace

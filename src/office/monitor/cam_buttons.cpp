@@ -36,6 +36,7 @@
 #include "runtime/audio/audio.h"
 #include "runtime/collision.h"
 #include "runtime/gfx/draw.h"
+#include "runtime/gfx/frame_layout.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/gfx/sprites.h"
@@ -361,7 +362,22 @@ void oCamBackground::on_draw() {
   double ox = origin_x(), oy = origin_y();
   rt::draw_set_alpha(1);
   rt::draw_set_colour(kPanelColour);
-  rt::draw_rectangle(ox, oy, ox + kMonitorWidth - 1, oy + kMonitorHeight - 1, false);
+  // An opaque room picture on whole pixels replaces the panel under it (the same depth is written there),
+  // so the panel is painted only around it.
+  const double fx = global::CamX - rt::sprite_get_xoffset(sCameraViews),
+               fy = global::CamY - rt::sprite_get_yoffset(sCameraViews);
+  const double fr = fx + rt::sprite_get_width(sCameraViews), fb = fy + rt::sprite_get_height(sCameraViews);
+  const double right = ox + kMonitorWidth, bottom = oy + kMonitorHeight;
+  if (fx == std::floor(fx) && fy == std::floor(fy) && fx >= ox && fy >= oy && fr <= right && fb <= bottom &&
+      rt::gfx::sprite_frame_is_opaque(sCameraViews, global::Cam - 1)) {
+    // Above, below, then left and right of the picture (an empty band draws nothing).
+    if (fy > oy) rt::draw_rectangle(ox, oy, right - 1, fy - 1, false);
+    if (bottom > fb) rt::draw_rectangle(ox, fb, right - 1, bottom - 1, false);
+    if (fx > ox) rt::draw_rectangle(ox, fy, fx - 1, fb - 1, false);
+    if (right > fr) rt::draw_rectangle(fr, fy, right - 1, fb - 1, false);
+  } else {
+    rt::draw_rectangle(ox, oy, right - 1, bottom - 1, false);
+  }
   rt::draw_set_colour(rt::c_white);
   rt::draw_sprite(sCameraViews, global::Cam - 1, global::CamX, global::CamY);
 }

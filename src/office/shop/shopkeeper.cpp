@@ -19,6 +19,7 @@
 #include "office/shop/shop_catalogue.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
+#include "runtime/gfx/frame_layout.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/math.h"
@@ -181,7 +182,9 @@ void oCogwell::paint_puppet() {
 
 void oCogwell::paint_picture() {
   if (!rt::surface_set_target(MainSurf)) return;
-  rt::draw_clear_alpha(rt::c_black, 0);
+  // The grid covers the whole picture: an opaque grid makes an opaque picture, which goes on the monitor
+  // without blending.
+  rt::draw_clear_alpha(rt::c_black, rt::gfx::sprite_frame_is_opaque(sCogwellGrid, 0) ? 1 : 0);
   const double scroll = -rt::fmod_floor(std::floor(Timer / 2), kGridTile);
   rt::draw_sprite_tiled(sCogwellGrid, 0, scroll, scroll);
   rt::draw_sprite_ext(sCogwellGear, 0, 320, 0, 1, 1, GearDirection, rt::c_white, 1);

@@ -324,11 +324,14 @@ void camera_2d(double x, double y, double w, double h, Matrix& view, Matrix& pro
 
 void emit_quad(uint32_t tex, const float* xy, float u0, float v0, float u1, float v1, const uint32_t* colours,
                float z) {
-  // Fully transparent under normal blending with the default shader and no depth writes: no pixel changes.
-  const DrawState& st = core().st;
-  if ((colours[0] | colours[1] | colours[2] | colours[3]) >> 24 == 0 && st.shader == 0 &&
-      st.blend == Blend{} && !st.zwrite)
-    return;
+  // Fully transparent under normal blending, through a shader that writes the texel times the colour, and
+  // writing no depth (depth writes into a target without a depth buffer write nothing): no pixel changes.
+  const Core& c = core();
+  const DrawState& st = c.st;
+  if ((colours[0] | colours[1] | colours[2] | colours[3]) >> 24 == 0 && opaque_may_replace(st)) {
+    const SurfaceRec* target = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface);
+    if (!st.zwrite || !target || !target->depth) return;  // the screen has no depth buffer
+  }
   Vertex* v = reserve(Prim::Triangles, tex, 6);
   const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   static const int order[6] = {0, 1, 2, 0, 2, 3};

@@ -603,4 +603,13 @@ Matrix matrix_get(int kind) {
                                      : matrix_identity();
 }
 
+namespace gfx {
+
+bool sprite_frame_is_opaque(int sprite, double frame) {
+  SpriteFrameRef r;
+  return core().drawing && sprite_frame_for_draw(sprite, frame, r) && r.opaque;
+}
+
+}  // namespace gfx
+
 }  // namespace rt

@@ -34,4 +34,8 @@ inline constexpr int kLayoutTile = 32;
 // Adjacent tiles of one kind merge into rows, and rows of equal span into boxes.
 FrameLayout lay_out_frame(const Image& img);
 
+// Whether every pixel of a sprite's frame is opaque (drawn at full alpha it replaces what it covers);
+// false when the sprite does not exist, and where nothing draws (no picture is made to answer).
+bool sprite_frame_is_opaque(int sprite, double frame);
+
 }  // namespace rt::gfx

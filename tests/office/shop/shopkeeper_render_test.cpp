@@ -39,6 +39,8 @@ TEST_F(ShopkeeperRender, TheShopPageShowsHimOutlinedBetweenHisGears) {
   open_fully(game::monitor_system::kShop);
   h->run(40);
   ASSERT_TRUE(rt::instance_first<game::oCogwell>()->Shown);
+  // His grid is opaque, so his whole picture is, and it goes onto the monitor without blending.
+  EXPECT_TRUE(rt::surface_is_opaque(rt::instance_first<game::oCogwell>()->MainSurf));
   shoptest::Screen s = shoptest::grab("shopkeeper_shop_page.png");
   ASSERT_GT(s.w, 0);
 
