@@ -329,14 +329,15 @@ void pack(std::vector<Piece>& pieces, int max, std::vector<uint32_t>& pages, std
     return pieces[l].box.y1 - pieces[l].box.y0 > pieces[r].box.y1 - pieces[r].box.y0;
   });
   // Rows about as wide as a square page of everything would be.
-  const int row_width = std::clamp(static_cast<int>(std::ceil(std::sqrt(area))), widest + kClearCorner, max);
+  const int row_width =
+      std::clamp(static_cast<int>(std::ceil(std::sqrt(area))), std::min(widest + kClearCorner, max), max);
   std::vector<std::pair<int, int>> sizes;  // of each page
   int px = kClearCorner, py = 0, row_h = kClearCorner, page_w = kClearCorner;
   for (size_t k : order) {
     Piece& p = pieces[k];
     const int cw = p.box.x1 - p.box.x0 + 2, ch = p.box.y1 - p.box.y0 + 2;
     if (px + cw > row_width) px = 0, py += row_h, row_h = 0;
-    if (py + ch > max) {
+    if (py > 0 && py + ch > max) {
       sizes.emplace_back(page_w, py);
       px = kClearCorner, py = 0, row_h = kClearCorner, page_w = kClearCorner;
     }
