@@ -328,25 +328,40 @@ void pack(std::vector<Piece>& pieces, int max, std::vector<uint32_t>& pages, std
   std::stable_sort(order.begin(), order.end(), [&](size_t l, size_t r) {
     return pieces[l].box.y1 - pieces[l].box.y0 > pieces[r].box.y1 - pieces[r].box.y0;
   });
-  // Rows about as wide as a square page of everything would be.
-  const int row_width =
-      std::clamp(static_cast<int>(std::ceil(std::sqrt(area))), std::min(widest + kClearCorner, max), max);
-  std::vector<std::pair<int, int>> sizes;  // of each page
-  int px = kClearCorner, py = 0, row_h = kClearCorner, page_w = kClearCorner;
-  for (size_t k : order) {
-    Piece& p = pieces[k];
-    const int cw = p.box.x1 - p.box.x0 + 2, ch = p.box.y1 - p.box.y0 + 2;
-    if (px + cw > row_width) px = 0, py += row_h, row_h = 0;
-    if (py > 0 && py + ch > max) {
-      sizes.emplace_back(page_w, py);
-      px = kClearCorner, py = 0, row_h = kClearCorner, page_w = kClearCorner;
+  // Lays the pieces in rows of at most row_width pixels; the sizes of the pages it takes.
+  auto lay_rows = [&](int row_width) {
+    std::vector<std::pair<int, int>> sizes;
+    int px = kClearCorner, py = 0, row_h = kClearCorner, page_w = kClearCorner;
+    for (size_t k : order) {
+      Piece& p = pieces[k];
+      const int cw = p.box.x1 - p.box.x0 + 2, ch = p.box.y1 - p.box.y0 + 2;
+      if (px + cw > row_width) px = 0, py += row_h, row_h = 0;
+      if (py > 0 && py + ch > max) {
+        sizes.emplace_back(page_w, py);
+        px = kClearCorner, py = 0, row_h = kClearCorner, page_w = kClearCorner;
+      }
+      p.x = px, p.y = py, p.page = static_cast<int>(sizes.size());
+      px += cw;
+      row_h = std::max(row_h, ch);
+      page_w = std::max(page_w, px);
     }
-    p.x = px, p.y = py, p.page = static_cast<int>(sizes.size());
-    px += cw;
-    row_h = std::max(row_h, ch);
-    page_w = std::max(page_w, px);
-  }
-  sizes.emplace_back(page_w, py + row_h);
+    sizes.emplace_back(page_w, py + row_h);
+    return sizes;
+  };
+  auto area_of = [](const std::vector<std::pair<int, int>>& sizes) {
+    double a = 0;
+    for (const auto& [w, h] : sizes) a += static_cast<double>(w) * h;
+    return a;
+  };
+  // Rows as wide as the largest texture (boxes of one height waste nothing so), or about as wide as a
+  // square page of everything would be (boxes of many heights waste less so): the smaller.
+  const int square =
+      std::clamp(static_cast<int>(std::ceil(std::sqrt(area))), std::min(widest + kClearCorner, max), max);
+  std::vector<std::pair<int, int>> sizes = lay_rows(max);
+  if (area_of(lay_rows(square)) < area_of(sizes))
+    sizes = lay_rows(square);
+  else
+    sizes = lay_rows(max);
   cells.assign(pieces.size(), Cell{});
   const int first_page = static_cast<int>(pages.size());
   for (int pg = 0; pg < static_cast<int>(sizes.size()); ++pg) {
