@@ -161,7 +161,13 @@ void reset_surfaces();
 // Sprites (sprites.cpp).
 struct SpriteFrameRef {
   uint32_t tex = 0;
+  // A frame's clear border is left off its sheet: the texture holds only its crop box [cx0, cx1) x
+  // [cy0, cy1) (frame pixels, the whole frame when nothing is cropped), at u0..u1, v0..v1; (zu, zv) is
+  // the middle of a clear corner of the page, whose filtered samples are clear.
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  int cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+  float zu = 0, zv = 0;
+  int sprite = -1, frame = 0;
   int w = 0, h = 0;
   double xorig = 0, yorig = 0;
   bool opaque = false;                           // every pixel of the frame is opaque
@@ -171,6 +177,21 @@ struct SpriteFrameRef {
 };
 // The frame of a sprite as drawn in 2D (a cell of its sheet); false when it does not exist.
 bool sprite_frame_for_draw(int sprite, double frame, SpriteFrameRef& out);
+// Whether the frame's sheet leaves part of it out (see SpriteFrameRef).
+inline bool frame_is_cropped(const SpriteFrameRef& r) {
+  return r.cx0 > 0 || r.cy0 > 0 || r.cx1 < r.w || r.cy1 < r.h;
+}
+// Whether a draw in the current state leaves a pixel as it was where the picture is clear (all zero):
+// the shader discards it, or the default shader's zero colour is blended by a factor that keeps the target.
+bool clear_changes_nothing();
+// The part [a, e) x [b, f) of a frame (in its pixels) as a quad whose corner (a, b) lies at offset (ox, oy)
+// from the pivot (x, y), scaled, then turned by angle (see emit_transformed_quad); colours are its corners'.
+// A cropped frame drawn unturned in one colour gives the pixels of the whole frame: only the part inside
+// its crop box is drawn when clear pixels change nothing, and otherwise the rest samples the page's clear
+// corner. Turned or with corner colours mixed over it, it is drawn from the frame's own texture
+// (sprite_frame_texture), as the pieces' corners would round otherwise than the whole quad's.
+void emit_frame_part(const SpriteFrameRef& r, double x, double y, double ox, double oy, double a, double b,
+                     double e, double f, double xscale, double yscale, double angle, const uint32_t* colours);
 // The frame's own texture (repeatable); 0 when the sprite does not exist.
 uint32_t sprite_frame_texture(int sprite, int frame);
 const std::vector<Image>* sprite_pixels(int sprite);

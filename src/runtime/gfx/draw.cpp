@@ -122,41 +122,20 @@ Factor factor_of(int f) {
   }
 }
 
-// Whether a draw in this state leaves a pixel as it was where the picture is clear (all zero): the
-// shader discards it, or the default shader's zero colour is blended by a factor that keeps the target.
-bool clear_changes_nothing(const DrawState& st) {
-  if (shader_def(st.shader).discards_clear) return true;
-  if (st.shader != 0 || !st.blend.enabled) return false;
-  if (st.zwrite) {
-    // Depth is written only into a surface that has a depth buffer (never into the window).
-    const Core& c = core();
-    const SurfaceRec* target = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface);
-    if (target && target->depth) return false;
-  }
-  auto keeps = [](Factor f) {
-    return f == Factor::One || f == Factor::InvSrcAlpha || f == Factor::InvSrcColour;
-  };
-  return keeps(st.blend.dst) && keeps(st.blend.dst_a);
-}
-
 // The part [l, rgt) x [t, btm) of a frame, its top-left corner at (ox, oy) from the draw's origin: one
 // quad, or, unturned and when clear pixels change nothing, a quad for each part of its layout that shows
 // something, the solid ones marked so that they can be drawn unblended.
 void frame_quads(const SpriteFrameRef& r, double x, double y, double ox, double oy, double l, double t,
                  double rgt, double btm, double xscale, double yscale, double angle, const uint32_t* c) {
-  const float du = r.u1 - r.u0, dv = r.v1 - r.v0;
   auto quad = [&](double a, double b, double e, double f, bool solid) {
-    float u0 = r.u0 + static_cast<float>(a / r.w) * du, u1 = r.u0 + static_cast<float>(e / r.w) * du;
-    float v0 = r.v0 + static_cast<float>(b / r.h) * dv, v1 = r.v0 + static_cast<float>(f / r.h) * dv;
     core().next_quad_opaque = solid;
     core().next_label = r.name;
-    emit_transformed_quad(r.tex, x, y, ox + (a - l), oy + (b - t), e - a, f - b, xscale, yscale, angle, u0,
-                          v0, u1, v1, c);
+    emit_frame_part(r, x, y, ox + (a - l), oy + (b - t), a, b, e, f, xscale, yscale, angle, c);
     core().next_quad_opaque = false;
     core().next_label = nullptr;
   };
   // Turned tiles would not meet exactly at their shared edges (each corner is rounded on its own).
-  if (!r.shown || angle != 0 || !clear_changes_nothing(core().st)) {
+  if (!r.shown || angle != 0 || !clear_changes_nothing()) {
     quad(l, t, rgt, btm, r.opaque);
     return;
   }
@@ -270,10 +249,15 @@ void draw_sprite_tiled_ext(int sprite, double frame, double x, double y, double 
   double sx = left - std::ceil((left - vx) / tw) * tw, sy = top - std::ceil((top - vy) / th) * th;
   uint32_t c[4];
   same4(c, colour, alpha);
+  const bool cropped = frame_is_cropped(r);
   for (double ty = sy; ty < vy + vh; ty += th)
-    for (double tx = sx; tx < vx + vw; tx += tw)
-      emit_transformed_quad(r.tex, tx + (xscale < 0 ? tw : 0), ty + (yscale < 0 ? th : 0), 0, 0, r.w, r.h,
-                            xscale, yscale, 0, r.u0, r.v0, r.u1, r.v1, c);
+    for (double tx = sx; tx < vx + vw; tx += tw) {
+      const double px = tx + (xscale < 0 ? tw : 0), py = ty + (yscale < 0 ? th : 0);
+      if (cropped)
+        emit_frame_part(r, px, py, 0, 0, 0, 0, r.w, r.h, xscale, yscale, 0, c);
+      else
+        emit_transformed_quad(r.tex, px, py, 0, 0, r.w, r.h, xscale, yscale, 0, r.u0, r.v0, r.u1, r.v1, c);
+    }
 }
 
 void draw_sprite_pos(int sprite, double frame, double x1, double y1, double x2, double y2, double x3,
@@ -286,6 +270,12 @@ void draw_sprite_pos(int sprite, double frame, double x1, double y1, double x2, 
                        static_cast<float>(x4), static_cast<float>(y4)};
   uint32_t c[4];
   same4(c, 0xFFFFFF, alpha);
+  // A free quad maps the frame by two triangles of their own, which a crop box does not follow: a cropped
+  // frame is drawn from the whole frame's own texture.
+  if (frame_is_cropped(r)) {
+    emit_quad(sprite_frame_texture(r.sprite, r.frame), xy, 0, 0, 1, 1, c, draw_z());
+    return;
+  }
   emit_quad(r.tex, xy, r.u0, r.v0, r.u1, r.v1, c, draw_z());
 }
 
@@ -424,6 +414,74 @@ void draw_primitive_end() {
 }
 
 namespace gfx {
+
+bool clear_changes_nothing() {
+  const DrawState& st = core().st;
+  if (shader_def(st.shader).discards_clear) return true;
+  if (st.shader != 0 || !st.blend.enabled) return false;
+  if (st.zwrite) {
+    // Depth is written only into a surface that has a depth buffer (never into the window).
+    const Core& c = core();
+    const SurfaceRec* target = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface);
+    if (target && target->depth) return false;
+  }
+  auto keeps = [](Factor f) {
+    return f == Factor::One || f == Factor::InvSrcAlpha || f == Factor::InvSrcColour;
+  };
+  return keeps(st.blend.dst) && keeps(st.blend.dst_a);
+}
+
+void emit_frame_part(const SpriteFrameRef& r, double x, double y, double ox, double oy, double a, double b,
+                     double e, double f, double xscale, double yscale, double angle,
+                     const uint32_t* colours) {
+  if (!frame_is_cropped(r)) {
+    const float du = r.u1 - r.u0, dv = r.v1 - r.v0;
+    emit_transformed_quad(r.tex, x, y, ox, oy, e - a, f - b, xscale, yscale, angle,
+                          r.u0 + static_cast<float>(a / r.w) * du, r.v0 + static_cast<float>(b / r.h) * dv,
+                          r.u0 + static_cast<float>(e / r.w) * du, r.v0 + static_cast<float>(f / r.h) * dv,
+                          colours);
+    return;
+  }
+  const bool plain = colours[0] == colours[1] && colours[1] == colours[2] && colours[2] == colours[3];
+  if (angle != 0 || !plain) {
+    const uint32_t tex = sprite_frame_texture(r.sprite, r.frame);
+    emit_transformed_quad(tex, x, y, ox, oy, e - a, f - b, xscale, yscale, angle, static_cast<float>(a / r.w),
+                          static_cast<float>(b / r.h), static_cast<float>(e / r.w),
+                          static_cast<float>(f / r.h), colours);
+    return;
+  }
+  // The piece [pa, pe) x [pb, pf) of the part, from the crop box or from the clear corner.
+  const float du = r.u1 - r.u0, dv = r.v1 - r.v0;
+  const double cw = r.cx1 - r.cx0, ch = r.cy1 - r.cy0;
+  auto piece = [&](double pa, double pb, double pe, double pf, bool inside) {
+    float u0 = r.zu, v0 = r.zv, u1 = r.zu, v1 = r.zv;
+    if (inside) {
+      u0 = r.u0 + static_cast<float>((pa - r.cx0) / cw) * du;
+      v0 = r.v0 + static_cast<float>((pb - r.cy0) / ch) * dv;
+      u1 = r.u0 + static_cast<float>((pe - r.cx0) / cw) * du;
+      v1 = r.v0 + static_cast<float>((pf - r.cy0) / ch) * dv;
+    }
+    emit_transformed_quad(r.tex, x, y, ox + (pa - a), oy + (pb - b), pe - pa, pf - pb, xscale, yscale, 0, u0,
+                          v0, u1, v1, colours);
+  };
+  const double ia = std::max(a, static_cast<double>(r.cx0)), ib = std::max(b, static_cast<double>(r.cy0));
+  const double ie = std::min(e, static_cast<double>(r.cx1)), iff = std::min(f, static_cast<double>(r.cy1));
+  const bool any_inside = ie > ia && iff > ib;
+  if (clear_changes_nothing()) {
+    if (any_inside) piece(ia, ib, ie, iff, true);
+    return;
+  }
+  if (!any_inside) {
+    piece(a, b, e, f, false);
+    return;
+  }
+  // Every pixel of the part once: the crop box, the rows above and below it, the columns beside it.
+  piece(ia, ib, ie, iff, true);
+  if (ib > b) piece(a, b, e, ib, false);
+  if (f > iff) piece(a, iff, e, f, false);
+  if (ia > a) piece(a, ib, ia, iff, false);
+  if (e > ie) piece(ie, ib, e, iff, false);
+}
 
 void submit_primitive(int kind, uint32_t tex, const Vertex* v, size_t n) {
   auto copy = [&](Prim prim, size_t count, auto&& index_of) {

@@ -1,5 +1,6 @@
 // Sprite pictures: CPU pixels (art file or placeholder, made once, or ahead on the picture worker),
-// their sheets on the GPU (frames packed with a one-pixel edge so filtering never bleeds), own textures
+// their sheets on the GPU (each frame's box of what is not clear, packed with a one-pixel edge so that
+// filtering never bleeds; the draws leave out or fill in the rest, see emit_frame_part), own textures
 // of frames used as 3D textures, and the sprites made at run time. A manifest sprite's CPU copy is
 // dropped once its sheet is uploaded unless the game reads its pixels (fonts, frame textures, copies);
 // it can always be made again. Big placeholder sheets, of which a run shows a frame or two (one per
@@ -31,9 +32,30 @@ using namespace gfx;
 
 namespace {
 
+// The bytes of every sprite texture, by texture.
+std::unordered_map<uint32_t, size_t>& texture_bytes() {
+  static std::unordered_map<uint32_t, size_t> m;
+  return m;
+}
+
+uint32_t upload(const Image& img) {
+  const uint32_t t = core().be->texture_create(img);
+  if (t) texture_bytes()[t] = img.px.size() * sizeof(uint32_t);
+  return t;
+}
+
+void unload(uint32_t t) {
+  texture_bytes().erase(t);
+  destroy_texture(t);
+}
+
 struct Cell {
   int page = 0;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  // The part of the frame its page holds (x1 and y1 exclusive; all zero: the whole frame), and the middle
+  // of the page's clear corner, which a draw samples for the rest of the frame.
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float zu = 0, zv = 0;
   bool opaque = false;
   bool clear = false;           // clear throughout: it samples the sheet's small clear page
   std::vector<FrameBox> shown;  // empty: draw the whole frame
@@ -43,6 +65,43 @@ void lay_out(Cell& cell, const Image& img) {
   FrameLayout layout = lay_out_frame(img);
   cell.opaque = layout.opaque;
   cell.shown = std::move(layout.shown);
+}
+
+// The part of a frame kept on its sheet: the box of its pixels that are not all zero, grown by a clear
+// pixel on each side where it stops short of the frame's edge, so that filtering at the box's edge reads
+// what it read in the whole frame. The whole frame when that would save less than a tenth of it.
+struct CropBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool whole(const Image& img) const { return x0 == 0 && y0 == 0 && x1 == img.w && y1 == img.h; }
+};
+
+CropBox crop_box(const Image& img) {
+  int l = img.w, t = img.h, r = -1, b = -1;
+  for (int y = 0; y < img.h; ++y) {
+    const uint32_t* row = &img.px[static_cast<size_t>(y) * static_cast<size_t>(img.w)];
+    int first = 0;
+    while (first < img.w && row[first] == 0) ++first;
+    if (first == img.w) continue;
+    int last = img.w - 1;
+    while (row[last] == 0) --last;
+    l = std::min(l, first), r = std::max(r, last);
+    t = std::min(t, y), b = y;
+  }
+  CropBox box{0, 0, img.w, img.h};
+  if (r < 0) return box;
+  CropBox cut{std::max(0, l - 1), std::max(0, t - 1), std::min(img.w, r + 2), std::min(img.h, b + 2)};
+  const long kept = static_cast<long>(cut.x1 - cut.x0) * (cut.y1 - cut.y0);
+  return kept * 10 <= static_cast<long>(img.w) * img.h * 9 ? cut : box;
+}
+
+// Sets a cell's crop box.
+void set_crop(Cell& cell, const CropBox& box, const Image& img) {
+  if (box.whole(img)) return;
+  cell.x0 = box.x0, cell.y0 = box.y0, cell.x1 = box.x1, cell.y1 = box.y1;
+}
+
+bool is_cropped(const Cell& cell) {
+  return cell.x1 > 0;
 }
 
 struct SpriteGfx {
@@ -97,9 +156,9 @@ void release_gpu(SpriteGfx& g) {
   if (!c.be) return;
   flush();
   for (uint32_t t : g.frame_tex)
-    if (t && (g.pages.empty() || t != g.pages[0])) destroy_texture(t);
+    if (t && (g.pages.empty() || t != g.pages[0])) unload(t);
   for (uint32_t t : g.pages)
-    if (t) destroy_texture(t);
+    if (t) unload(t);
   g.pages.clear();
   g.cells.clear();
   g.frame_tex.clear();
@@ -223,6 +282,8 @@ bool is_sparse(SpriteGfx& g, const SpriteInfo& info) {
   return g.sparse == 1;
 }
 
+uint32_t own_page(Cell& cell, const Image& img, bool may_crop);
+
 // The texture of one frame of a sparse sheet, made and uploaded on its first draw.
 void upload_sparse_frame(SpriteGfx& g, const SpriteInfo& info, int f) {
   if (g.pages.empty()) {
@@ -234,34 +295,148 @@ void upload_sparse_frame(SpriteGfx& g, const SpriteInfo& info, int f) {
   if (page) return;
   Cell& cell = g.cells[static_cast<size_t>(f)];
   if (g.has_pixels) {
-    lay_out(cell, g.frames[static_cast<size_t>(f)]);
-    page = core().be->texture_create(g.frames[static_cast<size_t>(f)]);
+    page = own_page(cell, g.frames[static_cast<size_t>(f)], !g.keep_pixels);
   } else {
-    Image made = make_placeholder_frame(info, f, owner_hook());
-    lay_out(cell, made);
-    page = core().be->texture_create(made);
+    page = own_page(cell, make_placeholder_frame(info, f, owner_hook()), !g.keep_pixels);
   }
 }
 
-// Packs the frames into pages (a single frame is its own page, unpadded) and uploads them.
+// A page's clear corner: a cropped frame samples its middle over what lies outside its crop box, and
+// filtering there reads nothing but clear pixels.
+constexpr int kClearCorner = 3;
+
+// Frames to pack: the picture and the part of it to keep.
+struct Piece {
+  const Image* img;
+  CropBox box;
+  int x = 0, y = 0, page = 0;
+};
+
+// Packs pieces into pages of at most max pixels a side: each piece's box with its edge pixels repeated
+// once around it, so that filtering never bleeds from a neighbour, laid in rows (tallest first) after the
+// clear corner. Uploads the pages after `pages`, and gives each piece its cell (indexed like the pieces).
+void pack(std::vector<Piece>& pieces, int max, std::vector<uint32_t>& pages, std::vector<Cell>& cells) {
+  std::vector<size_t> order(pieces.size());
+  double area = 0;
+  int widest = 1;
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    order[k] = k;
+    const CropBox& b = pieces[k].box;
+    area += static_cast<double>(b.x1 - b.x0 + 2) * (b.y1 - b.y0 + 2);
+    widest = std::max(widest, b.x1 - b.x0 + 2);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](size_t l, size_t r) {
+    return pieces[l].box.y1 - pieces[l].box.y0 > pieces[r].box.y1 - pieces[r].box.y0;
+  });
+  // Lays the pieces in rows of at most row_width pixels; the sizes of the pages it takes.
+  auto lay_rows = [&](int row_width) {
+    std::vector<std::pair<int, int>> sizes;
+    int px = kClearCorner, py = 0, row_h = kClearCorner, page_w = kClearCorner;
+    for (size_t k : order) {
+      Piece& p = pieces[k];
+      const int cw = p.box.x1 - p.box.x0 + 2, ch = p.box.y1 - p.box.y0 + 2;
+      if (px + cw > row_width) px = 0, py += row_h, row_h = 0;
+      if (py > 0 && py + ch > max) {
+        sizes.emplace_back(page_w, py);
+        px = kClearCorner, py = 0, row_h = kClearCorner, page_w = kClearCorner;
+      }
+      p.x = px, p.y = py, p.page = static_cast<int>(sizes.size());
+      px += cw;
+      row_h = std::max(row_h, ch);
+      page_w = std::max(page_w, px);
+    }
+    sizes.emplace_back(page_w, py + row_h);
+    return sizes;
+  };
+  auto area_of = [](const std::vector<std::pair<int, int>>& sizes) {
+    double a = 0;
+    for (const auto& [w, h] : sizes) a += static_cast<double>(w) * h;
+    return a;
+  };
+  // Rows as wide as the largest texture (boxes of one height waste nothing so), or about as wide as a
+  // square page of everything would be (boxes of many heights waste less so): the smaller.
+  const int square =
+      std::clamp(static_cast<int>(std::ceil(std::sqrt(area))), std::min(widest + kClearCorner, max), max);
+  std::vector<std::pair<int, int>> sizes = lay_rows(max);
+  if (area_of(lay_rows(square)) < area_of(sizes))
+    sizes = lay_rows(square);
+  else
+    sizes = lay_rows(max);
+  cells.assign(pieces.size(), Cell{});
+  const int first_page = static_cast<int>(pages.size());
+  for (int pg = 0; pg < static_cast<int>(sizes.size()); ++pg) {
+    Image page(sizes[static_cast<size_t>(pg)].first, sizes[static_cast<size_t>(pg)].second);
+    for (size_t k = 0; k < pieces.size(); ++k) {
+      const Piece& p = pieces[k];
+      if (p.page != pg) continue;
+      const Image& fr = *p.img;
+      const CropBox& b = p.box;
+      const int bw = b.x1 - b.x0;
+      // A row at a time, the box's first and last rows repeated above and below it.
+      for (int y = b.y0 - 1; y <= b.y1; ++y) {
+        const uint32_t* src =
+            &fr.px[static_cast<size_t>(std::clamp(y, b.y0, b.y1 - 1)) * static_cast<size_t>(fr.w) +
+                   static_cast<size_t>(b.x0)];
+        uint32_t* dst = &page.px[static_cast<size_t>(p.y + 1 + y - b.y0) * static_cast<size_t>(page.w) +
+                                 static_cast<size_t>(p.x)];
+        dst[0] = src[0];
+        std::memcpy(dst + 1, src, static_cast<size_t>(bw) * sizeof(uint32_t));
+        dst[bw + 1] = src[bw - 1];
+      }
+      Cell& cell = cells[k];
+      cell.page = first_page + pg;
+      cell.u0 = static_cast<float>(p.x + 1) / page.w;
+      cell.v0 = static_cast<float>(p.y + 1) / page.h;
+      cell.u1 = static_cast<float>(p.x + 1 + bw) / page.w;
+      cell.v1 = static_cast<float>(p.y + 1 + b.y1 - b.y0) / page.h;
+      set_crop(cell, b, fr);
+      cell.zu = kClearCorner * 0.5f / page.w;
+      cell.zv = kClearCorner * 0.5f / page.h;
+      lay_out(cell, fr);
+    }
+    pages.push_back(upload(page));
+  }
+}
+
+// The texture of a frame on a page of its own: the frame itself when it is kept whole, else its crop box
+// packed alone.
+uint32_t own_page(Cell& cell, const Image& img, bool may_crop) {
+  const CropBox box = may_crop ? crop_box(img) : CropBox{0, 0, img.w, img.h};
+  if (box.whole(img)) {
+    lay_out(cell, img);
+    return upload(img);
+  }
+  std::vector<Piece> one{Piece{&img, box}};
+  std::vector<uint32_t> page;
+  std::vector<Cell> made;
+  pack(one, std::min(8192, core().be->max_texture_size()), page, made);
+  const int index = cell.page;
+  cell = std::move(made[0]);
+  cell.page = index;
+  return page[0];
+}
+
+// Packs the frames into pages (a single frame is its own page, unpadded when kept whole) and uploads them.
+// The frames of a sprite whose pixels the game reads (a font) are kept whole: its CPU copy stays anyway,
+// and its text is drawn a glyph at a time.
 void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
   Core& c = core();
   if (!g.pages.empty() || g.frames.empty()) return;
   int w = info.width, h = info.height;
   if (g.frames.size() == 1) {
-    g.pages.push_back(c.be->texture_create(g.frames[0]));
     g.cells.push_back(Cell{});
-    if (g.frames[0].w == w && g.frames[0].h == h) lay_out(g.cells.back(), g.frames[0]);
+    if (g.frames[0].w == w && g.frames[0].h == h)
+      g.pages.push_back(own_page(g.cells.back(), g.frames[0], !g.keep_pixels));
+    else
+      g.pages.push_back(upload(g.frames[0]));
     return;
   }
-  int max = std::min(8192, c.be->max_texture_size());
-  int cw = w + 2, ch = h + 2;
-  int cols = std::max(1, max / cw), rows = std::max(1, max / ch);
-  int per_page = cols * rows;
   // A frame that is clear throughout takes no room in the pages: it samples a small clear page of its own,
   // which gives every draw of it the same pixels. A shared sheet leaves many of its frames clear.
   g.cells.assign(g.frames.size(), Cell{});
-  std::vector<int> placed;
+  std::vector<Image> fitted(g.frames.size());  // frames of another size, stretched to the sprite's
+  std::vector<Piece> pieces;
+  std::vector<int> frame_of;
   int clear_page = -1;
   for (int f = 0; f < static_cast<int>(g.frames.size()); ++f) {
     const Image& fr = g.frames[static_cast<size_t>(f)];
@@ -269,7 +444,7 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
         std::all_of(fr.px.begin(), fr.px.end(), [](uint32_t p) { return p == 0; })) {
       if (clear_page < 0) {
         clear_page = static_cast<int>(g.pages.size());
-        g.pages.push_back(c.be->texture_create(Image(2, 2, 0)));
+        g.pages.push_back(upload(Image(2, 2, 0)));
       }
       Cell& cell = g.cells[static_cast<size_t>(f)];
       cell.page = clear_page;
@@ -277,40 +452,17 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
       cell.u1 = cell.v1 = 0.75f;
       cell.clear = true;
       lay_out(cell, fr);
-    } else {
-      placed.push_back(f);
+      continue;
     }
+    const Image* img = &fr;
+    if (fr.w != w || fr.h != h) img = &(fitted[static_cast<size_t>(f)] = fr.resized(w, h));
+    pieces.push_back(Piece{img, g.keep_pixels ? CropBox{0, 0, w, h} : crop_box(*img)});
+    frame_of.push_back(f);
   }
-  int n = static_cast<int>(placed.size());
-  for (int first = 0; first < n; first += per_page) {
-    int count = std::min(per_page, n - first);
-    int pc = std::min(count, cols), pr = (count + cols - 1) / cols;
-    Image page(pc * cw, pr * ch);
-    for (int k = 0; k < count; ++k) {
-      const int f = placed[static_cast<size_t>(first + k)];
-      const Image* fr = &g.frames[static_cast<size_t>(f)];
-      Image fitted;
-      if (fr->w != w || fr->h != h) fr = &(fitted = fr->resized(w, h));
-      int px = (k % cols) * cw, py = (k / cols) * ch;
-      // The frame with its edge pixels repeated once around it, a row at a time.
-      for (int y = -1; y <= h; ++y) {
-        const uint32_t* src = &fr->px[static_cast<size_t>(std::clamp(y, 0, h - 1)) * static_cast<size_t>(w)];
-        uint32_t* dst = &page.px[static_cast<size_t>(py + 1 + y) * static_cast<size_t>(page.w) + px];
-        dst[0] = src[0];
-        std::memcpy(dst + 1, src, static_cast<size_t>(w) * sizeof(uint32_t));
-        dst[w + 1] = src[w - 1];
-      }
-      Cell cell;
-      cell.page = static_cast<int>(g.pages.size());
-      cell.u0 = static_cast<float>(px + 1) / page.w;
-      cell.v0 = static_cast<float>(py + 1) / page.h;
-      cell.u1 = static_cast<float>(px + 1 + w) / page.w;
-      cell.v1 = static_cast<float>(py + 1 + h) / page.h;
-      lay_out(cell, *fr);
-      g.cells[static_cast<size_t>(f)] = std::move(cell);
-    }
-    g.pages.push_back(c.be->texture_create(page));
-  }
+  if (pieces.empty()) return;
+  std::vector<Cell> cells;
+  pack(pieces, std::min(8192, c.be->max_texture_size()), g.pages, cells);
+  for (size_t k = 0; k < pieces.size(); ++k) g.cells[static_cast<size_t>(frame_of[k])] = std::move(cells[k]);
 }
 
 Image blank_or_read(int surf, int x, int y, int w, int h) {
@@ -408,6 +560,14 @@ bool sprite_frame_for_draw(int sprite, double frame, SpriteFrameRef& out) {
   out.u0 = cell.u0, out.v0 = cell.v0, out.u1 = cell.u1, out.v1 = cell.v1;
   out.w = info->width;
   out.h = info->height;
+  out.sprite = sprite;
+  out.frame = wrap_frame(frame, static_cast<int>(g->cells.size()));
+  if (is_cropped(cell)) {
+    out.cx0 = cell.x0, out.cy0 = cell.y0, out.cx1 = cell.x1, out.cy1 = cell.y1;
+    out.zu = cell.zu, out.zv = cell.zv;
+  } else {
+    out.cx0 = out.cy0 = 0, out.cx1 = out.w, out.cy1 = out.h;
+  }
   out.xorig = info->xorigin;
   out.yorig = info->yorigin;
   out.opaque = cell.opaque;
@@ -421,8 +581,10 @@ uint32_t sprite_frame_texture(int sprite, int frame) {
   const SpriteInfo* info = sprite_info(sprite);
   if (!info || !core().drawing) return 0;
   if (info->frames == 1 && !is_sparse(*gfx_of(sprite), *info)) {
+    // The sheet's page when it holds the whole frame.
     SpriteFrameRef ref;
-    return sprite_frame_for_draw(sprite, 0, ref) ? ref.tex : 0;
+    if (!sprite_frame_for_draw(sprite, 0, ref)) return 0;
+    if (!frame_is_cropped(ref)) return ref.tex;
   }
   // A frame of its own is made from the frame's pixels, which stay for the next one.
   SpriteGfx* g = pixels_to_read(sprite);
@@ -431,7 +593,7 @@ uint32_t sprite_frame_texture(int sprite, int frame) {
   int f = wrap_frame(frame, n);
   if (g->frame_tex.size() < static_cast<size_t>(n)) g->frame_tex.resize(static_cast<size_t>(n), 0);
   uint32_t& t = g->frame_tex[static_cast<size_t>(f)];
-  if (!t) t = core().be->texture_create(g->frames[static_cast<size_t>(f)]);
+  if (!t) t = upload(g->frames[static_cast<size_t>(f)]);
   return t;
 }
 
@@ -449,7 +611,14 @@ void sprites_release_gpu() {
     forget_job(g);
     release_gpu(g);
   }
+  texture_bytes().clear();
   stop_picture_worker();
+}
+
+size_t sprite_texture_bytes() {
+  size_t total = 0;
+  for (const auto& [tex, bytes] : texture_bytes()) total += bytes;
+  return total;
 }
 
 void set_owner_colour_hook(std::function<int(int owner)> hook) {

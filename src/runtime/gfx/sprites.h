@@ -5,6 +5,7 @@
 // sprite is on the GPU its CPU copy is kept only when the game reads it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ namespace gfx {
 void set_owner_colour_hook(std::function<int(int owner)> hook);
 // Forgets generated pictures so the next use makes them again (after art files changed, in tests).
 void forget_sprite_pixels();
+// The bytes of the sprites' textures now on the GPU (their sheets' pages and frames of their own).
+size_t sprite_texture_bytes();
 
 }  // namespace gfx
 

@@ -243,8 +243,11 @@ void draw_block(double x, double y, std::string_view text, double sep, double wr
         col[2] = corner_mix(corners, bx1, by1);
         col[3] = corner_mix(corners, bx0, by1);
       }
-      emit_transformed_quad(cell.tex, x, y, pen, ly, gw, f.cell_h, xscale, yscale, angle, u0, cell.v0, u1,
-                            cell.v1, col);
+      if (frame_is_cropped(cell))
+        emit_frame_part(cell, x, y, pen, ly, g->left, 0, g->left + gw, f.cell_h, xscale, yscale, angle, col);
+      else
+        emit_transformed_quad(cell.tex, x, y, pen, ly, gw, f.cell_h, xscale, yscale, angle, u0, cell.v0, u1,
+                              cell.v1, col);
       pen += g->width;
     }
   }
