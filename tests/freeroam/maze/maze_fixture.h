@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "freeroam/maze/maze_wall.h"
 #include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/frame.h"
@@ -18,9 +19,23 @@
 
 namespace mazetest {
 
+// A stand-in of the location's player camera, by its name, until the camera joins the game: the guard's
+// place and box (16 units square) and the zone it stood in at the last culling step.
+class oCamera3DMaze : public rt::Instance {
+  NG_OBJECT(oCamera3DMaze, rt::Instance)
+  double CurrentLoadZone = rt::noone;
+  NG_FIELDS(CurrentLoadZone)
+  void on_create() override {
+    sprite_index = game::sMazeBlockTop;
+    image_xscale = image_yscale = 0.5;
+  }
+  void on_draw() override {}
+};
+
 class MazeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    rt::register_type<oCamera3DMaze>();
     ASSERT_TRUE(h.boot()) << h.error();
     h.goto_room(testkit::plain_room());
     h.run(1);
@@ -53,6 +68,14 @@ class MazeTest : public ::testing::Test {
     return out;
   }
   static rt::Texture tex(int sprite, int frame = 0) { return rt::sprite_get_texture(sprite, frame); }
+  // The guard's stand-in at a place.
+  oCamera3DMaze* guard_at(double x, double y) {
+    oCamera3DMaze* g = rt::instance_first<oCamera3DMaze>();
+    if (!g) g = rt::instance_create_depth<oCamera3DMaze>(x, y, 0);
+    g->x = x;
+    g->y = y;
+    return g;
+  }
 
   rt::Harness h{game::boot()};
 };
