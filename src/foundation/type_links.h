@@ -158,23 +158,10 @@ struct PatrolLink : TypeLink {
 };
 inline const PatrolLink oEnemySpawnPoint{"oEnemySpawnPoint"};
 inline const PatrolLink oMazeEnemy{"oMazeEnemy"};
-struct MazeWallFlatLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Sprite = field("Sprite");
-};
-inline const MazeWallFlatLink oMazeWall_Flat{"oMazeWall_Flat"};
 
 // The locations' working props that the stairs, cabinet, lock and shop scenes reach: the locked door
 // and the swinging door it becomes, the wall signs, the two code locks, the shopkeeper's point and the
 // menu of upgrades it opens.
-inline const TypeLink oMazeDoor_Unmoving{"oMazeDoor_Unmoving"};
-inline const TypeLink oMazeDoor{"oMazeDoor"};
-struct MazeSignLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Sprite = field("Sprite");
-  const FieldLink ImageIndex = field("ImageIndex");
-};
-inline const MazeSignLink oMazeSign{"oMazeSign"};
 inline const TypeLink oKeypad{"oKeypad"};
 inline const TypeLink oKeyboardInput{"oKeyboardInput"};
 struct InteractionShopLink : TypeLink {
@@ -185,7 +172,9 @@ inline const InteractionShopLink oInteraction_Shop{"oInteraction_Shop"};
 inline const TypeLink oShopMenu{"oShopMenu"};
 // The props the location notes change: the hatchet's floor picture, taken with the hatchet, and the
 // gag picture that jumps out a while after a poster is read.
-inline const TypeLink oMazeFloorDecoration_Hatchet{"oMazeFloorDecoration_Hatchet"};
+// The props whose view flag the location camera's culling keeps set.
+inline const TypeLink oMaze_PropSolid{"oMaze_PropSolid"};
+inline const TypeLink oMaze_PropWalkthrough{"oMaze_PropWalkthrough"};
 struct KlonkleJumpscareLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Delay = field("Delay");

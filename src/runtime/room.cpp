@@ -70,6 +70,8 @@ void parse_room(RoomDef& def, const nlohmann::json& j) {
       pi.image_xscale = num(p, "xscale", 1);
       pi.image_yscale = num(p, "yscale", 1);
       pi.image_angle = num(p, "angle", 0);
+      if (auto d = p.find("depth"); d != p.end() && d->is_number()) pi.depth = d->get<double>();
+      pi.image_index = num(p, "frame", 0);
       pi.code = text(p, "code");
       if (auto f = p.find("fields"); f != p.end() && f->is_object())
         pi.fields = Value::from_json(*f).members();
@@ -163,6 +165,15 @@ const RoomCode* room_code(const std::string& room) {
 const InstanceCode* instance_code(const std::string& name) {
   auto it = reg().instance_code.find(name);
   return it == reg().instance_code.end() ? nullptr : &it->second;
+}
+
+int define_from_text(const std::string& name, const std::string& text) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return -1;
+  RoomDef def;
+  def.name = name;
+  parse_room(def, j);
+  return define(std::move(def));
 }
 
 int define(RoomDef def) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct PlacedInstance {
   std::string layer;
   ValueStruct fields;
   double image_xscale = 1, image_yscale = 1, image_angle = 0;
+  std::optional<double> depth;  // its own depth; none: its layer's
+  double image_index = 0;       // the frame it is placed with
   std::string code;  // name of registered instance creation code, or empty
 };
 
@@ -64,6 +67,8 @@ const InstanceCode* instance_code(const std::string& name);
 
 // For tests: defines or replaces a room at run time.
 int define(RoomDef def);
+// For tests: defines or replaces a room from the text of a room file; -1 when the text is no room file.
+int define_from_text(const std::string& name, const std::string& text);
 
 }  // namespace rooms
 

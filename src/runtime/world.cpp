@@ -684,11 +684,12 @@ void World::enter_room(int index) {
       continue;
     }
     int lid = layer_id(p.layer);
-    double depth = lid >= 0 ? layer(lid)->depth : 0;
+    double depth = p.depth ? *p.depth : lid >= 0 ? layer(lid)->depth : 0;
     std::function<void(Instance*)> pre = [&p](Instance* i) {
       i->image_xscale = p.image_xscale;
       i->image_yscale = p.image_yscale;
       i->image_angle = p.image_angle;
+      i->image_index = p.image_index;
     };
     Instance* inst = create(*type, p.x, p.y, depth, lid, &p.fields, &pre);
     if (inst && inst->alive_ && !p.code.empty()) {

@@ -10,6 +10,7 @@
 #include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/location_globals.h"
+#include "freeroam/maze/upright_pictures.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -148,9 +149,8 @@ void darken_location() {
 void open_boarded_passages() {
   const int boards = rt::sprite_find(kBoardsSprite);
   if (boards < 0) return;
-  links::oMazeWall_Flat.each([boards](rt::Instance* wall) {
-    if (links::oMazeWall_Flat.Sprite.integer(wall, -1) == boards) rt::instance_destroy(wall);
-  });
+  for (oMazeWall_Flat* wall : rt::instances_of<oMazeWall_Flat>())
+    if (wall->Sprite == boards) rt::instance_destroy(wall);
 }
 
 void take_mask(oTextBox& box) {

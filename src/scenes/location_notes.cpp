@@ -14,6 +14,8 @@
 #include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/lock_answers.h"
+#include "freeroam/maze/floors.h"
+#include "freeroam/maze/upright_pictures.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/log.h"
@@ -138,7 +140,7 @@ void take_hatchet(oTextBox& box) {
   add_page(box, key, 1, {});
   add_page(box, key, 2, {});
   add_page(box, key, 3, [](oTextBox&) {
-    links::oMazeFloorDecoration_Hatchet.destroy_all();
+    rt::instance_destroy_all<oMazeFloorDecoration_Hatchet>();
     rt::audio_play_sound(sfxBitCollect, kPickupPriority, false);
   });
 }
@@ -148,7 +150,7 @@ void break_boards() {
   const oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>();
   if (!cam) return skip_action(key, "no location camera");
   const auto [x, y] = lock_on_spot(cam);
-  rt::Instance* boards = nearest_to(links::oMazeWall_Flat.all(), x, y);
+  rt::Instance* boards = nearest_to(rt::World::get().collect(oMazeWall_Flat::static_type()), x, y);
   if (!boards) return skip_action(key, "no boards");
   rt::instance_destroy(boards);
   bitcrush_sound(sfxWoodBreak);
@@ -156,7 +158,7 @@ void break_boards() {
 
 void safe_room_boards(oTextBox& box) {
   const std::string key = "FT_SafeRoomBoards";
-  if (links::oMazeFloorDecoration_Hatchet.exists()) return read(box, key + ".hatchet");
+  if (rt::instance_exists<oMazeFloorDecoration_Hatchet>()) return read(box, key + ".hatchet");
   replace_text(key, "Destroy");
   add_page(box, key, 1, {});
   add_page(box, key, 2, [](oTextBox&) { break_boards(); });

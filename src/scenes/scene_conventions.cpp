@@ -14,6 +14,7 @@
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/maze/doors.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "office/night/night_state.h"
 #include "run/sheet/salvage_sheet.h"
@@ -199,12 +200,11 @@ std::pair<double, double> lock_on_spot(const oCamera3DMaze* camera) {
 
 void unlock_nearest_door(const std::string& scene) {
   oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>();
-  rt::TypeInfo* swinging = links::oMazeDoor.type();
-  if (!cam || !swinging) return skip_action(scene, "no location camera or swinging door");
+  if (!cam) return skip_action(scene, "no location camera");
   const auto [x, y] = lock_on_spot(cam);
-  rt::Instance* nearest = nearest_to(links::oMazeDoor_Unmoving.all(), x, y);
+  rt::Instance* nearest = nearest_to(rt::World::get().collect(oMazeDoor_Unmoving::static_type()), x, y);
   if (!nearest) return skip_action(scene, "no locked door");
-  rt::instance_change(nearest, *swinging, false);
+  rt::instance_change(nearest, oMazeDoor::static_type(), false);
 }
 
 void fade_location_music_out(const std::string& scene) {

@@ -14,6 +14,7 @@
 #include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/lock_answers.h"
+#include "freeroam/maze/upright_pictures.h"
 #include "minigames/cabinet/minigame_drawer.h"
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
@@ -286,9 +287,8 @@ void keypad_cracked(oTextBox& box) {
 void open_box_sign() {
   const int sign = rt::sprite_find(kBoxSignSprite);
   if (sign < 0) return skip_action("Box_Cracked", "no box sign picture");
-  links::oMazeSign.each([sign](rt::Instance* s) {
-    if (links::oMazeSign.Sprite.integer(s, -1) == sign) links::oMazeSign.ImageIndex.set(s, rt::Value(1));
-  });
+  for (oMazeSign* s : rt::instances_of<oMazeSign>())
+    if (s->Sprite == sign) s->ImageIndex = 1;
 }
 
 void release_box_figure() {

@@ -9,6 +9,9 @@
 
 #include "foundation/type_links.h"
 #include "freeroam/lock_answers.h"
+#include "freeroam/maze/doors.h"
+#include "freeroam/maze/floors.h"
+#include "freeroam/maze/upright_pictures.h"
 #include "prop_stand_ins.h"
 #include "scenes/location_notes.h"
 
@@ -19,9 +22,9 @@ using scenetest::events;
 using scenetest::LocationRig;
 using scenetest::oInteractionPoint;
 using scenetest::oKlonkleJumpscare;
-using scenetest::oMazeDoor_Unmoving;
-using scenetest::oMazeFloorDecoration_Hatchet;
-using scenetest::oMazeWall_Flat;
+using game::oMazeDoor_Unmoving;
+using game::oMazeFloorDecoration_Hatchet;
+using game::oMazeWall_Flat;
 
 const char* const kGuards[] = {"Jorvel", "Tavik", "Odalie", "Kasimo"};
 
@@ -278,6 +281,7 @@ TEST_F(Notes, TheBoardsStayWhileTheHatchetLiesAndBreakOnceItIsTaken) {
 
 TEST_F(Notes, TheUnlockedServiceDoorSwingsOpenInPlaceOnItsSecondPage) {
   auto* door = rt::instance_create_depth<oMazeDoor_Unmoving>(620, 100, 0);
+  door->OriginalAngle = 45;  // a creation run again would set it back to the angle
   auto* other = rt::instance_create_depth<oMazeDoor_Unmoving>(100, 900, 0);
   const rt::InstanceId door_id = door->id(), other_id = other->id();
   oInteractionPoint* p = point("FT_LockedParts&ServiceDoor_Unlocked", 600, 100);
@@ -293,8 +297,7 @@ TEST_F(Notes, TheUnlockedServiceDoorSwingsOpenInPlaceOnItsSecondPage) {
   EXPECT_EQ(swung->object_name(), "oMazeDoor");
   EXPECT_EQ(swung->x, 620);
   EXPECT_EQ(rt::World::get().find_by_id(other_id)->object_name(), "oMazeDoor_Unmoving");
-  EXPECT_EQ(std::count(events().begin(), events().end(), "swinging door made"), 0)
-      << "its creation does not run";
+  EXPECT_EQ(static_cast<game::oMazeDoor*>(swung)->OriginalAngle, 45) << "its creation does not run";
   EXPECT_EQ(started_effects(), std::vector<std::string>{"sfxSparkleImpact"});
 }
 

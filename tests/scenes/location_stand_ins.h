@@ -73,12 +73,6 @@ class oMazeEnemy : public rt::Instance {
   void on_create() override { events().push_back("chaser"); }
 };
 
-class oMazeWall_Flat : public rt::Instance {
-  NG_OBJECT(oMazeWall_Flat, rt::Instance)
-  int Sprite = -1;
-  NG_FIELDS(Sprite)
-};
-
 inline void register_stand_ins() {
   static const bool once = [] {
     rt::register_type<oInteractionPoint>();
@@ -87,7 +81,6 @@ inline void register_stand_ins() {
     rt::register_type<oDazuvodezoProp>();
     rt::register_type<oEnemySpawnPoint>();
     rt::register_type<oMazeEnemy>();
-    rt::register_type<oMazeWall_Flat>();
     return true;
   }();
   (void)once;

@@ -9,6 +9,7 @@
 #include "foundation/pause.h"
 #include "foundation/save_data.h"
 #include "freeroam/location_globals.h"
+#include "freeroam/maze/upright_pictures.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "location_stand_ins.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -25,7 +26,7 @@ using scenetest::oEnemySpawnPoint;
 using scenetest::oInteraction_Animatronic;
 using scenetest::oInteractionPoint;
 using scenetest::oMazeEnemy;
-using scenetest::oMazeWall_Flat;
+using game::oMazeWall_Flat;
 
 class Mask : public LocationRig {
  protected:

@@ -1,6 +1,6 @@
 // Stand-ins of the locations' working props that the stairs, cabinet, lock, shop and note scenes reach,
-// with the names and fields those scenes use: the locked and the swinging door, the wall sign, the
-// hatchet's floor picture, the clown's gag, the two code locks (answering as the locks will: a right
+// with the names and fields those scenes use (the doors, wall signs and the hatchet's floor picture are the
+// game's own): the clown's gag, the two code locks (answering as the locks will: a right
 // answer destroys every box and opens the result scene in a new one), the shopkeeper's point and his
 // upgrade menu.
 #pragma once
@@ -14,34 +14,6 @@
 #include "scenes/game_text.h"
 
 namespace scenetest {
-
-class oMazeDoor_Unmoving : public rt::Instance {
-  NG_OBJECT(oMazeDoor_Unmoving, rt::Instance)
-  double Angle = 0;
-  NG_FIELDS(Angle)
-  void on_create() override { events().push_back("locked door made"); }
-};
-
-class oMazeDoor : public rt::Instance {
-  NG_OBJECT(oMazeDoor, rt::Instance)
-  double Angle = 0;
-  double Swing = 0;
-  NG_FIELDS(Angle, Swing)
-  void on_create() override { events().push_back("swinging door made"); }
-};
-
-class oMazeSign : public rt::Instance {
-  NG_OBJECT(oMazeSign, rt::Instance)
-  int Sprite = -1;
-  int ImageIndex = 0;
-  NG_FIELDS(Sprite, ImageIndex)
-};
-
-// The hatchet's floor picture, which goes when the hatchet is taken.
-class oMazeFloorDecoration_Hatchet : public rt::Instance {
-  NG_OBJECT(oMazeFloorDecoration_Hatchet, rt::Instance)
-  void on_destroy() override { events().push_back("hatchet gone"); }
-};
 
 // The clown's gag: it waits Delay frames, then shows its picture (here: notes the frame it would).
 class oKlonkleJumpscare : public rt::Instance {
@@ -103,14 +75,10 @@ class oShopMenu : public rt::Instance {
 inline void register_prop_stand_ins() {
   static const bool once = [] {
     register_stand_ins();
-    rt::register_type<oMazeDoor_Unmoving>();
-    rt::register_type<oMazeDoor>();
-    rt::register_type<oMazeSign>();
     rt::register_type<oKeypad>();
     rt::register_type<oKeyboardInput>();
     rt::register_type<oInteraction_Shop>();
     rt::register_type<oShopMenu>();
-    rt::register_type<oMazeFloorDecoration_Hatchet>();
     rt::register_type<oKlonkleJumpscare>();
     return true;
   }();

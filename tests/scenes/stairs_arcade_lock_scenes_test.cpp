@@ -10,6 +10,8 @@
 #include "foundation/ui_functions.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/lock_answers.h"
+#include "freeroam/maze/doors.h"
+#include "freeroam/maze/upright_pictures.h"
 #include "minigames/cabinet/minigame_drawer.h"
 #include "minigames/minigame_parent.h"
 #include "minigames/minigame_table.h"
@@ -29,9 +31,9 @@ using scenetest::oInteraction_Animatronic;
 using scenetest::oInteractionPoint;
 using scenetest::oKeyboardInput;
 using scenetest::oKeypad;
-using scenetest::oMazeDoor;
-using scenetest::oMazeDoor_Unmoving;
-using scenetest::oMazeSign;
+using game::oMazeDoor;
+using game::oMazeDoor_Unmoving;
+using game::oMazeSign;
 using Cursor = rt::platform::Cursor;
 
 class Props : public LocationRig {
@@ -365,7 +367,7 @@ TEST_F(Props, TheRightCodeTurnsTheLockedDoorNearestTheKeypadIntoASwingingOneInPl
   auto* keypad_point = point("Keypad", 400, 400);
   auto* far_door = rt::instance_create_depth<oMazeDoor_Unmoving>(100, 100, 0);
   auto* near_door = rt::instance_create_depth<oMazeDoor_Unmoving>(420, 380, 5);
-  near_door->Angle = 90;
+  near_door->OriginalAngle = 90;  // a creation run again would set it back to the angle
   const rt::InstanceId near_id = near_door->id();
   camera->LockOnTarget = keypad_point->id();
   camera->LockX = 400, camera->LockY = 400;
@@ -385,8 +387,7 @@ TEST_F(Props, TheRightCodeTurnsTheLockedDoorNearestTheKeypadIntoASwingingOneInPl
   ASSERT_NE(swinging, nullptr) << "the nearest door swings now";
   EXPECT_EQ(swinging->x, 420);
   EXPECT_EQ(swinging->y, 380);
-  EXPECT_EQ(swinging->Angle, 90);
-  EXPECT_TRUE(events().empty()) << "its creation does not run again";
+  EXPECT_EQ(swinging->OriginalAngle, 90) << "its creation does not run again";
   EXPECT_TRUE(rt::instance_exists(far_door));
   EXPECT_EQ(rt::instances_of<oMazeDoor_Unmoving>().size(), 1u);
   EXPECT_TRUE(confirm_through(300));

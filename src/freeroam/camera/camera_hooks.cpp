@@ -2,6 +2,7 @@
 #include "freeroam/camera/camera_hooks.h"
 
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/maze/load_zones.h"
 #include "freeroam/maze/maze_object.h"
 #include "runtime/world.h"
 
@@ -16,7 +17,9 @@ void mark_maze_drawables_shown() {
   }
 }
 
-void camera_load_zone_step(oCamera3DMaze&) {}
+void camera_load_zone_step(oCamera3DMaze& camera) {
+  update_load_zones(camera);
+}
 
 // Which of the location's animatronics stand this visit: not built yet, so every placed one stays.
 void oCamera3DMaze::randomize_animatronics() {}

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/maze/maze_wall.h"
 #include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/frame.h"
@@ -17,6 +19,10 @@
 #include "runtime/world.h"
 
 namespace mazetest {
+
+// The location's player camera: the guard's place and box, and the zone it stood in at the last culling
+// step of its Step.
+using game::oCamera3DMaze;
 
 class MazeTest : public ::testing::Test {
  protected:
@@ -53,6 +59,14 @@ class MazeTest : public ::testing::Test {
     return out;
   }
   static rt::Texture tex(int sprite, int frame = 0) { return rt::sprite_get_texture(sprite, frame); }
+  // The guard at a place.
+  oCamera3DMaze* guard_at(double x, double y) {
+    oCamera3DMaze* g = rt::instance_first<oCamera3DMaze>();
+    if (!g) g = rt::instance_create_depth<oCamera3DMaze>(x, y, 0);
+    g->x = x;
+    g->y = y;
+    return g;
+  }
 
   rt::Harness h{game::boot()};
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/palettes.h"
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
 
@@ -355,10 +356,12 @@ Image skee_ball(const rt::SpriteInfo& info) {
 // The ceiling tile: acoustic board with a pin-hole pattern.
 Image ceiling(const rt::SpriteInfo& info) {
   return picture(info, [](Canvas& c, int w, int h) {
-    c.fill(0, 0, w - 1, h - 1, hex(0x707068));
-    c.fill(1, 1, w - 2, h - 2, hex(0x909088));
+    // Ceiling tiles in the darkest of the four base colours (a location's palette recolours them), the
+    // grid and the holes of the tile in the dark one.
+    c.fill(0, 0, w - 1, h - 1, base_shade::kDark);
+    c.fill(1, 1, w - 2, h - 2, base_shade::kDarkest);
     for (int y = 3; y < h - 2; y += 4)
-      for (int x = 3; x < w - 2; x += 4) c.put(x, y, hex(0x606058));
+      for (int x = 3; x < w - 2; x += 4) c.put(x, y, base_shade::kDark);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/palettes.h"
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
 
@@ -124,15 +125,13 @@ void exterior_ground(Canvas& c, int w, int h, int) {
   c.fill(17, h - 1, 29, h - 1, hex(0x908878));
 }
 
-// The salvage maze's wall, the default picture of signs and garlands that name none: grey panels with a
-// dark skirting and a rail.
+// The salvage locations' plain wall, also the default picture of signs and garlands that name none:
+// panels with a rail and a dark skirting, in the four base colours that a location's palette recolours.
 void maze_wall(Canvas& c, int w, int h, int) {
-  c.each(0, 0, w - 1, h - 1, [&](int x, int y, uint32_t& p) {
-    p = px(scale_colour(hex(0x586070), 0.85 + 0.2 * hash01(x / 2, y / 2, 6)));
-  });
-  for (int x = 0; x < w; x += w / 2) c.fill(x, 0, x, h - 1, hex(0x303844));
-  c.fill(0, h / 3, w - 1, h / 3 + 1, hex(0x8890A0));
-  c.fill(0, h - h / 8, w - 1, h - 1, hex(0x202630));
+  c.fill(0, 0, w - 1, h - 1, base_shade::kLight);
+  for (int x = 0; x < w; x += w / 2) c.fill(x, 0, x, h - 1, base_shade::kDark);
+  c.fill(0, h / 3, w - 1, h / 3 + 1, base_shade::kLightest);
+  c.fill(0, h - h / 8, w - 1, h - 1, base_shade::kDarkest);
 }
 
 // Night blocks: black with a scatter of dim lit windows.

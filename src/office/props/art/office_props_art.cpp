@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "foundation/animatronic_ids.h"
+#include "foundation/palettes.h"
 #include "office/props/office_tv.h"
 #include "roster/animatronic_table.h"
 #include "runtime/gfx/canvas.h"
@@ -233,16 +234,17 @@ Image star_line(const rt::SpriteInfo& s) {
 // ---- textures of the maze and the test quad ----
 
 Image wood(const rt::SpriteInfo& s) {
+  // Planks in the four base colours, which a salvage location's palette recolours: light and dark boards
+  // in turn, a few dark knots of grain, darkest seams.
   Image img(s.width, s.height);
   Canvas c{img, Rounding::Sum};
   for (int j = 0; j < s.height; ++j)
     for (int i = 0; i < s.width; ++i) {
       const int plank = i / 16;
-      const double grain = 0.85 + 0.15 * std::sin(j * 0.5 + plank * 2 + hash01_xor(i, plank, 9) * 2) +
-                           hash01_xor(i, j, 5) * 0.1;
-      c.over(i, j, scale_colour(hex(0x8A5A32), grain * (plank % 2 ? 0.9 : 1)));
+      const bool knot = hash01_xor(i / 3, j, 9 + plank) < 0.06;
+      c.put(i, j, knot ? base_shade::kDark : plank % 2 ? base_shade::kDark : base_shade::kLight);
     }
-  for (int x = 15; x < s.width; x += 16) c.rect(x, 0, x, s.height - 1, hex(0x3A2412));
+  for (int x = 15; x < s.width; x += 16) c.rect(x, 0, x, s.height - 1, base_shade::kDarkest);
   return img;
 }
 
