@@ -194,8 +194,41 @@ struct Filed {
 using CellMap = std::unordered_map<uint64_t, std::vector<Instance*>>;
 
 // The instances of one type (not its children), filed.
+// The instance's own fields its mask is made from, as filed: the sweep compares these alone, packed
+// apart from the rest so that it reads little memory.
+struct Watch {
+  Instance* inst = nullptr;
+  double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
+  int sprite = -1, mask = -1;
+  bool same(const Instance& i) const {
+    return i.x == x && i.y == y && i.image_xscale == xscale && i.image_yscale == yscale &&
+           i.image_angle == angle && i.sprite_index == sprite && i.mask_index == mask;
+  }
+};
+
+// A sprite's origin and box as the index last saw them (absent: no such sprite then).
+struct SpriteSeen {
+  int id = -1;
+  bool present = false;
+  bool mixed = false;  // some instance was filed with other values than these since
+  double xorigin = 0, yorigin = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool same_as(const SpriteInfo* s) const {
+    if (!s) return !present;
+    return present && s->xorigin == xorigin && s->yorigin == yorigin && s->bbox_left == left &&
+           s->bbox_top == top && s->bbox_right == right && s->bbox_bottom == bottom;
+  }
+  void take(const SpriteInfo* s) {
+    present = s != nullptr;
+    if (s) xorigin = s->xorigin, yorigin = s->yorigin, left = s->bbox_left, top = s->bbox_top,
+           right = s->bbox_right, bottom = s->bbox_bottom;
+  }
+};
+
 struct TypeIndex {
   std::vector<Filed> filed;  // at each instance's slot
+  std::vector<Watch> watch;  // at the same slots
+  std::vector<SpriteSeen> sprites;  // every mask sprite its instances were filed with
   CellMap cells;             // by mask bounds
   CellMap spots;             // by position
   std::vector<Instance*> wide, unplaced;
@@ -231,10 +264,22 @@ void drop(std::vector<Instance*>& list, Instance* inst) {
   list.pop_back();
 }
 
-void place(TypeIndex& ix, Filed& f) {
+void place(TypeIndex& ix, Filed& f, Watch& w) {
   Instance* inst = f.inst;
   f.in = mask_inputs(*inst);
   f.mask = instance_mask(*inst);
+  w.inst = inst;
+  w.x = inst->x, w.y = inst->y;
+  w.xscale = inst->image_xscale, w.yscale = inst->image_yscale, w.angle = inst->image_angle;
+  w.sprite = inst->sprite_index, w.mask = inst->mask_index;
+  const int spr = inst->mask_index >= 0 ? inst->mask_index : inst->sprite_index;
+  auto seen = std::find_if(ix.sprites.begin(), ix.sprites.end(), [&](const SpriteSeen& s) { return s.id == spr; });
+  if (seen == ix.sprites.end()) {
+    ix.sprites.emplace_back().id = spr;
+    ix.sprites.back().take(sprite_info(spr));
+  } else if (!seen->same_as(sprite_info(spr))) {
+    seen->mixed = true;
+  }
   f.where = Filed::kNowhere;
   if (f.mask.valid) {
     int x0, y0, x1, y1;
@@ -284,7 +329,7 @@ void file(TypeIndex& ix, Instance* inst) {
   CollisionFiling::slot(*inst) = static_cast<int>(ix.filed.size());
   Filed& f = ix.filed.emplace_back();
   f.inst = inst;
-  place(ix, f);
+  place(ix, f, ix.watch.emplace_back());
 }
 
 void unfile(TypeIndex& ix, Instance* inst) {
@@ -293,22 +338,47 @@ void unfile(TypeIndex& ix, Instance* inst) {
   unplace(ix, ix.filed[static_cast<size_t>(slot)]);
   if (static_cast<size_t>(slot) + 1 != ix.filed.size()) {
     ix.filed[static_cast<size_t>(slot)] = ix.filed.back();
+    ix.watch[static_cast<size_t>(slot)] = ix.watch.back();
     CollisionFiling::slot(*ix.filed[static_cast<size_t>(slot)].inst) = slot;
   }
   ix.filed.pop_back();
+  ix.watch.pop_back();
   slot = -1;
 }
 
-// Files the instance again when anything its mask or position is made from changed.
-inline void check(TypeIndex& ix, Filed& f) {
-  if (mask_inputs(*f.inst) == f.in) return;
-  unplace(ix, f);
-  place(ix, f);
+void refile(TypeIndex& ix, size_t slot) {
+  unplace(ix, ix.filed[slot]);
+  place(ix, ix.filed[slot], ix.watch[slot]);
 }
 
+// Files the instance again when anything its mask or position is made from changed.
 void check_one(TypeIndex& ix, Instance* inst) {
   const int slot = CollisionFiling::slot(*inst);
-  if (slot >= 0 && index_of(inst->type()) == &ix) check(ix, ix.filed[static_cast<size_t>(slot)]);
+  if (slot < 0 || index_of(inst->type()) != &ix) return;
+  const Filed& f = ix.filed[static_cast<size_t>(slot)];
+  if (!(mask_inputs(*inst) == f.in)) refile(ix, static_cast<size_t>(slot));
+}
+
+// check_one for every filed instance: the sprites' origins and boxes first, once each, then the
+// instances' own fields.
+void check_all(TypeIndex& ix) {
+  std::vector<int> changed;
+  for (SpriteSeen& seen : ix.sprites) {
+    const SpriteInfo* now = sprite_info(seen.id);
+    if (!seen.mixed && seen.same_as(now)) continue;
+    changed.push_back(seen.id);
+    seen.take(now);
+    seen.mixed = false;
+  }
+  const size_t n = ix.watch.size();
+  for (size_t k = 0; k < n; ++k) {
+    const Watch& w = ix.watch[k];
+    if (w.same(*w.inst) &&
+        (changed.empty() ||
+         std::find(changed.begin(), changed.end(), w.mask >= 0 ? w.mask : w.sprite) == changed.end()))
+      continue;
+    refile(ix, k);
+  }
 }
 
 // Brings the index up to date before a test: every instance once per handler, then only the running
@@ -319,7 +389,7 @@ void sync(TypeIndex& ix) {
   Instance* cur = w.current();
   const uint64_t serial = w.reach_serial();
   if (!cur || !ix.synced_ok || ix.synced != serial || ix.forced_seen != reg.forced) {
-    for (Filed& f : ix.filed) check(ix, f);
+    check_all(ix);
     ix.synced = serial;
     ix.synced_ok = cur != nullptr;
     ix.forced_seen = reg.forced;
