@@ -3,6 +3,8 @@
 // loop runs as in play). Argument 0 walks the family as before the index; 1 goes through the index.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -24,7 +26,8 @@ class oBenchSprinter : public rt::Instance {
   NG_OBJECT(oBenchSprinter, rt::Instance)
   double speed_x = 5.67, speed_y = 0.9;
   double start_x = 0, start_y = 0;
-  double seconds = 0;  // spent in the moves, summed
+  double seconds = 0;      // spent in the moves, summed (wall clock)
+  double cpu_seconds = 0;  // the same on this thread's CPU clock, which a busy machine disturbs less
   long tests = 0, steps = 0;
 
   bool blocked(double at_x, double at_y) {
@@ -41,12 +44,19 @@ class oBenchSprinter : public rt::Instance {
     }
     pos += speed;
   }
+  static double thread_cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+  }
   void on_step() override {
+    const double c0 = thread_cpu();
     const auto t0 = std::chrono::steady_clock::now();
     double sx = speed_x, sy = speed_y;
     move_axis(x, sx, true);
     move_axis(y, sy, false);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    cpu_seconds += thread_cpu() - c0;
     ++steps;
     x = start_x;
     if (y - start_y > 6 * 32) y = start_y;
@@ -109,6 +119,7 @@ void BM_SprintStepAmong3000Blocks(benchmark::State& state) {
     state.SetIterationTime(s->seconds - before);
   }
   state.counters["tests_per_step"] = double(s->tests) / double(std::max(1L, s->steps));
+  state.counters["cpu_us_per_step"] = 1e6 * s->cpu_seconds / double(std::max(1L, s->steps));
   state.SetLabel(state.range(0) ? "indexed; target: 0.02 ms a step" : "walked");
   rt::collision_filing::use_index(true);
 }

@@ -182,7 +182,7 @@ inline uint64_t cell_key(int cx, int cy) {
 
 struct Filed {
   Instance* inst = nullptr;
-  MaskInputs in;  // what mask was made from; while they hold, it is the instance's mask
+  MaskInputs in;  // what the mask was made from; while they hold, it is the instance's mask
   Mask mask;
   enum Where : uint8_t { kNowhere, kCells, kWide } where = kNowhere;  // no mask: in no cell
   bool spotted = false;                 // filed by position; else in the unplaced list
@@ -193,7 +193,6 @@ struct Filed {
 
 using CellMap = std::unordered_map<uint64_t, std::vector<Instance*>>;
 
-// The instances of one type (not its children), filed.
 // The instance's own fields its mask is made from, as filed: the sweep compares these alone, packed
 // apart from the rest so that it reads little memory.
 struct Watch {
@@ -220,17 +219,19 @@ struct SpriteSeen {
   }
   void take(const SpriteInfo* s) {
     present = s != nullptr;
-    if (s) xorigin = s->xorigin, yorigin = s->yorigin, left = s->bbox_left, top = s->bbox_top,
-           right = s->bbox_right, bottom = s->bbox_bottom;
+    if (!s) return;
+    xorigin = s->xorigin, yorigin = s->yorigin;
+    left = s->bbox_left, top = s->bbox_top, right = s->bbox_right, bottom = s->bbox_bottom;
   }
 };
 
+// The instances of one type (not its children), filed.
 struct TypeIndex {
-  std::vector<Filed> filed;  // at each instance's slot
-  std::vector<Watch> watch;  // at the same slots
+  std::vector<Filed> filed;         // at each instance's slot
+  std::vector<Watch> watch;         // at the same slots
   std::vector<SpriteSeen> sprites;  // every mask sprite its instances were filed with
-  CellMap cells;             // by mask bounds
-  CellMap spots;             // by position
+  CellMap cells;                    // by mask bounds
+  CellMap spots;                    // by position
   std::vector<Instance*> wide, unplaced;
   int spot_x0 = 0, spot_y0 = 0, spot_x1 = -1, spot_y1 = -1;  // cells that ever held a position
   uint64_t synced = 0;  // the world's reach serial at the last check of every instance

@@ -218,6 +218,38 @@ TEST_F(CollisionIndex_, TestsInsideHandlersSeeEveryMoveMadeBeforeThem) {
   EXPECT_GT(found, 20) << "the handler's tests found instances to move";
 }
 
+// Inside one handler, after a first test: an instance reached through the world's finders may be moved
+// before the next test, and that test sees where it went.
+TEST_F(CollisionIndex_, AMoveThroughTheWorldsFindersBetweenTwoTestsOfOneHandlerIsSeen) {
+  for (int k = 0; k < 40; ++k) make(oLogger::static_type(), k * 40, 0, sprites_[2]);
+  Instance* target = make(oLogger::static_type(), 500, 500, sprites_[2]);
+  const InstanceId id = target->id();
+  struct Channel {
+    const char* what;
+    std::function<void()> move;
+  } channels[] = {
+      {"a handle", [&] { Ref<oLogger>(id)->x = 2000; }},
+      {"instance_find", [&] { instance_find<oLogger>(40)->x = 2000; }},
+      {"instance_nearest", [&] { instance_nearest<oLogger>(505, 505)->x = 2000; }},
+      {"with", [&] { with<oLogger>([](oLogger* l) { if (l->y == 500) l->x = 2000; }); }},
+      {"instances_of", [&] { instances_of<oLogger>().back()->x = 2000; }},
+  };
+  auto* actor = instance_create_depth<oActor>(0, 0, 0);
+  for (const Channel& c : channels) {
+    target->x = 500;
+    bool ran = false;
+    actor->on_step_fn = [&](oActor*) {
+      ran = true;
+      EXPECT_EQ(collision_point(510, 510, oLogger::static_type()), target) << c.what << ": before";
+      c.move();
+      EXPECT_EQ(collision_point(510, 510, oLogger::static_type()), nullptr) << c.what << ": moved away";
+      EXPECT_EQ(collision_point(2010, 510, oLogger::static_type()), target) << c.what << ": where it went";
+    };
+    h->run(1);
+    EXPECT_TRUE(ran);
+  }
+}
+
 TEST_F(CollisionIndex_, TheOldestOfOverlappingInstancesIsFoundAfterRefilingAndChangesOfType) {
   std::vector<Instance*> fill;
   for (int k = 0; k < 40; ++k) fill.push_back(make(oLogger::static_type(), 2000 + k * 40, 0, sprites_[2]));
