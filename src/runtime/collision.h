@@ -172,9 +172,12 @@ double distance_to_instance(const Instance& a, const Instance& b);
 // looks only at the cells it reaches (plus the few masks too wide for cells). Answers are the walk's own:
 // the first instance in creation order, deactivated ones left out. The index learns of creation,
 // destruction and changes of type from the world; moves and changes of sprite, mask, scale or angle it
-// finds by itself: a test checks every filed instance once per handler that tests (a handler's later
-// tests check its own instance and the instances the tests gave it), and tests made outside any handler
-// always check every one.
+// finds by itself: a test checks every filed instance whenever the world's reach serial moved since the
+// last (another handler ran, or the world handed instances out), and tests made outside any handler
+// always check every one; a handler's later tests check its own instance and what the tests gave it.
+// The one change they cannot see is a handler's write, between two of its tests, to an instance it
+// reaches through a plain pointer it kept from an earlier handler (reaching it through a handle instead
+// is seen).
 namespace collision_filing {
 void joined(Instance* inst);  // the world adds an instance to its type's list (created, or changed into)
 void left(Instance* inst);    // the world takes it out (destroyed, cleaned up, changed away)
