@@ -13,8 +13,8 @@ namespace rt {
 // has no sprite.
 struct Mask {
   bool valid = false;
-  double cx[4], cy[4];              // corners in order around the box
-  double left, top, right, bottom;  // axis-aligned bounds of the corners
+  double cx[4] = {}, cy[4] = {};                  // corners in order around the box
+  double left = 0, top = 0, right = 0, bottom = 0;  // axis-aligned bounds of the corners
 };
 
 Mask instance_mask(const Instance& inst, double at_x, double at_y);
@@ -44,6 +44,18 @@ class MaskShape {
 };
 bool masks_overlap(const Mask& a, const Mask& b);
 
+// Everything an instance's mask is made from: its place, mask sprite, scale and angle, and that sprite's
+// origin and collision box. Equal inputs give the very same mask (a place that is not a number never
+// equals itself, so such a mask is never taken as unchanged).
+struct MaskInputs {
+  int sprite = -1;  // -1 for every missing sprite
+  double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
+  double xorigin = 0, yorigin = 0;
+  int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
+  bool operator==(const MaskInputs&) const = default;
+};
+MaskInputs mask_inputs(const Instance& inst);
+
 // One instance's mask kept with everything it was made from, for a mask asked for many times a frame
 // (the pointer's hit box against every button): while none of it changes, the kept mask is given.
 class MaskMemo {
@@ -51,15 +63,8 @@ class MaskMemo {
   const Mask& of(const Instance& inst);
 
  private:
-  struct Inputs {
-    int sprite = -1;
-    double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
-    double xorigin = 0, yorigin = 0;
-    int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
-    bool operator==(const Inputs&) const = default;
-  };
   bool kept_ = false;
-  Inputs inputs_;
+  MaskInputs inputs_;
   Mask mask_;
 };
 
@@ -150,10 +155,41 @@ T* collision_line(double x1, double y1, double x2, double y2, const Instance* ex
   return static_cast<T*>(collision_line(x1, y1, x2, y2, T::static_type(), exclude));
 }
 
-// Bounding box of the mask (bbox_left etc. of a room-and-object engine).
+// Bounding box of the mask (bbox_left etc. of a room-and-object engine). An instance without a mask
+// has the box of its position, a single point.
 double bbox_left(const Instance& i);
 double bbox_right(const Instance& i);
 double bbox_top(const Instance& i);
 double bbox_bottom(const Instance& i);
+
+// Distance from the instance's bounding box to a point: 0 inside the box or on its edge.
+double distance_to_point(const Instance& inst, double x, double y);
+// Gap between two instances' bounding boxes: 0 when they touch or overlap.
+double distance_to_instance(const Instance& a, const Instance& b);
+
+// The spatial index behind the type tests above. Once a type family of many instances is tested, each
+// of its types files its instances in a grid of cells by their masks' bounds and positions, and a test
+// looks only at the cells it reaches (plus the few masks too wide for cells). Answers are the walk's own:
+// the first instance in creation order, deactivated ones left out. The index learns of creation,
+// destruction and changes of type from the world; moves and changes of sprite, mask, scale or angle it
+// finds by itself: a test checks every filed instance whenever the world's reach serial moved since the
+// last (another handler ran, or the world handed instances out), and tests made outside any handler
+// always check every one; a handler's later tests check its own instance and what the tests gave it.
+// The one change they cannot see is a handler's write, between two of its tests, to an instance it
+// reaches through a plain pointer it kept from an earlier handler (reaching it through a handle instead
+// is seen).
+namespace collision_filing {
+void joined(Instance* inst);  // the world adds an instance to its type's list (created, or changed into)
+void left(Instance* inst);    // the world takes it out (destroyed, cleaned up, changed away)
+void forget_all();            // every instance is gone (shutdown)
+// World::nearest through the index: false when it does not apply (a small family, a point that is
+// not a number), and the walk answers.
+bool nearest(TypeInfo& type, double x, double y, const Instance* exclude, Instance*& found);
+// Whether a test of the type goes through the index (the family is large enough to be filed).
+bool indexes(TypeInfo& type);
+// Off, every test walks the family as before the index, which stays filed meanwhile (to compare the
+// two); on by default.
+void use_index(bool on);
+}  // namespace collision_filing
 
 }  // namespace rt

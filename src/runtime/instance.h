@@ -214,6 +214,8 @@ class Instance {
   bool active_ = true;
   bool created_ = false;
   bool destroying_ = false;
+  friend struct CollisionFiling;
+  int filed_ = -1;  // its entry in its type's collision index, or -1 while it has none
 };
 
 // Computes which events a type overrides, at compile time.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "runtime/collision.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/input.h"
 #include "runtime/log.h"
@@ -100,11 +101,12 @@ Instance* World::create(TypeInfo& type, double x, double y, double depth, int la
     }
   }
   if (pre_create) (*pre_create)(inst);
+  collision_filing::joined(inst);
   inst->created_ = true;
   Instance* prev = current_;
-  current_ = inst;
+  set_current(inst);
   inst->on_create();
-  current_ = prev;
+  set_current(prev);
   return inst;
 }
 
@@ -112,23 +114,25 @@ void World::destroy(Instance* inst, bool run_destroy_handler) {
   if (!inst || !inst->alive_ || inst->destroying_) return;
   inst->destroying_ = true;
   Instance* prev = current_;
-  current_ = inst;
+  set_current(inst);
   if (run_destroy_handler) inst->on_destroy();
   inst->alive_ = false;
+  collision_filing::left(inst);
   ids_->map.erase(inst->id_);
   inst->on_clean_up();
-  current_ = prev;
+  set_current(prev);
   need_sweep_ = true;
 }
 
 void World::clean_up_instance(Instance* inst) {
   if (!inst->alive_) return;
   inst->alive_ = false;
+  collision_filing::left(inst);
   ids_->map.erase(inst->id_);
   Instance* prev = current_;
-  current_ = inst;
+  set_current(inst);
   inst->on_clean_up();
-  current_ = prev;
+  set_current(prev);
   need_sweep_ = true;
 }
 
@@ -136,10 +140,10 @@ void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
   if (!inst || !inst->alive_ || !type.factory || &type == inst->type_) return;
   if (run_events) {
     Instance* prev = current_;
-    current_ = inst;
+    set_current(inst);
     inst->on_destroy();
     inst->on_clean_up();
-    current_ = prev;
+    set_current(prev);
   }
   Instance* next = type.factory();
   next->type_ = &type;
@@ -173,6 +177,8 @@ void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
   auto& new_list = type.instances;
   new_list.insert(std::upper_bound(new_list.begin(), new_list.end(), next, by_seq), next);
   ids_->map[next->id_] = next;
+  collision_filing::left(inst);
+  collision_filing::joined(next);
   // The old object may still be running a handler (a page action changing its owner): free it later.
   inst->alive_ = false;
   inst->id_ = noone;
@@ -180,9 +186,9 @@ void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
   need_sweep_ = true;
   if (run_events) {
     Instance* prev = current_;
-    current_ = next;
+    set_current(next);
     next->on_create();
-    current_ = prev;
+    set_current(prev);
   }
 }
 
@@ -192,12 +198,14 @@ void World::set_active(Instance* inst, bool active) {
 }
 
 Instance* World::find_by_id(InstanceId id) const {
+  ++reach_serial_;
   auto it = ids_->map.find(id);
   if (it == ids_->map.end() || !it->second->active_) return nullptr;
   return it->second;
 }
 
 Instance* World::find_any_by_id(InstanceId id) const {
+  ++reach_serial_;
   auto it = ids_->map.find(id);
   return it == ids_->map.end() ? nullptr : it->second;
 }
@@ -212,6 +220,7 @@ inline bool usable(const Instance* i) {
 }  // namespace
 
 std::vector<Instance*> World::collect(TypeInfo& type, bool include_inactive) {
+  ++reach_serial_;
   std::vector<Instance*> out;
   const auto& fam = type.family();
   for (TypeInfo* t : fam)
@@ -222,6 +231,7 @@ std::vector<Instance*> World::collect(TypeInfo& type, bool include_inactive) {
 }
 
 void World::for_each(TypeInfo& type, const std::function<void(Instance*)>& fn) {
+  ++reach_serial_;
   const auto& fam = type.family();
   if (fam.size() == 1) {
     // One list: iterate by index over the entries present at the call.
@@ -240,6 +250,7 @@ void World::for_each(TypeInfo& type, const std::function<void(Instance*)>& fn) {
 }
 
 Instance* World::first(TypeInfo& type) {
+  ++reach_serial_;
   Instance* best = nullptr;
   for (TypeInfo* t : type.family()) {
     for (Instance* i : t->instances) {
@@ -252,6 +263,7 @@ Instance* World::first(TypeInfo& type) {
 }
 
 Instance* World::nth(TypeInfo& type, int n) {
+  ++reach_serial_;
   if (n < 0) return nullptr;
   const auto& fam = type.family();
   if (fam.size() == 1) {
@@ -273,6 +285,9 @@ int World::count(TypeInfo& type) {
 
 Instance* World::nearest(TypeInfo& type, double x, double y, const Instance* exclude) {
   Instance* best = nullptr;
+  // Through the index for a large family (it keeps what it hands out in view); the walk hands out all.
+  if (collision_filing::nearest(type, x, y, exclude, best)) return best;
+  ++reach_serial_;
   double best_d = 0;
   for (Instance* i : collect(type)) {
     if (i == exclude) continue;
@@ -286,6 +301,7 @@ Instance* World::nearest(TypeInfo& type, double x, double y, const Instance* exc
 }
 
 Instance* World::furthest(TypeInfo& type, double x, double y) {
+  ++reach_serial_;
   Instance* best = nullptr;
   double best_d = -1;
   for (Instance* i : collect(type)) {
@@ -332,6 +348,7 @@ size_t World::instance_count() const {
 }
 
 std::vector<Instance*> World::all_instances() const {
+  ++reach_serial_;
   std::vector<Instance*> out;
   for (Instance* i : instances_)
     if (usable(i)) out.push_back(i);
@@ -379,9 +396,9 @@ int World::layer_depth(int id) const {
 
 void World::run_handler(Instance* inst, const std::function<void(Instance*)>& call) {
   Instance* prev = current_;
-  current_ = inst;
+  set_current(inst);
   call(inst);
-  current_ = prev;
+  set_current(prev);
 }
 
 template <class F>
@@ -391,10 +408,10 @@ void World::dispatch(Ev ev, F&& call) {
   for (size_t k = 0; k < n; ++k) {
     Instance* i = list[k];
     if (!i->alive_ || !i->active_) continue;
-    current_ = i;
+    set_current(i);
     call(i);
   }
-  current_ = nullptr;
+  set_current(nullptr);
 }
 
 void World::rebuild_draw_lists() {
@@ -480,10 +497,10 @@ void World::dispatch_draw(Ev ev, F&& call) {
       open = layer_hooks_.count(i->layer) ? i->layer : -1;
       if (open >= 0) run_layer_hook(open, true);
     }
-    current_ = i;
+    set_current(i);
     call(i);
   }
-  current_ = nullptr;
+  set_current(nullptr);
   if (open >= 0) run_layer_hook(open, false);
 }
 
@@ -492,7 +509,7 @@ void World::run_layer_hook(int layer, bool begin) {
   if (it == layer_hooks_.end()) return;
   // A copy: the hook may set the hooks again.
   const std::function<void()> hook = begin ? it->second.begin : it->second.end;
-  current_ = nullptr;
+  set_current(nullptr);
   if (hook) hook();
 }
 
@@ -508,9 +525,9 @@ void World::run_alarms() {
       if (al > 0) {
         if (--al == 0) {
           al = -1;
-          current_ = i;
+          set_current(i);
           i->on_alarm(a);
-          current_ = nullptr;
+          set_current(nullptr);
         }
       } else if (al == 0) {
         al = -1;
@@ -647,7 +664,7 @@ void World::leave_room(bool keep_persistent) {
   std::vector<Instance*> snapshot = instances_;
   for (Instance* i : snapshot)
     if (i->alive_ && !(keep_persistent && i->persistent)) clean_up_instance(i);
-  current_ = nullptr;
+  set_current(nullptr);
   sweep();
   draw_order_dirty_ = true;
 }
@@ -733,6 +750,7 @@ void World::shutdown() {
   draw_order_.clear();
   for (auto& list : event_lists_) list.clear();
   for (TypeInfo* t : all_types()) t->instances.clear();
+  collision_filing::forget_all();
   ids_->map.clear();
   room_ = nullptr;
   layers_.clear();

@@ -77,6 +77,11 @@ class World {
 
   // The instance whose handler is running, or null outside handlers.
   Instance* current() const { return current_; }
+  // Counts every moment from which code may reach instances other than the running handler's own: a
+  // handler starting or ending into another or into the loop, and every call here that hands instances
+  // out (find, first, nth, nearest, furthest, collect, for_each, all_instances). While it stays the same,
+  // only the running handler's code has run, with the instances it already held.
+  uint64_t reach_serial() const { return reach_serial_; }
 
   // Automatic drawing of the application surface at the end of the draw events.
   bool app_surface_auto_draw = true;
@@ -96,6 +101,7 @@ class World {
   // Calls fn for every live, active instance in creation order, without making a list.
   template <class F>
   void for_each_instance(F&& fn) const {
+    ++reach_serial_;
     for (Instance* i : instances_)
       if (i->alive() && i->active()) fn(i);
   }
@@ -136,6 +142,11 @@ class World {
   InstanceId next_id_ = 100000;
   uint64_t next_seq_ = 1;
   Instance* current_ = nullptr;
+  mutable uint64_t reach_serial_ = 0;
+  void set_current(Instance* inst) {
+    current_ = inst;
+    ++reach_serial_;
+  }
   std::vector<AsyncEvent> async_queue_;
   struct IdMap;
   std::unique_ptr<IdMap> ids_;
