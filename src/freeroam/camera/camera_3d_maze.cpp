@@ -98,13 +98,6 @@ double guard_number(const char* key, double fallback, double lo, double hi) {
   return std::clamp(std::isfinite(n) ? n : fallback, lo, hi);
 }
 
-// The map distance from the edge of an instance's collision box to a point, 0 inside it.
-double box_to_point(const rt::Instance& inst, double px, double py) {
-  const double dx = std::max({rt::bbox_left(inst) - px, 0.0, px - rt::bbox_right(inst)});
-  const double dy = std::max({rt::bbox_top(inst) - py, 0.0, py - rt::bbox_bottom(inst)});
-  return std::hypot(dx, dy);
-}
-
 bool mouse_system() {
   using S = rt::platform::System;
   const S s = rt::platform::system_type();
@@ -247,7 +240,7 @@ void oCamera3DMaze::turn() {
     for (const oSalvageSheet* sheet : rt::instances_of<oSalvageSheet>())
       if (!sheet->Delete && sheet->PageMode == 0) offset = kSheetOffset;
   }
-  const double d = box_to_point(*this, LockX, LockY);
+  const double d = rt::distance_to_point(*this, LockX, LockY);
   const double pitch = rt::radtodeg(std::atan2(kLockPitchEye * HeightOffset - LockZ, d));
   double heading = rt::point_direction(LockX, LockY, x, y) + offset;
   if (heading >= 180) heading -= 360;

@@ -15,12 +15,6 @@
 
 namespace game {
 
-double door_box_gap(const rt::Instance& a, const rt::Instance& b) {
-  const double dx = std::max({0.0, rt::bbox_left(a) - rt::bbox_right(b), rt::bbox_left(b) - rt::bbox_right(a)});
-  const double dy = std::max({0.0, rt::bbox_top(a) - rt::bbox_bottom(b), rt::bbox_top(b) - rt::bbox_bottom(a)});
-  return std::hypot(dx, dy);
-}
-
 template <class ParentT>
 void MazeDoorBody<ParentT>::set_up_door() {
   give_own_picture(*this, sMazeDoorSlab);
@@ -56,7 +50,7 @@ void oMazeDoor::on_create() {
 void oMazeDoor::on_draw() {
   depth = kDoorTop;
   if (const rt::Instance* guard = rt::instance_first<oCamera3DMaze>()) {
-    const double gap = door_box_gap(*this, *guard);
+    const double gap = rt::distance_to_instance(*this, *guard);
     if (gap < kDoorOpenGap)
       RotationTarget = kDoorSwing;
     else if (gap > kDoorCloseGap)

@@ -54,8 +54,4 @@ class oMazeDoor_Unmoving : public MazeDoorBody<oMazeWall> {
   void on_draw() override;
 };
 
-// The distance between two instances' bounding boxes, 0 when they touch or overlap.
-// TODO(after the collision index lands): the runtime's box-to-box distance replaces this.
-double door_box_gap(const rt::Instance& a, const rt::Instance& b);
-
 }  // namespace game

@@ -24,11 +24,11 @@ double guard_y_for_gap(double gap) {
 TEST_F(MazeTest, TheBoxGapIsZeroWhileTheBoxesTouchAndTheStraightDistanceOtherwise) {
   auto* door = place<oMazeDoor>(kDoorX, kDoorY);
   auto* guard = guard_at(kDoorX + 16, guard_y_for_gap(50));
-  EXPECT_DOUBLE_EQ(game::door_box_gap(*door, *guard), 50);
+  EXPECT_DOUBLE_EQ(rt::distance_to_instance(*door, *guard), 50);
   guard->y = guard_y_for_gap(-3);
-  EXPECT_EQ(game::door_box_gap(*door, *guard), 0);
+  EXPECT_EQ(rt::distance_to_instance(*door, *guard), 0);
   guard->x = kDoorX + 32 + 8 + 30, guard->y = guard_y_for_gap(40);
-  EXPECT_DOUBLE_EQ(game::door_box_gap(*guard, *door), 50) << "a corner: 30 across, 40 down";
+  EXPECT_DOUBLE_EQ(rt::distance_to_instance(*guard, *door), 50) << "a corner: 30 across, 40 down";
 }
 
 TEST_F(MazeTest, ASwingingDoorOpensUnder128HoldsTo196AndClosesOverItNeverPassing90) {
