@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "foundation/block_script.h"
-#include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
 #include "frontend/diorama/diorama_textures.h"
 #include "runtime/collision.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
+#include "runtime/world.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
+#include "runtime/world.h"
 
 namespace game {
 

@@ -60,11 +60,12 @@ TEST_F(MazeTest, ASwingingDoorOpensUnder128HoldsTo196AndClosesOverItNeverPassing
 TEST_F(MazeTest, ADoorInAHiddenZoneNeitherOpensNorClosesUntilItIsDrawnAgain) {
   auto* guard = guard_at(kDoorX + 16, guard_y_for_gap(10));
   auto* door = place<oMazeDoor>(kDoorX, kDoorY);
-  door->visible = false;
+  door->InZone = false;  // the camera's culling step hides it
   h.run(20);
+  EXPECT_FALSE(door->visible);
   EXPECT_EQ(door->image_angle, 0);
   EXPECT_EQ(door->RotationTarget, 0);
-  door->visible = true;
+  door->InZone = true;
   h.run(1);
   EXPECT_EQ(door->RotationTarget, 90);
   EXPECT_NEAR(door->image_angle, 6, 1e-9);
@@ -111,6 +112,7 @@ TEST_F(MazeTest, ALockedDoorChangedInPlaceKeepsItsFieldsAndSwingsOpenAtOnceWithT
   EXPECT_FALSE(door->InZone);
   EXPECT_EQ(door->TextureFace, tex(game::sMazeDoor));
   EXPECT_EQ(door->sprite_index, game::sMazeDoorSlab);
+  door->InZone = true;  // its zone shown again, it is drawn
   h.run(1);
   EXPECT_EQ(door->RotationTarget, 90);
   EXPECT_NEAR(door->image_angle, 186, 1e-9);
