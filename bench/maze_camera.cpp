@@ -1,7 +1,7 @@
 // The location guard's cost: one sprinting step among 3,000 wall blocks (its wall tests), with the
 // guard running along a wall so that every frame collides; and one frame of the camera's test room on
 // the GL back end (offscreen driver), the guard walking and turning.
-//   step_ms   CPU time of the guard's step alone (its Step handler), per frame
+//   step_ms   CPU time of the guard's Step alone, run in the frame loop, per frame
 //   cpu_ms    CPU time of the game's thread for the whole test-room frame
 #include <benchmark/benchmark.h>
 
@@ -19,9 +19,29 @@
 
 namespace {
 
+// Brackets the guard's Step in the frame loop: one clock made before the guard and one after it, so
+// that the Steps run clock, guard, clock and the second clock adds the CPU time since the first.
+class oBenchStepClock : public rt::Instance {
+  NG_OBJECT(oBenchStepClock, rt::Instance)
+ public:
+  bool closes = false;
+  static inline double started = 0, total = 0;
+  void on_step() override {
+    const double now = rt::gfx::thread_cpu_ms();
+    if (closes)
+      total += now - started;
+    else
+      started = now;
+  }
+  void on_draw() override {}
+};
+
 // 3,000 blocks: a field of 60 x 50 cells, every block standing alone on a 64-unit grid, with one long
-// wall at y 0 that the guard sprints along, pressed against it.
+// wall at y 0 that the guard sprints along, pressed against it. The guard is made again between the two
+// clocks.
 std::unique_ptr<rt::Harness> wall_field() {
+  static const bool registered = (rt::register_type<oBenchStepClock>(), true);
+  (void)registered;
   auto h = std::make_unique<rt::Harness>(game::boot());
   if (!h->boot()) return nullptr;
   h->goto_room("MazeCameraTest");
@@ -32,9 +52,11 @@ std::unique_ptr<rt::Harness> wall_field() {
   for (int gy = 1; made < 3000; ++gy)
     for (int gx = 0; gx < 50 && made < 3000; ++gx, ++made)
       rt::instance_create_depth<game::oMazeWall>(48 + gx * 64, 64 + gy * 64, 0);
-  auto* cam = rt::instance_first<game::oCamera3DMaze>();
-  cam->x = 100;
-  cam->y = 41;  // against the long wall's face
+  for (game::oCamera3DMaze* c : rt::instances_of<game::oCamera3DMaze>()) rt::instance_destroy(c);
+  h->run(1);
+  rt::instance_create_depth<oBenchStepClock>(0, 0, 0);
+  auto* cam = rt::instance_create_depth<game::oCamera3DMaze>(100, 41, 0);  // against the long wall's face
+  rt::instance_create_depth<oBenchStepClock>(0, 0, 0)->closes = true;
   cam->CameraRotationH = cam->CameraRotationHTarget = 225;  // forward runs toward +x and -y: into the wall
   h->press(game::input_binding(game::slot::Up));
   h->press(game::input_binding(game::slot::Sprint));
@@ -46,15 +68,13 @@ void BM_SprintingStepAmong3000Walls(benchmark::State& state) {
   auto h = wall_field();
   if (!h) return state.SkipWithError("no game");
   auto* cam = rt::instance_first<game::oCamera3DMaze>();
-  double ms = 0;
+  oBenchStepClock::total = 0;
   for (auto _ : state) {
-    const double c0 = rt::gfx::thread_cpu_ms();
-    cam->on_step();
-    ms += rt::gfx::thread_cpu_ms() - c0;
+    h->run(1);
     // Keep the guard on the long wall, away from its end.
     if (cam->x > 30000) cam->x = 100;
   }
-  state.counters["step_ms"] = ms / static_cast<double>(state.iterations());
+  state.counters["step_ms"] = oBenchStepClock::total / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SprintingStepAmong3000Walls)->Unit(benchmark::kMicrosecond);
 

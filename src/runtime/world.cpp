@@ -223,10 +223,15 @@ std::vector<Instance*> World::collect(TypeInfo& type, bool include_inactive) {
   ++reach_serial_;
   std::vector<Instance*> out;
   const auto& fam = type.family();
-  for (TypeInfo* t : fam)
+  // Each type's list is already in creation order: merge the lists as they come, which costs one pass
+  // per type that has instances rather than a sort of the whole family.
+  for (TypeInfo* t : fam) {
+    const size_t mid = out.size();
     for (Instance* i : t->instances)
       if (i->alive() && (include_inactive || i->active())) out.push_back(i);
-  if (fam.size() > 1) std::sort(out.begin(), out.end(), by_seq);
+    if (mid > 0 && out.size() > mid && by_seq(out[mid], out[mid - 1]))
+      std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(mid), out.end(), by_seq);
+  }
   return out;
 }
 
