@@ -18,32 +18,6 @@ void refuse(const std::string& what, const std::string& why) {
   show_debug_message("addons: " + what + " refused: " + why);
 }
 
-// The deepest nesting of lists and objects, counted outside strings; stops counting past limit.
-int nesting_depth(const std::string& text, int limit) {
-  int depth = 0, deepest = 0;
-  bool in_string = false, escaped = false;
-  for (char c : text) {
-    if (in_string) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        in_string = false;
-      continue;
-    }
-    if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-      if (deepest > limit) return deepest;
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
 uint32_t big_endian(const std::string& bytes, size_t at) {
   auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
   return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
@@ -80,6 +54,31 @@ Status read_bytes(const std::string& folder, const std::string& file, size_t max
 }
 
 }  // namespace
+
+int json_nesting_depth(const std::string& text, int limit) {
+  int depth = 0, deepest = 0;
+  bool in_string = false, escaped = false;
+  for (char c : text) {
+    if (in_string) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        in_string = false;
+      continue;
+    }
+    if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
 
 const char* root_folder(Root root) {
   return root == Root::Skins ? kSkinsFolder : kFolder;
@@ -143,7 +142,7 @@ Text read_text(const std::string& folder, const std::string& file, Root root) {
 Json parse_json(const std::string& text, const std::string& path) {
   Json j;
   j.path = path;
-  if (nesting_depth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+  if (json_nesting_depth(text, kMaxJsonDepth) > kMaxJsonDepth) {
     refuse(path, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     j.status = Status::Refused;
     return j;

@@ -61,6 +61,9 @@ struct Json {
 Json read_json(const std::string& folder, const std::string& file, Root root = Root::Addons);
 // Parses text as the addon files are parsed: ill-formed UTF-8 replaced, at most kMaxJsonDepth levels.
 Json parse_json(const std::string& text, const std::string& path);
+// The deepest nesting of lists and objects in a JSON text, counted outside strings; stops counting
+// once past limit.
+int json_nesting_depth(const std::string& text, int limit);
 // Replaces every byte that is not part of well-formed UTF-8 by U+FFFD.
 std::string valid_utf8(std::string_view text);
 

@@ -10,6 +10,7 @@
 
 #include "bosses/platformer/level/merrytide_object.h"
 #include "bosses/platformer/level/mtd_guard.h"
+#include "runtime/addon_store.h"
 #include "runtime/embedded.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -77,33 +78,6 @@ void report_damaged(const std::string& where, const std::string& why) {
   rt::show_message("The level file " + where + " is damaged (" + why + "), so it is not used.");
 }
 
-// The deepest nesting of arrays and objects in a JSON text, counted outside strings; stops counting
-// once past `most`.
-int nesting(const std::string& text, int most) {
-  int depth = 0, deepest = 0;
-  bool in_string = false, escaped = false;
-  for (char c : text) {
-    if (in_string) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        in_string = false;
-      continue;
-    }
-    if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-      if (deepest > most) return deepest;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
 // The records of a file's bytes, or why they are damaged.
 struct Parsed {
   std::string text;
@@ -113,7 +87,7 @@ struct Parsed {
 Parsed parse(const std::string& bytes) {
   Parsed p;
   p.text = bytes.substr(0, bytes.find('\0'));
-  if (nesting(p.text, kMaxDepth) > kMaxDepth) {
+  if (rt::addons::json_nesting_depth(p.text, kMaxDepth) > kMaxDepth) {
     p.damage = "it is nested deeper than " + std::to_string(kMaxDepth) + " levels";
     return p;
   }
