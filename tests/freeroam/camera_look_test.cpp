@@ -154,10 +154,12 @@ TEST_F(CameraLook, TheLockSettlesOnItsPointTurnedByTheSheetOrTheShop) {
       sheet->PageMode = c.sheet_page;
     }
     if (c.shop) rt::instance_create_depth<oShopMenu>(0, 0, 0);
+    // The sheet may be gone after the run (one on its way out): look it up by its id, not its pointer.
+    const rt::InstanceId sheet_id = sheet ? sheet->id() : rt::noone;
     h.run(150);
-    if (sheet && rt::instance_exists(sheet)) {
-      sheet->Delete = c.sheet_deleted;
-      sheet->PageMode = c.sheet_page;
+    if (auto* still = static_cast<game::oSalvageSheet*>(rt::World::get().find_by_id(sheet_id))) {
+      still->Delete = c.sheet_deleted;
+      still->PageMode = c.sheet_page;
     }
     h.run(1);
     EXPECT_NEAR(wrapped(camera->CameraRotationH, c.heading), 0, 0.01);
