@@ -9,7 +9,20 @@
 #include <nlohmann/json.hpp>
 
 #include "bosses/platformer/level/merrytide_object.h"
+#include "bosses/platformer/level/mtd_bridge.h"
+#include "bosses/platformer/level/mtd_cam_zone.h"
+#include "bosses/platformer/level/mtd_checkpoint.h"
+#include "bosses/platformer/level/mtd_cutscene_zone.h"
+#include "bosses/platformer/level/mtd_falling_platform.h"
 #include "bosses/platformer/level/mtd_guard.h"
+#include "bosses/platformer/level/mtd_hoppail.h"
+#include "bosses/platformer/level/mtd_moving_platform.h"
+#include "bosses/platformer/level/mtd_moving_spike.h"
+#include "bosses/platformer/level/mtd_spike.h"
+#include "bosses/platformer/level/mtd_spike_block.h"
+#include "bosses/platformer/level/mtd_spike_sb.h"
+#include "bosses/platformer/level/mtd_sprocklet.h"
+#include "bosses/platformer/level/mtd_wall.h"
 #include "runtime/addon_store.h"
 #include "runtime/embedded.h"
 #include "runtime/files.h"
@@ -24,31 +37,31 @@ using ordered = nlohmann::ordered_json;
 
 // The types a level file may make, and the settings each keeps from `_Variables`.
 struct Loadable {
-  const char* name;
+  rt::TypeInfo* type;
   std::vector<const char*> variables;  // empty: the type has no settings
 };
 const std::vector<Loadable>& loadables() {
   static const std::vector<Loadable> list = {
-      {"oMTD_Guard", {}},
-      {"oMTD_Wall", {}},
-      {"oMTD_Bridge", {}},
-      {"oMTD_Spike", {}},
-      {"oMTD_SpikeSB", {}},
-      {"oMTD_SpikeBlock", {"SpikeFrames", "SafeFrames", "BaseTimer"}},
-      {"oMTD_MovingSpike", {"MovementDirection", "MovementRange", "BaseTimer", "TimerSpeed"}},
-      {"oMTD_MovingPlatform", {}},
-      {"oMTD_FallingPlatform", {}},
-      {"oMTD_Sprocklet", {}},
-      {"oMTD_Hoppail", {}},
-      {"oMTD_Checkpoint", {}},
-      {"oMTD_CutsceneZone", {}},
-      {"oMTD_CamZone", {}},
+      {&oMTD_Guard::static_type(), {}},
+      {&oMTD_Wall::static_type(), {}},
+      {&oMTD_Bridge::static_type(), {}},
+      {&oMTD_Spike::static_type(), {}},
+      {&oMTD_SpikeSB::static_type(), {}},
+      {&oMTD_SpikeBlock::static_type(), {"SpikeFrames", "SafeFrames", "BaseTimer"}},
+      {&oMTD_MovingSpike::static_type(), {"MovementDirection", "MovementRange", "BaseTimer", "TimerSpeed"}},
+      {&oMTD_MovingPlatform::static_type(), {}},
+      {&oMTD_FallingPlatform::static_type(), {}},
+      {&oMTD_Sprocklet::static_type(), {}},
+      {&oMTD_Hoppail::static_type(), {}},
+      {&oMTD_Checkpoint::static_type(), {}},
+      {&oMTD_CutsceneZone::static_type(), {}},
+      {&oMTD_CamZone::static_type(), {}},
   };
   return list;
 }
 const Loadable* loadable(const std::string& name) {
   for (const Loadable& l : loadables())
-    if (name == l.name) return &l;
+    if (name == l.type->name) return &l;
   return nullptr;
 }
 
@@ -163,7 +176,7 @@ std::optional<Record> check(const nlohmann::json& r, std::string& why) {
   }
   Record rec;
   rec.kind = loadable(id->get<std::string>());
-  rec.type = rec.kind ? rt::find_type(rec.kind->name) : nullptr;
+  rec.type = rec.kind ? rec.kind->type : nullptr;
   if (!rec.type || !rec.type->factory) {
     why = "it names no level-object type";
     return std::nullopt;
