@@ -81,7 +81,7 @@ TEST_F(Folder, TheFolderRisesFromBelowAndItsCoverOpensByItselfAtFrame60WhateverI
   h->run(1);
   EXPECT_EQ(folder->CurrentPage, 1);
   EXPECT_EQ(starts_of("sfxPaperFlip"), 1);
-  const auto& flip = rt::audio::trace().back();
+  const auto flip = rt::audio::trace().back();  // the trace is a copy
   EXPECT_EQ(flip.name, "sfxPaperFlip");
   EXPECT_EQ(flip.priority, 10);
   EXPECT_DOUBLE_EQ(flip.pitch, 1.2);

@@ -107,6 +107,7 @@ TEST_F(Mask, TakingTheMaskClearsThePointsThenLooksTheChasersAndDarkensTheLocatio
   const int boards = rt::sprite_find("sMazeDecor_Boards");
   auto* boarded = rt::instance_create_depth<oMazeWall_Flat>(0, 0, 0);
   boarded->Sprite = boards;
+  const rt::InstanceId boarded_id = boarded->id();  // it is gone once the boards open
   auto* plain_wall = rt::instance_create_depth<oMazeWall_Flat>(0, 0, 0);
   plain_wall->Sprite = boards >= 0 ? boards + 1 : 0;
   rt::audio_play_sound(rt::audio_get_index("musMinigameA"), 10, true);
@@ -134,7 +135,7 @@ TEST_F(Mask, TakingTheMaskClearsThePointsThenLooksTheChasersAndDarkensTheLocatio
   ASSERT_NE(down, s.end());
   EXPECT_LT(amb, down);
   if (boards >= 0) {
-    EXPECT_FALSE(rt::instance_exists(boarded)) << "boarded passages open";
+    EXPECT_FALSE(rt::instance_exists(boarded_id)) << "boarded passages open";
   }
   EXPECT_TRUE(rt::instance_exists(plain_wall));
 }
