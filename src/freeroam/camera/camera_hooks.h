@@ -6,7 +6,7 @@ namespace game {
 
 class oCamera3DMaze;
 
-// Creation: the interaction reticle the camera carries. Nothing yet: the reticle is not built.
+// Creation: the interaction reticle the camera carries.
 void create_location_reticle(oCamera3DMaze& camera);
 
 // Creation: every maze drawable starts in view and in its zone.

@@ -23,9 +23,9 @@ constexpr int kAtlasColumns = 10, kAtlasRows = 5;
 // The default Sprite: 32 wide, so a spot keeps its box's width.
 const rt::SpriteRef sMazeTobbin{"sMazeTobbin"};
 constexpr double kScaleWidth = 32;
-// A spot's box: 48 units across and 16 deep about its foot, turned to face the guard, so that its width
-// spans the cut-out (the cut-out's half-width is the box width / 1.5) and the reticle's 8-unit box meets
-// it from the front wherever the guard aims at the figure's body.
+// A spot's box: 48 units across and 32 deep about its foot, turned to face the guard. Its width spans the
+// cut-out (whose half-width is the box width / 1.5); its depth lets the reticle, which rests a fixed reach
+// ahead, meet it over 40 units of the guard's approach.
 const rt::SpriteRef sInteractionAnimatronicMask{"sInteractionAnimatronicMask"};
 // How tall a tile stands in the world, before breathing.
 constexpr double kTileHeight = 128;

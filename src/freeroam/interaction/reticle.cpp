@@ -60,7 +60,7 @@ void oCamera3DMaze_Cursor::on_create() {
 }
 
 void oCamera3DMaze_Cursor::on_draw() {
-  const oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>();
+  oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>();
   if (!cam) return;
   x = cam->x;
   y = cam->y;
@@ -78,19 +78,19 @@ void oCamera3DMaze_Cursor::on_draw() {
   if (!point || !overlaps(*point)) return;
   if (!input_check_pressed(slot::Confirm) || rt::instance_exists<oTextBox>()) return;
   auto* box = rt::instance_create_depth<oTextBox>(0, 0, 0);
-  // The scene may act on the camera at once, so the lock is taken first.
-  auto* locking = rt::instance_first<oCamera3DMaze>();
-  locking->LockOnTarget = point->id();
-  locking->LockX = point->x;
-  locking->LockY = point->y;
-  locking->LockZ = point->Height;
+  // The scene may act on the lock as it is built (a salvage marks the locked spot), so it is taken first.
+  cam->LockOnTarget = point->id();
+  cam->LockX = point->x;
+  cam->LockY = point->y;
+  cam->LockZ = point->Height;
   game_text(*box, point->Text);
 }
 
 void oCamera3DMaze_Cursor::on_post_draw() {
   const oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>();
-  marker_x_ = marker_y_ = -1;
-  if (!rt::instance_exists(LastObject)) {
+  marker_shown_ = false;
+  const rt::Instance* kept = rt::World::get().find_by_id(LastObject);
+  if (!kept || !kept->is<oInteractionPoint>()) {
     const oInteractionPoint* p = nearest_point();
     LastObject = p ? p->id() : rt::noone;
   }
@@ -114,13 +114,15 @@ void oCamera3DMaze_Cursor::on_post_draw() {
   }
 
   set_target_to_ui();
-  const auto* last = static_cast<const oInteractionPoint*>(rt::World::get().find_by_id(LastObject));
+  const rt::Instance* found = rt::World::get().find_by_id(LastObject);
+  const auto* last = found && found->is<oInteractionPoint>() ? static_cast<const oInteractionPoint*>(found) : nullptr;
   if (cam && last) {
     const double toward_guard = rt::point_direction(last->x, last->y, cam->x, cam->y);
     if (std::abs(rt::angle_difference(cam->CameraRotationH, toward_guard)) < 90) {
       const auto at = world_to_screen(last->x, last->y, last->Height, cam->ViewMat, cam->ProjMat);
       rt::draw_sprite_ext(sMazeReticle, 0, at[0], at[1], ReticleSize, ReticleSize, Frame * kSpinPerFrame,
                           rt::c_white, 1);
+      marker_shown_ = true;
       marker_x_ = at[0];
       marker_y_ = at[1];
     }

@@ -36,12 +36,14 @@ class oCamera3DMaze_Cursor : public rt::Instance {
   oInteractionPoint* nearest_point() const;
   // True while the reticle's box meets the point's.
   bool overlaps(const rt::Instance& point) const;
-  // Where the marker was last drawn on the UI surface; [-1, -1] when it was not drawn in the last frame.
+  // Whether the marker was drawn in the last frame, and where on the UI surface.
+  bool marker_shown() const { return marker_shown_; }
   double marker_x() const { return marker_x_; }
   double marker_y() const { return marker_y_; }
 
  private:
-  double marker_x_ = -1, marker_y_ = -1;
+  bool marker_shown_ = false;
+  double marker_x_ = 0, marker_y_ = 0;
 };
 
 }  // namespace game
