@@ -83,7 +83,9 @@ class ShopInventory : public ::testing::Test {
     }
     for (size_t i = 0; i < upgrades; ++i) {
       EXPECT_TRUE(rows[i].is_upgrade()) << i;
-      if (i > 0) EXPECT_LE(rows[i - 1].Price, rows[i].Price) << "sorted by price, at " << i;
+      if (i > 0) {
+        EXPECT_LE(rows[i - 1].Price, rows[i].Price) << "sorted by price, at " << i;
+      }
     }
   }
 
