@@ -5,6 +5,7 @@
 #include "freeroam/billboard_heights.h"
 #include "freeroam/camera/billboard_sprite.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/interaction/registration.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/registration.h"
 #include "freeroam/startup/minigame_startup.h"
@@ -31,6 +32,7 @@ void register_freeroam() {
   register_maze();
   register_camera_3d_maze();
   rt::register_type<oBillboardSprite>();
+  register_interaction();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/interaction/interaction_point.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/upright_pictures.h"
 #include "runtime/assets.h"
@@ -121,9 +122,9 @@ void dazuvodezo_yes(oTextBox& box) {
 // Every point but the Dazuvodezo and the exits goes; the exits come into place.
 void clear_points(rt::Instance* d) {
   const std::vector<rt::Instance*> props = links::oDazuvodezoProp.all();
-  links::oInteractionPoint.each([&](rt::Instance* p) {
+  rt::with<oInteractionPoint>([&](oInteractionPoint* p) {
     if (std::find(props.begin(), props.end(), p) != props.end()) return;
-    if (links::oInteractionPoint.Text.text(p) == "Escape") return;
+    if (p->Text == "Escape") return;
     rt::instance_destroy(p);
   });
   links::oDazuvodezoProp.Activated.set(d, rt::Value(true));

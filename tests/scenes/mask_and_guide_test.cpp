@@ -28,6 +28,12 @@ using scenetest::oInteractionPoint;
 using scenetest::oMazeEnemy;
 using game::oMazeWall_Flat;
 
+// A point that notes when it goes, for the order in which the mask clears the location.
+class oNotedPoint : public game::oInteractionPoint {
+  NG_OBJECT(oNotedPoint, game::oInteractionPoint)
+  void on_destroy() override { events().push_back("point gone: " + Text); }
+};
+
 class Mask : public LocationRig {
  protected:
   void SetUp() override {
@@ -98,7 +104,7 @@ TEST_F(Mask, GivingTheGiftLiftsItAndBringsTheMaskDownAfterASecond) {
 }
 
 TEST_F(Mask, TakingTheMaskClearsThePointsThenLooksTheChasersAndDarkensTheLocation) {
-  auto* shelf = rt::instance_create_depth<oInteractionPoint>(0, 0, 0);
+  auto* shelf = rt::instance_create_depth<oNotedPoint>(0, 0, 0);
   shelf->Text = "FT_Fridge";
   auto* exit_point = rt::instance_create_depth<oInteractionPoint>(0, 0, 0);
   exit_point->Text = "Escape";
