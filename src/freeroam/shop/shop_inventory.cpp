@@ -101,3 +101,17 @@ void record_purchase(int id) {
 }
 
 }  // namespace game
+
+namespace rt {
+
+Value ValueTraits<game::ShopRow>::to(const game::ShopRow& r) {
+  ValueArray a;
+  a.reserve(4);
+  a.push_back(Value(r.Name));
+  a.push_back(Value(r.Desc));
+  a.push_back(Value(r.Price));
+  if (r.is_upgrade()) a.push_back(Value(static_cast<double>(r.ID)));
+  return Value(std::move(a));
+}
+
+}  // namespace rt

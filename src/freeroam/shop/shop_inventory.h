@@ -55,11 +55,7 @@ namespace rt {
 // A row as the harness shows it: [name, description, price] and the upgrade's ID for an upgrade row.
 template <>
 struct ValueTraits<game::ShopRow> {
-  static Value to(const game::ShopRow& r) {
-    ValueArray a{Value(r.Name), Value(r.Desc), Value(r.Price)};
-    if (r.is_upgrade()) a.emplace_back(r.ID);
-    return Value(std::move(a));
-  }
+  static Value to(const game::ShopRow& r);
   static bool from(const Value&, game::ShopRow&, std::string& err) {
     err = "a shop row is read only";
     return false;
