@@ -143,17 +143,10 @@ struct PatrolLink : TypeLink {
 inline const PatrolLink oEnemySpawnPoint{"oEnemySpawnPoint"};
 inline const PatrolLink oMazeEnemy{"oMazeEnemy"};
 
-// The locations' working props that the stairs, cabinet, lock and shop scenes reach: the locked door
-// and the swinging door it becomes, the wall signs, the two code locks, the shopkeeper's point and the
-// menu of upgrades it opens.
+// The locations' working props that the stairs, cabinet and lock scenes reach: the locked door and the
+// swinging door it becomes, the wall signs and the two code locks.
 inline const TypeLink oKeypad{"oKeypad"};
 inline const TypeLink oKeyboardInput{"oKeyboardInput"};
-struct InteractionShopLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink HeardStory = field("HeardStory");
-};
-inline const InteractionShopLink oInteraction_Shop{"oInteraction_Shop"};
-inline const TypeLink oShopMenu{"oShopMenu"};
 // The props the location notes change: the hatchet's floor picture, taken with the hatchet, and the
 // gag picture that jumps out a while after a poster is read.
 // The props whose view flag the location camera's culling keeps set.

@@ -8,6 +8,8 @@
 #include "freeroam/interaction/registration.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/registration.h"
+#include "freeroam/shop/interaction_shop.h"
+#include "freeroam/shop/shop_menu.h"
 #include "freeroam/startup/minigame_startup.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "runtime/reflect.h"
@@ -33,6 +35,8 @@ void register_freeroam() {
   register_camera_3d_maze();
   rt::register_type<oBillboardSprite>();
   register_interaction();
+  rt::register_type<oInteraction_Shop>();
+  rt::register_type<oShopMenu>();
 }
 
 }  // namespace game

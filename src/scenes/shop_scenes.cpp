@@ -16,8 +16,9 @@
 #include "foundation/tables.h"
 #include "foundation/trophies.h"
 #include "foundation/trophy_ids.h"
-#include "foundation/type_links.h"
 #include "freeroam/location_globals.h"
+#include "freeroam/shop/interaction_shop.h"
+#include "freeroam/shop/shop_menu.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/log.h"
@@ -145,8 +146,8 @@ void with_options(oTextBox& box, const std::string& key) {
   box.upgrade_shop();
 }
 
-rt::Instance* shop_point() {
-  return links::oInteraction_Shop.first();
+oInteraction_Shop* shop_point() {
+  return rt::instance_first<oInteraction_Shop>();
 }
 
 // ---- the scenes around the menu ----
@@ -171,8 +172,8 @@ void gift(oTextBox& box) {
 }
 
 // The shopkeeper's point, which the scenes that take or pay money need; null with the skip line.
-rt::Instance* shop_point_for(const std::string& scene) {
-  rt::Instance* p = shop_point();
+oInteraction_Shop* shop_point_for(const std::string& scene) {
+  oInteraction_Shop* p = shop_point();
   if (!p) skip_action(scene, "no shopkeeper");
   return p;
 }
@@ -205,7 +206,7 @@ void upgrades(oTextBox& box) {
   box.set_hide(box.TextPageNumber, true);
   box.add_function([](oTextBox& b) {
     // Without a menu nothing would ever let the box go on.
-    if (!links::oShopMenu.create(0, 0, 0)) return skip_action("Shop_Upgrades", "no upgrade menu");
+    rt::instance_create_depth<oShopMenu>(0, 0, 0);
     b.ExternalPause = true;
   });
   say(box, pages.empty() ? "" : pages.front());
@@ -310,8 +311,7 @@ void paid_story(oTextBox& box) {
     global::RunEarnings -= kStoryPrice;
     if (global::RunEarnings < kMoneyTolerance) global::RunEarnings = 0;
     fade_location_music_out("Shop_StoryTell");
-    links::oInteraction_Shop.each(
-        [](rt::Instance* p) { links::oInteraction_Shop.HeardStory.set(p, rt::Value(true)); });
+    for (oInteraction_Shop* p : rt::instances_of<oInteraction_Shop>()) p->HeardStory = true;
     set_unlock_flag(anim::VeridezAvovo);
   });
 }
@@ -331,7 +331,7 @@ void story_menu(oTextBox& box) {
 
 void story(oTextBox& box) {
   if (story_heard(Story::Boy)) return story_menu(box);
-  if (links::oInteraction_Shop.HeardStory.truthy(shop_point())) return with_options(box, "Shop_Story.heard");
+  if (const oInteraction_Shop* p = shop_point(); p && p->HeardStory) return with_options(box, "Shop_Story.heard");
   if (affordable()) {
     say_all(box, "Shop_Story.offer");
     box.add_option("Yes", "Shop_StoryTell");

@@ -10,6 +10,7 @@
 #include "dialogue/box/text_box.h"
 #include "foundation/settings.h"
 #include "foundation/touch_buttons.h"
+#include "freeroam/shop/shop_menu.h"
 #include "maze_rig.h"
 #include "run/sheet/salvage_sheet.h"
 #include "runtime/input.h"
@@ -19,10 +20,7 @@ namespace {
 
 using namespace mazetest;
 
-// The shop menu a scene opens over the location (the camera only asks whether one exists).
-class oShopMenu : public rt::Instance {
-  NG_OBJECT(oShopMenu, rt::Instance)
-};
+using game::oShopMenu;
 
 // a - b wrapped into -180..180.
 double wrapped(double a, double b) {
@@ -33,7 +31,6 @@ class CameraLook : public MazeRig {
  protected:
   void SetUp() override {
     MazeRig::SetUp();
-    rt::register_type<oShopMenu>();
   }
   void sensitivity(int s) { global::Settings[game::settings_page::kGameplay][game::kMouseSensitivity] = s; }
   // A dialogue box that waits on its page, as a scene at a spot holds the camera.

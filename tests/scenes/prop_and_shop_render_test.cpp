@@ -8,6 +8,7 @@
 
 #include "foundation/palettes.h"
 #include "foundation/save_data.h"
+#include "freeroam/shop/interaction_shop.h"
 #include "minigames/cabinet/minigame_drawer.h"
 #include "minigames/chomping/chomping.h"
 #include "minigames/minigame_parent.h"
@@ -114,7 +115,7 @@ TEST_F(PropRender, TheFreeStoryMenuOffersItsFiveEntriesBesideTheShopkeepersPage)
   h->goto_room("MidnightCutscnes");
   h->run(1);
   global::UnlockFlags = {"CCStory_Money", "CCStory_Evil", "CCStory_Good", "CCStory_Ultimate"};
-  rt::instance_create_depth<scenetest::oInteraction_Shop>(0, 0, 0);
+  rt::instance_create_depth<game::oInteraction_Shop>(0, 0, 0);
   auto* box = rt::instance_create_depth<oTextBox>(0, 0, 0);
   game::game_text(*box, "Shop_Story");
   for (int f = 0; f < 400 && box->TextPage < 1; ++f) h->run(1);

@@ -1,8 +1,7 @@
-// Stand-ins of the locations' working props that the stairs, cabinet, lock, shop and note scenes reach,
-// with the names and fields those scenes use (the doors, wall signs and the hatchet's floor picture are the
-// game's own): the clown's gag, the two code locks (answering as the locks will: a right
-// answer destroys every box and opens the result scene in a new one), the shopkeeper's point and his
-// upgrade menu.
+// Stand-ins of the locations' working props that the stairs, cabinet, lock and note scenes reach, with
+// the names and fields those scenes use (the doors, wall signs, the hatchet's floor picture, the
+// shopkeeper and his upgrade menu are the game's own): the clown's gag and the two code locks (answering
+// as the locks will: a right answer destroys every box and opens the result scene in a new one).
 #pragma once
 
 #include <string>
@@ -54,31 +53,11 @@ class oKeyboardInput : public rt::Instance {
   }
 };
 
-class oInteraction_Shop : public oInteractionPoint {
-  NG_OBJECT(oInteraction_Shop, oInteractionPoint)
-  bool HeardStory = false;
-  NG_FIELDS(HeardStory)
-};
-
-class oShopMenu : public rt::Instance {
-  NG_OBJECT(oShopMenu, rt::Instance)
-  void on_create() override {
-    for (game::oTextBox* b : rt::instances_of<game::oTextBox>()) b->ExternalPause = true;
-  }
-  // "Back" confirmed.
-  void back() {
-    for (game::oTextBox* b : rt::instances_of<game::oTextBox>()) b->ExternalPause = false;
-    rt::instance_destroy(this);
-  }
-};
-
 inline void register_prop_stand_ins() {
   static const bool once = [] {
     register_stand_ins();
     rt::register_type<oKeypad>();
     rt::register_type<oKeyboardInput>();
-    rt::register_type<oInteraction_Shop>();
-    rt::register_type<oShopMenu>();
     rt::register_type<oKlonkleJumpscare>();
     return true;
   }();

@@ -10,6 +10,7 @@
 #include "foundation/trophies.h"
 #include "foundation/type_links.h"
 #include "freeroam/location_globals.h"
+#include "freeroam/shop/shop_menu.h"
 #include "location_stand_ins.h"
 #include "office/night/night_state.h"
 
@@ -227,7 +228,7 @@ TEST_F(SceneRig, EveryBuiltSceneTakenByAChoiceInAPlainRoomEndsAndChangesNothingO
           box->TextOptionPosition = static_cast<int>(quit - box->TextOption.begin());
         // An upgrade menu (where its type is registered) holds the box until its "Back".
         if (box->ExternalPause) {
-          game::links::oShopMenu.destroy_all();
+          rt::instance_destroy_all<game::oShopMenu>();
           box->ExternalPause = false;
         }
       }

@@ -9,6 +9,8 @@
 #include "foundation/save_data.h"
 #include "foundation/trophy_ids.h"
 #include "freeroam/location_globals.h"
+#include "freeroam/shop/interaction_shop.h"
+#include "freeroam/shop/shop_menu.h"
 #include "office/night/night_state.h"
 #include "prop_stand_ins.h"
 #include "runtime/math.h"
@@ -19,8 +21,8 @@ namespace {
 using game::oTextBox;
 using game::Story;
 using scenetest::LocationRig;
-using scenetest::oInteraction_Shop;
-using scenetest::oShopMenu;
+using game::oInteraction_Shop;
+using game::oShopMenu;
 
 const char* const kKeeper = "Veridez Avovo";
 const std::vector<std::string> kShopOptions = {"Buy Upgrades", "Tell a story!", "Info", "Quit"};
@@ -156,7 +158,7 @@ TEST_F(Shop, TheBoxWaitsHiddenWhileTheUpgradeMenuIsOpenAndGoesOnWhenItCloses) {
   EXPECT_TRUE(box->Hide[1]);
   for (int f = 0; f < 30; ++f) confirm();
   EXPECT_EQ(box->TextPage, 1) << "confirm is the menu's while it is open";
-  menu->back();
+  menu->close();
   h.run(2);
   EXPECT_EQ(box->TextPage, 2) << "the page goes on by itself";
   EXPECT_EQ(box->TextOption, kShopOptions);

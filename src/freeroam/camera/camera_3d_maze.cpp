@@ -18,12 +18,12 @@
 #include "foundation/settings.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/touch_buttons.h"
-#include "foundation/type_links.h"
 #include "freeroam/art/maze_overlay_art.h"
 #include "freeroam/camera/camera_hooks.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/maze_object.h"
 #include "freeroam/maze/maze_wall.h"
+#include "freeroam/shop/shop_menu.h"
 #include "minigames/minigame_parent.h"
 #include "office/night/night_state.h"
 #include "run/sheet/salvage_sheet.h"
@@ -234,7 +234,7 @@ void oCamera3DMaze::turn() {
     return;
   }
   double offset = 0;
-  if (links::oShopMenu.exists()) {
+  if (rt::instance_exists<oShopMenu>()) {
     offset = kShopOffset;
   } else {
     for (const oSalvageSheet* sheet : rt::instances_of<oSalvageSheet>())

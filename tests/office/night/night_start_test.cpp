@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "freeroam/shop/shop_inventory.h"
 #include "named_ids.h"
 #include "office/night/night_fixture.h"
+#include "office/shop/items/golden_cupcake.h"
 #include "runtime/reflect.h"
 
 namespace nighttest {
@@ -257,6 +259,40 @@ TEST_F(NightTest, TheRunsUpgradesApplyAtNightStart) {
     EXPECT_EQ(k->TimeOffset, c.time_offset);
     EXPECT_EQ(global::Timer, c.timer);
     EXPECT_EQ(k->TokenBoxValue, 0) << "the tokens box kicks when the starter tokens arrive";
+  }
+}
+
+TEST_F(NightTest, AnUpgradeBoughtOverItsTierBelowAppliesAloneAtNightStart) {
+  struct Case {
+    std::vector<game::Upgrade> owned;
+    game::Upgrade bought;
+    double power, tokens, cutoff, fan_speed, time_offset;
+    bool cupcake;
+  } cases[] = {
+      // The free first hour, without Overcharge's extra power.
+      {{Upgrade::Overcharge}, Upgrade::PowerHour, 100, 0, 60, 1, 0, false},
+      // The cupcake, and neither Early Investment tier's tokens.
+      {{Upgrade::EarlyInvestmentPlus}, Upgrade::TastyInvestment, 100, 0, 0, 1, 0, true},
+      {{}, Upgrade::Superfan, 100, 0, 0, 2, 0, false},
+      {{Upgrade::Superfan}, Upgrade::SuperfanPlus, 100, 0, 0, 5, 0, false},
+      // 30 game minutes late, not 45.
+      {{Upgrade::HeadStart}, Upgrade::HeadStartPlus, 100, 0, 0, 1, -30, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.bought));
+    start([&] {
+      global::Night = game::NightValue(2);
+      global::Upgrades = upgrade_ids(c.owned);
+      game::record_purchase(static_cast<int>(c.bought));
+    });
+    oCamera* k = cam();
+    EXPECT_EQ(global::Upgrades, upgrade_ids({c.bought}));
+    EXPECT_EQ(global::Power, c.power);
+    EXPECT_EQ(global::Tokens, c.tokens);
+    EXPECT_EQ(k->InfinitePowerCutoffTime, c.cutoff);
+    EXPECT_EQ(k->FanSpeed, c.fan_speed);
+    EXPECT_EQ(k->TimeOffset, c.time_offset);
+    EXPECT_EQ(rt::instance_exists<game::oShopItem_GoldenCupcake>(), c.cupcake);
   }
 }
 
