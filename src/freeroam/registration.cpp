@@ -5,8 +5,10 @@
 #include "freeroam/billboard_heights.h"
 #include "freeroam/camera/billboard_sprite.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/chaser/registration.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/registration.h"
+#include "freeroam/prototype/registration.h"
 #include "freeroam/startup/minigame_startup.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "runtime/reflect.h"
@@ -31,6 +33,8 @@ void register_freeroam() {
   register_maze();
   register_camera_3d_maze();
   rt::register_type<oBillboardSprite>();
+  register_chaser();
+  register_prototype();
 }
 
 }  // namespace game
