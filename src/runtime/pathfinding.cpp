@@ -258,31 +258,37 @@ bool path_follow_step(PathFollower& f, double& x, double& y) {
   return f.moving;
 }
 
-bool step_toward_avoiding(Instance& inst, double tx, double ty, double step, TypeInfo& family) {
+bool step_toward_avoiding(Instance& inst, double tx, double ty, double step, TypeInfo& family,
+                          SteerMemory& memory) {
   const double d = point_distance(inst.x, inst.y, tx, ty);
   if (d == 0) return true;
-  if (!(step > 0)) return false;
-  if (d <= step) {
-    if (!place_meeting(inst, tx, ty, family)) {
-      inst.x = tx;
-      inst.y = ty;
-      return true;
-    }
+  if (!(step > 0) || !(d > 0)) return false;  // no step, or a point that is not a number
+  if (d <= step && !place_meeting(inst, tx, ty, family)) {
+    inst.x = tx;
+    inst.y = ty;
+    memory.side = 0;
+    return true;
   }
   const double straight = point_direction(inst.x, inst.y, tx, ty);
   const double len = std::min(step, d);
-  for (int turn = 0; turn <= 90; turn += 15) {
-    for (int side : {1, -1}) {
-      const double dir = straight + side * turn;
-      const double nx = inst.x + lengthdir_x(len, dir), ny = inst.y + lengthdir_y(len, dir);
-      if (!place_meeting(inst, nx, ny, family)) {
-        inst.x = nx;
-        inst.y = ny;
+  auto try_heading = [&](double dir) {
+    const double nx = inst.x + lengthdir_x(len, dir), ny = inst.y + lengthdir_y(len, dir);
+    if (place_meeting(inst, nx, ny, family)) return false;
+    inst.x = nx;
+    inst.y = ny;
+    return true;
+  };
+  if (try_heading(straight)) {
+    memory.side = 0;
+    return false;
+  }
+  const int first = memory.side != 0 ? memory.side : 1;
+  for (int side : {first, -first})
+    for (int turn = 15; turn <= 180; turn += 15)
+      if (try_heading(straight + side * turn)) {
+        memory.side = side;
         return false;
       }
-      if (turn == 0) break;
-    }
-  }
   return false;
 }
 

@@ -69,10 +69,17 @@ void path_follow_stop(PathFollower& f);
 // there and stops. Returns true while it still moves.
 bool path_follow_step(PathFollower& f, double& x, double& y);
 
+// The side a walker turned to round an obstacle, kept by the walker between its steps so that it follows
+// a wall along one side rather than swinging from one side to the other.
+struct SteerMemory {
+  int side = 0;  // 1 counter-clockwise, -1 clockwise, 0 while the way ahead was free
+};
 // One step of `step` units of the instance toward (tx, ty) that its mask takes into no member of the
 // family: straight on when that place is free, else the free heading nearest to the straight one, tried
-// every 15 degrees to 90 either side; with none free it stands. A point nearer than the step is reached
-// when it is free. Returns true when the instance stands on the point.
-bool step_toward_avoiding(Instance& inst, double tx, double ty, double step, TypeInfo& family);
+// every 15 degrees up to straight back, on the side it turned to last before the other; with none free it
+// stands. A point nearer than the step is reached when it is free. Returns true when the instance stands
+// on the point.
+bool step_toward_avoiding(Instance& inst, double tx, double ty, double step, TypeInfo& family,
+                          SteerMemory& memory);
 
 }  // namespace rt

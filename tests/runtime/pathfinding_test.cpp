@@ -225,14 +225,16 @@ TEST_F(FamilyPaths, TheLocalStepSteersRoundAWallWithoutEnteringItAndReachesThePo
   for (int k = 0; k < 3; ++k) wall(oLogger::static_type(), 100, 68 + 32 * k);  // a wall 84..116 x 52..148
   Instance* walker = wall(oPlain::static_type(), 40, 100);
   walker->image_xscale = walker->image_yscale = 0.25;  // an 8-unit box
+  SteerMemory memory;
   bool reached = false;
   int steps = 0;
   for (; steps < 2000 && !reached; ++steps) {
-    reached = step_toward_avoiding(*walker, 160, 100, 1, oLogger::static_type());
+    reached = step_toward_avoiding(*walker, 160, 100, 1, oLogger::static_type(), memory);
     ASSERT_FALSE(place_meeting(*walker, walker->x, walker->y, oLogger::static_type()))
         << "inside the wall at " << walker->x << ", " << walker->y;
   }
   EXPECT_TRUE(reached);
+  EXPECT_LT(steps, 400) << "along one side of the wall, without swinging between its two sides";
   EXPECT_EQ(walker->x, 160);
   EXPECT_EQ(walker->y, 100);
 
@@ -241,7 +243,7 @@ TEST_F(FamilyPaths, TheLocalStepSteersRoundAWallWithoutEnteringItAndReachesThePo
     for (int dy : {-32, 0, 32})
       if (dx || dy) wall(oLogger::static_type(), 400 + dx, 400 + dy);
   walker->x = walker->y = 400;
-  EXPECT_FALSE(step_toward_avoiding(*walker, 500, 400, 20, oLogger::static_type()));
+  EXPECT_FALSE(step_toward_avoiding(*walker, 500, 400, 20, oLogger::static_type(), memory));
   EXPECT_EQ(walker->x, 400);
 }
 

@@ -162,6 +162,8 @@ bool oMazeEnemy::catch_player() {
 void oMazeEnemy::on_step() {
   start_x_ = x;
   start_y_ = y;
+  if (!rt::World::get().find_by_id(Player))
+    if (const oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>()) Player = cam->id();
   SeesPlayer = senses_player();
   // A mode set by one block is handled by the blocks after it in the same step.
   if (Mode == "Wander") wander();

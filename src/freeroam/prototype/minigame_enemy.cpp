@@ -8,7 +8,6 @@
 #include "runtime/collision.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/math.h"
-#include "runtime/pathfinding.h"
 #include "runtime/world.h"
 
 namespace game {
@@ -46,7 +45,7 @@ void oMinigameEnemy::on_step() {
     if (rt::distance_to_point(*this, wanderx, wandery) < 1)
       new_wander_point();
     else
-      rt::step_toward_avoiding(*this, wanderx, wandery, kWanderStep, oMinigameWall::static_type());
+      rt::step_toward_avoiding(*this, wanderx, wandery, kWanderStep, oMinigameWall::static_type(), steer_);
     int tries = 0;
     while (rt::place_meeting<oMinigameWall>(*this, wanderx, wandery)) {
       if (++tries > kWanderTries) {
@@ -63,7 +62,7 @@ void oMinigameEnemy::on_step() {
       seeny = figure->y;
     }
     if (rt::distance_to_point(*this, seenx, seeny) > 0)
-      rt::step_toward_avoiding(*this, seenx, seeny, kChaseStep, oMinigameWall::static_type());
+      rt::step_toward_avoiding(*this, seenx, seeny, kChaseStep, oMinigameWall::static_type(), steer_);
     else
       state = 0;
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/instance.h"
+#include "runtime/pathfinding.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ class oMinigameEnemy : public rt::Instance {
 
  private:
   void new_wander_point();
+
+  rt::SteerMemory steer_;
 };
 
 }  // namespace game

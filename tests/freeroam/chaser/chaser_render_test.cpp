@@ -7,6 +7,7 @@
 #include <array>
 
 #include "chaser_rig.h"
+#include "foundation/compositing.h"
 #include "foundation/palettes.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/prototype/minigame_enemy.h"

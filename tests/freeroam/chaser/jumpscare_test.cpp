@@ -22,7 +22,9 @@ TEST_F(Jumpscare, ItStopsEverySoundThenScreamsFromBelowTheScreenCentre) {
   EXPECT_FALSE(rt::audio_is_playing(music));
   EXPECT_EQ(started("sfxJumpscareNormal"), 1);
   for (const auto& r : rt::audio::trace())
-    if (r.start && r.name == "sfxJumpscareNormal") EXPECT_EQ(r.priority, 99);
+    if (r.start && r.name == "sfxJumpscareNormal") {
+      EXPECT_EQ(r.priority, 99);
+    }
   EXPECT_EQ(j->OriginX, 0);
   EXPECT_EQ(j->JumpX, 320);
   EXPECT_EQ(j->JumpY, 720);

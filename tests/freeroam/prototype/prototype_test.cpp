@@ -92,9 +92,10 @@ TEST_F(Prototype, AFigureBehindTheEnemyIsNeverNoticed) {
   oMinigameEnemy* e = enemy(500, 500);
   oMinigamePlayer* p = figure(0, 0);
   for (int f = 0; f < 1500; ++f) {
-    // Close behind it, the way it looked at the end of the last step.
-    p->x = e->x + rt::lengthdir_x(40, e->facing + 180);
-    p->y = e->y + rt::lengthdir_y(40, e->facing + 180);
+    // Close behind it, opposite the wander point it turns to at the start of its step.
+    const double back = rt::point_direction(e->x, e->y, e->wanderx, e->wandery) + 180;
+    p->x = e->x + rt::lengthdir_x(40, back);
+    p->y = e->y + rt::lengthdir_y(40, back);
     h.run(1);
     ASSERT_EQ(e->state, 0) << "frame " << f;
   }
@@ -117,19 +118,20 @@ TEST_F(Prototype, AWanderPointInsideAWallIsNeverKeptNorIsAWallEntered) {
   }
 }
 
-TEST_F(Prototype, ASeenFigureIsFollowedRoundTheCornerToTheLastPointOfSight) {
-  // A wall south of the corner the figure goes behind.
-  for (int k = 0; k < 4; ++k) wall(400, 400 + 32 * k);  // 400..432 x 400..528
+TEST_F(Prototype, AFigureThatHidesIsFollowedToTheLastPointOfSight) {
+  // A wall just south of the enemy's way, which the figure slips behind.
+  for (int k = 0; k < 5; ++k) wall(340 + 32 * k, 400);  // 340..500 x 400..432
   oMinigameEnemy* e = enemy(300, 380);
   e->wanderx = 600;  // it looks east
   e->wandery = 380;
   oMinigamePlayer* p = figure(440, 380);
   h.run(1);
   ASSERT_EQ(e->state, 1) << "in its cone, in plain sight";
-  EXPECT_EQ(e->seenx, 440);
-  // The figure slips round the corner behind the wall, out of the line of sight.
-  p->x = 448;
-  p->y = 470;
+  h.run(1);
+  EXPECT_EQ(e->seenx, 440) << "the chase marks where it sees the figure";
+  // The figure slips behind the wall, out of sight of every point of the way to where it stood.
+  p->x = 420;
+  p->y = 460;
   ASSERT_NE(rt::collision_line<oMinigameWall>(e->x, e->y, p->x, p->y), nullptr);
   h.run(1);
   const double facing = e->facing;

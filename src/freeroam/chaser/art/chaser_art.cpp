@@ -114,13 +114,16 @@ std::vector<Image> jumpscare(const rt::SpriteInfo& s) {
   });
 }
 
-// The upper jaw: dark metal down to the teeth that hang from its bottom edge.
+// The upper jaw: dark metal plates down to the teeth that hang from its bottom edge.
 Image jaw(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
   Canvas c{img};
   const int gum = s.height - 60;
-  c.vgrad(0, 0, s.width - 1, gum, base_shade::kDarkest, base_shade::kDark, 0.08, 11);
-  c.fill(0, gum - 6, s.width - 1, gum, base_shade::kDarkest);
+  // Flat shades only, so that the location's recolour takes every pixel: plates of the dark shade with
+  // the darkest seams between them, and the darkest gum.
+  c.fill(0, 0, s.width - 1, gum, base_shade::kDark);
+  for (int seam = 40; seam < gum; seam += 48) c.fill(0, seam, s.width - 1, seam + 3, base_shade::kDarkest);
+  c.fill(0, gum - 10, s.width - 1, gum, base_shade::kDarkest);
   constexpr int kTooth = 40;
   for (int t = 0; t < s.width / kTooth; ++t) {
     const double tx = t * kTooth;
