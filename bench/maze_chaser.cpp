@@ -1,12 +1,13 @@
 // Cost of the endoskeleton chasers in a location of 800 wall blocks (rooms of 256 units round an open
-// middle, joined by doorways) on the chasers' 500 x 500 grid of 8-unit cells:
+// middle, joined by doorways, about 2200 units across) on the chasers' 500 x 500 grid of 8-unit cells:
 //   BM_ChaserGrid/0     one chaser's grid built from the walls (no other chaser holds one)
 //   BM_ChaserGrid/1     a further chaser's grid over the same walls, shared with the first
 //   BM_ChaserPlan/0     a plan from one corner of the location to the other, round the rooms' walls
 //   BM_ChaserPlan/1     a plan across the whole grid, corner to corner
-//   BM_FourChasersChasing  four chasers' Step and End Step a frame while they chase a guard who circles
-//                       the open middle faster than they run (they see the guard, re-plan every 15
-//                       frames, walk, and never catch); chaser_ms is the average a frame for all four
+//   BM_FourChasersChasing  four chasers' Step and End Step a frame while they chase a sprinting guard
+//                       who circles the open middle faster than they run (they hear the guard, re-plan
+//                       every 15 frames, walk, and never catch); chaser_ms is the average a frame for all
+//                       four, chasing_share the share of chaser frames spent chasing
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,15 +30,15 @@ namespace {
 
 constexpr double kMiddle = 1024;  // the open middle's centre; rooms ring it out to 2048 either way
 
-// The location: walls along the lines every 256 units from 0 to 2048 each way, a doorway of 64 in every
-// room side, the middle 768 units left open, stopping at 800 blocks.
+// The location: walls along the lines every 256 units from 0 each way, a doorway of 64 in every room side,
+// the middle 768 units about (1024, 1024) left open, stopping at 800 blocks.
 std::unique_ptr<rt::Harness> location(const std::string& name) {
   auto h = std::make_unique<rt::Harness>(game::boot());
   if (!h->boot()) return nullptr;
   rt::RoomDef room;
   room.name = name;
   room.defined = true;
-  room.width = room.height = 2080;
+  room.width = room.height = 2720;
   room.layers.push_back(rt::RoomLayer{0, "Instances", 0, true});
   auto put = [&](double x, double y) {
     rt::PlacedInstance p;
@@ -49,8 +50,8 @@ std::unique_ptr<rt::Harness> location(const std::string& name) {
   };
   auto open_middle = [](double x, double y) { return std::abs(x - kMiddle) < 384 && std::abs(y - kMiddle) < 384; };
   int blocks = 0;
-  for (int line = 0; line <= 8 && blocks < 800; ++line)
-    for (int k = 0; k < 64 && blocks < 800; ++k) {
+  for (int line = 0; line <= 10 && blocks < 800; ++line)
+    for (int k = 0; k < 80 && blocks < 800; ++k) {
       if (k % 8 == 3 || k % 8 == 4) continue;  // the doorways
       const double along = 16 + 32 * k, across = 16 + 256 * line;
       if (!open_middle(across, along)) put(across, along), ++blocks;
@@ -93,6 +94,7 @@ void BM_FourChasersChasing(benchmark::State& state) {
   auto h = location("ChaserBenchChase");
   if (!h) return state.SkipWithError("no boot");
   auto* guard = rt::instance_create_depth<game::oCamera3DMaze>(kMiddle + 300, kMiddle, 0);
+  guard->Loudness = 512;  // sprinting: heard everywhere in the open middle
   std::vector<game::oMazeEnemy*> chasers;
   for (int k = 0; k < 4; ++k) {
     auto* c = rt::instance_create_depth<game::oMazeEnemy>(kMiddle - 40 + 20 * k, kMiddle - 10, 0);

@@ -112,12 +112,16 @@ std::shared_ptr<const PathGrid> path_grid_for_family(double left, double top, in
 
 namespace {
 
-// The planner's working arrays, kept between plans and cleared by a generation stamp.
+// The planner's working state, one record a cell (kept together: a plan reads them all at once), kept
+// between plans and cleared by a generation stamp.
 struct Scratch {
-  std::vector<float> g;
-  std::vector<int32_t> parent;
-  std::vector<uint32_t> seen;    // generation at which g and parent were set
-  std::vector<uint32_t> closed;  // generation at which the cell was expanded
+  struct Cell {
+    float g;
+    int32_t parent;
+    uint32_t seen;    // generation at which g and parent were set
+    uint32_t closed;  // generation at which the cell was expanded
+  };
+  std::vector<Cell> cells;
   uint32_t generation = 0;
   struct Node {
     float f, g;
@@ -125,17 +129,13 @@ struct Scratch {
   };
   std::vector<Node> heap;
 
-  void prepare(size_t cells) {
-    if (g.size() < cells) {
-      g.resize(cells);
-      parent.resize(cells);
-      seen.assign(cells, 0);
-      closed.assign(cells, 0);
+  void prepare(size_t count) {
+    if (cells.size() < count) {
+      cells.assign(count, Cell{0, -1, 0, 0});
       generation = 0;
     }
     if (++generation == 0) {  // wrapped: every old stamp must go
-      std::fill(seen.begin(), seen.end(), 0);
-      std::fill(closed.begin(), closed.end(), 0);
+      for (Cell& c : cells) c.seen = c.closed = 0;
       generation = 1;
     }
     heap.clear();
@@ -168,9 +168,7 @@ bool path_plan(const PathGrid& grid, double x1, double y1, double x2, double y2,
     thread_local Scratch s;
     s.prepare(grid.blocked.size());
     const uint32_t gen = s.generation;
-    s.g[start] = 0;
-    s.parent[start] = -1;
-    s.seen[start] = gen;
+    s.cells[start] = {0, -1, gen, 0};
     s.heap.push_back({octile(ex - sx, ey - sy), 0, start});
     bool found = false;
     static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
@@ -179,8 +177,8 @@ bool path_plan(const PathGrid& grid, double x1, double y1, double x2, double y2,
       std::pop_heap(s.heap.begin(), s.heap.end(), heap_after);
       const Scratch::Node n = s.heap.back();
       s.heap.pop_back();
-      if (s.closed[n.cell] == gen) continue;
-      s.closed[n.cell] = gen;
+      if (s.cells[n.cell].closed == gen) continue;
+      s.cells[n.cell].closed = gen;
       if (n.cell == goal) {
         found = true;
         break;
@@ -192,12 +190,13 @@ bool path_plan(const PathGrid& grid, double x1, double y1, double x2, double y2,
         // No corner is cut: both cells beside a diagonal step are free.
         if (k >= 4 && (grid.blocked_cell(nx, cy) || grid.blocked_cell(cx, ny))) continue;
         const int32_t next = ny * cols + nx;
-        if (s.closed[next] == gen) continue;
+        Scratch::Cell& c = s.cells[next];
+        if (c.closed == gen) continue;
         const float g = n.g + (k >= 4 ? kDiagonal : 1.0f);
-        if (s.seen[next] == gen && s.g[next] <= g) continue;
-        s.seen[next] = gen;
-        s.g[next] = g;
-        s.parent[next] = n.cell;
+        if (c.seen == gen && c.g <= g) continue;
+        c.seen = gen;
+        c.g = g;
+        c.parent = n.cell;
         s.heap.push_back({g + octile(ex - nx, ey - ny), g, next});
         std::push_heap(s.heap.begin(), s.heap.end(), heap_after);
       }
@@ -205,7 +204,7 @@ bool path_plan(const PathGrid& grid, double x1, double y1, double x2, double y2,
     if (!found) return false;
     // The cells back from the goal, then only the turning cells between the two ends.
     std::vector<int32_t> cells;
-    for (int32_t c = goal; c != -1; c = s.parent[c]) cells.push_back(c);
+    for (int32_t c = goal; c != -1; c = s.cells[c].parent) cells.push_back(c);
     std::reverse(cells.begin(), cells.end());
     out.points.push_back({x1, y1});
     for (size_t i = 1; i + 1 < cells.size(); ++i) {

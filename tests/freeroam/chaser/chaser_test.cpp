@@ -219,6 +219,37 @@ TEST_F(ChaserModes, AChaserFacesTheWayItMovedAndZeroWhenItStood) {
   EXPECT_NEAR(walker->Direction, 90, 1e-9);
 }
 
+TEST_F(ChaserModes, TheBoardShowsTheAtlasColumnOfItsWalkAndTheRowOfItsFacingToTheCamera) {
+  struct Case {
+    const char* what;
+    const char* mode;
+    double anim, direction;  // the camera stands due east, at direction 0
+    int column, row, k;
+  };
+  const Case cases[] = {
+      {"pausing stands in column 0", "Pause", 40, 0, 0, 0, 3},
+      {"the walk's first picture", "Wander", 14.5, 0, 1, 0, 3},
+      {"the walk's second picture", "Chasing", 15, 0, 2, 0, 3},
+      {"the walk's last picture", "Wander", 59, 0, 4, 0, 3},
+      {"the walk comes round at 60", "Wander", 61, 0, 1, 0, 3},
+      {"facing away from the camera", "Wander", 0, 180, 1, 2, 1},
+      {"facing the board's second corner", "Wander", 0, 90, 1, 1, 0},
+      {"facing its first corner", "Wander", 0, 270, 1, 3, 2},
+      {"a turn of 315 rounds to k 4, shown as row 1", "Wander", 0, 45, 1, 1, 4},
+  };
+  oMazeEnemy* e = chaser(1000, 1000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    e->Mode = c.mode;
+    e->AnimFrame = c.anim;
+    e->Direction = c.direction;
+    const oMazeEnemy::AtlasCell cell = e->atlas_cell(1200, 1000);
+    EXPECT_EQ(cell.column, c.column);
+    EXPECT_EQ(cell.row, c.row);
+    EXPECT_EQ(cell.k, c.k);
+  }
+}
+
 using ChaserPatrols = ChaserRig;
 
 TEST_F(ChaserPatrols, AChaserHeadsOnlyForThePointsOfItsOwnPatrolGroup) {
