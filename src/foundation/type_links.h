@@ -136,12 +136,6 @@ struct InteractionDisappearingLink : TypeLink {
   const FieldLink CanAppear = field("CanAppear");
 };
 inline const InteractionDisappearingLink oInteraction_Disappearing{"oInteraction_Disappearing"};
-struct PatrolLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink PatrolID = field("PatrolID");
-};
-inline const PatrolLink oEnemySpawnPoint{"oEnemySpawnPoint"};
-inline const PatrolLink oMazeEnemy{"oMazeEnemy"};
 
 // The locations' working props that the stairs, cabinet and lock scenes reach: the locked door and the
 // swinging door it becomes, the wall signs and the two code locks.

@@ -5,9 +5,11 @@
 #include "freeroam/billboard_heights.h"
 #include "freeroam/camera/billboard_sprite.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/chaser/registration.h"
 #include "freeroam/interaction/registration.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/registration.h"
+#include "freeroam/prototype/registration.h"
 #include "freeroam/shop/interaction_shop.h"
 #include "freeroam/shop/shop_menu.h"
 #include "freeroam/startup/minigame_startup.h"
@@ -37,6 +39,8 @@ void register_freeroam() {
   register_interaction();
   rt::register_type<oInteraction_Shop>();
   rt::register_type<oShopMenu>();
+  register_chaser();
+  register_prototype();
 }
 
 }  // namespace game

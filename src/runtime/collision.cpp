@@ -672,6 +672,25 @@ Instance* collision_line(double x1, double y1, double x2, double y2, TypeInfo& t
                         });
 }
 
+Instance* collision_line_bounds(double x1, double y1, double x2, double y2, TypeInfo& type,
+                                const Instance* exclude) {
+  const double pad = slack(std::fabs(x1) + std::fabs(x2), std::fabs(y1) + std::fabs(y2));
+  return first_matching(type, exclude, std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::max(x1, x2) + pad,
+                        std::max(y1, y2) + pad, [&](const Mask& m) {
+                          // The part of the segment (t from 0 to 1) within each slab of the box.
+                          double t0 = 0, t1 = 1;
+                          auto clip = [&](double p0, double dp, double lo, double hi) {
+                            if (dp == 0) return p0 >= lo && p0 <= hi;
+                            double a = (lo - p0) / dp, b = (hi - p0) / dp;
+                            if (a > b) std::swap(a, b);
+                            t0 = std::max(t0, a);
+                            t1 = std::min(t1, b);
+                            return t0 <= t1;
+                          };
+                          return clip(x1, x2 - x1, m.left, m.right) && clip(y1, y2 - y1, m.top, m.bottom);
+                        });
+}
+
 namespace {
 // The mask's bounds, or the position as a box of no size when there is no mask.
 struct Box {

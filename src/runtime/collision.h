@@ -138,6 +138,10 @@ Instance* collision_rectangle(double x1, double y1, double x2, double y2, TypeIn
 Instance* collision_circle(double x, double y, double r, TypeInfo& type, const Instance* exclude = nullptr);
 Instance* collision_line(double x1, double y1, double x2, double y2, TypeInfo& type,
                          const Instance* exclude = nullptr);
+// The first instance of the type whose mask's bounding box the segment touches, edges included: the
+// boxes alone, which a turned or odd-shaped mask may overfill.
+Instance* collision_line_bounds(double x1, double y1, double x2, double y2, TypeInfo& type,
+                                const Instance* exclude = nullptr);
 template <class T>
 T* instance_position(double x, double y) {
   return static_cast<T*>(collision_point(x, y, T::static_type()));

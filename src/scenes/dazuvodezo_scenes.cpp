@@ -9,6 +9,8 @@
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/chaser/enemy_spawn_point.h"
+#include "freeroam/chaser/maze_enemy.h"
 #include "freeroam/interaction/interaction_point.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/upright_pictures.h"
@@ -131,10 +133,10 @@ void clear_points(rt::Instance* d) {
 }
 
 void release_chasers() {
-  links::oEnemySpawnPoint.each([](rt::Instance* spawn) {
-    rt::Instance* enemy = links::oMazeEnemy.create(spawn->x, spawn->y, spawn->depth);
-    links::oMazeEnemy.PatrolID.set(enemy, rt::Value(links::oEnemySpawnPoint.PatrolID.number(spawn)));
-  });
+  for (const oEnemySpawnPoint* spawn : rt::instances_of<oEnemySpawnPoint>()) {
+    oMazeEnemy* enemy = rt::instance_create_depth<oMazeEnemy>(spawn->x, spawn->y, spawn->depth);
+    enemy->PatrolID = spawn->PatrolID;
+  }
 }
 
 void darken_location() {

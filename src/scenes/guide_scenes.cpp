@@ -11,9 +11,10 @@
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
+#include "freeroam/chaser/maze_enemy.h"
 #include "freeroam/location_globals.h"
 #include "runtime/log.h"
+#include "runtime/world.h"
 #include "scenes/game_text.h"
 #include "scenes/scene_conventions.h"
 
@@ -151,7 +152,7 @@ void escape(oTextBox& box) {
       global::SalvagedMasks[*entry] = true;
   };
   ending.before_wipe = [](oTextBox&) { set_unlock_flag(anim::EndoChaser); };
-  ending.after_wipe = [](oTextBox&) { links::oMazeEnemy.destroy_all(); };
+  ending.after_wipe = [](oTextBox&) { rt::instance_destroy_all<oMazeEnemy>(); };
   add_visit_ending(box, "Escape", ending);
 }
 

@@ -51,25 +51,10 @@ class oDazuvodezoProp : public oInteractionPoint {
   NG_FIELDS(Holding, Checked, Activated)
 };
 
-class oEnemySpawnPoint : public rt::Instance {
-  NG_OBJECT(oEnemySpawnPoint, rt::Instance)
-  double PatrolID = 0;
-  NG_FIELDS(PatrolID)
-};
-
-class oMazeEnemy : public rt::Instance {
-  NG_OBJECT(oMazeEnemy, rt::Instance)
-  double PatrolID = 0;
-  NG_FIELDS(PatrolID)
-  void on_create() override { events().push_back("chaser"); }
-};
-
 inline void register_stand_ins() {
   static const bool once = [] {
     rt::register_type<oInteraction_Disappearing>();
     rt::register_type<oDazuvodezoProp>();
-    rt::register_type<oEnemySpawnPoint>();
-    rt::register_type<oMazeEnemy>();
     return true;
   }();
   (void)once;
