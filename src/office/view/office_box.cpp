@@ -125,7 +125,8 @@ std::vector<double> wall_picture_key(const Layers& layers, int surface, int wall
 }  // namespace
 
 double draw_depth_of(rt::Instance& inst) {
-  if (auto* s = dynamic_cast<oOfficeSprite*>(&inst)) return s->DrawDepth;
+  // By the type's line of parents, which is the class's: the walls ask for every instance of their layers.
+  if (inst.is<oOfficeSprite>()) return static_cast<oOfficeSprite&>(inst).DrawDepth;
   if (const rt::FieldEntry* f = inst.type().find_field("DrawDepth")) {
     rt::Value v = f->get(&inst);
     if (v.is_number()) return v.number();

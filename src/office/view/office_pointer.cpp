@@ -1,7 +1,9 @@
 // The office pointer and the nose honk.
 #include "office/view/office_pointer.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "foundation/block_script.h"
@@ -39,6 +41,59 @@ void o3DMouseCalculator::on_create() {
   if (mask_index < 0) mask_index = s3DMouseRay;
 }
 
+namespace {
+
+// Moves the pointer from the ray's start along it until it no longer meets a wall.
+void march_to_wall(o3DMouseCalculator& self, const std::array<double, 6>& ray) {
+  double& x = self.x;
+  double& y = self.y;
+  double& depth = self.depth;
+  // The march runs in the plan only, so it always ends at a side wall. The ray's height runs the other
+  // way round from its vertical component.
+  // The walls stand still during the march: their masks, and this pointer's box, are taken once.
+  const rt::MaskShape me(self);
+  std::vector<rt::Mask> walls;
+  rt::with<oWall>([&](oWall* w) {
+    if (static_cast<rt::Instance*>(w) != &self) walls.push_back(rt::instance_mask(*w));
+  });
+  auto meets_wall = [&](double px, double py) {
+    for (const rt::Mask& w : walls)
+      if (me.meets(px, py, w)) return true;
+    return false;
+  };
+  // Upright walls and a finite ray, as in play: each step is a test of bounds, the same answers cheaper.
+  bool by_bounds = std::isfinite(x) && std::isfinite(y) && std::isfinite(ray[0]) && std::isfinite(ray[1]);
+  std::erase_if(walls, [](const rt::Mask& w) { return !w.valid; });
+  for (const rt::Mask& w : walls) by_bounds = by_bounds && me.meets_by_bounds(w);
+  auto meets_wall_by_bounds = [&](double px, double py) {
+    for (const rt::Mask& w : walls)
+      if (me.bounds_meet(px, py, w)) return true;
+    return false;
+  };
+  // Marched in locals: the compiler keeps them in registers, where the members would be stored each step.
+  auto march = [&](auto meets) {
+    double px = x, py = y, pd = depth;
+    const double dx = ray[0], dy = ray[1], dd = ray[2];
+    for (int k = 0; k < kMaxMarchSteps && meets(px, py); ++k) {
+      px += dx;
+      py += dy;
+      pd -= dd;
+    }
+    x = px;
+    y = py;
+    depth = pd;
+  };
+  if (by_bounds)
+    march(meets_wall_by_bounds);
+  else
+    march(meets_wall);
+  x = rt::round_even(x);
+  y = rt::round_even(y);
+  depth = rt::round_even(depth);
+}
+
+}  // namespace
+
 void o3DMouseCalculator::on_step() {
   oCamera* cam = rt::instance_first<oCamera>();
   if (cam && cam->ViewStored) {
@@ -48,48 +103,36 @@ void o3DMouseCalculator::on_step() {
     x = ray[3];
     y = ray[4];
     depth = ray[5];
-    // The march runs in the plan only, so it always ends at a side wall. The ray's height runs the other
-    // way round from its vertical component.
-    // The walls stand still during the march: their masks, and this pointer's box, are taken once.
-    const rt::MaskShape me(*this);
-    std::vector<rt::Mask> walls;
+    // The march's end is a function of the ray and of the masks alone: the pointer mostly rests and the
+    // walls never move, so most frames end where the last march did.
+    struct March {
+      bool kept = false;
+      std::array<uint64_t, 6> ray{};  // the ray's bits
+      rt::MaskInputs me;
+      std::vector<rt::MaskInputs> walls;
+      double x = 0, y = 0, depth = 0;
+    };
+    static March last;
+    static std::vector<rt::MaskInputs> walls_now;
+    std::array<uint64_t, 6> ray_bits{};
+    for (size_t k = 0; k < ray.size(); ++k) ray_bits[k] = std::bit_cast<uint64_t>(ray[k]);
+    const rt::MaskInputs me_in = rt::mask_inputs(*this);
+    walls_now.clear();
     rt::with<oWall>([&](oWall* w) {
-      if (static_cast<rt::Instance*>(w) != this) walls.push_back(rt::instance_mask(*w));
+      if (static_cast<rt::Instance*>(w) != this) walls_now.push_back(rt::mask_inputs(*w));
     });
-    auto meets_wall = [&](double px, double py) {
-      for (const rt::Mask& w : walls)
-        if (me.meets(px, py, w)) return true;
-      return false;
-    };
-    // Upright walls and a finite ray, as in play: each step is a test of bounds, the same answers cheaper.
-    bool by_bounds = std::isfinite(x) && std::isfinite(y) && std::isfinite(ray[0]) && std::isfinite(ray[1]);
-    std::erase_if(walls, [](const rt::Mask& w) { return !w.valid; });
-    for (const rt::Mask& w : walls) by_bounds = by_bounds && me.meets_by_bounds(w);
-    auto meets_wall_by_bounds = [&](double px, double py) {
-      for (const rt::Mask& w : walls)
-        if (me.bounds_meet(px, py, w)) return true;
-      return false;
-    };
-    // Marched in locals: the compiler keeps them in registers, where the members would be stored each step.
-    auto march = [&](auto meets) {
-      double px = x, py = y, pd = depth;
-      const double dx = ray[0], dy = ray[1], dd = ray[2];
-      for (int k = 0; k < kMaxMarchSteps && meets(px, py); ++k) {
-        px += dx;
-        py += dy;
-        pd -= dd;
-      }
-      x = px;
-      y = py;
-      depth = pd;
-    };
-    if (by_bounds)
-      march(meets_wall_by_bounds);
-    else
-      march(meets_wall);
-    x = rt::round_even(x);
-    y = rt::round_even(y);
-    depth = rt::round_even(depth);
+    if (last.kept && last.ray == ray_bits && last.me == me_in && last.walls == walls_now) {
+      x = last.x;
+      y = last.y;
+      depth = last.depth;
+    } else {
+      march_to_wall(*this, ray);
+      last.kept = true;
+      last.ray = ray_bits;
+      last.me = me_in;
+      last.walls.swap(walls_now);
+      last.x = x, last.y = y, last.depth = depth;
+    }
   }
   std::array<double, 2> p{kFrontCentreX, kWallCentreY};
   if (cam) p = wall_point(x, y, depth, cam->x, cam->y);

@@ -44,7 +44,7 @@ void for_voices(Mixer& m, SoundId id, F f) {
     return;
   }
   if (id < 0) return;
-  for (Voice& v : m.voices)
+  for (Voice& v : used_voices(m))
     if (v.state == VoiceState::Playing && v.asset == id) f(v);
 }
 

@@ -300,7 +300,7 @@ Mixer::Mixer() {
 
 Voice* voice_by_handle(Mixer& m, SoundId handle) {
   if (handle < kAudioHandleBase) return nullptr;
-  for (Voice& v : m.voices)
+  for (Voice& v : used_voices(m))
     if (v.state == VoiceState::Playing && v.handle == handle) return &v;
   return nullptr;
 }
@@ -364,7 +364,7 @@ void stop_voice(Mixer& m, Voice& v, StopReason reason) {
 }
 
 void reap_voices(Mixer& m) {
-  for (Voice& v : m.voices)
+  for (Voice& v : used_voices(m))
     if (v.state == VoiceState::Ended) stop_voice(m, v, StopReason::Ended);
 }
 
@@ -393,6 +393,7 @@ SoundId start_voice(Mixer& m, int asset, double priority, bool loop, double gain
       break;
     }
   if (!slot) return -1;
+  m.voices_reached = std::max(m.voices_reached, static_cast<size_t>(slot - m.voices.data()) + 1);
   Voice& v = *slot;
   v.state = VoiceState::Playing;
   v.asset = asset;
@@ -440,17 +441,23 @@ SoundId start_voice(Mixer& m, int asset, double priority, bool loop, double gain
 void tick_clock(Mixer& m) {
   ++m.ticks;
   if (!m.device) {
-    for (Voice& v : m.voices) {
-      if (v.state != VoiceState::Playing || v.paused) continue;
-      SoundAsset* a = asset_at(m, v.asset);
-      if (!a) {
-        v.state = VoiceState::Ended;
-        continue;
+    // One walk of the table notes whether any voice has ended, so that the reaping walk is left out on
+    // the many ticks where none has.
+    bool any_ended = false;
+    for (Voice& v : used_voices(m)) {
+      if (v.state == VoiceState::Playing && !v.paused) {
+        SoundAsset* a = asset_at(m, v.asset);
+        if (!a) {
+          v.state = VoiceState::Ended;
+        } else {
+          v.pos += total_pitch(m, v, *a) * v.rate * kTickSeconds;
+          settle_position(v, *a);
+        }
       }
-      v.pos += total_pitch(m, v, *a) * v.rate * kTickSeconds;
-      settle_position(v, *a);
+      any_ended = any_ended || v.state == VoiceState::Ended;
     }
     m.now += kTickSeconds;
+    if (!any_ended) return;
   }
   reap_voices(m);
 }

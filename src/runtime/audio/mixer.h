@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,9 @@ struct Mixer {
   std::vector<std::string> manifest_errors;
   bool manifest_loaded = false;
   std::vector<Voice> voices = std::vector<Voice>(kMaxVoices);
+  // Voices at this index and past it have never played (a voice takes the first free slot): the walks
+  // made every tick stop here.
+  size_t voices_reached = 0;
   int voice_cap = 128;
   uint64_t next_serial = 1;
   std::vector<Emitter> emitters = std::vector<Emitter>(kMaxEmitters);
@@ -194,6 +198,11 @@ Bus* bus_at(Mixer& m, AudioBus id);
 SoundId start_voice(Mixer& m, int asset, double priority, bool loop, double gain, double offset, double pitch,
                     int emitter_slot, const double* at);
 void stop_voice(Mixer& m, Voice& v, StopReason reason);
+// The voices that have ever played: the table up to voices_reached.
+inline std::span<Voice> used_voices(Mixer& m) {
+  return {m.voices.data(), m.voices_reached};
+}
+
 // Frees voices that ended on the mixer's side, recording their stops.
 void reap_voices(Mixer& m);
 

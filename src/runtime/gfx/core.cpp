@@ -2,6 +2,9 @@
 #include "runtime/gfx/core.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <ctime>
 
 #include "runtime/assets.h"
@@ -64,17 +67,17 @@ void reset_to_screen() {
   }
   screen.view = c.view;
   screen.proj = c.proj;
-  // Surfaces released by the reset may have been freed meanwhile.
-  std::vector<TargetEntry> old;
-  old.swap(c.stack);
-  c.stack.push_back(screen);
-  for (size_t k = 1; k < old.size(); ++k) {
-    SurfaceRec* s = surface_rec_raw(old[k].surface);
+  // Surfaces released by the reset may have been freed meanwhile. The stack keeps its room: a frame resets
+  // it many times.
+  for (size_t k = 1; k < c.stack.size(); ++k) {
+    SurfaceRec* s = surface_rec_raw(c.stack[k].surface);
     if (s && s->free_when_released) {
       destroy_target(s->target);
       *s = SurfaceRec{};
     }
   }
+  c.stack.clear();
+  c.stack.push_back(screen);
   rebind_top();
   c.stats.target_changes++;
   gui_camera();
@@ -317,9 +320,29 @@ float draw_z() {
 }
 
 void camera_2d(double x, double y, double w, double h, Matrix& view, Matrix& proj) {
+  // A frame asks for the same few rectangles over and over (the GUI, the application surface, each
+  // surface's own): the last ones asked are kept, matched bit for bit (so -0 is not taken for 0).
+  struct Kept {
+    std::array<uint64_t, 4> key{};
+    bool used = false;
+    Matrix view, proj;
+  };
+  thread_local std::array<Kept, 4> kept;
+  thread_local size_t next = 0;
+  const std::array<uint64_t, 4> key = {std::bit_cast<uint64_t>(x), std::bit_cast<uint64_t>(y),
+                                       std::bit_cast<uint64_t>(w), std::bit_cast<uint64_t>(h)};
+  for (const Kept& k : kept) {
+    if (k.used && k.key == key) {
+      view = k.view;
+      proj = k.proj;
+      return;
+    }
+  }
   double cx = x + w / 2, cy = y + h / 2;
   view = matrix_build_lookat(cx, cy, -kCameraZ, cx, cy, 0, 0, 1, 0);
   proj = matrix_build_projection_ortho(w, h, 1, 2 * kCameraZ);
+  kept[next] = Kept{key, true, view, proj};
+  next = (next + 1) % kept.size();
 }
 
 void emit_quad(uint32_t tex, const float* xy, float u0, float v0, float u1, float v1, const uint32_t* colours,

@@ -1,8 +1,10 @@
 // The office pointer: the flat point of a point on each wall plane (corners, tolerance), and over real
 // frames the mouse mapped through the guard's view: the window centre, the lower and right halves, the
 // side wall after a turn, the pointer at rest before the first draw, the 3D meaning kept with the monitor
-// up; and the nose honk, which only a click on the nose with the monitor down sounds.
+// up, a resting pointer that follows the walls when they move; and the nose honk, which only a click on the nose with the monitor down sounds.
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "runtime/gfx/matrix.h"
 #include "runtime/math.h"
@@ -69,6 +71,26 @@ TEST_F(OfficeTest, TheMouseMapsOntoTheWallUnderIt) {
   settle(80, 180);
   EXPECT_LT(pointer()->x, 1120) << "and far left on the left wall";
   EXPECT_GT(pointer()->x, 544);
+}
+
+TEST_F(OfficeTest, APointerAtRestFollowsTheWallsWhenTheyMove) {
+  start();
+  settle(400, 250);
+  auto* calc = rt::instance_first<game::o3DMouseCalculator>();
+  ASSERT_NE(calc, nullptr);
+  const std::array<double, 5> rest = {calc->x, calc->y, calc->depth, pointer()->x, pointer()->y};
+  // The mouse and the view stay put; only the walls go far off, so the march meets none and stops at once.
+  std::vector<game::oWall*> walls;
+  rt::with<game::oWall>([&](game::oWall* w) { walls.push_back(w); });
+  ASSERT_FALSE(walls.empty());
+  for (game::oWall* w : walls) w->x += 100000;
+  h->run(1);
+  const std::array<double, 5> bare = {calc->x, calc->y, calc->depth, pointer()->x, pointer()->y};
+  EXPECT_NE(bare, rest) << "the point of a march through walls that have gone";
+  for (game::oWall* w : walls) w->x -= 100000;
+  h->run(1);
+  const std::array<double, 5> back = {calc->x, calc->y, calc->depth, pointer()->x, pointer()->y};
+  EXPECT_EQ(back, rest) << "the walls back where they stood, the pointer is where it rested";
 }
 
 TEST_F(OfficeTest, WithTheMonitorUpThePointerKeepsItsOfficeMeaning) {
