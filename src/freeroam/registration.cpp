@@ -7,6 +7,7 @@
 #include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/registration.h"
+#include "freeroam/props/registration.h"
 #include "freeroam/startup/minigame_startup.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "runtime/reflect.h"
@@ -29,6 +30,7 @@ void register_freeroam() {
   register_billboard_art();
   register_minigame_startup();
   register_maze();
+  register_props();
   register_camera_3d_maze();
   rt::register_type<oBillboardSprite>();
 }
