@@ -55,7 +55,7 @@ const tables::Registry<BoxPropRow>& table() {
   static const auto t = tables::load_keyed<BoxPropRow>(kPath, [](tables::Row& row) {
     BoxPropRow r;
     r.texture = row.text("texture");
-    r.scaled = row.flag("scaled", false);
+    r.scaled = row.has("scaled") && row.flag("scaled");
     span(row, "a", r.a0, r.a1);
     span(row, "b", r.b0, r.b1);
     span(row, "c", r.c0, r.c1);
@@ -63,7 +63,7 @@ const tables::Registry<BoxPropRow>& table() {
     r.underside = flat(row, "underside");
     r.long_sides = upright(row, "long_sides");
     r.end_sides = upright(row, "end_sides");
-    r.u_per_scale = row.flag("u_per_scale", false);
+    r.u_per_scale = row.has("u_per_scale") && row.flag("u_per_scale");
     if (row.has("back_c")) {
       double lo = 0, hi = 0;
       span(row, "back_c", lo, hi);
@@ -71,7 +71,7 @@ const tables::Registry<BoxPropRow>& table() {
       r.back_c1 = hi;
       r.back = upright(row, "back_uv");
     }
-    r.shader = row.flag("shader", true);
+    r.shader = row.flag("shader", true);  // every row says
     return r;
   });
   return t;
