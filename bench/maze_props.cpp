@@ -5,6 +5,7 @@
 //                   between the runs with them and with none (argument 0)
 //   driver_draw_ms  the part spent inside the driver's draw calls
 //   draw_calls      draw calls of the frame
+// Argument 2 builds every batch of the props' frame and sends none: the game's own share of the cost.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -86,6 +87,7 @@ void BM_MazeProps(benchmark::State& state) {
   auto h = location("MazePropsBenchRoom" + std::to_string(state.range(0)), state.range(0) != 0);
   if (!h) return state.SkipWithError("no GL context on the offscreen driver");
   rt::gfx::set_timing(true);
+  rt::gfx::set_discard_draws(state.range(0) == 2);
   double cpu = 0, driver = 0;
   long calls = 0;
   for (auto _ : state) {
@@ -97,12 +99,13 @@ void BM_MazeProps(benchmark::State& state) {
     calls = rt::gfx::last_frame_stats().draw_calls;
   }
   rt::gfx::set_timing(false);
+  rt::gfx::set_discard_draws(false);
   const double n = static_cast<double>(state.iterations());
   state.counters["frame_cpu_ms"] = cpu / n;
   state.counters["driver_draw_ms"] = driver / n;
   state.counters["draw_calls"] = static_cast<double>(calls);
 }
-// The argument: 1 with the props, 0 for the frame around them alone.
-BENCHMARK(BM_MazeProps)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond);
+// The argument: 1 with the props, 0 for the frame around them alone, 2 with the props' draws discarded.
+BENCHMARK(BM_MazeProps)->Arg(0)->Arg(1)->Arg(2)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
