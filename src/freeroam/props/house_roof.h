@@ -7,8 +7,8 @@
 
 namespace game {
 
-class oMazeProp_HouseRoof : public MazeBoxProp<oMaze_PropWalkthrough> {
-  NG_OBJECT(oMazeProp_HouseRoof, MazeBoxProp<oMaze_PropWalkthrough>)
+class oMazeProp_HouseRoof : public MazeRaisedProp<oMaze_PropWalkthrough> {
+  NG_OBJECT(oMazeProp_HouseRoof, MazeRaisedProp<oMaze_PropWalkthrough>)
 
   static constexpr double kEaves = 128, kOverhang = 8, kThickness = 8;
 

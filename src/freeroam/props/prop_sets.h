@@ -32,4 +32,15 @@ class MazeBoxProp : public SetT {
   void on_create() override { this->sprite_index = sMazeTex_Ceiling; }
 };
 
+// The roof and the sofa: a base height set by the room and the ceiling tile as their own picture, as
+// the box props have, without a variant.
+template <class SetT>
+class MazeRaisedProp : public SetT {
+ public:
+  double Height = 0;  // the base height, the depth at every draw
+  NG_FIELDS(Height)
+
+  void on_create() override { this->sprite_index = sMazeTex_Ceiling; }
+};
+
 }  // namespace game

@@ -7,8 +7,8 @@
 
 namespace game {
 
-class oMazeProp_Sofa : public MazeBoxProp<oMaze_PropSolid> {
-  NG_OBJECT(oMazeProp_Sofa, MazeBoxProp<oMaze_PropSolid>)
+class oMazeProp_Sofa : public MazeRaisedProp<oMaze_PropSolid> {
+  NG_OBJECT(oMazeProp_Sofa, MazeRaisedProp<oMaze_PropSolid>)
 
   // Depth := Height; the 17 quads through the transparency shader.
   void on_draw() override;

@@ -146,6 +146,14 @@ TEST_F(PropTest, ASofaKeepsItsSizeWhateverItsScaleOnlyItsFootprintGrows) {
     EXPECT_EQ(scaled.vertices()[i].z, fixed.vertices()[i].z) << i;
   }
   EXPECT_EQ(rt::bbox_right(*two) - rt::bbox_left(*two), 2 * narrow);
+  // Its Height raises it and becomes its depth, as the roof's does.
+  two->Height = 10;
+  auto* roof = place<oMazeProp_HouseRoof>(800, 800, 1, 1, 0, [](oMazeProp_HouseRoof* r) { r->Height = 10; });
+  record_frame();
+  EXPECT_EQ(two->depth, 10);
+  EXPECT_EQ(roof->depth, 10);
+  EXPECT_EQ(only_mesh(tex(game::sMazeTex_Sofa)).bounds().z1, 66);
+  EXPECT_EQ(submits_of(tex(game::sMazeWall_HouseExterior)).at(0).vertices.at(2).z, 10 + 136) << "the ridge";
 }
 
 TEST_F(PropTest, ARoofOrSofaTurnedFortyFiveDegreesHasEveryCornerOnWholeUnits) {
