@@ -143,9 +143,6 @@ inline const TypeLink oKeypad{"oKeypad"};
 inline const TypeLink oKeyboardInput{"oKeyboardInput"};
 // The props the location notes change: the hatchet's floor picture, taken with the hatchet, and the
 // gag picture that jumps out a while after a poster is read.
-// The props whose view flag the location camera's culling keeps set.
-inline const TypeLink oMaze_PropSolid{"oMaze_PropSolid"};
-inline const TypeLink oMaze_PropWalkthrough{"oMaze_PropWalkthrough"};
 struct KlonkleJumpscareLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Delay = field("Delay");

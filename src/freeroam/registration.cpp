@@ -9,6 +9,7 @@
 #include "freeroam/interaction/registration.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/registration.h"
+#include "freeroam/props/registration.h"
 #include "freeroam/prototype/registration.h"
 #include "freeroam/shop/interaction_shop.h"
 #include "freeroam/shop/shop_menu.h"
@@ -34,6 +35,7 @@ void register_freeroam() {
   register_billboard_art();
   register_minigame_startup();
   register_maze();
+  register_props();
   register_camera_3d_maze();
   rt::register_type<oBillboardSprite>();
   register_interaction();

@@ -23,6 +23,7 @@
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/maze_object.h"
 #include "freeroam/maze/maze_wall.h"
+#include "freeroam/props/prop_sets.h"
 #include "freeroam/shop/shop_menu.h"
 #include "minigames/minigame_parent.h"
 #include "office/night/night_state.h"
@@ -178,8 +179,10 @@ std::vector<int> oCamera3DMaze::palette_row() const {
 }
 
 bool oCamera3DMaze::blocked_at(double at_x, double at_y) const {
-  // Upright, every member of the wall set stops the guard; crouched, only the plain walls do.
-  return crouching_ ? rt::place_meeting<oMazeWall>(*this, at_x, at_y)
+  // Upright, every member of the wall set stops the guard; crouched, only the plain walls and the
+  // furniture do.
+  return crouching_ ? rt::place_meeting<oMazeWall>(*this, at_x, at_y) ||
+                          rt::place_meeting<oMaze_PropSolid>(*this, at_x, at_y)
                     : rt::place_meeting<oMazeWallParent>(*this, at_x, at_y);
 }
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/props/prop_sets.h"
 #include "runtime/collision.h"
 #include "runtime/world.h"
 
@@ -22,11 +22,10 @@ const tables::Registry<std::vector<int>>& table() {
   return t;
 }
 
-// The props whose view flag the camera keeps (each an oMaze_Object).
+// The props whose view flag the camera keeps: the flag stays set, so that no prop on screen is hidden.
 void mark_props_in_view() {
-  for (const TypeLink* link : {&links::oMaze_PropSolid, &links::oMaze_PropWalkthrough})
-    for (rt::Instance* p : link->all())
-      if (p->is<oMaze_Object>()) static_cast<oMaze_Object*>(p)->InView = true;
+  for (oMaze_PropSolid* p : rt::instances_of<oMaze_PropSolid>()) p->InView = true;
+  for (oMaze_PropWalkthrough* p : rt::instances_of<oMaze_PropWalkthrough>()) p->InView = true;
 }
 
 }  // namespace
