@@ -140,18 +140,6 @@ struct InteractionAnimatronicLink : TypeLink {
 inline const InteractionAnimatronicLink oInteraction_Animatronic{"oInteraction_Animatronic"};
 // The final boss's 3D room: what keeps its camera turned to the nearest point while a microgame talks.
 inline const TypeLink o3DMaze_CameraLocker{"o3DMaze_CameraLocker"};
-struct DazuvodezoPropLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Holding = field("Holding");
-  const FieldLink Checked = field("Checked");
-  const FieldLink Activated = field("Activated");
-};
-inline const DazuvodezoPropLink oDazuvodezoProp{"oDazuvodezoProp"};
-struct InteractionDisappearingLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink CanAppear = field("CanAppear");
-};
-inline const InteractionDisappearingLink oInteraction_Disappearing{"oInteraction_Disappearing"};
 struct PatrolLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink PatrolID = field("PatrolID");
@@ -160,26 +148,19 @@ inline const PatrolLink oEnemySpawnPoint{"oEnemySpawnPoint"};
 inline const PatrolLink oMazeEnemy{"oMazeEnemy"};
 
 // The locations' working props that the stairs, cabinet, lock and shop scenes reach: the locked door
-// and the swinging door it becomes, the wall signs, the two code locks, the shopkeeper's point and the
-// menu of upgrades it opens.
-inline const TypeLink oKeypad{"oKeypad"};
-inline const TypeLink oKeyboardInput{"oKeyboardInput"};
+// and the swinging door it becomes, the wall signs, the shopkeeper's point and the menu of upgrades it
+// opens.
 struct InteractionShopLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink HeardStory = field("HeardStory");
 };
 inline const InteractionShopLink oInteraction_Shop{"oInteraction_Shop"};
 inline const TypeLink oShopMenu{"oShopMenu"};
-// The props the location notes change: the hatchet's floor picture, taken with the hatchet, and the
-// gag picture that jumps out a while after a poster is read.
 // The props whose view flag the location camera's culling keeps set.
 inline const TypeLink oMaze_PropSolid{"oMaze_PropSolid"};
 inline const TypeLink oMaze_PropWalkthrough{"oMaze_PropWalkthrough"};
-struct KlonkleJumpscareLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Delay = field("Delay");
-};
-inline const KlonkleJumpscareLink oKlonkleJumpscare{"oKlonkleJumpscare"};
+// The locations' reticle: where the guard's look lands (its position) and which way (its angle).
+inline const TypeLink oCamera3DMaze_Cursor{"oCamera3DMaze_Cursor"};
 
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
 

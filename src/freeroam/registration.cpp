@@ -2,10 +2,19 @@
 #include "freeroam/registration.h"
 
 #include "freeroam/art/billboard_art.h"
+#include "freeroam/art/side_quest_art.h"
 #include "freeroam/billboard_heights.h"
 #include "freeroam/camera/billboard_sprite.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/dazuvodezo/dazuvodezo_mesh.h"
+#include "freeroam/dazuvodezo/dazuvodezo_prop.h"
+#include "freeroam/dazuvodezo/escape_point.h"
+#include "freeroam/figures/disappear_zone.h"
+#include "freeroam/figures/disappearing_figure.h"
+#include "freeroam/figures/klonkle_jumpscare.h"
 #include "freeroam/location_globals.h"
+#include "freeroam/locks/keyboard_input.h"
+#include "freeroam/locks/keypad.h"
 #include "freeroam/maze/registration.h"
 #include "freeroam/startup/minigame_startup.h"
 #include "freeroam/wipe/transition_minigame.h"
@@ -31,6 +40,15 @@ void register_freeroam() {
   register_maze();
   register_camera_3d_maze();
   rt::register_type<oBillboardSprite>();
+  load_dazuvodezo_mesh();
+  register_side_quest_art();
+  rt::register_type<oDazuvodezoProp>();
+  rt::register_type<oInteraction_Escape>();
+  rt::register_type<oKeypad>();
+  rt::register_type<oKeyboardInput>();
+  rt::register_type<oInteraction_Disappearing>();
+  rt::register_type<oDisappearZone>();
+  rt::register_type<oKlonkleJumpscare>();
 }
 
 }  // namespace game

@@ -46,20 +46,6 @@ class oInteraction_Animatronic : public oInteractionPoint {
   NG_FIELDS(AnimatronicID)
 };
 
-class oInteraction_Disappearing : public oInteractionPoint {
-  NG_OBJECT(oInteraction_Disappearing, oInteractionPoint)
-  bool CanAppear = false;
-  NG_FIELDS(CanAppear)
-};
-
-class oDazuvodezoProp : public oInteractionPoint {
-  NG_OBJECT(oDazuvodezoProp, oInteractionPoint)
-  int Holding = 0;
-  bool Checked = false;
-  bool Activated = false;
-  NG_FIELDS(Holding, Checked, Activated)
-};
-
 class oEnemySpawnPoint : public rt::Instance {
   NG_OBJECT(oEnemySpawnPoint, rt::Instance)
   double PatrolID = 0;
@@ -77,8 +63,6 @@ inline void register_stand_ins() {
   static const bool once = [] {
     rt::register_type<oInteractionPoint>();
     rt::register_type<oInteraction_Animatronic>();
-    rt::register_type<oInteraction_Disappearing>();
-    rt::register_type<oDazuvodezoProp>();
     rt::register_type<oEnemySpawnPoint>();
     rt::register_type<oMazeEnemy>();
     return true;
