@@ -120,24 +120,8 @@ struct GrumwaldPowerOutLink : TypeLink {
 };
 inline const GrumwaldPowerOutLink oGrumwaldAttack_PowerOut{"oGrumwaldAttack_PowerOut"};
 
-// What the dialogue box's scenes reach in the salvage locations and the endings: the spots whose scene
-// keys they rewrite, and the closer who counts the endings seen.
-struct InteractionPointLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Text = field("Text");
-  const FieldLink Height = field("Height");
-};
-inline const InteractionPointLink oInteractionPoint{"oInteractionPoint"};
-// The locations' pieces the salvage and guide scenes reach: the animatronics' points (the guide among
-// them), the prop that trades the gift for the mask, the ghost children, the chasers and where they
-// start, and the flat walls that board passages up.
-struct InteractionAnimatronicLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink AnimatronicID = field("AnimatronicID");
-  const FieldLink Height = field("Height");
-  const FieldLink Text = field("Text");
-};
-inline const InteractionAnimatronicLink oInteraction_Animatronic{"oInteraction_Animatronic"};
+// The locations' pieces the salvage and guide scenes reach: the prop that trades the gift for the mask,
+// the ghost children, the chasers and where they start, and the flat walls that board passages up.
 // The final boss's 3D room: what keeps its camera turned to the nearest point while a microgame talks.
 inline const TypeLink o3DMaze_CameraLocker{"o3DMaze_CameraLocker"};
 struct PatrolLink : TypeLink {
@@ -165,6 +149,9 @@ inline const TypeLink oCamera3DMaze_Cursor{"oCamera3DMaze_Cursor"};
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
 
 // The radar's: where each tracked animatronic stands.
+
+// The location's exit once the mask is taken, over which the reticle's prompt reads "ESCAPE!".
+inline const TypeLink oInteraction_Escape{"oInteraction_Escape"};
 
 }  // namespace links
 

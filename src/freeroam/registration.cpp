@@ -12,6 +12,7 @@
 #include "freeroam/figures/disappear_zone.h"
 #include "freeroam/figures/disappearing_figure.h"
 #include "freeroam/figures/klonkle_jumpscare.h"
+#include "freeroam/interaction/registration.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/locks/keyboard_input.h"
 #include "freeroam/locks/keypad.h"
@@ -40,6 +41,7 @@ void register_freeroam() {
   register_maze();
   register_camera_3d_maze();
   rt::register_type<oBillboardSprite>();
+  register_interaction();
   load_dazuvodezo_mesh();
   register_side_quest_art();
   rt::register_type<oDazuvodezoProp>();

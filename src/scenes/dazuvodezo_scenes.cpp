@@ -8,6 +8,7 @@
 #include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/dazuvodezo/dazuvodezo_prop.h"
+#include "freeroam/interaction/interaction_point.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/upright_pictures.h"
 #include "runtime/assets.h"
@@ -114,9 +115,9 @@ void dazuvodezo_yes(oTextBox& box) {
 
 // Every point but the Dazuvodezo and the exits goes; the exits come into place.
 void clear_points(oDazuvodezoProp* d) {
-  links::oInteractionPoint.each([&](rt::Instance* p) {
+  rt::with<oInteractionPoint>([&](oInteractionPoint* p) {
     if (p->is<oDazuvodezoProp>()) return;
-    if (links::oInteractionPoint.Text.text(p) == "Escape") return;
+    if (p->Text == "Escape") return;
     rt::instance_destroy(p);
   });
   d->Activated = true;

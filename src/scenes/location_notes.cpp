@@ -14,6 +14,7 @@
 #include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/figures/klonkle_jumpscare.h"
+#include "freeroam/interaction/interaction_point.h"
 #include "freeroam/lock_answers.h"
 #include "freeroam/maze/floors.h"
 #include "freeroam/maze/upright_pictures.h"
@@ -130,14 +131,14 @@ void read(oTextBox& box, const std::string& key) {
 void take_hatchet(oTextBox& box) {
   const std::string key = "FT_Hatchet";
   const rt::Instance* cam = rt::instance_first<oCamera3DMaze>();
-  rt::Instance* point = cam ? nearest_to(links::oInteractionPoint.all(), cam->x, cam->y) : nullptr;
+  rt::Instance* point = cam ? nearest_to(rt::World::get().collect(oInteractionPoint::static_type()), cam->x, cam->y) : nullptr;
   if (!point) {
     skip_action(key, "no location camera or point to reach for");
     return read(box, key + ".far");
   }
   turn_camera_to(point);
   if (std::hypot(point->x - cam->x, point->y - cam->y) > kHatchetReach) return read(box, key + ".far");
-  links::oInteractionPoint.Text.set(point, rt::Value("Destroy"));
+  static_cast<oInteractionPoint*>(point)->Text = kDestroyPointKey;
   add_page(box, key, 1, {});
   add_page(box, key, 2, {});
   add_page(box, key, 3, [](oTextBox&) {

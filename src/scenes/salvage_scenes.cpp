@@ -13,6 +13,7 @@
 #include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/figures/disappearing_figure.h"
+#include "freeroam/interaction/interaction_point.h"
 #include "freeroam/location_globals.h"
 #include "roster/salvage_data.h"
 #include "run/sheet/salvage_sheet.h"
@@ -80,8 +81,8 @@ void grant_guest_trophy(int id) {
 void remove_locked_point() {
   const oCamera3DMaze* cam = rt::instance_first<oCamera3DMaze>();
   const rt::InstanceId locked = cam ? cam->LockOnTarget : rt::noone;
-  links::oInteractionPoint.each([locked](rt::Instance* p) {
-    if (p->id() == locked) links::oInteractionPoint.Text.set(p, rt::Value("Destroy"));
+  rt::with<oInteractionPoint>([locked](oInteractionPoint* p) {
+    if (p->id() == locked) p->Text = kDestroyPointKey;
   });
 }
 

@@ -12,8 +12,8 @@
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/interaction/animatronic_spot.h"
 #include "freeroam/maze/doors.h"
 #include "freeroam/wipe/transition_minigame.h"
 #include "office/night/night_state.h"
@@ -31,6 +31,8 @@ constexpr const char* kOverridesPath = "src/scenes/data/scene_overrides.json";
 // A visit ends well after the wipe has taken the room away; the page only carries the action.
 constexpr double kVisitEndDelay = 600;
 constexpr double kWipeDepth = 1000;
+// Where the camera looks when turned to something that is no interaction point.
+constexpr double kPlainLockHeight = 48;
 constexpr double kMusicFadeMs = 1000;
 constexpr double kMusicBackGain = 0.5;
 constexpr double kSheetY = 360, kSheetDepth = 256;
@@ -174,12 +176,13 @@ void turn_camera_to(rt::Instance* point) {
   cam->LockOnTarget = point->id();
   cam->LockX = point->x;
   cam->LockY = point->y;
-  cam->LockZ = links::oInteractionPoint.Height.number(point, 48);
+  const auto* spot = point->is<oInteractionPoint>() ? static_cast<const oInteractionPoint*>(point) : nullptr;
+  cam->LockZ = spot ? spot->Height : kPlainLockHeight;
 }
 
 rt::Instance* nearest_animatronic_point() {
   rt::Instance* cam = rt::instance_first<oCamera3DMaze>();
-  return cam ? nearest_to(links::oInteraction_Animatronic.all(), cam->x, cam->y) : nullptr;
+  return cam ? nearest_to(rt::World::get().collect(oInteraction_Animatronic::static_type()), cam->x, cam->y) : nullptr;
 }
 
 rt::Instance* nearest_to(const std::vector<rt::Instance*>& among, double x, double y) {

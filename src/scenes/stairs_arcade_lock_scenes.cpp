@@ -12,6 +12,7 @@
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/interaction/animatronic_spot.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/lock_answers.h"
 #include "freeroam/locks/keyboard_input.h"
@@ -142,8 +143,8 @@ void take_stairs(oTextBox& box, const char* other_end, double dy) {
   box.add_function([scene, end, dy](oTextBox&) {
     rt::Instance* cam = rt::instance_first<oCamera3DMaze>();
     if (!cam) skip_action(scene, "no location camera to move");
-    links::oInteractionPoint.each([&](rt::Instance* p) {
-      if (!cam || links::oInteractionPoint.Text.text(p) != end) return;
+    rt::with<oInteractionPoint>([&](oInteractionPoint* p) {
+      if (!cam || p->Text != end) return;
       cam->x = p->x;
       cam->y = p->y + dy;
     });
@@ -221,8 +222,8 @@ void find_board() {
 }
 
 rt::Instance* guide_figure() {
-  for (rt::Instance* p : links::oInteraction_Animatronic.all())
-    if (links::oInteraction_Animatronic.AnimatronicID.integer(p, -1) == kGuideFigure) return p;
+  for (oInteraction_Animatronic* p : rt::instances_of<oInteraction_Animatronic>())
+    if (p->AnimatronicID == kGuideFigure) return p;
   return nullptr;
 }
 
@@ -295,8 +296,8 @@ void open_box_sign() {
 }
 
 void release_box_figure() {
-  for (rt::Instance* p : links::oInteraction_Animatronic.all()) {
-    if (links::oInteraction_Animatronic.AnimatronicID.integer(p, -1) != kBoxFigure) continue;
+  for (oInteraction_Animatronic* p : rt::instances_of<oInteraction_Animatronic>()) {
+    if (p->AnimatronicID != kBoxFigure) continue;
     p->x = kBoxFigureX;
     p->y = kBoxFigureY;
   }

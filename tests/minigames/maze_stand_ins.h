@@ -1,8 +1,8 @@
 // Stand-ins of the final boss's 3D room while it is not built, with the names and fields its turns use:
 // the room's first-person camera (it turns to its lock, cannot walk while locked, drops the lock when no
 // dialogue box is left, looks at the room in 3D and shows the interface surface in the room's greys),
-// the locker that points it at the nearest point, and the billboard points (drawn from the billboard
-// sheet, camera-facing). talk_to() does what the reticle does with the confirm action.
+// and the locker that points it at the nearest point. talk_to() does what the reticle does with the
+// confirm action.
 #pragma once
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "foundation/block_script.h"
 #include "foundation/compositing.h"
 #include "foundation/palettes.h"
+#include "freeroam/interaction/animatronic_spot.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/matrix.h"
@@ -26,19 +27,8 @@ namespace minitest {
 // The room's greys, lightest to darkest, in place of the handheld's colours.
 inline constexpr game::PaletteRow kMazeGreys = {15592941, 9211020, 5263440, 1579032};
 
-class oInteraction_Animatronic : public rt::Instance {
-  NG_OBJECT(oInteraction_Animatronic, rt::Instance)
- public:
-  std::string Text = "Test";
-  double Height = 48;
-  int AnimatronicID = 0;
-  NG_FIELDS(Text, Height, AnimatronicID)
-
-  void on_draw() override {
-    static const rt::SpriteRef sheet{"sInteractionAnimatronics"};
-    game::draw_billboard(sheet, AnimatronicID, x, y, 0, Height / 96, Height / 96);
-  }
-};
+// The billboard points are the game's own animatronic spots.
+using game::oInteraction_Animatronic;
 
 class oCamera3DMaze_Grumwald : public rt::Instance {
   NG_OBJECT(oCamera3DMaze_Grumwald, rt::Instance)
@@ -110,7 +100,6 @@ class o3DMaze_CameraLocker : public rt::Instance {
 };
 
 inline void register_maze_stand_ins() {
-  rt::register_type<oInteraction_Animatronic>();
   rt::register_type<oCamera3DMaze_Grumwald>();
   rt::register_type<o3DMaze_CameraLocker>();
 }

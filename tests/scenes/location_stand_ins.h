@@ -13,6 +13,7 @@
 #include "dialogue/box/text_box.h"
 #include "foundation/input_slots.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/interaction/animatronic_spot.h"
 #include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"
@@ -32,19 +33,9 @@ inline std::vector<std::string>& events() {
 // The location camera itself: the scenes act on its lock, palette and load zone.
 using game::oCamera3DMaze;
 
-class oInteractionPoint : public rt::Instance {
-  NG_OBJECT(oInteractionPoint, rt::Instance)
-  std::string Text = "Test";
-  double Height = 48;
-  NG_FIELDS(Text, Height)
-  void on_destroy() override { events().push_back("point gone: " + Text); }
-};
-
-class oInteraction_Animatronic : public oInteractionPoint {
-  NG_OBJECT(oInteraction_Animatronic, oInteractionPoint)
-  int AnimatronicID = 0;
-  NG_FIELDS(AnimatronicID)
-};
+// The points and the animatronics' spots are the game's own.
+using game::oInteraction_Animatronic;
+using game::oInteractionPoint;
 
 class oEnemySpawnPoint : public rt::Instance {
   NG_OBJECT(oEnemySpawnPoint, rt::Instance)
@@ -61,8 +52,6 @@ class oMazeEnemy : public rt::Instance {
 
 inline void register_stand_ins() {
   static const bool once = [] {
-    rt::register_type<oInteractionPoint>();
-    rt::register_type<oInteraction_Animatronic>();
     rt::register_type<oEnemySpawnPoint>();
     rt::register_type<oMazeEnemy>();
     return true;

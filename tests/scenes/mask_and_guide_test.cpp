@@ -8,6 +8,7 @@
 #include "foundation/animatronic_ids.h"
 #include "foundation/pause.h"
 #include "foundation/save_data.h"
+#include "freeroam/dazuvodezo/dazuvodezo_prop.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/upright_pictures.h"
 #include "freeroam/wipe/transition_minigame.h"
@@ -21,12 +22,18 @@ using game::oTextBox;
 using game::oTransitionMinigame;
 using scenetest::events;
 using scenetest::LocationRig;
-using scenetest::oDazuvodezoProp;
+using game::oDazuvodezoProp;
 using scenetest::oEnemySpawnPoint;
 using scenetest::oInteraction_Animatronic;
 using scenetest::oInteractionPoint;
 using scenetest::oMazeEnemy;
 using game::oMazeWall_Flat;
+
+// A point that notes when it goes, for the order in which the mask clears the location.
+class oNotedPoint : public game::oInteractionPoint {
+  NG_OBJECT(oNotedPoint, game::oInteractionPoint)
+  void on_destroy() override { events().push_back("point gone: " + Text); }
+};
 
 class Mask : public LocationRig {
  protected:
@@ -98,7 +105,7 @@ TEST_F(Mask, GivingTheGiftLiftsItAndBringsTheMaskDownAfterASecond) {
 }
 
 TEST_F(Mask, TakingTheMaskClearsThePointsThenLooksTheChasersAndDarkensTheLocation) {
-  auto* shelf = rt::instance_create_depth<oInteractionPoint>(0, 0, 0);
+  auto* shelf = rt::instance_create_depth<oNotedPoint>(0, 0, 0);
   shelf->Text = "FT_Fridge";
   auto* exit_point = rt::instance_create_depth<oInteractionPoint>(0, 0, 0);
   exit_point->Text = "Escape";

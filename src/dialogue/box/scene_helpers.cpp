@@ -7,7 +7,7 @@
 #include "foundation/animatronic_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
+#include "freeroam/interaction/interaction_point.h"
 #include "freeroam/location_globals.h"
 #include "run/closer/ending_pfg_grumwald.h"
 #include "run/sheet/salvage_sheet.h"
@@ -114,9 +114,8 @@ bool is_scrap_animatronic(int id) {
 }
 
 void replace_text(const std::string& old_key, const std::string& new_key) {
-  const auto& point = links::oInteractionPoint;
-  point.each([&](rt::Instance* p) {
-    if (point.Text.text(p) == old_key) point.Text.set(p, rt::Value(new_key));
+  rt::with<oInteractionPoint>([&](oInteractionPoint* p) {
+    if (p->Text == old_key) p->Text = new_key;
   });
 }
 

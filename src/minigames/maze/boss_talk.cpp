@@ -3,6 +3,7 @@
 
 #include "dialogue/box/text_box_grumwald.h"
 #include "foundation/type_links.h"
+#include "freeroam/interaction/animatronic_spot.h"
 #include "runtime/world.h"
 #include "scenes/game_text.h"
 
@@ -31,11 +32,9 @@ oTextBox_Grumwald* open_instruction_box(const std::string& instruction) {
 
 void face_the_boss() {
   links::o3DMaze_CameraLocker.create(0, 0, 0);
-  const links::InteractionAnimatronicLink& point = links::oInteraction_Animatronic;
-  if (rt::Instance* boss = point.create(kBossBillboardX, kBossBillboardY, 0)) {
-    point.AnimatronicID.set(boss, rt::Value(kBossPortrait));
-    point.Height.set(boss, rt::Value(kBossBillboardHeight));
-  }
+  auto* boss = rt::instance_create_depth<oInteraction_Animatronic>(
+      kBossBillboardX, kBossBillboardY, 0, [](oInteraction_Animatronic* b) { b->AnimatronicID = kBossPortrait; });
+  boss->Height = kBossBillboardHeight;
 }
 
 void show_cracked(rt::InstanceId instruction_box) {

@@ -1,10 +1,10 @@
 // FIND ME!'s portraits, grid and keys.
 #include "minigames/maze/finder.h"
 
-#include "foundation/type_links.h"
-#include "freeroam/billboard_heights.h"
+#include "freeroam/interaction/animatronic_spot.h"
 #include "minigames/maze/boss_talk.h"
 #include "runtime/math.h"
+#include "runtime/world.h"
 
 namespace game {
 
@@ -49,15 +49,15 @@ void oMicrogame_3DFinder::on_create() {
   turn_.begin(object_name());
   Portraits = portraits_for(turn_.level());
   rt::shuffle(Portraits);
-  const links::InteractionAnimatronicLink& point = links::oInteraction_Animatronic;
   for (int i = 0; i < kBillboards; ++i) {
     const int portrait = Portraits[static_cast<size_t>(i)];
-    rt::Instance* b =
-        point.create(kGridX + kColumnStep * (i % kGridColumns), kGridY + kRowStep * (i / kGridColumns), 0);
-    if (!b) continue;
-    point.AnimatronicID.set(b, rt::Value(portrait));
-    point.Height.set(b, rt::Value(get_animatronic_height(portrait)));
-    point.Text.set(b, rt::Value(key_for(portrait)));
+    // The spot takes its portrait's height as it is created.
+    rt::instance_create_depth<oInteraction_Animatronic>(
+        kGridX + kColumnStep * (i % kGridColumns), kGridY + kRowStep * (i / kGridColumns), 0,
+        [&](oInteraction_Animatronic* b) {
+          b->AnimatronicID = portrait;
+          b->Text = key_for(portrait);
+        });
   }
 }
 

@@ -1,6 +1,5 @@
 // The rig of the dialogue box's tests: a booted game in a room where the box draws in the world pass,
-// a box with a scene built in it, the talk sounds each frame started, and stand-ins of the salvage
-// locations' objects the scenes reach (one class per name for the whole executable).
+// a box with a scene built in it, and the talk sounds each frame started.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include "dialogue/box/scene_calls.h"
 #include "dialogue/box/text_box.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/interaction/interaction_point.h"
 #include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "run/closer/ending_pfg_grumwald.h"
@@ -27,22 +27,10 @@ using game::oEndingPFGrumwald;
 using game::oSalvageSheet;
 
 // A spot of a salvage location and the scene key it opens.
-class oInteractionPoint : public rt::Instance {
-  NG_OBJECT(oInteractionPoint, rt::Instance)
-  std::string Text = "Test";
-  NG_FIELDS(Text)
-};
+using game::oInteractionPoint;
 
 // The location camera, whose palette the box draws in and whose lock the box releases.
 using game::oCamera3DMaze;
-
-inline void register_stand_ins() {
-  static const bool once = [] {
-    rt::register_type<oInteractionPoint>();
-    return true;
-  }();
-  (void)once;
-}
 
 constexpr int kSpace = 32, kUp = 'W', kDown = 'S';
 
@@ -50,7 +38,6 @@ class BoxRig : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(h.boot()) << h.error();
-    register_stand_ins();
     h.goto_room(testkit::plain_room());
     rt::audio::clear_trace();
   }

@@ -25,7 +25,6 @@ class RenderedBox : public ::testing::TestWithParam<const char*> {
     h = std::make_unique<rt::Harness>(game::boot(), o);
     ASSERT_TRUE(h->boot()) << h->error();
     ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
-    register_stand_ins();
     const std::string room = GetParam();
     h->goto_room(room == "PlainTestRoom" ? testkit::plain_room() : room);
   }

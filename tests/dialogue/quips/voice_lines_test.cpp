@@ -152,7 +152,6 @@ TEST_F(VoiceLines, ABlockedAttackByThePlatformerCastIsSilent) {
 }
 
 TEST_F(VoiceLines, TheGreetingIsBitCrushedOncePerLocationCameraAndUnheardWithoutOne) {
-  boxtest::register_stand_ins();
   h.goto_room("Office");
   h.run(2);
   const std::string greeting = name(game::get_selection_voiceline(anim::Vimsy));
