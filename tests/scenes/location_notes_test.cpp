@@ -317,7 +317,9 @@ TEST_F(Notes, TheClownsGagJumpsOutOncePerVisitSixtyFramesAfterTheClosingPage) {
   EXPECT_EQ(gag->y, 0);
   EXPECT_EQ(gag->depth, 0);
   EXPECT_EQ(gag->Delay, game::kKlonkleGagDelay);
-  h.run(59);
+  // Made after this frame's overlays were painted, it counts its delay down from the next frame on.
+  h.run(60);
+  EXPECT_EQ(gag->Delay, 0);
   EXPECT_EQ(gag->JumpFrames, 0);
   h.run(1);
   EXPECT_EQ(gag->JumpFrames, 1) << "the picture shows";

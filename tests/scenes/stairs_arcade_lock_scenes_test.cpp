@@ -73,8 +73,16 @@ class Props : public LocationRig {
     }
   }
   static int pages(const oTextBox* box) { return box->TextPageNumber - 2; }
+  // The open box holds the view, as the reticle does when it opens a spot: the pointer is free.
+  void hold_view() {
+    if (camera->locked()) return;
+    auto boxes = rt::instances_of<oTextBox>();
+    ASSERT_FALSE(boxes.empty());
+    camera->LockOnTarget = boxes[0]->id();
+  }
   // Clicks the keypad's resting cells of the digits, a frame each.
   void key_in(const std::string& digits) {
+    hold_view();
     for (char d : digits) {
       const int i = d - '1';
       h.click(oKeypad::kGridX + oKeypad::kCell * (i % 3) + 32, oKeypad::kGridY + oKeypad::kCell * (i / 3) + 32);
@@ -87,6 +95,7 @@ class Props : public LocationRig {
     std::vector<int> keys;
     for (char ch : word) keys.push_back(static_cast<int>(order.find(ch)));
     keys.push_back(oKeyboardInput::kEnter);
+    hold_view();
     for (int k : keys) {
       h.click(oKeyboardInput::key_x(k) + 16, oKeyboardInput::key_y(k) + 16);
       h.run(3);  // the button is let go two frames after the click
