@@ -143,15 +143,10 @@ inline const TypeLink oShopMenu{"oShopMenu"};
 // The props whose view flag the location camera's culling keeps set.
 inline const TypeLink oMaze_PropSolid{"oMaze_PropSolid"};
 inline const TypeLink oMaze_PropWalkthrough{"oMaze_PropWalkthrough"};
-// The locations' reticle: where the guard's look lands (its position) and which way (its angle).
-inline const TypeLink oCamera3DMaze_Cursor{"oCamera3DMaze_Cursor"};
 
 // ---- The roster's animatronics, as the monitor, the office and the items see them ----
 
 // The radar's: where each tracked animatronic stands.
-
-// The location's exit once the mask is taken, over which the reticle's prompt reads "ESCAPE!".
-inline const TypeLink oInteraction_Escape{"oInteraction_Escape"};
 
 }  // namespace links
 

@@ -211,20 +211,6 @@ Image kids(const rt::SpriteInfo& s) {
   return img;
 }
 
-// The bear the figures are measured against: a standing silhouette.
-Image reference_bear(const rt::SpriteInfo& s) {
-  Image img(s.width, s.height);
-  Canvas c{img};
-  const double cx = s.width / 2.0;
-  c.ellipse(cx, 92, 20, 34, kDark);
-  c.disc(cx, 36, 18, kDark);
-  c.disc(cx - 14, 20, 6, kDark);
-  c.disc(cx + 14, 20, 6, kDark);
-  c.disc(cx - 6, 34, 2, kLightest);
-  c.disc(cx + 6, 34, 2, kLightest);
-  return img;
-}
-
 // The gag: a bear's face filling the screen, mouth wide open, on a shouting burst.
 Image klonkle_jumpscare(const rt::SpriteInfo& s) {
   Image img(s.width, s.height);
@@ -267,7 +253,6 @@ const ArtBook& makers() {
       {"sKeyboardBase", one_picture(keyboard_base)},
       {"sKeyboardKeys", keyboard_keys},
       {"sMaze_Kids", one_picture(kids)},
-      {"sMazeTobbin", one_picture(reference_bear)},
       {"sKlonkleJumpscare", one_picture(klonkle_jumpscare)},
       {"sDisappearZone", one_picture(zone_shape)},
   };

@@ -49,7 +49,7 @@ const tables::Registry<DazuvodezoQuad>& mesh() {
     DazuvodezoQuad q;
     q.tile = one_tile(row, "tile");
     q.activated_tile = row.has("activated_tile") ? one_tile(row, "activated_tile") : q.tile;
-    q.held_mask = row.flag("held_mask", false);
+    q.held_mask = row.has("held_mask") && row.flag("held_mask", false);
     if (row.has("tiles_by_night")) q.tiles_by_night = tiles(row, "tiles_by_night");
     const std::vector<double> c = row.numbers("corners");
     if (c.size() != kCornerNumbers) {

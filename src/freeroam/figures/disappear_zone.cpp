@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "foundation/type_links.h"
 #include "freeroam/figures/disappearing_figure.h"
+#include "freeroam/interaction/reticle.h"
 #include "freeroam/maze/maze_wall.h"
 #include "runtime/assets.h"
 #include "runtime/collision.h"
@@ -27,8 +27,8 @@ void oDisappearZone::on_create() {
 }
 
 void oDisappearZone::on_step() {
-  const rt::Instance* reticle = links::oCamera3DMaze_Cursor.first();
-  if (!reticle || rt::distance_to_point(*this, reticle->x, reticle->y) > 0) return;
+  const oCamera3DMaze_Cursor* reticle = rt::instance_first<oCamera3DMaze_Cursor>();
+  if (!reticle || rt::distance_to_instance(*this, *reticle) > 0) return;
   const double look = reticle->image_angle + kReticleTurn;
   if (std::abs(rt::angle_difference(look, image_angle)) >= kCone) return;
   for (oInteraction_Disappearing* f : rt::instances_of<oInteraction_Disappearing>())

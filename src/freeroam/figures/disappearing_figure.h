@@ -10,7 +10,7 @@
 
 namespace game {
 
-// The reference picture whose width a figure takes.
+// The reference picture whose width a figure takes (the animatronics' spots' own default).
 inline const rt::SpriteRef sMazeTobbin{"sMazeTobbin"};
 
 class oInteraction_Disappearing : public oMaze_Object {

@@ -10,17 +10,13 @@
 #include "freeroam/figures/disappear_zone.h"
 #include "freeroam/figures/disappearing_figure.h"
 #include "freeroam/figures/klonkle_jumpscare.h"
+#include "freeroam/interaction/reticle.h"
 #include "freeroam/maze/maze_fixture.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/room.h"
 
 namespace mazetest {
-
-// The reticle stands in by its name: its position is where the look lands, its angle the look less 90.
-class oCamera3DMaze_Cursor : public rt::Instance {
-  NG_OBJECT(oCamera3DMaze_Cursor, rt::Instance)
-};
 
 namespace {
 
@@ -32,7 +28,7 @@ class Figures : public MazeTest {
  protected:
   void SetUp() override {
     MazeTest::SetUp();
-    rt::register_type<oCamera3DMaze_Cursor>();
+    rt::register_type<game::oCamera3DMaze_Cursor>();
     on_ultimate_route(true);
   }
   // Night 3 with both the mask and the scrap of every location so far, or with none of them.
@@ -101,7 +97,7 @@ TEST_F(Figures, ALookAlongAZoneWithinFortyFourDegreesVanishesEveryVisibleFigureA
     SCOPED_TRACE(testing::Message() << "zone " << c.zone_angle << ", look " << c.look);
     rt::instance_destroy_all<oInteraction_Disappearing>();
     rt::instance_destroy_all<oDisappearZone>();
-    rt::instance_destroy_all<oCamera3DMaze_Cursor>();
+    rt::instance_destroy_all<game::oCamera3DMaze_Cursor>();
     // Two figures far apart and far from the zone: one zone empties the room.
     std::vector<oInteraction_Disappearing*> shown;
     for (double at : {600.0, 1200.0}) {
@@ -109,7 +105,8 @@ TEST_F(Figures, ALookAlongAZoneWithinFortyFourDegreesVanishesEveryVisibleFigureA
     }
     auto* hidden = place<oInteraction_Disappearing>(900, 100);
     place<oDisappearZone>(100, 100, 2, 2, c.zone_angle);  // 64 units square
-    auto* reticle = rt::instance_create_depth<oCamera3DMaze_Cursor>(c.on_zone ? 120 : 140, 80, 0);
+    // No guard here: the reticle stays where it is put, its angle the look less 90.
+    auto* reticle = rt::instance_create_depth<game::oCamera3DMaze_Cursor>(c.on_zone ? 120 : 160, 80, 0);
     reticle->image_angle = c.look - 90;
     h.run(1);
     for (auto* f : shown) EXPECT_EQ(f->Disappearing, c.vanish);
@@ -166,8 +163,8 @@ TEST_F(Figures, TheBillboardFacesTheGuardAsWideAsItsPictureBreathingWithItsTileO
   ASSERT_EQ(s[0].vertices.size(), 6u);
   EXPECT_EQ(s[0].shader, static_cast<int>(game::TransparencyShader));
   EXPECT_EQ(f->image_xscale, rt::sprite_get_width(game::sMazeTobbin) / 32.0);
-  // Breathing at phase 0: 1.04 times as wide, 1 / 1.04 as tall; half of it 48 x 1.04 / 1.5 each way.
-  const double half = 48 * 1.04 / 1.5, top = 8 + 128 / 1.04;
+  // Breathing at phase 0: 1.04 times as wide, 1 / 1.04 as tall; half of it the width x 1.04 / 1.5 each way.
+  const double half = rt::sprite_get_width(game::sMazeTobbin) * 1.04 / 1.5, top = 8 + 128 / 1.04;
   const auto& v = s[0].vertices;
   const double want[6][5] = {{100 - half, 100, top, 0.6, 0}, {100 + half, 100, top, 0.8, 0},
                              {100 - half, 100, 8, 0.6, 1},   {100 + half, 100, top, 0.8, 0},
