@@ -120,41 +120,8 @@ struct GrumwaldPowerOutLink : TypeLink {
 };
 inline const GrumwaldPowerOutLink oGrumwaldAttack_PowerOut{"oGrumwaldAttack_PowerOut"};
 
-// The locations' pieces the salvage and guide scenes reach: the prop that trades the gift for the mask,
-// the ghost children, the chasers and where they start, and the flat walls that board passages up.
 // The final boss's 3D room: what keeps its camera turned to the nearest point while a microgame talks.
 inline const TypeLink o3DMaze_CameraLocker{"o3DMaze_CameraLocker"};
-struct DazuvodezoPropLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Holding = field("Holding");
-  const FieldLink Checked = field("Checked");
-  const FieldLink Activated = field("Activated");
-};
-inline const DazuvodezoPropLink oDazuvodezoProp{"oDazuvodezoProp"};
-struct InteractionDisappearingLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink CanAppear = field("CanAppear");
-};
-inline const InteractionDisappearingLink oInteraction_Disappearing{"oInteraction_Disappearing"};
-
-// The locations' working props that the stairs, cabinet and lock scenes reach: the locked door and the
-// swinging door it becomes, the wall signs and the two code locks.
-inline const TypeLink oKeypad{"oKeypad"};
-inline const TypeLink oKeyboardInput{"oKeyboardInput"};
-// The props the location notes change: the hatchet's floor picture, taken with the hatchet, and the
-// gag picture that jumps out a while after a poster is read.
-struct KlonkleJumpscareLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Delay = field("Delay");
-};
-inline const KlonkleJumpscareLink oKlonkleJumpscare{"oKlonkleJumpscare"};
-
-// ---- The roster's animatronics, as the monitor, the office and the items see them ----
-
-// The radar's: where each tracked animatronic stands.
-
-// The location's exit once the mask is taken, over which the reticle's prompt reads "ESCAPE!".
-inline const TypeLink oInteraction_Escape{"oInteraction_Escape"};
 
 }  // namespace links
 

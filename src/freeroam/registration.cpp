@@ -2,12 +2,21 @@
 #include "freeroam/registration.h"
 
 #include "freeroam/art/billboard_art.h"
+#include "freeroam/art/side_quest_art.h"
 #include "freeroam/billboard_heights.h"
 #include "freeroam/camera/billboard_sprite.h"
 #include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/chaser/registration.h"
+#include "freeroam/dazuvodezo/dazuvodezo_mesh.h"
+#include "freeroam/dazuvodezo/dazuvodezo_prop.h"
+#include "freeroam/dazuvodezo/escape_point.h"
+#include "freeroam/figures/disappear_zone.h"
+#include "freeroam/figures/disappearing_figure.h"
+#include "freeroam/figures/klonkle_jumpscare.h"
 #include "freeroam/interaction/registration.h"
 #include "freeroam/location_globals.h"
+#include "freeroam/locks/keyboard_input.h"
+#include "freeroam/locks/keypad.h"
 #include "freeroam/maze/registration.h"
 #include "freeroam/props/registration.h"
 #include "freeroam/prototype/registration.h"
@@ -43,6 +52,15 @@ void register_freeroam() {
   rt::register_type<oShopMenu>();
   register_chaser();
   register_prototype();
+  load_dazuvodezo_mesh();
+  register_side_quest_art();
+  rt::register_type<oDazuvodezoProp>();
+  rt::register_type<oInteraction_Escape>();
+  rt::register_type<oKeypad>();
+  rt::register_type<oKeyboardInput>();
+  rt::register_type<oInteraction_Disappearing>();
+  rt::register_type<oDisappearZone>();
+  rt::register_type<oKlonkleJumpscare>();
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 // The Dazuvodezo scenes.
 #include "scenes/dazuvodezo_scenes.h"
 
-#include <algorithm>
-
 #include "dialogue/box/scene_helpers.h"
 #include "dialogue/box/text_box.h"
 #include "foundation/save_data.h"
@@ -11,6 +9,7 @@
 #include "freeroam/camera/camera_3d_maze.h"
 #include "freeroam/chaser/enemy_spawn_point.h"
 #include "freeroam/chaser/maze_enemy.h"
+#include "freeroam/dazuvodezo/dazuvodezo_prop.h"
 #include "freeroam/interaction/interaction_point.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/upright_pictures.h"
@@ -28,7 +27,6 @@ namespace {
 
 constexpr const char* kLinesPath = "src/scenes/data/dazuvodezo_lines.json";
 
-constexpr int kHoldingNothing = 0, kHoldingRisen = 1, kHoldingMask = 2;
 constexpr double kReturnDelay = 60, kTakeDelay = 60;
 // The jumpscare plays out before the box shows.
 constexpr double kCaughtDelay = 180;
@@ -56,20 +54,17 @@ void narrate(oTextBox& box, const std::string& name) {
   box.add_page(line(name), "");
 }
 
-rt::Instance* prop() {
-  return links::oDazuvodezoProp.first();
+oDazuvodezoProp* prop() {
+  return rt::instance_first<oDazuvodezoProp>();
 }
 
 // The prop a scene's action changes; null with the skip line when the location has none.
-rt::Instance* prop_for(const std::string& scene) {
-  rt::Instance* p = prop();
+oDazuvodezoProp* prop_for(const std::string& scene) {
+  oDazuvodezoProp* p = prop();
   if (!p) skip_action(scene, "no Dazuvodezo");
   return p;
 }
 
-void set_holding(rt::Instance* p, int holding) {
-  links::oDazuvodezoProp.Holding.set(p, rt::Value(holding));
-}
 
 void mask_prompt(oTextBox& box) {
   narrate(box, "MaskPrompt");
@@ -89,12 +84,11 @@ void gift_offer(oTextBox& box) {
 }
 
 void dazuvodezo(oTextBox& box) {
-  rt::Instance* p = prop();
-  const auto& link = links::oDazuvodezoProp;
-  if (link.Holding.integer(p, kHoldingNothing) == kHoldingMask) return mask_prompt(box);
-  if (!link.Checked.truthy(p)) {
+  const oDazuvodezoProp* p = prop();
+  if (p && p->Holding == oDazuvodezoProp::kHoldingMask) return mask_prompt(box);
+  if (!p || !p->Checked) {
     box.add_function([](oTextBox&) {
-      if (rt::Instance* d = prop_for("Dazuvodezo")) links::oDazuvodezoProp.Checked.set(d, rt::Value(true));
+      if (oDazuvodezoProp* d = prop_for("Dazuvodezo")) d->Checked = true;
     });
     narrate(box, "WhatItIs");
     narrate(box, "EmptyHands");
@@ -107,29 +101,28 @@ void dazuvodezo(oTextBox& box) {
 
 void dazuvodezo_yes(oTextBox& box) {
   box.add_function([](oTextBox&) {
-    rt::Instance* d = prop_for("Dazuvodezo_Yes");
+    oDazuvodezoProp* d = prop_for("Dazuvodezo_Yes");
     if (!d) return;
     global::HasGift = false;
-    set_holding(d, kHoldingRisen);
+    d->Holding = oDazuvodezoProp::kHoldingRising;
   });
   narrate(box, "TakesGift");
   box.set_delay(box.TextPageNumber, kReturnDelay);
   box.add_function([](oTextBox&) {
-    if (rt::Instance* d = prop_for("Dazuvodezo_Yes")) set_holding(d, kHoldingMask);
+    if (oDazuvodezoProp* d = prop_for("Dazuvodezo_Yes")) d->Holding = oDazuvodezoProp::kHoldingMask;
   });
   narrate(box, "ComesBack");
   mask_prompt(box);
 }
 
 // Every point but the Dazuvodezo and the exits goes; the exits come into place.
-void clear_points(rt::Instance* d) {
-  const std::vector<rt::Instance*> props = links::oDazuvodezoProp.all();
+void clear_points(oDazuvodezoProp* d) {
   rt::with<oInteractionPoint>([&](oInteractionPoint* p) {
-    if (std::find(props.begin(), props.end(), p) != props.end()) return;
+    if (p->is<oDazuvodezoProp>()) return;
     if (p->Text == "Escape") return;
     rt::instance_destroy(p);
   });
-  links::oDazuvodezoProp.Activated.set(d, rt::Value(true));
+  d->Activated = true;
 }
 
 void release_chasers() {
@@ -165,7 +158,7 @@ void take_mask(oTextBox& box) {
   }
   box.set_delay(box.TextPageNumber, kTakeDelay);
   box.add_function([](oTextBox&) {
-    rt::Instance* d = prop_for("TakeMask");
+    oDazuvodezoProp* d = prop_for("TakeMask");
     if (!d || !in_location("TakeMask")) return;
     clear_points(d);
     release_chasers();

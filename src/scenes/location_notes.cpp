@@ -13,6 +13,7 @@
 #include "foundation/tables.h"
 #include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/figures/klonkle_jumpscare.h"
 #include "freeroam/interaction/interaction_point.h"
 #include "freeroam/lock_answers.h"
 #include "freeroam/maze/floors.h"
@@ -190,9 +191,7 @@ void klonkle(oTextBox& box) {
   read(box, "FT_Klonkle");
   // The closing page's action: the gag jumps out a while after the box has gone.
   box.add_function([](oTextBox&) {
-    rt::Instance* gag = links::oKlonkleJumpscare.create(0, 0, 0);
-    if (!gag) return skip_action("FT_Klonkle", "no gag picture");
-    links::oKlonkleJumpscare.Delay.set(gag, rt::Value(kKlonkleGagDelay));
+    rt::instance_create_depth<oKlonkleJumpscare>(0, 0, 0)->Delay = kKlonkleGagDelay;
   });
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/trophy_ids.h"
 #include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/figures/disappearing_figure.h"
 #include "freeroam/interaction/interaction_point.h"
 #include "freeroam/location_globals.h"
 #include "roster/salvage_data.h"
@@ -145,8 +146,7 @@ void salvage_yes_special(oTextBox& box) {
     remove_locked_point();
     show_mechanics(id);
     if (ultimate_route_unlocked())
-      links::oInteraction_Disappearing.each(
-          [](rt::Instance* g) { links::oInteraction_Disappearing.CanAppear.set(g, rt::Value(true)); });
+      for (oInteraction_Disappearing* g : rt::instances_of<oInteraction_Disappearing>()) g->CanAppear = true;
   });
   box.add_function([](oTextBox&) { delete_salvage_sheets(); });
   box.add_page(salvage_line("ScrapSalvaged"), "");

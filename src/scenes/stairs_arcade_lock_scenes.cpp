@@ -15,6 +15,8 @@
 #include "freeroam/interaction/animatronic_spot.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/lock_answers.h"
+#include "freeroam/locks/keyboard_input.h"
+#include "freeroam/locks/keypad.h"
 #include "freeroam/maze/upright_pictures.h"
 #include "minigames/cabinet/minigame_drawer.h"
 #include "minigames/minigame_parent.h"
@@ -263,14 +265,15 @@ void arcade_clear(oTextBox& box) {
 // ---- the locks ----
 
 // The instruction page of a lock, which shows the lock and the pointer; the closing page removes both.
-void open_lock(oTextBox& box, const std::string& key, const TypeLink& lock) {
-  box.add_function([&lock, key](oTextBox&) {
-    if (!lock.create(0, 0, 0)) skip_action(key, "no " + lock.name());
+template <class Lock>
+void open_lock(oTextBox& box, const std::string& key) {
+  box.add_function([](oTextBox&) {
+    rt::instance_create_depth<Lock>(0, 0, 0);
     show_cursor(true);
   });
   narrate(box, key, 1);
-  box.add_function([&lock](oTextBox&) {
-    lock.destroy_all();
+  box.add_function([](oTextBox&) {
+    rt::instance_destroy_all<Lock>();
     show_cursor(false);
   });
 }
@@ -278,7 +281,7 @@ void open_lock(oTextBox& box, const std::string& key, const TypeLink& lock) {
 void keypad_cracked(oTextBox& box) {
   replace_text("Keypad", "Keypad_After");
   box.add_function([](oTextBox&) {
-    links::oKeypad.destroy_all();
+    rt::instance_destroy_all<oKeypad>();
     show_cursor(false);
     unlock_nearest_door("Keypad_Cracked");
   });
@@ -303,7 +306,7 @@ void release_box_figure() {
 void box_cracked(oTextBox& box) {
   replace_text("Box", "Destroy");
   box.add_function([](oTextBox&) {
-    links::oKeyboardInput.destroy_all();
+    rt::instance_destroy_all<oKeyboardInput>();
     show_cursor(false);
     set_bars(true);
   });
@@ -327,9 +330,9 @@ void register_stairs_arcade_lock_scenes() {
   register_scene("Arcade", arcade);
   register_scene("Arcade_Yes", arcade_yes);
   register_scene("Arcade_Clear", arcade_clear);
-  register_scene("Keypad_Yes", [](oTextBox& b) { open_lock(b, "Keypad_Yes", links::oKeypad); });
+  register_scene("Keypad_Yes", [](oTextBox& b) { open_lock<oKeypad>(b, "Keypad_Yes"); });
   register_scene("Keypad_Cracked", keypad_cracked);
-  register_scene("Box_Yes", [](oTextBox& b) { open_lock(b, "Box_Yes", links::oKeyboardInput); });
+  register_scene("Box_Yes", [](oTextBox& b) { open_lock<oKeyboardInput>(b, "Box_Yes"); });
   register_scene("Box_Cracked", box_cracked);
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "foundation/type_links.h"
+#include "freeroam/figures/klonkle_jumpscare.h"
 #include "freeroam/lock_answers.h"
 #include "freeroam/maze/doors.h"
 #include "freeroam/maze/floors.h"
@@ -21,7 +22,7 @@ using game::oTextBox;
 using scenetest::events;
 using scenetest::LocationRig;
 using scenetest::oInteractionPoint;
-using scenetest::oKlonkleJumpscare;
+using game::oKlonkleJumpscare;
 using game::oMazeDoor_Unmoving;
 using game::oMazeFloorDecoration_Hatchet;
 using game::oMazeWall_Flat;
@@ -316,11 +317,12 @@ TEST_F(Notes, TheClownsGagJumpsOutOncePerVisitSixtyFramesAfterTheClosingPage) {
   EXPECT_EQ(gag->y, 0);
   EXPECT_EQ(gag->depth, 0);
   EXPECT_EQ(gag->Delay, game::kKlonkleGagDelay);
-  events().clear();
-  h.run(59);
-  EXPECT_TRUE(events().empty());
+  // Made after this frame's overlays were painted, it counts its delay down from the next frame on.
+  h.run(60);
+  EXPECT_EQ(gag->Delay, 0);
+  EXPECT_EQ(gag->JumpFrames, 0);
   h.run(1);
-  EXPECT_EQ(events(), std::vector<std::string>{"gag shown"});
+  EXPECT_EQ(gag->JumpFrames, 1) << "the picture shows";
 
   rt::instance_destroy_all<oKlonkleJumpscare>();
   ASSERT_TRUE(confirm_through());

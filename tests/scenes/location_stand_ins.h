@@ -37,28 +37,8 @@ using game::oCamera3DMaze;
 using game::oInteraction_Animatronic;
 using game::oInteractionPoint;
 
-class oInteraction_Disappearing : public oInteractionPoint {
-  NG_OBJECT(oInteraction_Disappearing, oInteractionPoint)
-  bool CanAppear = false;
-  NG_FIELDS(CanAppear)
-};
-
-class oDazuvodezoProp : public oInteractionPoint {
-  NG_OBJECT(oDazuvodezoProp, oInteractionPoint)
-  int Holding = 0;
-  bool Checked = false;
-  bool Activated = false;
-  NG_FIELDS(Holding, Checked, Activated)
-};
-
-inline void register_stand_ins() {
-  static const bool once = [] {
-    rt::register_type<oInteraction_Disappearing>();
-    rt::register_type<oDazuvodezoProp>();
-    return true;
-  }();
-  (void)once;
-}
+// Every type the location scenes reach is the game's own now: nothing is left to stand in for.
+inline void register_stand_ins() {}
 
 // A booted game in a plain room, on a save folder of its own that holds one addon guard, "Ana" (guard
 // 4), whose property files a test may write at any time: they are read anew at every use.

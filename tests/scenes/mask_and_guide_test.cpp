@@ -10,6 +10,8 @@
 #include "foundation/save_data.h"
 #include "freeroam/chaser/enemy_spawn_point.h"
 #include "freeroam/chaser/maze_enemy.h"
+#include "freeroam/dazuvodezo/dazuvodezo_prop.h"
+#include "freeroam/dazuvodezo/escape_point.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/maze/upright_pictures.h"
 #include "freeroam/wipe/transition_minigame.h"
@@ -23,7 +25,7 @@ using game::oTextBox;
 using game::oTransitionMinigame;
 using scenetest::events;
 using scenetest::LocationRig;
-using scenetest::oDazuvodezoProp;
+using game::oDazuvodezoProp;
 using scenetest::oInteraction_Animatronic;
 using scenetest::oInteractionPoint;
 using game::oEnemySpawnPoint;
@@ -145,6 +147,28 @@ TEST_F(Mask, TakingTheMaskClearsThePointsThenLooksTheChasersAndDarkensTheLocatio
     EXPECT_FALSE(rt::instance_exists(boarded_id)) << "boarded passages open";
   }
   EXPECT_TRUE(rt::instance_exists(plain_wall));
+}
+
+// The reticle offers the points there are: what it reads is every interaction point and its key.
+TEST_F(Mask, AfterTheMaskOnlyTheDazuvodezoAndTheExitAreLeftToTheReticleUnderTheEscapeColours) {
+  rt::instance_create_depth<oInteractionPoint>(500, 500, 0)->Text = "FT_Fridge";
+  rt::instance_create_depth<oInteraction_Animatronic>(520, 500, 0)->Text = "Withered Tobbin";
+  auto* exit_point = rt::instance_create_depth<game::oInteraction_Escape>(640, 80, 0, [](auto* e) {
+    e->Text = "Escape";
+  });
+  h.run(2);
+  EXPECT_EQ(exit_point->x, -512) << "out of reach before the mask";
+  prop->Holding = 2;
+  open_choice_of("TakeMask");
+  confirm();
+  h.run(2);
+  std::vector<std::string> keys;
+  for (oInteractionPoint* p : rt::instances_of<oInteractionPoint>()) keys.push_back(p->Text);
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"Dazuvodezo_Active", "Escape"}));
+  EXPECT_EQ(exit_point->x, 640) << "the exit at its spot";
+  EXPECT_EQ(exit_point->y, 80);
+  EXPECT_EQ(camera->CurrentPalette, 14);
 }
 
 TEST_F(Mask, WithAScrapOnTheFirstNightTheMaskIsLeftHanging) {

@@ -9,6 +9,8 @@
 #include "foundation/animatronic_ids.h"
 #include "foundation/game_manager.h"
 #include "foundation/save_data.h"
+#include "freeroam/dazuvodezo/dazuvodezo_prop.h"
+#include "freeroam/figures/disappearing_figure.h"
 #include "freeroam/location_globals.h"
 #include "location_stand_ins.h"
 #include "office/night/night_state.h"
@@ -21,9 +23,9 @@ namespace {
 using game::oSalvageSheet;
 using game::oTextBox;
 using scenetest::LocationRig;
-using scenetest::oDazuvodezoProp;
+using game::oDazuvodezoProp;
 using scenetest::oInteraction_Animatronic;
-using scenetest::oInteraction_Disappearing;
+using game::oInteraction_Disappearing;
 
 bool is_scrap(int id) {
   return id == game::anim::Coilwick || id == game::anim::Sinnet || id == game::anim::MoltenTobbin ||
@@ -390,7 +392,7 @@ TEST_F(Salvage, TheFirstSalvageTeachesThePauseMenuOnlyOnNightOneToANewPlayer) {
 TEST_F(Salvage, AScrapRaisesTheQuotaMarksTheLocationAndWakesTheGhostsOnceTheRouteIsOpen) {
   global::Night = 2;
   for (int t : {15, 29, 30, 31}) global::UnlockedTrophies[static_cast<size_t>(t)] = true;
-  auto* ghost = rt::instance_create_depth<oInteraction_Disappearing>(0, 0, 0);
+  auto* ghost = rt::instance_create_depth<oInteraction_Disappearing>(1000, 1000, 0);  // far from the guard
   const double earnings = global::RunEarnings;
   oTextBox* box = meet("Sinnet");
   accept(box);

@@ -10,6 +10,8 @@
 #include "foundation/ui_functions.h"
 #include "freeroam/location_globals.h"
 #include "freeroam/lock_answers.h"
+#include "freeroam/locks/keyboard_input.h"
+#include "freeroam/locks/keypad.h"
 #include "freeroam/maze/doors.h"
 #include "freeroam/maze/upright_pictures.h"
 #include "minigames/cabinet/minigame_drawer.h"
@@ -29,8 +31,8 @@ using scenetest::events;
 using scenetest::LocationRig;
 using scenetest::oInteraction_Animatronic;
 using scenetest::oInteractionPoint;
-using scenetest::oKeyboardInput;
-using scenetest::oKeypad;
+using game::oKeyboardInput;
+using game::oKeypad;
 using game::oMazeDoor;
 using game::oMazeDoor_Unmoving;
 using game::oMazeSign;
@@ -71,6 +73,34 @@ class Props : public LocationRig {
     }
   }
   static int pages(const oTextBox* box) { return box->TextPageNumber - 2; }
+  // The open box holds the view, as the reticle does when it opens a spot: the pointer is free.
+  void hold_view() {
+    if (camera->locked()) return;
+    auto boxes = rt::instances_of<oTextBox>();
+    ASSERT_FALSE(boxes.empty());
+    camera->LockOnTarget = boxes[0]->id();
+  }
+  // Clicks the keypad's resting cells of the digits, a frame each.
+  void key_in(const std::string& digits) {
+    hold_view();
+    for (char d : digits) {
+      const int i = d - '1';
+      h.click(oKeypad::kGridX + oKeypad::kCell * (i % 3) + 32, oKeypad::kGridY + oKeypad::kCell * (i / 3) + 32);
+      h.run(3);  // the button is let go two frames after the click
+    }
+  }
+  // Clicks the keyboard's keys of the word's letters, then "Enter", a frame each.
+  void type_in(const std::string& word) {
+    static const std::string order = "QWERTYUIOPASDFGHJKLZXCVBNM";
+    std::vector<int> keys;
+    for (char ch : word) keys.push_back(static_cast<int>(order.find(ch)));
+    keys.push_back(oKeyboardInput::kEnter);
+    hold_view();
+    for (int k : keys) {
+      h.click(oKeyboardInput::key_x(k) + 16, oKeyboardInput::key_y(k) + 16);
+      h.run(3);  // the button is let go two frames after the click
+    }
+  }
   static oTextBox* only_box() {
     auto boxes = rt::instances_of<oTextBox>();
     return boxes.size() == 1 ? boxes[0] : nullptr;
@@ -334,12 +364,11 @@ TEST_F(Props, AWrongCodeOrWordOpensNothingAndTheLockStaysOpen) {
     std::function<bool()> lock_there;
   };
   const Case cases[] = {
-      {"Keypad_Yes", [] { rt::instance_first<oKeypad>()->enter("123456"); },
-       [] { return rt::instance_exists<oKeypad>(); }},
+      {"Keypad_Yes", [this] { key_in("123456"); }, [] { return rt::instance_exists<oKeypad>(); }},
       {"Box_Yes",
-       [] {
-         rt::instance_first<oKeyboardInput>()->enter("QUIMBOS");
-         rt::instance_first<oKeyboardInput>()->enter("mossglimmers");
+       [this] {
+         type_in("GLIMMERMOSS");
+         type_in("MOSSGLIMMERSS");
        },
        [] { return rt::instance_exists<oKeyboardInput>(); }},
   };
@@ -376,7 +405,7 @@ TEST_F(Props, TheRightCodeTurnsTheLockedDoorNearestTheKeypadIntoASwingingOneInPl
   (void)box;
   h.run(60);
   events().clear();
-  rt::instance_first<oKeypad>()->enter(game::kKeypadAnswer);
+  key_in(game::kKeypadAnswer);
   EXPECT_EQ(keypad_point->Text, "Keypad_After") << "re-keyed as the result scene is built";
   h.run(1);
   EXPECT_FALSE(rt::instance_exists<oKeypad>());
@@ -412,7 +441,7 @@ TEST_F(Props, TheRightWordOpensTheBoxLetsTheFigureOutAndRemovesTheBoxPoint) {
   confirm();
   EXPECT_EQ(rt::platform::window_get_cursor(), Cursor::Default);
   h.run(60);
-  rt::instance_first<oKeyboardInput>()->enter(game::kBoxAnswer);
+  type_in(game::kBoxAnswer);
   EXPECT_EQ(box_point->Text, "Destroy");
   h.run(1);
   oTextBox* box = only_box();

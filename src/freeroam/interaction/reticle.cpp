@@ -8,8 +8,8 @@
 #include "foundation/fonts.h"
 #include "foundation/input_slots.h"
 #include "foundation/palettes.h"
-#include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/dazuvodezo/escape_point.h"
 #include "freeroam/interaction/animatronic_spot.h"
 #include "freeroam/interaction/interaction_barrier.h"
 #include "freeroam/interaction/interaction_point.h"
@@ -102,7 +102,7 @@ void oCamera3DMaze_Cursor::on_post_draw() {
     ReticleSize += (1 - ReticleSize) / 5;
     if (rt::place_meeting(*this, x, y, oInteraction_Animatronic::static_type()))
       Text = "Talk";
-    else if (rt::TypeInfo* exit = links::oInteraction_Escape.type(); exit && rt::place_meeting(*this, x, y, *exit))
+    else if (rt::place_meeting(*this, x, y, oInteraction_Escape::static_type()))
       Text = "ESCAPE!";
     else
       Text = "Investigate";

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "foundation/block_script.h"
-#include "foundation/type_links.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/dazuvodezo/dazuvodezo_prop.h"
 #include "office/props/garlands.h"
 #include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
@@ -47,7 +47,8 @@ void draw_flat(Flat& f) {
 }  // namespace
 
 bool dazuvodezo_roused() {
-  return links::oDazuvodezoProp.Activated.truthy(links::oDazuvodezoProp.first());
+  const oDazuvodezoProp* d = rt::instance_first<oDazuvodezoProp>();
+  return d && d->Activated;
 }
 
 void oMazeWall_Flat::on_create() {

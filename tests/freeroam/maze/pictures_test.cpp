@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/block_script.h"
+#include "freeroam/dazuvodezo/dazuvodezo_prop.h"
 #include "freeroam/maze/floors.h"
 #include "freeroam/maze/strips.h"
 #include "freeroam/maze/upright_pictures.h"
@@ -15,13 +16,6 @@
 #include "runtime/math.h"
 
 namespace mazetest {
-
-// A stand-in of the Dazuvodezo's prop, by its name, with the flag the vent seals read.
-class oDazuvodezoProp : public rt::Instance {
-  NG_OBJECT(oDazuvodezoProp, rt::Instance)
-  bool Activated = false;
-  NG_FIELDS(Activated)
-};
 
 namespace {
 
@@ -107,7 +101,6 @@ TEST_F(MazeTest, APosterSitsOneUnitOffItsWallInTheDirectionBelowItsAngle) {
 }
 
 TEST_F(MazeTest, AVentSealStandsAwayUntilTheDazuvodezoIsRousedThenOneDrawnFrameLaterAtItsPlace) {
-  rt::register_type<oDazuvodezoProp>();
   auto* seal = place<oMazeWall_VentSeal>(400, 240);
   EXPECT_EQ(seal->OriginalX, 400);
   EXPECT_EQ(seal->OriginalY, 240);
@@ -116,7 +109,7 @@ TEST_F(MazeTest, AVentSealStandsAwayUntilTheDazuvodezoIsRousedThenOneDrawnFrameL
   h.run(3);
   EXPECT_EQ(seal->x, -32);
   EXPECT_EQ(seal->y, -32);
-  auto* prop = rt::instance_create_depth<oDazuvodezoProp>(0, 0, 0);
+  auto* prop = rt::instance_create_depth<game::oDazuvodezoProp>(0, 0, 0);
   h.run(2);
   EXPECT_EQ(seal->x, -32);
   prop->Activated = true;
