@@ -179,14 +179,14 @@ void oGrumwaldManager::initialize() {
 }
 
 void oGrumwaldManager::shuffle_list() {
-  rt::shuffle(list_);
+  rt::shuffle(MicrogameList);
 }
 
 void oGrumwaldManager::on_create() {
   rt::rng::randomize();  // a seeded run draws the reseed from its own engine, so it repeats
   initialize();
   rt::World::get().app_surface_auto_draw = false;
-  list_ = microgames();
+  MicrogameList = microgames();
   shuffle_list();
   MicrogameNumber = 0;
   CreateObject = false;
@@ -226,8 +226,13 @@ void oGrumwaldManager::choose_microgame() {
     }
     global::BeartrapsToGenerate = Lives;
     global::NightSpeedup = kLastStageSpeedup;
+  } else if (MicrogameList.empty()) {  // a broken table (reported at start-up): straight to the last stage
+    SpecialFlag = special::kLastStage;
+    choose_microgame();
+    return;
   } else {
-    chosen_ = list_[static_cast<size_t>(MicrogameNumber % kTurns)];
+    const int count = std::min(static_cast<int>(MicrogameList.size()), kTurns);
+    chosen_ = MicrogameList[static_cast<size_t>(MicrogameNumber % count)];
   }
   ChosenCommand = chosen_.command;
   ChosenRoom = chosen_.room;

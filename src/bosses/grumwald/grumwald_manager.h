@@ -83,8 +83,9 @@ class oGrumwaldManager : public rt::Instance {
   // The overlay surface (640x360), made again when lost.
   int GrumwaldSurface = -1;
 
-  // The twenty entries in their current order, and the one chosen.
-  const std::vector<MicrogameEntry>& microgame_list() const { return list_; }
+  // The twenty entries in their current order (shuffled at creation and at every level-up), and the one
+  // chosen.
+  std::vector<MicrogameEntry> MicrogameList;
   const MicrogameEntry& chosen() const { return chosen_; }
 
   // The wait of the interlude in cycle frames (W): when the command has flown in and the room changes.
@@ -118,7 +119,6 @@ class oGrumwaldManager : public rt::Instance {
   void draw_timer_bar() const;
   void animate(double wait);
 
-  std::vector<MicrogameEntry> list_;
   MicrogameEntry chosen_;
   bool slash_played_ = false, slip_played_ = false;
 };
