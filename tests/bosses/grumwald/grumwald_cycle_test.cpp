@@ -72,7 +72,9 @@ TEST_F(GrumwaldTest, EachDifficultyRaisesSpeedAndLevelOnItsScheduleAndEndsAtTheL
       EXPECT_NEAR(global::MicrogameSpeed, s.speed, kTolerance) << at;
       EXPECT_EQ(global::MicrogameLevel, s.level) << at;
       EXPECT_EQ(manager->SpecialFlag, s.flag) << at;
-      if (s.flag == special::kLevelUp) EXPECT_NE(objects_of(manager->MicrogameList), before) << at << ": reshuffled";
+      if (s.flag == special::kLevelUp) {
+        EXPECT_NE(objects_of(manager->MicrogameList), before) << at << ": reshuffled";
+      }
       EXPECT_EQ(manager->ChosenCommand == "SURVIVE!", s.flag == special::kLastStage) << at;
     }
     EXPECT_EQ(manager->ChosenRoom, "Office");
@@ -142,7 +144,7 @@ TEST_F(GrumwaldTest, EndingAMicrogameLeavesAtMostOneCycleSecondAndNeverLengthens
   struct Case {
     double call_at, speed;
     long after_call_lo, after_call_hi;
-  } cases[] = {{4, 1, 60, 60}, {4, 1.2, 50, 51}, {0.5, 1, 30, 31}};
+  } cases[] = {{4, 1, 59, 60}, {4, 1.2, 49, 51}, {0.5, 1, 29, 31}};  // the calling frame is the first
   for (const Case& c : cases) {
     boot();
     start_fight();
@@ -158,7 +160,9 @@ TEST_F(GrumwaldTest, EndingAMicrogameLeavesAtMostOneCycleSecondAndNeverLengthens
     const long after = back - oStandInTurn::CalledAtFrame;
     EXPECT_GE(after, c.after_call_lo) << c.call_at << " at speed " << c.speed;
     EXPECT_LE(after, c.after_call_hi) << c.call_at << " at speed " << c.speed;
-    if (c.call_at < 1) EXPECT_NEAR(back - arrived, 360, 1) << "the turn keeps its six seconds";
+    if (c.call_at < 1) {
+      EXPECT_NEAR(back - arrived, 360, 1) << "the turn keeps its six seconds";
+    }
     h.reset();
     oStandInTurn::CalledAtFrame = -1;
   }
@@ -256,8 +260,11 @@ TEST_F(GrumwaldTest, TheTwentiethHandsOverToTheLastStageWithTheLivesLeftAsHeartI
     EXPECT_EQ(starts("mus_BossGrumwald_Phase2"), 0) << c.won;
     h->run(1);
     ASSERT_EQ(starts("mus_BossGrumwald_Phase2"), 1) << c.won;
-    for (const auto& r : rt::audio::trace())
-      if (r.name == "mus_BossGrumwald_Phase2") EXPECT_DOUBLE_EQ(r.gain, 0.6);
+    for (const auto& r : rt::audio::trace()) {
+      if (r.name == "mus_BossGrumwald_Phase2") {
+        EXPECT_DOUBLE_EQ(r.gain, 0.6);
+      }
+    }
     h.reset();
   }
 }

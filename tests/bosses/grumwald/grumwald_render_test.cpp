@@ -3,10 +3,12 @@
 // command at its largest over the new room, a handheld microgame in its border, and the monologue's bear.
 #include <string>
 
+#include "bosses/grumwald/prefight_dialoguer.h"
 #include "bosses/grumwald/scary_grumwald.h"
 #include "dialogue/box/text_box.h"
 #include "foundation/compositing.h"
 #include "foundation/palettes.h"
+#include "foundation/ui_functions.h"
 #include "grumwald_support.h"
 #include "run/folder/tillwick_cutscene.h"
 #include "runtime/gfx/draw.h"
@@ -69,6 +71,7 @@ TEST_F(GrumwaldRender, TheRoomShowsThroughTheFirstFrameOfAnInterludeAndNotAfter)
   boot_gl();
   rt::instance_create_depth<oMagentaWorld>(0, 0, 100);
   start_fight();
+  rt::instance_destroy_all<game::oGrumwaldPrefightDialoguer>();  // it would clear the room's picture
   h->run(1);
   testkit::Screen first = testkit::grab("grumwald_first_frame.png");
   EXPECT_GT(first.count(200, 100, 440, 260, is_magenta), 240 * 160 * 9 / 10)

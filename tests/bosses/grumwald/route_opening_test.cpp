@@ -58,8 +58,11 @@ TEST_F(RouteOpening, TheIntroMusicStartsOnceAfterFourSecondsOfSlidingIn) {
   EXPECT_EQ(b->Eyes, 2);
   h->run(600);
   EXPECT_EQ(starts("musGrumwaldIntro"), 1) << "once";
-  for (const auto& r : rt::audio::trace())
-    if (r.name == "musGrumwaldIntro") EXPECT_EQ(r.priority, 10);
+  for (const auto& r : rt::audio::trace()) {
+    if (r.name == "musGrumwaldIntro") {
+      EXPECT_EQ(r.priority, 10);
+    }
+  }
   EXPECT_NEAR(b->FadeOffset, 0, 1) << "slid in to the centre";
 }
 
