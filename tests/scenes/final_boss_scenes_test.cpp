@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bosses/grumwald/grumwald_manager.h"
+#include "bosses/grumwald/prefight_dialoguer.h"
 #include "bosses/grumwald/scary_grumwald.h"
 #include "bosses/grumwald/scary_grumwald_reveal.h"
 #include "foundation/guard_folders.h"
@@ -41,8 +42,10 @@ class FinalBossScenes : public SceneRig {
     global::BossPhase = 0;
     global::Deaths.assign(20, 0);
   }
+  // The bear's home room without its dialoguer, which would open the opener of its own.
   void at_home() {
     h.goto_room("GrumwaldHome");
+    rt::instance_destroy_all<game::oGrumwaldPrefightDialoguer>();
     h.run(1);
   }
   static std::vector<std::string> page_texts(const oTextBox* box) {
@@ -334,8 +337,8 @@ TEST_F(Quiz, ExactlyOneOfTheFourAnswersIsRightForEveryQuestion) {
 }
 
 TEST_F(Quiz, TheCountQuestionsWrongNumbersStayInTheirRangesAndNeverEqualTheCount) {
-  global::MicrogameLevel = 2;
   auto* manager = rt::instance_create_depth<oStillManager>(0, 0, 0);
+  global::MicrogameLevel = 2;  // the manager starts the chain on level 0
   for (const int n : {0, 3, 17}) {
     manager->MicrogameNumber = n;
     std::set<int> offsets;
