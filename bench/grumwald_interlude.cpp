@@ -49,12 +49,13 @@ void BM_GrumwaldInterludeFrame(benchmark::State& state) {
   global::Difficulty = game::difficulty::kEasy;
   h->goto_room("GrumwaldHome");
   auto* m = rt::instance_create_depth<game::oGrumwaldManager>(0, 0, 0);
-  rt::instance_create_depth<oOverlayClockStart>(0, 0, 1);
-  rt::instance_create_depth<oOverlayClockStop>(0, 0, -1);
   // The fifth microgame ended: a speed-up pop-up over the backdrop, four hearts round the big pizza.
   m->MicrogameNumber = 4;
   m->end_microgame();
-  h->run(40);
+  h->run(40);  // the hub again, restarted by the end of the microgame
+  rt::instance_create_depth<oOverlayClockStart>(0, 0, 1);
+  rt::instance_create_depth<oOverlayClockStop>(0, 0, -1);
+  h->run(1);
   rt::gfx::set_timing(true);
   g_spent = 0;
   double frame_cpu = 0;
