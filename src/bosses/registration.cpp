@@ -1,6 +1,11 @@
 // Every content table and object type of the boss fights, one line each.
 #include "bosses/registration.h"
 
+#include "bosses/grumwald/art/grumwald_art.h"
+#include "bosses/grumwald/grumwald_manager.h"
+#include "bosses/grumwald/prefight_dialoguer.h"
+#include "bosses/grumwald/scary_grumwald.h"
+#include "bosses/grumwald/scary_grumwald_reveal.h"
 #include "bosses/platformer/art/merrytide_art.h"
 #include "bosses/platformer/level/level_types.h"
 #include "bosses/platformer/level_editor.h"
@@ -29,6 +34,8 @@
 #include "bosses/salvage/threats/salvage_jumpscarer.h"
 #include "bosses/salvage/threats/salvage_tangler.h"
 #include "bosses/salvage/threats/salvage_vent_crawler.h"
+#include "foundation/run_predicates.h"
+#include "runtime/world.h"
 
 namespace game {
 
@@ -61,6 +68,12 @@ void register_bosses() {
   register_salvage_opener_art();
   register_merrytide_level();
   register_level_editor();
+  register_grumwald_manager();
+  set_microgame_manager_calls({[] { return rt::instance_exists<oGrumwaldManager>(); }, cut_microgame_time});
+  register_scary_grumwald();
+  register_scary_grumwald_reveal();
+  register_grumwald_prefight_dialoguer();
+  register_grumwald_art();
 }
 
 }  // namespace game

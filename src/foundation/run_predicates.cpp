@@ -8,7 +8,6 @@
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "foundation/trophy_ids.h"
-#include "foundation/type_links.h"
 #include "runtime/audio/audio.h"
 #include "runtime/instance.h"
 #include "runtime/reflect.h"
@@ -162,11 +161,22 @@ std::string guard_nickname() {
   return without_brackets(guard_name());
 }
 
+namespace {
+
+MicrogameManagerCalls g_manager_calls;
+
+}  // namespace
+
 void end_microgame() {
-  const links::GrumwaldManagerLink& manager = links::oGrumwaldManager;
-  manager.each([&](rt::Instance* m) {
-    if (manager.MicrogameTimer.number(m) > 1) manager.MicrogameTimer.set(m, rt::Value(1.0));
-  });
+  if (g_manager_calls.cut_time) g_manager_calls.cut_time(1);
+}
+
+void set_microgame_manager_calls(MicrogameManagerCalls calls) {
+  g_manager_calls = calls;
+}
+
+bool microgame_manager_exists() {
+  return g_manager_calls.exists && g_manager_calls.exists();
 }
 
 void run_predicates_init() {

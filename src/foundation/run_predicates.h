@@ -46,6 +46,15 @@ std::string without_brackets(const std::string& name);
 std::string guard_nickname();
 // The running microgame of the final boss ends within a second (nothing when no boss manager runs).
 void end_microgame();
+// The final boss's manager lives in the boss fights, above the foundation: their registration hands over
+// the two calls the foundation makes of it. Without them no manager is ever found.
+struct MicrogameManagerCalls {
+  bool (*exists)() = nullptr;                // whether a manager exists
+  void (*cut_time)(double limit) = nullptr;  // lowers its seconds left to at most limit
+};
+void set_microgame_manager_calls(MicrogameManagerCalls calls);
+// True while the final boss's manager exists.
+bool microgame_manager_exists();
 
 // The custom-night and microgame start values.
 void run_predicates_init();

@@ -1,8 +1,8 @@
 // The touch layouts of the final boss and the platformer boss.
 #include "foundation/touch_layouts.h"
 
+#include "foundation/run_predicates.h"
 #include "foundation/touch_buttons.h"
-#include "foundation/type_links.h"
 #include "runtime/world.h"
 
 namespace game {
@@ -37,7 +37,7 @@ void place(oTouchButton* b, double to_x, double to_y, double scale, bool with_ar
 }  // namespace
 
 void obj_mobile_brindlestop::on_step() {
-  if (links::oGrumwaldManager.exists()) {
+  if (microgame_manager_exists()) {
     park_all<obj_mobile_button_up>();
     park_all<obj_mobile_button_down>();
     park_all<obj_mobile_button_left>();

@@ -94,15 +94,9 @@ std::vector<std::string> link_faults();
 // ---- The links ----
 namespace links {
 
-// The final boss: its manager, its ending, its door claws and its power-out attack.
-struct GrumwaldManagerLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink MicrogameTimer = field("MicrogameTimer");
-  const FieldLink MicrogameNumber = field("MicrogameNumber");
-};
-inline const GrumwaldManagerLink oGrumwaldManager{"oGrumwaldManager"};
-// The reveal the bear's monologue puts up behind its box.
-inline const TypeLink oScaryGrumwald_Reveal{"oScaryGrumwald_Reveal"};
+// The final boss: the jumpscare of its last lost life (the manager draws its frames), its ending, its
+// door claws and its power-out attack.
+inline const TypeLink oJumpscare_Grumwald{"oJumpscare_Grumwald"};
 inline const TypeLink oGrumwald_EndingScare{"oGrumwald_EndingScare"};
 struct GrumwaldClawLink : TypeLink {
   using TypeLink::TypeLink;

@@ -16,7 +16,6 @@
 #include "minigames/maze/keyboard_input.h"
 #include "minigames/maze/keypad.h"
 #include "minigames/maze/quiz.h"
-#include "minigames/maze/zorbel.h"
 #include "minigames/pairs/hare_pairs.h"
 #include "minigames/plunder/pirate_plunder.h"
 #include "minigames/puppet/puppet_patrol.h"
@@ -87,7 +86,6 @@ void register_minigames() {
   register_keyboard_input();
   register_keypad();
   register_finder();
-  register_zorbel();
   register_runner();
   register_puppet_patrol();
   register_hare_pairs();

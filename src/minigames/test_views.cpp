@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "bosses/grumwald/grumwald_manager.h"
 #include "foundation/compositing.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "runtime/assets.h"
 #include "runtime/gfx/draw.h"
@@ -31,7 +31,7 @@ void oTestTobbMinigameDrawer::on_create() {
 }
 
 void oTestTobbMinigameDrawer::on_step() {
-  if (links::oGrumwaldManager.exists()) rt::instance_destroy(this);
+  if (rt::instance_exists<oGrumwaldManager>()) rt::instance_destroy(this);
 }
 
 void oTestTobbMinigameDrawer::on_gui() {

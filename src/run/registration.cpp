@@ -21,7 +21,6 @@
 #include "run/endscreen/results_window.h"
 #include "run/endscreen/ultimate_endscreen.h"
 #include "run/folder/art/folder_art.h"
-#include "run/folder/scary_grumwald_stand_in.h"
 #include "run/folder/tillwick_cutscene.h"
 #include "run/midnight/midnight_cutscene.h"
 #include "run/sheet/salvage_sheet.h"
@@ -56,7 +55,6 @@ void register_run() {
   register_ending_argument_cutscene();
   register_folder_art();
   register_tillwick_cutscene();
-  register_scary_grumwald_stand_in();
 }
 
 }  // namespace game

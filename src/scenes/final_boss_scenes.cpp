@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "bosses/grumwald/grumwald_manager.h"
+#include "bosses/grumwald/scary_grumwald.h"
+#include "bosses/grumwald/scary_grumwald_reveal.h"
 #include "dialogue/box/text_box.h"
 #include "foundation/pause.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
-#include "run/folder/scary_grumwald_stand_in.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/world.h"
@@ -101,7 +102,7 @@ void cue(const MonologuePage& p, const oTextBox& box) {
       rt::audio_stop_all();
       break;
     case Cue::Reveal:
-      links::oScaryGrumwald_Reveal.create(0, 0, box.depth + 1);
+      rt::instance_create_depth<oScaryGrumwald_Reveal>(0, 0, box.depth + 1);
       break;
     case Cue::None:
       break;
@@ -132,7 +133,7 @@ void monologue_scene(oTextBox& box) {
   }
   // The closing page turns the reveal to its second picture, with its sting.
   box.add_function([](oTextBox&) {
-    links::oScaryGrumwald_Reveal.each([](rt::Instance* r) {
+    rt::with<oScaryGrumwald_Reveal>([](oScaryGrumwald_Reveal* r) {
       r->sprite_index = sGrumwald_Reveal2;
       r->image_index = 0;
     });
@@ -147,7 +148,7 @@ void add_fight_start(oTextBox& box, const std::string& scene, int phase = -1) {
     if (rt::room_name() != kHomeRoom)
       return skip_action(scene, std::string("not in room ") + kHomeRoom + ", no fight to start");
     if (phase >= 0) global::BossPhase = phase;
-    links::oGrumwaldManager.create(0, 0, 0);
+    rt::instance_create_depth<oGrumwaldManager>(0, 0, 0);
     rt::instance_create_depth<oPersistentPauser>(0, 0, 0);
   });
 }

@@ -3,14 +3,15 @@
 
 #include <algorithm>
 
+#include "bosses/grumwald/grumwald_manager.h"
 #include "dialogue/box/text_box.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
 #include "runtime/math.h"
+#include "runtime/world.h"
 #include "scenes/game_text.h"
 #include "scenes/scene_conventions.h"
 
@@ -83,7 +84,8 @@ long long whole(long long lo, long long hi) {
 
 // Level 2: the microgames cleared so far, and three numbers below or well away from it.
 std::vector<QuizAnswer> cleared_answers() {
-  const long long n = links::oGrumwaldManager.MicrogameNumber.integer(links::oGrumwaldManager.first());
+  const oGrumwaldManager* manager = rt::instance_first<oGrumwaldManager>();
+  const long long n = manager ? manager->MicrogameNumber : 0;
   const long long away = whole(4, 5) * (rt::irandom(1) == 0 ? -1 : 1);
   return {{std::to_string(n), kWin},
           {std::to_string(n - whole(1, 5)), kFail},

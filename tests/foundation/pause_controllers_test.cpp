@@ -6,7 +6,6 @@
 #include "foundation/run_ids.h"
 #include "foundation/settings.h"
 #include "freeroam/camera/camera_3d_maze.h"
-#include "later_types.h"
 #include "office/night/night_controller.h"
 #include "pause_support.h"
 #include "runtime/gfx/draw.h"

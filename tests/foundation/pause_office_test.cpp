@@ -8,7 +8,6 @@
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "freeroam/wipe/transition_minigame.h"
-#include "later_types.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_fixture.h"
 #include "office/night/night_state.h"

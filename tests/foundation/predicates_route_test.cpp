@@ -1,10 +1,10 @@
 // Run and route predicates and the shared one-line actions, on the real run values of a booted game.
+#include "bosses/grumwald/grumwald_manager.h"
 #include "dialogue/guards.h"
 #include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
-#include "later_types.h"
 #include "runtime/audio/audio.h"
 #include "runtime/files.h"
 #include "runtime/reflect.h"
@@ -201,13 +201,10 @@ TEST(GuardNickname, DropsTheBracketedPart) {
   for (const Case& c : cases) EXPECT_EQ(game::without_brackets(c.name), c.nickname) << c.name;
 }
 
-// The final boss's manager as the microgames see it: the seconds left of the running microgame.
-using latertypes::oGrumwaldManager;
+using game::oGrumwaldManager;
 
 TEST_F(Predicates, EndMicrogameCutsTheBossTimerToOneSecond) {
   game::end_microgame();  // no manager: nothing happens
-  rt::register_type<oGrumwaldManager>();
-  game::end_microgame();
   auto* m = rt::instance_create_depth<oGrumwaldManager>(0, 0, 0);
   m->MicrogameTimer = 4.5;
   game::end_microgame();

@@ -10,7 +10,6 @@
 #include "foundation/music.h"
 #include "foundation/sound_helpers.h"
 #include "freeroam/camera/camera_3d_maze.h"
-#include "later_types.h"
 #include "office/night/night_controller.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"

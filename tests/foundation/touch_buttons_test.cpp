@@ -1,10 +1,10 @@
 // The touch buttons: the key each one sends whatever the bindings, the latches, the mask and monitor
 // mirrors, the swap while paused, the layouts of the boss fights, and the areas going with their buttons.
+#include "bosses/grumwald/grumwald_manager.h"
 #include "bosses/platformer/level/mtd_guard.h"
 #include "foundation/input_slots.h"
 #include "foundation/settings.h"
 #include "foundation/touch_layouts.h"
-#include "later_types.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
 #include "pause_support.h"
@@ -13,7 +13,7 @@
 namespace {
 
 using namespace pausetest;
-using latertypes::oGrumwaldManager;
+using game::oGrumwaldManager;
 using game::oMTD_Guard;
 
 int key(int slot) {
@@ -251,7 +251,6 @@ TEST_F(OfficeTouch, ATouchAlsoActsAsTheMouse) {
 
 TEST_F(PauseTest, TheFinalBossLayoutParksTheMenuAndPauseButtonsAndGoes) {
   start("MinigameStartup");
-  rt::register_type<oGrumwaldManager>();
   struct Case {
     bool boss;
   } cases[] = {{true}, {false}};

@@ -153,12 +153,11 @@ TEST_F(MazeRoom, EveryTurnOfTheRoomLeftAloneIsLostWhenItsTimeRunsOut) {
   } cases[] = {{"oMicrogame_Quiz", 2, 300},
                {"oMicrogame_KeyboardInput", 1, 420},
                {"oMicrogame_Keypad", 2, 480},
-               {"obj_zorbel", 2, 540},
-               {"oMicrogame_3DFinder", 0, 300}};
+               {"oMicrogame_3DFinder", 2, 540},
+               {"oMicrogame_3DFinder", 0, 360}};
   for (const Case& c : cases) {
     global::MicrogameWin = true;
     turn(c.object, c.level);
-    if (std::string(c.object) == "oMicrogame_3DFinder") manager->MicrogameTimer = 5;
     EXPECT_EQ(run_out(), c.frames) << c.object;
     EXPECT_FALSE(manager->Result) << c.object;
     end_turn();
@@ -418,7 +417,7 @@ TEST_F(MazeRoom, FindMeStandsTheBossAmongItsLevelsSevenOthersInAFourByTwoGrid) {
   std::set<int> boss_places;
   for (int level = 0; level < 3; ++level) {
     for (int n = 0; n < 12; ++n) {
-      turn("obj_zorbel", level);
+      turn("oMicrogame_3DFinder", level);
       EXPECT_EQ(boss_box(), nullptr);
       EXPECT_FALSE(rt::instance_exists<game::oTextBox>());
       EXPECT_FALSE(rt::instance_exists<o3DMaze_CameraLocker>());
@@ -466,7 +465,7 @@ TEST_F(MazeRoom, FindMeCountsOnlyTheFirstFigureTalkedTo) {
                {2, 0, false, "sfxBitFail"},
                {2, 3, false, "sfxBitFail"}};
   for (const Case& c : cases) {
-    turn("obj_zorbel", c.level);
+    turn("oMicrogame_3DFinder", c.level);
     manager->MicrogameTimer = 1000;
     oInteraction_Animatronic* figure = nullptr;
     oInteraction_Animatronic* other = nullptr;

@@ -151,7 +151,7 @@ TEST_F(MazeRender, TheQuizBoxStandsOverTheBossBillboard) {
 }
 
 TEST_F(MazeRender, FindMeShowsItsEightBillboardsWhereTheyStand) {
-  turn("obj_zorbel", 0);
+  turn("oMicrogame_3DFinder", 0);
   h->run(2);
   const std::vector<uint32_t> px = screen("find_me.png");
   ASSERT_GT(w, 0);

@@ -1,23 +1,26 @@
-// The final boss's manager as a microgame sees it, stood in for while the boss is not built: it times
-// one turn, makes the turn's object at (0, 0) at depth 0 in its first frame on the stage, lowers
-// MicrogameTimer by the chain's speed / 60 a frame, reads the result when the timer reaches 0 and removes
-// the turn's object; outside the 3D room its interface draw is the monitor stage's. It counts the turns
-// finished before this one in MicrogameNumber (set by the test). The rig starts turns on it.
+// The final boss's manager cut down to one turn, for trying a microgame alone: a child of the real
+// manager (so that the turns find it as the manager) with the chain left out. It times one turn, makes the
+// turn's object at (0, 0) at depth 0 in its first frame on the stage, lowers MicrogameTimer by the chain's
+// speed / 60 a frame, reads the result when the timer reaches 0 and removes the turn's object; outside the
+// 3D room its interface draw is the monitor stage's. It counts the turns finished before this one in
+// MicrogameNumber (set by the test). The rig starts turns on it.
 #pragma once
 
 #include <string>
 
+#include "bosses/grumwald/grumwald_manager.h"
 #include "minigames_support.h"
 #include "runtime/instance.h"
 
 namespace minitest {
 
-class oGrumwaldManager : public rt::Instance {
-  NG_OBJECT(oGrumwaldManager, rt::Instance)
+class oTurnManager : public game::oGrumwaldManager {
+  NG_OBJECT(oTurnManager, game::oGrumwaldManager)
 
-  double MicrogameTimer = 0;
-  int MicrogameNumber = 0;
-  NG_FIELDS(MicrogameTimer, MicrogameNumber)
+  oTurnManager() {
+    persistent = false;
+    MicrogameTimer = 0;
+  }
 
   std::string Object;    // the turn's object type
   bool Started = false;  // the object is made
@@ -25,9 +28,16 @@ class oGrumwaldManager : public rt::Instance {
   bool Result = false;   // global::MicrogameWin when it did
   int Frames = 0;        // frames the timer ran
 
+  void on_create() override {}
+  void on_destroy() override {}
+  void on_alarm(int) override {}
   void on_step() override;
+  void on_draw_begin() override {}
+  void on_draw_end() override {}
   void on_gui() override;
 };
+// The rig's manager under the name the tests use.
+using oGrumwaldManager = oTurnManager;
 
 class MicrogameTest : public MinigameTest {
  public:

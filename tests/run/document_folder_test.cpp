@@ -11,11 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bosses/grumwald/scary_grumwald.h"
 #include "dialogue/box/text_box.h"
 #include "foundation/input_slots.h"
 #include "game_binary.h"
 #include "rooms/game_boot.h"
-#include "run/folder/scary_grumwald_stand_in.h"
 #include "run/folder/tillwick_cutscene.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/sprite_registry.h"

@@ -7,53 +7,45 @@
 #include <string>
 #include <vector>
 
+#include "bosses/grumwald/grumwald_manager.h"
+#include "bosses/grumwald/prefight_dialoguer.h"
+#include "bosses/grumwald/scary_grumwald.h"
+#include "bosses/grumwald/scary_grumwald_reveal.h"
 #include "foundation/guard_folders.h"
 #include "foundation/pause.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "location_stand_ins.h"
-#include "run/folder/scary_grumwald_stand_in.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "scenes/microgame_scenes.h"
 
 namespace scenetest {
 namespace {
 
+using game::oGrumwaldManager;
 using game::oScaryGrumwald;
+using game::oScaryGrumwald_Reveal;
 using game::oTextBox;
 
-class oScaryGrumwald_Reveal : public rt::Instance {
-  NG_OBJECT(oScaryGrumwald_Reveal, rt::Instance)
-};
-
-// The cycle's manager: it notes the boss phase it starts at.
-class oGrumwaldManager : public rt::Instance {
-  NG_OBJECT(oGrumwaldManager, rt::Instance)
- public:
-  double MicrogameTimer = 4;
-  int MicrogameNumber = 0;
-  NG_FIELDS(MicrogameTimer, MicrogameNumber)
-  int PhaseAtStart = -1;
-  void on_create() override { PhaseAtStart = global::BossPhase; }
+// The manager with its cycle stopped, so that its count and seconds left stay as the scenes leave them.
+class oStillManager : public oGrumwaldManager {
+  NG_OBJECT(oStillManager, oGrumwaldManager)
+  void on_draw_end() override {}
 };
 
 class FinalBossScenes : public SceneRig {
  protected:
   void SetUp() override {
     SceneRig::SetUp();
-    static const bool once = [] {
-      rt::register_type<oScaryGrumwald_Reveal>();
-      rt::register_type<oGrumwaldManager>();
-      return true;
-    }();
-    (void)once;
     global::Guard = 0;
     global::Night = 6;
     global::BossPhase = 0;
     global::Deaths.assign(20, 0);
   }
+  // The bear's home room without its dialoguer, which would open the opener of its own.
   void at_home() {
     h.goto_room("GrumwaldHome");
+    rt::instance_destroy_all<game::oGrumwaldPrefightDialoguer>();
     h.run(1);
   }
   static std::vector<std::string> page_texts(const oTextBox* box) {
@@ -247,7 +239,8 @@ TEST_F(FinalBossScenes, ARematchOpensOnTheClosingPageAndStartsTheCycleAtOnce) {
   h.run(3);
   ASSERT_EQ(rt::instance_number<oGrumwaldManager>(), 1);
   EXPECT_EQ(rt::instance_number<game::oPersistentPauser>(), 1);
-  EXPECT_EQ(rt::instance_first<oGrumwaldManager>()->PhaseAtStart, 1);
+  EXPECT_EQ(global::BossPhase, 1);
+  EXPECT_EQ(rt::instance_first<oGrumwaldManager>()->Lives, 4) << "the cycle starts from its first microgame";
   EXPECT_TRUE(confirm_through(200));
   EXPECT_EQ(rt::instance_number<oGrumwaldManager>(), 1) << "the closing page runs once";
 }
@@ -271,7 +264,9 @@ TEST_F(FinalBossScenes, EachStartSetsItsPhaseBeforeTheManagerExists) {
     EXPECT_TRUE(confirm_through(200)) << c.key;
     (void)box;
     ASSERT_EQ(rt::instance_number<oGrumwaldManager>(), 1) << c.key;
-    EXPECT_EQ(rt::instance_first<oGrumwaldManager>()->PhaseAtStart, c.phase_at_start) << c.key;
+    EXPECT_EQ(global::BossPhase, c.phase_at_start) << c.key;
+    EXPECT_EQ(rt::instance_first<oGrumwaldManager>()->ChosenCommand == "SURVIVE!", c.phase_at_start == 2)
+        << c.key << ": only the last stage's phase starts the manager at the last stage";
     EXPECT_EQ(rt::instance_number<game::oPersistentPauser>(), 1) << c.key;
     rt::instance_destroy_all<oGrumwaldManager>();
     rt::instance_destroy_all<game::oPersistentPauser>();
@@ -342,8 +337,8 @@ TEST_F(Quiz, ExactlyOneOfTheFourAnswersIsRightForEveryQuestion) {
 }
 
 TEST_F(Quiz, TheCountQuestionsWrongNumbersStayInTheirRangesAndNeverEqualTheCount) {
-  global::MicrogameLevel = 2;
-  auto* manager = rt::instance_create_depth<oGrumwaldManager>(0, 0, 0);
+  auto* manager = rt::instance_create_depth<oStillManager>(0, 0, 0);
+  global::MicrogameLevel = 2;  // the manager starts the chain on level 0
   for (const int n : {0, 3, 17}) {
     manager->MicrogameNumber = n;
     std::set<int> offsets;
@@ -385,7 +380,7 @@ TEST_F(FinalBossScenes, EachResultPageSetsItsResultSoundsOnceAndStaysLocked) {
   std::set<std::string> lines;
   for (const Case& c : cases) {
     rt::audio::clear_trace();
-    auto* manager = rt::instance_create_depth<oGrumwaldManager>(0, 0, 0);
+    auto* manager = rt::instance_create_depth<oStillManager>(0, 0, 0);
     global::MicrogameWin = !c.won;
     oTextBox* box = open(c.key);
     ASSERT_EQ(box->TextPageNumber, 3) << c.key;

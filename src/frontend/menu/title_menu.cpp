@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/grumwald/grumwald_manager.h"
 #include "dialogue/addons/import_media.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
@@ -14,7 +15,6 @@
 #include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
-#include "foundation/type_links.h"
 #include "frontend/menu/menu_pages.h"
 #include "frontend/menu/options/options_menu.h"
 #include "office/night/office_actions.h"
@@ -201,13 +201,13 @@ void oTitleMenu::run_action(const std::string& action) {
       clear_summons();
       rt::room_restart();
     } else {
-      links::oGrumwaldManager.destroy_all();
+      rt::instance_destroy_all<oGrumwaldManager>();
       rt::instance_destroy_all<oPersistentPauser>();
       rt::room_goto("GrumwaldHome");
     }
   } else if (action == "Quit to Menu") {
     start_transition(quit_destination());
-    links::oGrumwaldManager.destroy_all();
+    rt::instance_destroy_all<oGrumwaldManager>();
     rt::instance_destroy_all<oPersistentPauser>();
   } else if (action == "Quit Game") {
     start_transition("GameEnd");

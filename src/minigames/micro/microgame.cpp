@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/grumwald/grumwald_manager.h"
 #include "foundation/run_predicates.h"
 #include "foundation/tables.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
+#include "runtime/world.h"
 
 namespace game {
 
@@ -60,15 +61,12 @@ const MicrogameEntry* find_microgame(const std::string& object) {
 }
 
 double microgame_time_left() {
-  const rt::Instance* m = links::oGrumwaldManager.first();
-  return m ? links::oGrumwaldManager.MicrogameTimer.number(m, -1) : -1;
+  const oGrumwaldManager* m = rt::instance_first<oGrumwaldManager>();
+  return m ? m->MicrogameTimer : -1;
 }
 
 void cut_microgame_time(double limit) {
-  const links::GrumwaldManagerLink& manager = links::oGrumwaldManager;
-  manager.each([&](rt::Instance* m) {
-    if (manager.MicrogameTimer.number(m) > limit) manager.MicrogameTimer.set(m, rt::Value(limit));
-  });
+  rt::with<oGrumwaldManager>([&](oGrumwaldManager* m) { m->MicrogameTimer = std::min(m->MicrogameTimer, limit); });
 }
 
 namespace pace {

@@ -2,6 +2,7 @@
 // 6 AM, the office view and HUD (draw events and GUI) and the clean-up.
 #include "office/night/night_controller.h"
 
+#include "bosses/grumwald/grumwald_manager.h"
 #include "office/screens/jumpscare.h"
 
 #include <algorithm>
@@ -439,7 +440,7 @@ void oCamera::check_6AM() {
 }
 
 void oCamera::end_final_stage() {
-  links::oGrumwaldManager.destroy_all();
+  rt::instance_destroy_all<oGrumwaldManager>();
   end_office_processes(true);
   links::oGrumwald_EndingScare.create(0, 0, 0);
   Block6AMTransition = true;

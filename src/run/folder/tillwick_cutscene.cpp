@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/grumwald/scary_grumwald.h"
 #include "foundation/fonts.h"
 #include "foundation/input_slots.h"
 #include "foundation/palettes.h"
 #include "foundation/tables.h"
 #include "run/folder/art/folder_art.h"
-#include "run/folder/scary_grumwald_stand_in.h"
 #include "run/sheet/salvage_sheet.h"
 #include "runtime/assets.h"
 #include "runtime/audio/audio.h"
