@@ -141,7 +141,8 @@ const std::vector<GeneralRow>& general_rows() {
       tables::load_rows<GeneralRow>(kGeneralTable, [](tables::Row& row) {
         GeneralRow r;
         r.value = static_cast<GeneralValue>(std::max(0, row.one_of("value", kValueNames, 4)));
-        r.label = row.text("label");
+        // A separator is a line of hyphens: it has no label.
+        if (r.value != GeneralValue::Separator) r.label = row.text("label");
         return r;
       });
   return rows.records();
