@@ -8,6 +8,7 @@
 #include "extras/hub/extras_ui.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/compositing.h"
+#include "foundation/fonts.h"
 #include "foundation/input_slots.h"
 #include "foundation/minigame_ids.h"
 #include "foundation/save_data.h"
@@ -25,6 +26,7 @@
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/surface.h"
+#include "runtime/gfx/text.h"
 #include "runtime/math.h"
 #include "runtime/log.h"
 #include "runtime/world.h"
@@ -465,6 +467,16 @@ std::vector<bool> endings_columns(const std::vector<StatsRow>& rows) {
   return shown;
 }
 
+// A separator's hyphens run far past the content's right edge: only those that reach into it are drawn.
+std::string visible_part(const std::string& label) {
+  if (label != kSeparator) return label;
+  rt::draw_set_font(global::FontW97Black);
+  const double w = rt::string_width("-");
+  if (w <= 0) return label;
+  const size_t n = static_cast<size_t>(std::ceil((kSurfW - kContentX) / w)) + 1;
+  return label.substr(0, std::min(label.size(), n));
+}
+
 void set_text() {
   rt::draw_set_colour(rt::c_white);
   rt::draw_set_alpha(1);
@@ -508,6 +520,7 @@ void oExtras_Statistics::get_stats(int page) {
   StatsMenu = std::clamp(page, 0, kStatsPageCount - 1);
   StatsBuild b = build_stats(static_cast<StatsPage>(StatsMenu));
   StatsArray = std::move(b.rows);
+  ++rows_built_;
   TextHeight = b.text_height;
   if (StatsMenu >= static_cast<int>(StatsPage::Deaths) && StatsMenu <= static_cast<int>(StatsPage::Upgrades))
     MaxValue = b.max_value;
@@ -526,6 +539,8 @@ void oExtras_Statistics::on_create() {
 void oExtras_Statistics::on_clean_up() {
   if (rt::surface_exists(StatSurf)) rt::surface_free(StatSurf);
   StatSurf = -1;
+  if (rt::surface_exists(rows_surf_)) rt::surface_free(rows_surf_);
+  rows_surf_ = -1;
 }
 
 void oExtras_Statistics::draw_general(const std::string& playtime) {
@@ -535,7 +550,7 @@ void oExtras_Statistics::draw_general(const std::string& playtime) {
     const StatsRow& r = StatsArray[i];
     if (r.Cells.size() < 2) continue;
     extras::draw_label_right(kValueRight, y, i == 0 ? playtime : r.Cells[1]);
-    extras::draw_label(kContentX, y, r.Cells[0]);
+    extras::draw_label(kContentX, y, visible_part(r.Cells[0]));
   }
 }
 
@@ -600,7 +615,7 @@ void oExtras_Statistics::draw_endings() {
       if (j == 6)
         extras::draw_label_right(kValueRight, y, r.Cells[j]);
       else
-        extras::draw_label(kContentX + kEndingsColumn * static_cast<double>(j), y, r.Cells[j]);
+        extras::draw_label(kContentX + kEndingsColumn * static_cast<double>(j), y, visible_part(r.Cells[j]));
     }
   }
 }
@@ -610,6 +625,23 @@ void oExtras_Statistics::draw_content() {
   const std::string playtime = format_as_timer(global::Playtime);
   if (StatsMenu == static_cast<int>(StatsPage::General) && !StatsArray.empty() && StatsArray[0].Cells.size() > 1)
     StatsArray[0].Cells[1] = playtime;
+  // The rows are drawn again only when what they show has changed.
+  if (!rt::surface_exists(rows_surf_) || rows_drawn_ != rows_built_ || scroll_drawn_ != MenuScroll ||
+      playtime_drawn_ != playtime) {
+    if (!rt::surface_exists(rows_surf_)) rows_surf_ = rt::surface_create(kSurfW, kSurfH);
+    rt::surface_set_target(rows_surf_);
+    rt::draw_clear_alpha(rt::c_black, 0);
+    set_text();
+    switch (static_cast<StatsPage>(StatsMenu)) {
+      case StatsPage::General: draw_general(playtime); break;
+      case StatsPage::Endings: draw_endings(); break;
+      default: draw_bars(); break;
+    }
+    rt::surface_reset_target();
+    rows_drawn_ = rows_built_;
+    scroll_drawn_ = MenuScroll;
+    playtime_drawn_ = playtime;
+  }
   const int behind = rt::application_surface();
   rt::surface_set_target(StatSurf);
   rt::draw_clear_alpha(rt::c_black, 0);
@@ -618,11 +650,7 @@ void oExtras_Statistics::draw_content() {
   rt::draw_set_alpha(kCover);
   rt::draw_rectangle(0, 0, kSurfW, kSurfH, false);
   set_text();
-  switch (static_cast<StatsPage>(StatsMenu)) {
-    case StatsPage::General: draw_general(playtime); break;
-    case StatsPage::Endings: draw_endings(); break;
-    default: draw_bars(); break;
-  }
+  rt::draw_surface(rows_surf_, 0, 0);
   rt::surface_reset_target();
 }
 

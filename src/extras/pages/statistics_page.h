@@ -64,7 +64,7 @@ class oExtras_Statistics : public oExtrasPage {
 
   // Page 0's rows (which may grant the 100% trophy), at the top.
   void on_create() override;
-  // The content surface freed.
+  // The content surface and the rows' layer freed.
   void on_clean_up() override;
   // The content, the window, the tabs, the content panel, the scroll bar, close, the slide and the
   // scroll's debug line, in that order.
@@ -74,6 +74,12 @@ class oExtras_Statistics : public oExtrasPage {
   void get_stats(int page);
 
  private:
+  // The rows drawn on clear, kept while nothing they show changes: the rows built (rows_built_ counts the
+  // builds), the scroll and the play time.
+  int rows_surf_ = -1;
+  long rows_built_ = 0, rows_drawn_ = -1;
+  double scroll_drawn_ = -1;
+  std::string playtime_drawn_;
   void draw_content();
   void draw_general(const std::string& playtime);
   void draw_bars();
