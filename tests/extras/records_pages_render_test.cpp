@@ -75,6 +75,15 @@ TEST_F(RecordsPagesPicture, TheGeneralPageWritesItsRowsOnAPaleCopyOfTheScreenBeh
   EXPECT_EQ(s.count(200, 31, 480, 45, dark), 0) << "nothing between label and value";
   // Row 4 is the line across the page.
   EXPECT_GT(s.count(6, 87, 618, 101, dark), 400);
+  // The play time is written again as it changes.
+  global::Playtime = 2 * 3600 + 5;
+  h->run(1);
+  const testkit::Screen later = testkit::grab("statistics_general_later.png");
+  int changed = 0;
+  for (int y = 31; y < 45; ++y)
+    for (int x = 500; x < 606; ++x) changed += s.colour(x, y) != later.colour(x, y);
+  EXPECT_GT(changed, 20) << "2:00:05 in place of the first seconds";
+  EXPECT_EQ(later.count(450, 31, 530, 45, dark), 0) << "right-aligned, still short";
 }
 
 TEST_F(RecordsPagesPicture, TheDeathsBarsRunAsLongAsTheirCountsAgainstTheLargest) {
