@@ -5,6 +5,7 @@
 #include "extras/art/extras_art.h"
 #include "extras/art/gallery_art.h"
 #include "extras/art/music_player_art.h"
+#include "extras/art/records_art.h"
 #include "extras/conceptart/concept_art_gallery.h"
 #include "extras/gallery/animatronic_gallery.h"
 #include "extras/gallery/animatronic_select.h"
@@ -16,17 +17,24 @@
 #include "extras/pages/building_viewer_page.h"
 #include "extras/pages/credits_page.h"
 #include "extras/pages/endless_selector.h"
+#include "extras/pages/minigames_page.h"
+#include "extras/pages/statistics_page.h"
+#include "extras/pages/trophies_page.h"
 #include "extras/rematch/boss_rematch.h"
 
 namespace game {
 
 void register_extras() {
   register_extras_art();
+  register_records_art();
   register_extras_pages();
   register_credits_page();
   register_building_viewer_page();
   register_boss_rematch();
   register_endless_selector();
+  register_statistics_page();
+  register_trophies_page();
+  register_minigames_page();
   register_concept_art_gallery();
   register_concept_art_art();
   register_music_player();

@@ -9,6 +9,8 @@
 #include "extras/hub/extras_page.h"
 #include "extras/pages/building_viewer_page.h"
 #include "extras/pages/credits_page.h"
+#include "extras/pages/statistics_page.h"
+#include "extras/pages/trophies_page.h"
 #include "extras_support.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/game_manager.h"

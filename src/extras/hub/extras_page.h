@@ -1,8 +1,7 @@
 // The page protocol every extras page keeps, as the parent oExtrasPage: the hub creates the page on its
 // tile's click and goes inactive; the page draws in screen space, takes input only while its own Active
 // is set, closes on its back button or the back key (the bump, its Active cleared and the hub's set in
-// the same frame), then shrinks and removes itself once nearly gone with the hub active again. Also the
-// pages not built yet, which keep the protocol around a window naming them.
+// the same frame), then shrinks and removes itself once nearly gone with the hub active again.
 #pragma once
 
 #include "runtime/instance.h"
@@ -33,22 +32,7 @@ bool extras_hub_active();
 // Hands input back to the hub.
 void set_extras_hub_active();
 
-// A page not built yet: a window with its tile's title and a line saying so, keeping the protocol.
-class oExtrasStandInPage : public oExtrasPage {
-  NG_OBJECT(oExtrasStandInPage, oExtrasPage)
-  void on_draw() override;
-};
-class oExtras_Minigames : public oExtrasStandInPage {
-  NG_OBJECT(oExtras_Minigames, oExtrasStandInPage)
-};
-class oExtras_Trophies : public oExtrasStandInPage {
-  NG_OBJECT(oExtras_Trophies, oExtrasStandInPage)
-};
-class oExtras_Statistics : public oExtrasStandInPage {
-  NG_OBJECT(oExtras_Statistics, oExtrasStandInPage)
-};
-
-// Registers the page parent and the pages not built yet (once per process).
+// Registers the page parent (once per process).
 void register_extras_pages();
 
 }  // namespace game
