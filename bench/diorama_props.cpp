@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gl_rig.h"
 #include "foundation/compositing.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/draw.h"
@@ -79,59 +80,20 @@ const char* const kMix[] = {
 
 std::unique_ptr<rt::Harness> diorama(const std::string& name, int props) {
   rt::register_type<oDioramaBenchCamera>();
-  rt::Harness::Options o;
-  o.gl = true;
-  auto h = std::make_unique<rt::Harness>(game::boot(), o);
-  if (!h->boot() || !rt::gfx::using_gl()) return nullptr;
-  rt::RoomDef room;
-  room.name = name;
-  room.defined = true;
-  room.width = room.height = 1024;
-  room.layers.push_back(rt::RoomLayer{0, "Instances", 0, true});
-  auto put = [&](const std::string& type, double x, double y, double angle = 0) {
-    rt::PlacedInstance p;
-    p.type = type;
-    p.x = x;
-    p.y = y;
-    p.image_angle = angle;
-    p.layer = "Instances";
-    room.instances.push_back(p);
-  };
-  put("oDioramaBenchCamera", 320, 900);
+  auto h = benchrig::gl_game();
+  if (!h) return nullptr;
+  benchrig::BenchRoom room(name, 1024);
+  room.put(oDioramaBenchCamera::static_type().name, 320, 900);
   for (int k = 0; k < props; ++k)
-    put(kMix[k % std::size(kMix)], 32 + (k % 20) * 32, 32 + (k / 20) * 40, (k % 4) * 90);
-  rt::rooms::define(room);
-  h->goto_room(name);
-  h->run(3);
+    room.put(kMix[k % std::size(kMix)], 32 + (k % 20) * 32, 32 + (k / 20) * 40, (k % 4) * 90);
+  room.enter(*h);
   return h;
-}
-
-double frame_cpu(rt::Harness& h, double& driver, long& calls) {
-  const double c0 = rt::gfx::thread_cpu_ms();
-  h.run(1);
-  const double cpu = rt::gfx::thread_cpu_ms() - c0;
-  rt::gfx::finish_gpu();
-  driver = rt::gfx::last_frame_stats().driver_draw_ms;
-  calls = rt::gfx::last_frame_stats().draw_calls;
-  return cpu;
 }
 
 void BM_DioramaProps(benchmark::State& state) {
   auto h = diorama("DioramaBenchRoom" + std::to_string(state.range(0)), static_cast<int>(state.range(0)));
   if (!h) return state.SkipWithError("no GL context on the offscreen driver");
-  rt::gfx::set_timing(true);
-  double cpu = 0, driver = 0;
-  long calls = 0;
-  for (auto _ : state) {
-    double d = 0;
-    cpu += frame_cpu(*h, d, calls);
-    driver += d;
-  }
-  rt::gfx::set_timing(false);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["frame_cpu_ms"] = cpu / n;
-  state.counters["driver_draw_ms"] = driver / n;
-  state.counters["draw_calls"] = static_cast<double>(calls);
+  benchrig::time_frames(state, *h);
 }
 // The argument: props in the room (0: the frame around them alone).
 BENCHMARK(BM_DioramaProps)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "gl_rig.h"
 #include "foundation/block_script.h"
 #include "freeroam/maze/load_zones.h"
 #include "freeroam/maze/maze_object.h"
@@ -26,24 +27,7 @@
 
 namespace {
 
-// A camera high over the middle of the location, looking down across all of it, with the 3D state the
-// player camera sets.
-class oMazeBenchCamera : public rt::Instance {
-  NG_OBJECT(oMazeBenchCamera, rt::Instance)
-
-  void on_create() override {
-    rt::gpu_set_ztestenable(true);
-    rt::gpu_set_zwriteenable(true);
-    rt::gpu_set_texrepeat(true);
-    rt::World::get().set_runs_first(this, rt::Ev::Draw);
-  }
-  void on_draw() override {
-    rt::draw_clear(rt::c_black);
-    rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(640, 1900, 900, 640, 500, 0, 0, 0, -1));
-    rt::matrix_set(rt::matrix_projection,
-                   rt::matrix_build_projection_perspective_fov(60, -640.0 / 360, 1, 32000));
-  }
-};
+using benchrig::oBenchLocationCamera;
 
 const char* const kBlocks[] = {"oMazeWall", "oMazeWall", "oMazeWall", "oMazeWall_Dark", "oMazeWall_Table",
                                "oMazeWall_Window", "oMazeWall_Partial", "oMazeWall_PartialBottom",
@@ -52,57 +36,26 @@ const char* const kPictures[] = {"oMazeWall_Flat", "oMazeSign", "oMazeSign_Poste
                                  "oMazeWall_Flat_Loop"};
 
 std::unique_ptr<rt::Harness> location(const std::string& name, bool architecture) {
-  rt::register_type<oMazeBenchCamera>();
-  rt::Harness::Options o;
-  o.gl = true;
-  auto h = std::make_unique<rt::Harness>(game::boot(), o);
-  if (!h->boot() || !rt::gfx::using_gl()) return nullptr;
-  rt::RoomDef room;
-  room.name = name;
-  room.defined = true;
-  room.width = room.height = 1280;
-  room.layers.push_back(rt::RoomLayer{0, "Instances", 0, true});
-  auto put = [&](const std::string& type, double x, double y, double angle = 0) {
-    rt::PlacedInstance p;
-    p.type = type;
-    p.x = x;
-    p.y = y;
-    p.image_angle = angle;
-    p.layer = "Instances";
-    room.instances.push_back(p);
-  };
-  put("oMazeBenchCamera", 640, 1900);
+  rt::register_type<oBenchLocationCamera>();
+  auto h = benchrig::gl_game();
+  if (!h) return nullptr;
+  benchrig::BenchRoom room(name, 1280);
+  room.put(oBenchLocationCamera::static_type().name, 640, 1900);
   if (architecture) {
-    for (int k = 0; k < 800; ++k) put(kBlocks[k % std::size(kBlocks)], 16 + (k % 40) * 32, 16 + (k / 40) * 48);
+    for (int k = 0; k < 800; ++k)
+      room.put(kBlocks[k % std::size(kBlocks)], 16 + (k % 40) * 32, 16 + (k / 40) * 48);
     for (int k = 0; k < 300; ++k)
-      put(kPictures[k % std::size(kPictures)], 24 + (k % 30) * 42, 40 + (k / 30) * 96, (k % 4) * 90);
-    for (int k = 0; k < 40; ++k) put("oMazeDoor", 40 + (k % 10) * 120, 60 + (k / 10) * 240, (k % 2) * 90);
+      room.put(kPictures[k % std::size(kPictures)], 24 + (k % 30) * 42, 40 + (k / 30) * 96, (k % 4) * 90);
+    for (int k = 0; k < 40; ++k) room.put("oMazeDoor", 40 + (k % 10) * 120, 60 + (k / 10) * 240, (k % 2) * 90);
   }
-  rt::rooms::define(room);
-  h->goto_room(name);
-  h->run(3);
+  room.enter(*h);
   return h;
 }
 
 void BM_MazeArchitecture(benchmark::State& state) {
   auto h = location("MazeBenchRoom" + std::to_string(state.range(0)), state.range(0) != 0);
   if (!h) return state.SkipWithError("no GL context on the offscreen driver");
-  rt::gfx::set_timing(true);
-  double cpu = 0, driver = 0;
-  long calls = 0;
-  for (auto _ : state) {
-    const double c0 = rt::gfx::thread_cpu_ms();
-    h->run(1);
-    cpu += rt::gfx::thread_cpu_ms() - c0;
-    rt::gfx::finish_gpu();
-    driver += rt::gfx::last_frame_stats().driver_draw_ms;
-    calls = rt::gfx::last_frame_stats().draw_calls;
-  }
-  rt::gfx::set_timing(false);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["frame_cpu_ms"] = cpu / n;
-  state.counters["driver_draw_ms"] = driver / n;
-  state.counters["draw_calls"] = static_cast<double>(calls);
+  benchrig::time_frames(state, *h);
 }
 // The argument: 1 with the architecture, 0 for the frame around it alone.
 BENCHMARK(BM_MazeArchitecture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

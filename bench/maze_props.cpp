@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "gl_rig.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
@@ -23,24 +24,7 @@
 
 namespace {
 
-// A camera high over the location's south edge, looking down across all of it, with the 3D state the
-// player camera sets.
-class oPropsBenchCamera : public rt::Instance {
-  NG_OBJECT(oPropsBenchCamera, rt::Instance)
-
-  void on_create() override {
-    rt::gpu_set_ztestenable(true);
-    rt::gpu_set_zwriteenable(true);
-    rt::gpu_set_texrepeat(true);
-    rt::World::get().set_runs_first(this, rt::Ev::Draw);
-  }
-  void on_draw() override {
-    rt::draw_clear(rt::c_black);
-    rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(640, 1900, 900, 640, 500, 0, 0, 0, -1));
-    rt::matrix_set(rt::matrix_projection,
-                   rt::matrix_build_projection_perspective_fov(60, -640.0 / 360, 1, 32000));
-  }
-};
+using benchrig::oBenchLocationCamera;
 
 const char* const kBoxes[] = {"oMazeProp_Chair",          "oMazeProp_Bed",          "oMazeProp_BedThin",
                               "oMazeProp_Fridge",         "oMazeProp_Oven",         "oMazeProp_TavikTV",
@@ -49,61 +33,29 @@ const char* const kBoxes[] = {"oMazeProp_Chair",          "oMazeProp_Bed",      
                               "oMazeProp_CircusControls"};
 
 std::unique_ptr<rt::Harness> location(const std::string& name, bool props) {
-  rt::register_type<oPropsBenchCamera>();
-  rt::Harness::Options o;
-  o.gl = true;
-  auto h = std::make_unique<rt::Harness>(game::boot(), o);
-  if (!h->boot() || !rt::gfx::using_gl()) return nullptr;
-  rt::RoomDef room;
-  room.name = name;
-  room.defined = true;
-  room.width = room.height = 1280;
-  room.layers.push_back(rt::RoomLayer{0, "Instances", 0, true});
-  auto put = [&](const std::string& type, double x, double y, double angle, double sx = 1, double sy = 1) {
-    rt::PlacedInstance p;
-    p.type = type;
-    p.x = x;
-    p.y = y;
-    p.image_angle = angle;
-    p.image_xscale = sx;
-    p.image_yscale = sy;
-    p.layer = "Instances";
-    room.instances.push_back(p);
-  };
-  put("oPropsBenchCamera", 640, 1900, 0);
+  rt::register_type<oBenchLocationCamera>();
+  auto h = benchrig::gl_game();
+  if (!h) return nullptr;
+  benchrig::BenchRoom room(name, 1280);
+  room.put(oBenchLocationCamera::static_type().name, 640, 1900);
   if (props) {
     for (int k = 0; k < 300; ++k)
-      put(kBoxes[k % std::size(kBoxes)], 32 + (k % 20) * 64, 32 + (k / 20) * 64, (k * 37) % 360);
-    for (int k = 0; k < 20; ++k) put("oMazeProp_HouseRoof", 64 + (k % 10) * 128, 200 + (k / 10) * 600, 0, 2, 2);
-    for (int k = 0; k < 40; ++k) put("oMazeProp_Sofa", 64 + (k % 10) * 120, 100 + (k / 10) * 300, (k % 4) * 90);
+      room.put(kBoxes[k % std::size(kBoxes)], 32 + (k % 20) * 64, 32 + (k / 20) * 64, (k * 37) % 360);
+    for (int k = 0; k < 20; ++k)
+      room.put("oMazeProp_HouseRoof", 64 + (k % 10) * 128, 200 + (k / 10) * 600, 0, 2, 2);
+    for (int k = 0; k < 40; ++k)
+      room.put("oMazeProp_Sofa", 64 + (k % 10) * 120, 100 + (k / 10) * 300, (k % 4) * 90);
   }
-  rt::rooms::define(room);
-  h->goto_room(name);
-  h->run(3);
+  room.enter(*h);
   return h;
 }
 
 void BM_MazeProps(benchmark::State& state) {
   auto h = location("MazePropsBenchRoom" + std::to_string(state.range(0)), state.range(0) != 0);
   if (!h) return state.SkipWithError("no GL context on the offscreen driver");
-  rt::gfx::set_timing(true);
   rt::gfx::set_discard_draws(state.range(0) == 2);
-  double cpu = 0, driver = 0;
-  long calls = 0;
-  for (auto _ : state) {
-    const double c0 = rt::gfx::thread_cpu_ms();
-    h->run(1);
-    cpu += rt::gfx::thread_cpu_ms() - c0;
-    rt::gfx::finish_gpu();
-    driver += rt::gfx::last_frame_stats().driver_draw_ms;
-    calls = rt::gfx::last_frame_stats().draw_calls;
-  }
-  rt::gfx::set_timing(false);
+  benchrig::time_frames(state, *h);
   rt::gfx::set_discard_draws(false);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["frame_cpu_ms"] = cpu / n;
-  state.counters["driver_draw_ms"] = driver / n;
-  state.counters["draw_calls"] = static_cast<double>(calls);
 }
 // The argument: 1 with the props, 0 for the frame around them alone, 2 with the props' draws discarded.
 BENCHMARK(BM_MazeProps)->Arg(0)->Arg(1)->Arg(2)->Iterations(60)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "gl_rig.h"
 #include "extras/conceptart/concept_art_gallery.h"
 #include "foundation/game_manager.h"
 #include "foundation/save_data.h"
@@ -29,10 +30,8 @@ namespace {
 std::unique_ptr<rt::Harness> room(const std::string& name, long settle,
                                   const std::function<void(rt::Harness&)>& prepare = {},
                                   const std::function<void(rt::Harness&)>& then = {}) {
-  rt::Harness::Options o;
-  o.gl = true;
-  auto h = std::make_unique<rt::Harness>(game::boot(), o);
-  if (!h->boot() || !rt::gfx::using_gl()) return nullptr;
+  auto h = benchrig::gl_game();
+  if (!h) return nullptr;
   if (prepare) prepare(*h);
   h->goto_room(name);
   h->run(settle);
@@ -45,22 +44,7 @@ void frames_of(benchmark::State& state, const std::string& name, long settle,
                const std::function<void(rt::Harness&)>& then = {}) {
   auto h = room(name, settle, prepare, then);
   if (!h) return state.SkipWithError("no GL context on the offscreen driver");
-  rt::gfx::set_timing(true);
-  double cpu = 0, driver = 0;
-  long calls = 0;
-  for (auto _ : state) {
-    const double c0 = rt::gfx::thread_cpu_ms();
-    h->run(1);
-    cpu += rt::gfx::thread_cpu_ms() - c0;
-    rt::gfx::finish_gpu();
-    driver += rt::gfx::last_frame_stats().driver_draw_ms;
-    calls = rt::gfx::last_frame_stats().draw_calls;
-  }
-  rt::gfx::set_timing(false);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["cpu_ms"] = cpu / n;
-  state.counters["driver_draw_ms"] = driver / n;
-  state.counters["draw_calls"] = static_cast<double>(calls);
+  benchrig::time_frames(state, *h, "cpu_ms");
 }
 
 void BM_TitleScreenAtRest(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
+#include "foundation/test_objects.h"
 #include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/screens/jumpscare.h"
@@ -136,7 +137,7 @@ MicrogameEntry game_over_entry() {
   e.command = " ";
   e.room = kGameOverRoom;
   e.seconds = {oGrumwaldManager::kNoTurn};
-  e.object = "oNOTHING";
+  e.object = oNOTHING::static_type().name;
   return e;
 }
 
