@@ -87,9 +87,10 @@ TEST_F(RandomSlots, TheDrawFillsSlotsInRoomOrderWithIdKeyAndHeightAndDestroysTho
     EXPECT_EQ(slot->Text, game::display_name(slot->AnimatronicID));
     EXPECT_EQ(slot->Height, game::get_animatronic_height(slot->AnimatronicID));
   }
+  const rt::InstanceId beyond[] = {s[2]->id(), s[3]->id()};  // marked, gone at the frame's end
   h.run(1);
-  EXPECT_FALSE(rt::instance_exists(s[2]));
-  EXPECT_FALSE(rt::instance_exists(s[3]));
+  EXPECT_FALSE(rt::instance_exists(beyond[0]));
+  EXPECT_FALSE(rt::instance_exists(beyond[1]));
   int lines = 0;
   for (const std::string& l : rt::debug_lines()) lines += l.rfind("Random animatronics:", 0) == 0;
   EXPECT_EQ(lines, 1) << "the ranking is written once";

@@ -139,7 +139,7 @@ TEST_F(Locks, TheRightCodeSparklesAndOpensTheCrackedSceneInPlaceOfEveryBox) {
 }
 
 TEST_F(Locks, FiveDigitsAndAQuitKeepNothingForTheNextOpening) {
-  auto* pad = rt::instance_create_depth<oKeypad>(0, 0, 0);
+  const rt::InstanceId pad = rt::instance_create_depth<oKeypad>(0, 0, 0)->id();
   press_digits("71636");
   h.tap(game::input_binding(game::slot::Confirm));
   h.run(1);
