@@ -101,7 +101,8 @@ TEST_F(GrumwaldGameOver, OnlyTheFirstDeathOfANumberedNightPlaysTheFirstTwoSecond
       {game::NightValue::Custom(), {0, 0, 0, 0, 0, 1}, 2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "custom " << c.night.is_custom() << ", " << c.deaths.size() << " nights");
+    SCOPED_TRACE(testing::Message() << "custom " << c.night.is_custom() << ", " << c.deaths.size()
+                                    << " nights");
     enter(c.night, c.deaths);
     EXPECT_DOUBLE_EQ(sequence()->Timer, c.timer);
     EXPECT_DOUBLE_EQ(sequence()->Offset, 360);
@@ -183,7 +184,8 @@ TEST_F(GrumwaldGameOver, LeftAndRightBumpOnlyWhenTheyChangeTheChoice) {
     int slot;
     bool quit;
     int bumps;
-  } steps[] = {{slot::Left, false, 0}, {slot::Right, true, 1}, {slot::Right, true, 1}, {slot::Left, false, 2}};
+  } steps[] = {
+      {slot::Left, false, 0}, {slot::Right, true, 1}, {slot::Right, true, 1}, {slot::Left, false, 2}};
   for (const Step& s : steps) {
     press(s.slot);
     EXPECT_EQ(sequence()->QuitSelected, s.quit);
