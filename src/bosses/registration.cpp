@@ -2,6 +2,7 @@
 #include "bosses/registration.h"
 
 #include "bosses/grumwald/art/grumwald_art.h"
+#include "bosses/grumwald/grumwald_game_over.h"
 #include "bosses/grumwald/grumwald_manager.h"
 #include "bosses/grumwald/prefight_dialoguer.h"
 #include "bosses/grumwald/scary_grumwald.h"
@@ -74,6 +75,7 @@ void register_bosses() {
   register_scary_grumwald_reveal();
   register_grumwald_prefight_dialoguer();
   register_grumwald_art();
+  register_grumwald_game_over();
 }
 
 }  // namespace game

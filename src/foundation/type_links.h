@@ -94,9 +94,7 @@ std::vector<std::string> link_faults();
 // ---- The links ----
 namespace links {
 
-// The final boss: the jumpscare of its last lost life (the manager draws its frames), its ending, its
-// door claws and its power-out attack.
-inline const TypeLink oJumpscare_Grumwald{"oJumpscare_Grumwald"};
+// The final boss: its ending, its door claws and its power-out attack.
 inline const TypeLink oGrumwald_EndingScare{"oGrumwald_EndingScare"};
 struct GrumwaldClawLink : TypeLink {
   using TypeLink::TypeLink;

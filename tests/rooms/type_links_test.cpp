@@ -18,7 +18,7 @@ TEST(TypeLinks, NoLinkNamesATypeOfTheGameAndEachStandsOnce) {
   rt::Harness h(game::boot());
   ASSERT_TRUE(h.boot()) << h.error();
   const std::vector<const game::TypeLink*>& links = game::type_links();
-  ASSERT_NE(std::find(links.begin(), links.end(), &game::links::oJumpscare_Grumwald), links.end())
+  ASSERT_NE(std::find(links.begin(), links.end(), &game::links::o3DMaze_CameraLocker), links.end())
       << "the game's links are listed";
   EXPECT_EQ(game::link_faults(), std::vector<std::string>{});
 }

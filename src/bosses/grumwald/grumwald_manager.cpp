@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/grumwald/grumwald_game_over.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/game_manager.h"
@@ -14,7 +15,6 @@
 #include "foundation/save_data.h"
 #include "foundation/tables.h"
 #include "foundation/test_objects.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "office/screens/jumpscare.h"
 #include "runtime/assets.h"
@@ -280,11 +280,8 @@ void oGrumwaldManager::end_microgame() {
 
 void oGrumwaldManager::on_alarm(int index) {
   if (index == 0) {
-    // The jumpscare leads to the game-over room; without it the fight goes there at once.
-    if (links::oJumpscare_Grumwald.type())
-      links::oJumpscare_Grumwald.create(0, 0, kJumpscareDepth);
-    else
-      rt::room_goto(kGameOverRoom);
+    // The jumpscare counts the death and leads to the game-over room.
+    rt::instance_create_depth<oJumpscare_Grumwald>(0, 0, kJumpscareDepth);
     const int score = MicrogameNumber - 1;
     global::ThisBossHiScore = score;
     if (global::BossHiScores.size() > static_cast<size_t>(boss_record::kFinalBoss)) {
@@ -371,7 +368,7 @@ void oGrumwaldManager::on_draw_end() {
   MicrogameTimer = std::max(MicrogameTimer - s / 60, 0.0);
   if (MicrogameTimer == 0 && Frame > w) end_microgame();
   draw_timer_bar();
-  if (rt::Instance* j = links::oJumpscare_Grumwald.first())
+  if (rt::Instance* j = rt::instance_find<oJumpscare_Grumwald>(0))
     rt::draw_sprite(sJumpscare_Grumwald, j->image_index, 0, 0);
   if (Lives <= 0 && Frame > kGameOverHold) Frame -= s;
   rt::surface_reset_target();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/grumwald/grumwald_game_over.h"
 #include "bosses/grumwald/prefight_dialoguer.h"
 #include "dialogue/box/text_box.h"
 #include "foundation/pause.h"
@@ -194,7 +195,13 @@ TEST_F(GrumwaldTest, LosingTheFirstFourMicrogamesEndsTheFightWithThreeOnTheNewSc
     h->run(140);
     EXPECT_EQ(manager->Frame, 120) << "the game-over interlude holds at cycle frame 120";
     EXPECT_EQ(h->room(), "GrumwaldHome");
-    EXPECT_EQ(run_until_room("Grumwald_GameOver", 20), 10) << "150 frames after the turn ended";
+    long to_jumpscare = 0;
+    while (!rt::instance_exists<game::oJumpscare_Grumwald>() && to_jumpscare <= 20) {
+      h->run(1);
+      ++to_jumpscare;
+    }
+    EXPECT_EQ(to_jumpscare, 10) << "the jumpscare 150 frames after the turn ended";
+    EXPECT_EQ(run_until_room("Grumwald_GameOver", 200), 93) << "and the room after its 94 frames";
     EXPECT_EQ(global::ThisBossHiScore, 3);
     EXPECT_EQ(global::BossHiScores[game::boss_record::kFinalBoss][0], c.best_after) << "kept only when higher";
     h.reset();
@@ -213,7 +220,7 @@ TEST_F(GrumwaldTest, LosingTheLastLifeOnTheTwentiethScoresNineteenAndNeverStarts
   EXPECT_EQ(manager->SpecialFlag, special::kNone);
   EXPECT_EQ(manager->alarm[1], -1) << "no last-stage music";
   EXPECT_EQ(global::BeartrapsToGenerate, -1);
-  ASSERT_LE(run_until_room("Grumwald_GameOver", 200), 200);
+  ASSERT_LE(run_until_room("Grumwald_GameOver", 400), 400);
   EXPECT_EQ(global::ThisBossHiScore, 19);
   EXPECT_EQ(starts("mus_BossGrumwald_Phase2"), 0);
 }
