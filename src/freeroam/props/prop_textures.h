@@ -57,5 +57,10 @@ inline const rt::SpriteRef sMazeTex_CarouselHorse{"sMazeTex_CarouselHorse"};
 inline const rt::SpriteRef sMazeTex_ControlModule{"sMazeTex_ControlModule"};
 inline const rt::SpriteRef sMazeTex_QarnVentWall{"sMazeTex_QarnVentWall"};
 inline const rt::SpriteRef sMazeTex_BigFan{"sMazeTex_BigFan"};
+// The curtain the round stages hang (a wall picture of the locations, 64 x 128).
+inline const rt::SpriteRef sMazeWall_Curtain{"sMazeWall_Curtain"};
+// The elevator: its wall once round the ring in its lower three quarters (a sixteenth a side), the top
+// ring's tile in its top-left corner (u 0 to 1/16, v 0 to 0.25).
+inline const rt::SpriteRef sMazeTex_Elevator{"sMazeTex_Elevator"};
 
 }  // namespace game

@@ -15,6 +15,8 @@
 //     oMazeProp_KitchenCupboard                  hangs from 72 to 120, over the guard's eye
 //     oMazeDoorway, oMaze_Window                 frames, no picture of their own
 //     oMazeProp_HouseRoof                        from the eaves at 128 up
+//     oMazeProp_PiratesCove, oMazeProp_JollockStage,
+//     oMazeProp_Elevator (under MazeRingProp)    they block only by the flat walls of their rings
 #include "freeroam/props/registration.h"
 
 #include "freeroam/props/arcade_cabinet.h"
@@ -30,6 +32,7 @@
 #include "freeroam/props/house_roof.h"
 #include "freeroam/props/open_boxes.h"
 #include "freeroam/props/prop_sets.h"
+#include "freeroam/props/round_stages.h"
 #include "freeroam/props/sofa.h"
 #include "freeroam/props/stairs.h"
 #include "freeroam/props/television.h"
@@ -65,6 +68,10 @@ void register_props() {
   load_box_props();
   rt::register_type<oMazeProp_Carousel>();
   rt::register_type<oMazeProp_ControlModule>();
+  rt::register_type<MazeRingProp>();
+  rt::register_type<oMazeProp_PiratesCove>();
+  rt::register_type<oMazeProp_JollockStage>();
+  rt::register_type<oMazeProp_Elevator>();
   load_faced_boxes();
   load_carousel();
   load_control_module();

@@ -5,7 +5,8 @@
 // boxes' sides and flaps; the frames' post and head strips with the corner and centre texels the stairs
 // and the roof show; the control desk's front and panel; the sofa's 20 x 16 tiles; the arcade cabinets'
 // atlases and screen frames; the gift box from the side and from above; the speaker, the monitors' screens
-// and the black casing; the carousel's rim and horses; the control module, its hall's wall and its fan.
+// and the black casing; the carousel's rim and horses; the control module, its hall's wall and its fan;
+// the elevator's wall and top ring.
 #include "freeroam/props/art/props_art.h"
 
 #include <cmath>
@@ -404,6 +405,23 @@ void big_fan(Canvas& c, int w, int h, int) {
   c.disc(cx, cy, 6, kL3);
 }
 
+// The elevator, 128 x 64: the top ring's tile (columns 0 to 7, rows 0 to 15) a dark rim; the wall below
+// (rows 16 to 63) riveted steel panels, a sixteenth (8 columns) a side, with a call panel on one.
+void elevator(Canvas& c, int w, int h, int) {
+  c.fill(0, 0, w - 1, h / 4 - 1, kL3);
+  c.fill(0, 0, 7, h / 4 - 1, kL2);
+  c.fill(0, h / 4 - 2, 7, h / 4 - 1, kL3);
+  c.fill(0, h / 4, w - 1, h - 1, kL1);
+  for (int x = 0; x < w; x += 8) {
+    c.fill(x, h / 4, x, h - 1, kL2);
+    c.put(x + 2, h / 4 + 3, kL3);
+    c.put(x + 2, h - 4, kL3);
+  }
+  c.fill(0, h - 6, w - 1, h - 1, kL2);
+  c.fill(w / 2 + 2, h / 2, w / 2 + 5, h / 2 + 8, kL3);
+  c.put(w / 2 + 3, h / 2 + 2, kL0);
+}
+
 const ArtBook& makers() {
   static const ArtBook m = {
       {"sMazeTex_Chair", painted(chair)},
@@ -438,6 +456,7 @@ const ArtBook& makers() {
       {"sMazeTex_ControlModule", painted(control_module)},
       {"sMazeTex_QarnVentWall", painted(vent_wall)},
       {"sMazeTex_BigFan", painted(big_fan)},
+      {"sMazeTex_Elevator", painted(elevator)},
   };
   return m;
 }
