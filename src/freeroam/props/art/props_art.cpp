@@ -406,7 +406,8 @@ void big_fan(Canvas& c, int w, int h, int) {
 }
 
 // The elevator, 128 x 64: the top ring's tile (columns 0 to 7, rows 0 to 15) a dark rim; the wall below
-// (rows 16 to 63) riveted steel panels, a sixteenth (8 columns) a side, with a call panel on one.
+// (rows 16 to 63) riveted steel panels, a sixteenth (8 columns) a side, with a call panel on one and the
+// doorway, clear, on the side about u 0 (the entrance of an elevator at angle 0).
 void elevator(Canvas& c, int w, int h, int) {
   c.fill(0, 0, w - 1, h / 4 - 1, kL3);
   c.fill(0, 0, 7, h / 4 - 1, kL2);
@@ -420,6 +421,8 @@ void elevator(Canvas& c, int w, int h, int) {
   c.fill(0, h - 6, w - 1, h - 1, kL2);
   c.fill(w / 2 + 2, h / 2, w / 2 + 5, h / 2 + 8, kL3);
   c.put(w / 2 + 3, h / 2 + 2, kL0);
+  c.clear(0, h / 4 + 6, 3, h - 1);
+  c.clear(w - 4, h / 4 + 6, w - 1, h - 1);
 }
 
 const ArtBook& makers() {
