@@ -86,7 +86,9 @@ const View kViews[] = {
       {"oMazeProp_HouseRoof", 1000, 512, 3, 3, 90, 134, -40, 20}}},
 };
 
-TEST(PropsShot, EveryPropStandsRecognisablyInTheRowsColoursFromTheGuardsEye) {
+// The views rendered from the eye at (512, 512) in a room of the size given, under a palette row: each
+// frame holds only the row's colours and the black behind, and every prop shows a face at its probe.
+void shoot(const char* name, int row, double size, const View* views, size_t count) {
   rt::register_type<oPropsEye>();
   rt::Harness::Options o;
   o.gl = true;
@@ -95,9 +97,9 @@ TEST(PropsShot, EveryPropStandsRecognisablyInTheRowsColoursFromTheGuardsEye) {
   ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
 
   rt::RoomDef room;
-  room.name = "MazePropsShot";
+  room.name = name;
   room.defined = true;
-  room.width = room.height = 1280;
+  room.width = room.height = static_cast<int>(size);
   room.layers.push_back(rt::RoomLayer{0, "Instances", 0, true});
   auto put = [&](const std::string& type, double x, double y, double sx, double sy, double angle,
                  rt::ValueStruct fields) {
@@ -112,25 +114,26 @@ TEST(PropsShot, EveryPropStandsRecognisablyInTheRowsColoursFromTheGuardsEye) {
     p.fields = std::move(fields);
     room.instances.push_back(p);
   };
-  for (const View& v : kViews)
-    for (const Placed& p : v.props) put(p.type, p.x, p.y, p.sx, p.sy, p.angle, p.fields);
+  for (size_t i = 0; i < count; ++i)
+    for (const Placed& p : views[i].props) put(p.type, p.x, p.y, p.sx, p.sy, p.angle, p.fields);
   put("oPropsEye", 512, 512, 1, 1, 0, {});
   rt::rooms::define(room);
   h->goto_room(room.name);
   auto* r = rt::instance_create_depth<game::oScreenRecolorer>(0, 0, 0);
   r->Palettes = game::palette_copy(20);
-  r->CurrentPalette = 3;
+  r->CurrentPalette = row;
   auto* eye = rt::instance_first<oPropsEye>();
   ASSERT_NE(eye, nullptr);
 
-  const game::PaletteRow& colours = game::kPalettes[3];
+  const game::PaletteRow& colours = game::kPalettes[static_cast<size_t>(row)];
   auto in_row = [&](int c) { return std::find(colours.begin(), colours.end(), c) != colours.end(); };
-  for (const View& v : kViews) {
+  for (size_t i = 0; i < count; ++i) {
+    const View& v = views[i];
     SCOPED_TRACE(testing::Message() << "heading " << v.heading);
     eye->Heading = v.heading;
     h->run(2);
-    const testkit::Screen s =
-        testkit::grab("maze_props_row3_heading" + std::to_string(static_cast<int>(v.heading)) + ".png");
+    const testkit::Screen s = testkit::grab(std::string(name) + "_row" + std::to_string(row) + "_heading" +
+                                            std::to_string(static_cast<int>(v.heading)) + ".png");
     int other = 0;
     for (int y = 0; y < 360; y += 2)
       for (int x = 0; x < 640; x += 2) {
@@ -150,6 +153,45 @@ TEST(PropsShot, EveryPropStandsRecognisablyInTheRowsColoursFromTheGuardsEye) {
       EXPECT_GT(s.count(x - 3, y - 3, x + 3, y + 3, in_row), 12) << "its face at (" << x << ", " << y << ")";
     }
   }
+}
+
+TEST(PropsShot, EveryPropStandsRecognisablyInTheRowsColoursFromTheGuardsEye) {
+  shoot("MazePropsShot", 3, 1280, kViews, std::size(kViews));
+}
+
+// The hall of the set pieces: the carousel and the elevator's entrance to the north, both stages to the
+// west, the module down its hall to the south, the cabinets (the playable one lit) with speakers,
+// monitors and a gift box to the east.
+const View kHall[] = {
+    {90,
+     {{"oMazeProp_Carousel", 380, 330, 1, 1, 0, 8, 0, 32},
+      {"oMazeProp_Elevator", 560, 250, 1, 1, 270, 60, 0, -78}}},
+    {180,
+     {{"oMazeProp_PiratesCove", 250, 400, 1, 1, 0, 90, -79, 0},
+      {"oMazeProp_JollockStage", 260, 660, 1, 1, 0, 16, 80, 0}}},
+    {270,
+     {{"oMazeProp_ControlModule", 512, 1000, 1, 1, 0, 20, 40, -64},
+      {"oMazeProp_ControlModule", 512, 1000, 1, 1, 0, 140, -72, -250}}},
+    {0,
+     {{"oMazeProp_ArcadeCabinet", 780, 430, 1, 1, 270, 74, -16, 0,
+       {{"TextureSprite", rt::Value(std::string("sMazeTex_ArcadeCabinet_Tobbin"))}}},
+      {"oMazeProp_ArcadeCabinet", 780, 462, 1, 1, 270, 74, -16, 0,
+       {{"TextureSprite", rt::Value(std::string("sMazeTex_ArcadeCabinet_Zibbet"))}}},
+      {"oMazeProp_ArcadeCabinet", 780, 494, 1, 1, 270, 74, -16, 0,
+       {{"TextureSprite", rt::Value(std::string("sMazeTex_ArcadeCabinet_Vimsy"))}, {"Playable", rt::Value(true)}}},
+      {"oMazeProp_ArcadeCabinet", 780, 526, 1, 1, 270, 74, -16, 0,
+       {{"TextureSprite", rt::Value(std::string("sMazeTex_ArcadeCabinet_Skarvo"))}}},
+      {"oMazeProp_ArcadeCabinet", 780, 558, 1, 1, 270, 74, -16, 0},
+      {"oMazeProp_ArcadeCabinet", 780, 590, 1, 1, 270, 74, -16, 0},
+      {"oMazeProp_Speaker", 780, 380, 1, 1, 270, 24, -16, 0},
+      {"oMazeProp_Speaker", 780, 640, 1, 1, 270, 24, -16, 0},
+      {"oMazeProp_Monitor", 700, 400, 1, 1, 270, 16, -16, 0},
+      {"oMazeProp_MonitorTiny", 700, 620, 2, 2, 270, 16, -16, 0},
+      {"oMazeProp_GiftBox", 690, 512, 1, 1, 0, 20, -16, 0}}},
+};
+
+TEST(PropsShot, TheSetPiecesHallStandsRecognisablyUnderRowFour) {
+  shoot("MazeSetPiecesShot", 4, 1600, kHall, std::size(kHall));
 }
 
 }  // namespace

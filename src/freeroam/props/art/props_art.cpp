@@ -3,8 +3,13 @@
 // headboard, covers and frame; the fronts of the fridge, oven, counter and cupboard; the television's
 // see-through front with its two screen patches and its antenna; the dressers' drawers and ends; the
 // boxes' sides and flaps; the frames' post and head strips with the corner and centre texels the stairs
-// and the roof show; the control desk's front and panel; and the sofa's 20 x 16 tiles.
+// and the roof show; the control desk's front and panel; the sofa's 20 x 16 tiles; the arcade cabinets'
+// atlases and screen frames; the gift box from the side and from above; the speaker, the monitors' screens
+// and the black casing; the carousel's rim and horses; the control module, its hall's wall and its fan;
+// the elevator's wall and top ring.
 #include "freeroam/props/art/props_art.h"
+
+#include <cmath>
 
 #include "foundation/palettes.h"
 #include "runtime/gfx/canvas.h"
@@ -225,6 +230,201 @@ void sofa(Canvas& c, int w, int h, int) {
   c.fill(0, 0, t - 1, t - 1, kL1);
 }
 
+// Arcade cabinet atlas, 64 x 96: each variant its own body shade and marquee pattern. The side's profile
+// (columns 0 to 32, rows 0 to 80) in the body colour with a stripe; the marquee (32 to 64, 0 to 12) lit;
+// the bezel (12 to 48) dark round the screen's window; the lower front (48 to 80) with its coin door; the
+// ledge (80 to 92) with its stick and buttons; the marquee's underside (0 to 32, 80 to 92); the back.
+void cabinet(Canvas& c, int variant) {
+  const int body = variant % 2 ? kL2 : kL1, trim = variant % 2 ? kL1 : kL2;
+  c.fill(0, 0, 63, 95, body);
+  // The side: a stripe along the profile, darker towards the floor.
+  for (int k = 0; k < 3; ++k) c.fill(2 + 4 * k, 0, 3 + 4 * k, 79, trim);
+  c.fill(0, 72, 31, 79, kL3);
+  // The marquee, lit, with the variant's pattern.
+  c.fill(32, 0, 63, 11, kL0);
+  for (int x = 34 + variant * 2; x < 62; x += 6) c.fill(x, 3, x + 2, 8, variant < 2 ? kL2 : kL3);
+  c.outline(32, 0, 63, 11, kL3);
+  // The bezel: dark round the clear window the screen shows through.
+  c.fill(32, 12, 63, 47, kL3);
+  c.outline(35, 15, 60, 44, trim);
+  c.clear(36, 16, 59, 43);
+  // The lower front: the coin door and the kick plate.
+  c.fill(32, 48, 63, 79, body);
+  c.outline(42, 54, 53, 66, kL3);
+  c.fill(46, 57, 49, 58, kL0);
+  c.fill(46, 61, 49, 62, kL0);
+  c.fill(32, 74, 63, 79, kL3);
+  // The ledge: the stick and two buttons.
+  c.fill(32, 80, 63, 91, trim);
+  c.disc(40, 86, 2.5, kL3);
+  c.disc(52, 86, 2, kL0);
+  c.disc(58, 86, 2, kL0);
+  // The marquee's underside, the back's strip, the body colour at the top-left texel.
+  c.fill(0, 80, 31, 91, kL3);
+  c.fill(0, 92, 3, 95, trim);
+  c.put(0, 0, body);
+}
+void cabinet_tobbin(Canvas& c, int, int, int) { cabinet(c, 0); }
+void cabinet_zibbet(Canvas& c, int, int, int) { cabinet(c, 1); }
+void cabinet_vimsy(Canvas& c, int, int, int) { cabinet(c, 2); }
+void cabinet_skarvo(Canvas& c, int, int, int) { cabinet(c, 3); }
+
+// The cabinet's screen: frame 0 dark with a faint reflection; frames 1 and 2 a lit maze with the player's
+// dot and a chaser, a step apart.
+void arcade_screen(Canvas& c, int w, int h, int frame) {
+  c.fill(0, 0, w - 1, h - 1, kL3);
+  if (frame == 0) {
+    c.line(4, h - 8, 10, h - 14, kL2);
+    return;
+  }
+  c.outline(2, 2, w - 3, h - 3, kL1);
+  for (int k = 0; k < 3; ++k) c.fill(6 + 8 * k, 6, 7 + 8 * k, h - 12, kL2);
+  const int step = frame == 1 ? 0 : 4;
+  c.disc(8 + step, h - 7, 2, kL0);
+  c.disc(24 - step, 8, 2, kL1);
+  for (int x = 12; x < w - 4; x += 4) c.put(x, h - 7, kL0);
+}
+
+// Gift box: frame 0 from the side (the bow's loops in the top quarter, the lid in the second, the body
+// with its ribbon in the lower half), frame 1 from above (the ribbon's cross and the bow's knot).
+void gift_box(Canvas& c, int w, int h, int frame) {
+  if (frame == 0) {
+    c.clear(0, 0, w - 1, h / 4 - 1);
+    c.disc(w / 2 - 5, h / 8 + 1, 3.5, kL0);
+    c.disc(w / 2 + 4, h / 8 + 1, 3.5, kL0);
+    c.fill(w / 2 - 1, h / 8 - 1, w / 2, h / 4 - 1, kL1);
+    c.fill(0, h / 4, w - 1, h / 2 - 1, kL1);
+    c.fill(0, h / 2, w - 1, h - 1, kL2);
+    c.fill(w / 2 - 2, h / 4, w / 2 + 1, h - 1, kL0);
+    c.fill(0, h / 2 - 1, w - 1, h / 2 - 1, kL3);
+    return;
+  }
+  c.fill(0, 0, w - 1, h - 1, kL1);
+  c.outline(0, 0, w - 1, h - 1, kL2);
+  c.fill(w / 2 - 2, 0, w / 2 + 1, h - 1, kL0);
+  c.fill(0, h / 2 - 2, w - 1, h / 2 + 1, kL0);
+  c.disc(w / 2 - 0.5, h / 2 - 0.5, 4, kL2);
+}
+
+// Speaker: a cabinet with its cone and tweeter.
+void speaker(Canvas& c, int w, int h, int) {
+  c.fill(0, 0, w - 1, h - 1, kL3);
+  c.outline(0, 0, w - 1, h - 1, kL2);
+  c.disc(w / 2 - 0.5, h * 0.6, w * 0.32, kL2);
+  c.ring(w / 2 - 0.5, h * 0.6, w * 0.32, 1.5, kL1);
+  c.disc(w / 2 - 0.5, h * 0.6, 2.5, kL0);
+  c.disc(w / 2 - 0.5, h * 0.18, 2.5, kL1);
+}
+
+// A monitor's screen in its casing: the picture of a camera's view, a lit corridor.
+void monitor(Canvas& c, int w, int h, int) {
+  c.fill(0, 0, w - 1, h - 1, kL2);
+  const int m = w / 8;
+  c.fill(m, m, w - 1 - m, h - 1 - 2 * m, kL1);
+  c.line(m, m, w / 2 - 2, h / 2 - 2, kL0);
+  c.line(w - 1 - m, m, w / 2 + 1, h / 2 - 2, kL0);
+  c.fill(w / 2 - 2, h / 2 - 2, w / 2 + 1, h - 1 - 2 * m, kL3);
+  c.fill(w - 2 * m - 1, h - m - 1, w - m - 1, h - m, kL0);  // the power lamp
+}
+
+// The small monitor's casing: plain black.
+void black(Canvas& c, int w, int h, int) {
+  c.fill(0, 0, w - 1, h - 1, kL3);
+}
+
+// Carousel rim, 64 x 80: the upper band (rows 0 to 15, its top row the platform's and the canopy's
+// colour) holding the roof's two stripes (rows 2 to 3 and 4 to 5); the valance's scallops (16 to 39); the
+// canopy's rim (40 to 47); the platform's side with its lamps (48 to 79).
+void carousel_rim(Canvas& c, int w, int, int) {
+  c.fill(0, 0, w - 1, 15, kL1);
+  c.fill(0, 2, w - 1, 3, kL0);
+  c.fill(0, 4, w - 1, 5, kL2);
+  c.clear(0, 16, w - 1, 39);
+  c.fill(0, 16, w - 1, 27, kL0);
+  for (int x = 0; x < w; x += 16) c.disc(x + 7.5, 28, 8, x % 32 ? kL2 : kL0);
+  c.fill(0, 40, w - 1, 47, kL2);
+  c.fill(0, 48, w - 1, 79, kL1);
+  for (int x = 4; x < w; x += 12) c.disc(x + 1.5, 56, 2, kL0);
+  c.fill(0, 76, w - 1, 79, kL3);
+}
+
+// A carousel horse on its pole, 24 x 80, each frame its own saddle shade; clear round it.
+void carousel_horse(Canvas& c, int w, int h, int frame) {
+  c.clear(0, 0, w - 1, h - 1);
+  c.fill(w / 2 - 1, 0, w / 2, h - 1, kL2);  // the pole
+  const int body = frame % 2 ? kL1 : kL0;
+  c.fill(3, 30, w - 4, 44, body);              // the body
+  c.fill(w - 7, 20, w - 3, 32, body);          // the neck
+  c.fill(w - 8, 16, w - 1, 22, body);          // the head
+  c.fill(w - 9, 17, w - 8, 28, kL3);           // the mane
+  for (int leg : {4, 8, w - 9, w - 5}) c.fill(leg, 44, leg + 1, 58, body);
+  c.fill(0, 30, 3, 36, kL3);                   // the tail
+  c.fill(8, 28, 14, 31, frame < 2 ? kL2 : kL3);  // the saddle
+}
+
+// Control module, 128 x 80 in tiles of 16: the sides and slopes (the left half) in riveted plates; the
+// front (the right half, rows 16 to 79) a panel of dials round the fan's round opening, clear.
+void control_module(Canvas& c, int w, int h, int) {
+  c.fill(0, 0, w - 1, h - 1, kL2);
+  for (int y = 0; y < h; y += 16)
+    for (int x = 0; x < w / 2; x += 16) {
+      c.outline(x, y, x + 15, y + 15, kL3);
+      c.put(x + 2, y + 2, kL1);
+      c.put(x + 13, y + 13, kL1);
+    }
+  c.fill(w / 2, 16, w - 1, h - 1, kL1);
+  c.outline(w / 2, 16, w - 1, h - 1, kL3);
+  // The opening round the fan: the hub at height 72 is row 16 + (128 - 72) * 64 / 128.
+  const double cx = w * 0.75 - 0.5, cy = 16 + 28;
+  for (int y = 16; y < h; ++y)
+    for (int x = w / 2; x < w; ++x)
+      if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < 17 * 17) c.clear(x, y, x, y);
+  c.ring(cx, cy, 17.5, 1.5, kL3);
+  for (int k = 0; k < 4; ++k) c.disc(w / 2 + 8 + 16 * k, 22, 3, k % 2 ? kL0 : kL3);
+  c.fill(w / 2 + 4, h - 10, w - 5, h - 6, kL3);
+}
+
+// The module's hall wall, 64 square in tiles of 16: vented panels.
+void vent_wall(Canvas& c, int w, int h, int) {
+  c.fill(0, 0, w - 1, h - 1, kL2);
+  for (int y = 0; y < h; y += 16)
+    for (int x = 0; x < w; x += 16) {
+      c.outline(x, y, x + 15, y + 15, kL3);
+      for (int k = 4; k < 13; k += 3) c.fill(x + 3, y + k, x + 12, y + k, kL3);
+    }
+}
+
+// The big fan, 64 square: four blades round the hub, clear between them.
+void big_fan(Canvas& c, int w, int h, int) {
+  c.clear(0, 0, w - 1, h - 1);
+  const double cx = w / 2 - 0.5, cy = h / 2 - 0.5;
+  for (int k = 0; k < 4; ++k) {
+    const double a = k * 1.5707963267948966;
+    c.line(cx, cy, cx + 26 * std::cos(a), cy + 26 * std::sin(a), k % 2 ? kL1 : kL0, 9);
+  }
+  c.disc(cx, cy, 6, kL3);
+}
+
+// The elevator, 128 x 64: the top ring's tile (columns 0 to 7, rows 0 to 15) a dark rim; the wall below
+// (rows 16 to 63) riveted steel panels, a sixteenth (8 columns) a side, with a call panel on one and the
+// doorway, clear, on the side about u 0 (the entrance of an elevator at angle 0).
+void elevator(Canvas& c, int w, int h, int) {
+  c.fill(0, 0, w - 1, h / 4 - 1, kL3);
+  c.fill(0, 0, 7, h / 4 - 1, kL2);
+  c.fill(0, h / 4 - 2, 7, h / 4 - 1, kL3);
+  c.fill(0, h / 4, w - 1, h - 1, kL1);
+  for (int x = 0; x < w; x += 8) {
+    c.fill(x, h / 4, x, h - 1, kL2);
+    c.put(x + 2, h / 4 + 3, kL3);
+    c.put(x + 2, h - 4, kL3);
+  }
+  c.fill(0, h - 6, w - 1, h - 1, kL2);
+  c.fill(w / 2 + 2, h / 2, w / 2 + 5, h / 2 + 8, kL3);
+  c.put(w / 2 + 3, h / 2 + 2, kL0);
+  c.clear(0, h / 4 + 6, 3, h - 1);
+  c.clear(w - 4, h / 4 + 6, w - 1, h - 1);
+}
+
 const ArtBook& makers() {
   static const ArtBook m = {
       {"sMazeTex_Chair", painted(chair)},
@@ -244,6 +444,22 @@ const ArtBook& makers() {
       {"sMazeTex_Doorway", painted(doorway)},
       {"sMazeTex_CircusControls", painted(controls)},
       {"sMazeTex_Sofa", painted(sofa)},
+      {"sMazeTex_ArcadeCabinet_Tobbin", painted(cabinet_tobbin)},
+      {"sMazeTex_ArcadeCabinet_Zibbet", painted(cabinet_zibbet)},
+      {"sMazeTex_ArcadeCabinet_Vimsy", painted(cabinet_vimsy)},
+      {"sMazeTex_ArcadeCabinet_Skarvo", painted(cabinet_skarvo)},
+      {"sMazeTex_ArcadeScreen", painted(arcade_screen)},
+      {"sMazeTex_GiftBox", painted(gift_box)},
+      {"sMazeTex_Speaker", painted(speaker)},
+      {"sMazeTex_MonitorTiny", painted(monitor)},
+      {"sMazeTex_Monitor", painted(monitor)},
+      {"sMazeTex_BlackTiny", painted(black)},
+      {"sMazeTex_CarouselRim", painted(carousel_rim)},
+      {"sMazeTex_CarouselHorse", painted(carousel_horse)},
+      {"sMazeTex_ControlModule", painted(control_module)},
+      {"sMazeTex_QarnVentWall", painted(vent_wall)},
+      {"sMazeTex_BigFan", painted(big_fan)},
+      {"sMazeTex_Elevator", painted(elevator)},
   };
   return m;
 }

@@ -1,0 +1,111 @@
+// Cost of a hall of the locations' set pieces on the GL back end (offscreen driver): the turning carousel,
+// the elevator, both round stages, the control module in its hall, 12 arcade cabinets (one playable),
+// speakers, monitors and a gift box, all in view.
+//   frame_cpu_ms    CPU time of the game's thread for the whole frame; the pieces' cost is the difference
+//                   between the runs with them and with none (argument 0)
+//   driver_draw_ms  the part spent inside the driver's draw calls
+//   draw_calls      draw calls of the frame
+// Argument 2 builds every batch of the pieces' frame and sends none: the game's own share of the cost.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "rooms/game_boot.h"
+#include "runtime/gfx/draw.h"
+#include "runtime/gfx/frame.h"
+#include "runtime/gfx/matrix.h"
+#include "runtime/gfx/stats.h"
+#include "runtime/harness.h"
+#include "runtime/math.h"
+#include "runtime/room.h"
+#include "runtime/world.h"
+
+namespace {
+
+// A camera over the hall's south end, looking down across all of it, with the player camera's 3D state.
+class oSetPiecesBenchCamera : public rt::Instance {
+  NG_OBJECT(oSetPiecesBenchCamera, rt::Instance)
+
+  void on_create() override {
+    rt::gpu_set_ztestenable(true);
+    rt::gpu_set_zwriteenable(true);
+    rt::gpu_set_texrepeat(true);
+    rt::World::get().set_runs_first(this, rt::Ev::Draw);
+  }
+  void on_draw() override {
+    rt::draw_clear(rt::c_black);
+    rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(640, 1500, 700, 640, 600, 0, 0, 0, -1));
+    rt::matrix_set(rt::matrix_projection,
+                   rt::matrix_build_projection_perspective_fov(60, -640.0 / 360, 1, 32000));
+  }
+};
+
+std::unique_ptr<rt::Harness> hall(const std::string& name, bool pieces) {
+  rt::register_type<oSetPiecesBenchCamera>();
+  rt::Harness::Options o;
+  o.gl = true;
+  auto h = std::make_unique<rt::Harness>(game::boot(), o);
+  if (!h->boot() || !rt::gfx::using_gl()) return nullptr;
+  rt::RoomDef room;
+  room.name = name;
+  room.defined = true;
+  room.width = room.height = 1280;
+  room.layers.push_back(rt::RoomLayer{0, "Instances", 0, true});
+  auto put = [&](const std::string& type, double x, double y, double angle, rt::ValueStruct fields = {}) {
+    rt::PlacedInstance p;
+    p.type = type;
+    p.x = x;
+    p.y = y;
+    p.image_angle = angle;
+    p.layer = "Instances";
+    p.fields = std::move(fields);
+    room.instances.push_back(p);
+  };
+  put("oSetPiecesBenchCamera", 640, 1500, 0);
+  if (pieces) {
+    put("oMazeProp_Carousel", 240, 300, 0);
+    put("oMazeProp_Elevator", 480, 300, 270);
+    put("oMazeProp_PiratesCove", 760, 300, 270);
+    put("oMazeProp_JollockStage", 1040, 300, 0);
+    put("oMazeProp_ControlModule", 640, 760, 0);
+    for (int k = 0; k < 12; ++k)
+      put("oMazeProp_ArcadeCabinet", 200 + 40 * (k % 6), 640 + 200 * (k / 6), 180,
+          {{"Playable", rt::Value(k == 3)}});
+    for (int k = 0; k < 2; ++k) put("oMazeProp_Speaker", 900 + 60 * k, 640, 180);
+    put("oMazeProp_Monitor", 900, 760, 180);
+    put("oMazeProp_MonitorTiny", 960, 760, 180);
+    put("oMazeProp_GiftBox", 1020, 700, 0);
+  }
+  rt::rooms::define(room);
+  h->goto_room(name);
+  h->run(3);
+  return h;
+}
+
+void BM_MazeSetPieces(benchmark::State& state) {
+  auto h = hall("MazeSetPiecesBenchRoom" + std::to_string(state.range(0)), state.range(0) != 0);
+  if (!h) return state.SkipWithError("no GL context on the offscreen driver");
+  rt::gfx::set_timing(true);
+  rt::gfx::set_discard_draws(state.range(0) == 2);
+  double cpu = 0, driver = 0;
+  long calls = 0;
+  for (auto _ : state) {
+    const double c0 = rt::gfx::thread_cpu_ms();
+    h->run(1);
+    cpu += rt::gfx::thread_cpu_ms() - c0;
+    rt::gfx::finish_gpu();
+    driver += rt::gfx::last_frame_stats().driver_draw_ms;
+    calls = rt::gfx::last_frame_stats().draw_calls;
+  }
+  rt::gfx::set_timing(false);
+  rt::gfx::set_discard_draws(false);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["frame_cpu_ms"] = cpu / n;
+  state.counters["driver_draw_ms"] = driver / n;
+  state.counters["draw_calls"] = static_cast<double>(calls);
+}
+// The argument: 1 with the pieces, 0 for the frame around them alone, 2 with the pieces' draws discarded.
+BENCHMARK(BM_MazeSetPieces)->Arg(0)->Arg(1)->Arg(2)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+}  // namespace
