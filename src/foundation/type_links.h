@@ -94,10 +94,9 @@ std::vector<std::string> link_faults();
 // ---- The links ----
 namespace links {
 
-// The final boss: the jumpscare of its last lost life (the manager draws its frames), its ending, its
-// door claws and its power-out attack.
+// The final boss: the jumpscare of its last lost life (the manager draws its frames), its door claws and
+// its power-out attack.
 inline const TypeLink oJumpscare_Grumwald{"oJumpscare_Grumwald"};
-inline const TypeLink oGrumwald_EndingScare{"oGrumwald_EndingScare"};
 struct GrumwaldClawLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Side = field("Side");
