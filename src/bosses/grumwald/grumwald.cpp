@@ -32,6 +32,9 @@ namespace {
 
 constexpr const char* kAttackPath = "src/bosses/grumwald/data/grumwald_attacks.json";
 constexpr const char* kJumpscareGroup = "FinalBossJumpscare";
+// The ending's pictures are made a little each frame of the stage, so that 6 AM does not wait for them.
+constexpr const char* kEndingGroup = "FinalBossEnding";
+constexpr double kEndingBudgetMs = 2;
 constexpr double kStep = 1.0 / 60;
 constexpr double kTolerance = 1e-9;  // the countdown falls in sixtieths
 constexpr double kLowLevel = 10, kHighLevel = 15;
@@ -150,6 +153,7 @@ void oGrumwald::move_card() {
 }
 
 void oGrumwald::on_post_draw() {
+  if (!ending_ready_) ending_ready_ = rt::texturegroup_load_within(kEndingGroup, kEndingBudgetMs);
   if (TimeToNextAttack <= kTolerance) launch();
   move_card();
   if (Frame < kNoCard && TextSize > 0) {

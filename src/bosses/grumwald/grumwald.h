@@ -59,6 +59,7 @@ class oGrumwald : public rt::Instance {
  private:
   void launch();
   void move_card();
+  bool ending_ready_ = false;  // the ending's pictures are on the GPU
 };
 
 void register_grumwald();
