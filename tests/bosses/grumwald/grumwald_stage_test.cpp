@@ -189,13 +189,17 @@ TEST_F(GrumwaldStage, TheBearAtTheWindowGrowlsShakesTheViewAndLeavesAfter213Step
 TEST_F(GrumwaldStage, AtSixTheEndingHoldsTheClockAndWinsTheNightAfter388Steps) {
   start_stage(
       game::difficulty::kEasy, [] { global::Upgrades = upgrade_ids({game::Upgrade::LateStart}); }, true);
+  rt::register_type<oStageTestAttack>();
+  for (auto& a : stage->AttackList) a.object = "oStageTestAttack";
   auto* pauser = rt::instance_create_depth<game::oPersistentPauser>(0, 0, 0);
   const rt::InstanceId pauser_id = pauser->id();
-  int steps = 0;
+  int steps = 0, running = 0;
   while (!rt::instance_exists<oGrumwald_EndingScare>() && steps < 120 * 60) {
+    running = rt::instance_number<game::oGrumwaldAttack_Parent>();
     h->run(1);
     ++steps;
   }
+  EXPECT_EQ(running, 11) << "every attack still running just before 6 AM";
   ASSERT_TRUE(rt::instance_exists<oGrumwald_EndingScare>());
   EXPECT_NEAR(steps / 60.0, 110, 0.1) << "Late Start: the stage lasts 110 seconds";
   EXPECT_FALSE(rt::instance_exists<game::oGrumwaldAttack_Parent>()) << "no attack outlives 6 AM";
