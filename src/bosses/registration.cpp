@@ -2,8 +2,13 @@
 #include "bosses/registration.h"
 
 #include "bosses/grumwald/art/grumwald_art.h"
+#include "bosses/grumwald/art/grumwald_stage_art.h"
+#include "bosses/grumwald/grumwald.h"
+#include "bosses/grumwald/grumwald_attack_parent.h"
+#include "bosses/grumwald/grumwald_ending_scare.h"
 #include "bosses/grumwald/grumwald_game_over.h"
 #include "bosses/grumwald/grumwald_manager.h"
+#include "bosses/grumwald/grumwald_window.h"
 #include "bosses/grumwald/prefight_dialoguer.h"
 #include "bosses/grumwald/scary_grumwald.h"
 #include "bosses/grumwald/scary_grumwald_reveal.h"
@@ -76,6 +81,12 @@ void register_bosses() {
   register_grumwald_prefight_dialoguer();
   register_grumwald_art();
   register_grumwald_game_over();
+  load_grumwald_attack_table();
+  register_grumwald();
+  register_grumwald_attack_parent();
+  register_grumwald_window();
+  register_grumwald_ending_scare();
+  register_grumwald_stage_art();
 }
 
 }  // namespace game

@@ -94,8 +94,7 @@ std::vector<std::string> link_faults();
 // ---- The links ----
 namespace links {
 
-// The final boss: its ending, its door claws and its power-out attack.
-inline const TypeLink oGrumwald_EndingScare{"oGrumwald_EndingScare"};
+// The final boss: its door claws and its power-out attack.
 struct GrumwaldClawLink : TypeLink {
   using TypeLink::TypeLink;
   const FieldLink Side = field("Side");

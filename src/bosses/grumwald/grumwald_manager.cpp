@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bosses/grumwald/grumwald_game_over.h"
+#include "bosses/grumwald/title_card.h"
 #include "foundation/compositing.h"
 #include "foundation/fonts.h"
 #include "foundation/game_manager.h"
@@ -489,20 +490,7 @@ void oGrumwaldManager::draw_popup(double w) {
 }
 
 void oGrumwaldManager::draw_command() const {
-  rt::draw_set_font(global::FontHanddrawn);
-  rt::draw_set_halign(rt::fa_center);
-  rt::draw_set_valign(rt::fa_middle);
-  rt::draw_set_alpha(1);
-  const double y = 180 + TextOffset;
-  rt::draw_set_colour(rt::c_black);
-  for (int a = 0; a < 360; a += 45) {
-    const double dx = std::round(rt::dcos(a)) * TextSize, dy = -std::round(rt::dsin(a)) * TextSize;
-    rt::draw_text_transformed(320 + dx, y + dy, ChosenCommand, TextSize, TextSize, 0);
-  }
-  rt::draw_set_colour(rt::c_white);
-  rt::draw_text_transformed(320, y, ChosenCommand, TextSize, TextSize, 0);
-  rt::draw_set_halign(rt::fa_left);
-  rt::draw_set_valign(rt::fa_top);
+  draw_title_card(ChosenCommand, TextSize, 180 + TextOffset);
 }
 
 void oGrumwaldManager::draw_timer_bar() const {

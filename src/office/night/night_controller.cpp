@@ -2,6 +2,7 @@
 // 6 AM, the office view and HUD (draw events and GUI) and the clean-up.
 #include "office/night/night_controller.h"
 
+#include "bosses/grumwald/grumwald_ending_scare.h"
 #include "bosses/grumwald/grumwald_manager.h"
 #include "office/screens/jumpscare.h"
 
@@ -294,7 +295,8 @@ void oCamera::on_step() {
                   (global::Flashlight ? 1 : 0) + global::Fan;
   move_power();
   move_temperature();
-  if (global::Temperature == kHottest && !jumpscare_showing())
+  // Once the last stage's ending plays the night is won: the heat no longer kills.
+  if (global::Temperature == kHottest && !jumpscare_showing() && !rt::instance_exists<oGrumwald_EndingScare>())
     jumpscare(BossMode == boss_mode::kPlatformer ? anim::Nightmare : anim::HeatDeath, 0);
   if (BossMode != boss_mode::kPlatformer && BossMode != boss_mode::kSalvage) global::Timer += kFrame;
   if (global::Power <= 0 && global::Power > kPowerOut) powerdown();
@@ -442,7 +444,7 @@ void oCamera::check_6AM() {
 void oCamera::end_final_stage() {
   rt::instance_destroy_all<oGrumwaldManager>();
   end_office_processes(true);
-  links::oGrumwald_EndingScare.create(0, 0, 0);
+  rt::instance_create_depth<oGrumwald_EndingScare>(0, 0, 0);
   Block6AMTransition = true;
 }
 

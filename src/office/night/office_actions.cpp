@@ -142,9 +142,11 @@ void block_attack(int id) {
   rt::TypeInfo& attacker = get_animatronic_object(id);
   // An ID without an object of its own has nothing to start over; making an instance of the fallback
   // type would put one into the night.
+  // The golden bear's type is the set of his attacks: a block ends every running one, and the set itself
+  // has nothing to start over.
   if (!is_fallback_type(attacker)) {
     rt::instance_destroy(attacker);
-    rt::instance_create_layer(0, 0, "Room", attacker);
+    if (id != anim::PsychoFoeGrumwald) rt::instance_create_layer(0, 0, "Room", attacker);
   }
   if (services::controller()) play_deathcoin_voiceline(id);
   announce_block(id, !immunity_cheat());
