@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "rooms/game_boot.h"
 #include "runtime/gfx/draw.h"
@@ -48,6 +49,11 @@ class BenchRoom {
     p.image_yscale = sy;
     p.layer = "Instances";
     room_.instances.push_back(p);
+  }
+  // The same with fields of its own set, as a room file sets them.
+  void put_with(const std::string& type, double x, double y, double angle, rt::ValueStruct fields) {
+    put(type, x, y, angle);
+    room_.instances.back().fields = std::move(fields);
   }
   // Defines the room, goes there and runs its first frames.
   void enter(rt::Harness& h, long settle = 3) {

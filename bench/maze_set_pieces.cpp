@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "gl_rig.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame.h"
@@ -43,67 +44,34 @@ class oSetPiecesBenchCamera : public rt::Instance {
 
 std::unique_ptr<rt::Harness> hall(const std::string& name, bool pieces) {
   rt::register_type<oSetPiecesBenchCamera>();
-  rt::Harness::Options o;
-  o.gl = true;
-  auto h = std::make_unique<rt::Harness>(game::boot(), o);
-  if (!h->boot() || !rt::gfx::using_gl()) return nullptr;
-  rt::RoomDef room;
-  room.name = name;
-  room.defined = true;
-  room.width = room.height = 1280;
-  room.layers.push_back(rt::RoomLayer{0, "Instances", 0, true});
-  auto put = [&](const std::string& type, double x, double y, double angle, rt::ValueStruct fields = {}) {
-    rt::PlacedInstance p;
-    p.type = type;
-    p.x = x;
-    p.y = y;
-    p.image_angle = angle;
-    p.layer = "Instances";
-    p.fields = std::move(fields);
-    room.instances.push_back(p);
-  };
-  put("oSetPiecesBenchCamera", 640, 1500, 0);
+  auto h = benchrig::gl_game();
+  if (!h) return nullptr;
+  benchrig::BenchRoom room(name, 1280);
+  room.put(oSetPiecesBenchCamera::static_type().name, 640, 1500);
   if (pieces) {
-    put("oMazeProp_Carousel", 240, 300, 0);
-    put("oMazeProp_Elevator", 480, 300, 270);
-    put("oMazeProp_PiratesCove", 760, 300, 270);
-    put("oMazeProp_JollockStage", 1040, 300, 0);
-    put("oMazeProp_ControlModule", 640, 760, 0);
+    room.put("oMazeProp_Carousel", 240, 300);
+    room.put("oMazeProp_Elevator", 480, 300, 270);
+    room.put("oMazeProp_PiratesCove", 760, 300, 270);
+    room.put("oMazeProp_JollockStage", 1040, 300);
+    room.put("oMazeProp_ControlModule", 640, 760);
     for (int k = 0; k < 12; ++k)
-      put("oMazeProp_ArcadeCabinet", 200 + 40 * (k % 6), 640 + 200 * (k / 6), 180,
-          {{"Playable", rt::Value(k == 3)}});
-    for (int k = 0; k < 2; ++k) put("oMazeProp_Speaker", 900 + 60 * k, 640, 180);
-    put("oMazeProp_Monitor", 900, 760, 180);
-    put("oMazeProp_MonitorTiny", 960, 760, 180);
-    put("oMazeProp_GiftBox", 1020, 700, 0);
+      room.put_with("oMazeProp_ArcadeCabinet", 200 + 40 * (k % 6), 640 + 200 * (k / 6), 180,
+                    {{"Playable", rt::Value(k == 3)}});
+    for (int k = 0; k < 2; ++k) room.put("oMazeProp_Speaker", 900 + 60 * k, 640, 180);
+    room.put("oMazeProp_Monitor", 900, 760, 180);
+    room.put("oMazeProp_MonitorTiny", 960, 760, 180);
+    room.put("oMazeProp_GiftBox", 1020, 700);
   }
-  rt::rooms::define(room);
-  h->goto_room(name);
-  h->run(3);
+  room.enter(*h);
   return h;
 }
 
 void BM_MazeSetPieces(benchmark::State& state) {
   auto h = hall("MazeSetPiecesBenchRoom" + std::to_string(state.range(0)), state.range(0) != 0);
   if (!h) return state.SkipWithError("no GL context on the offscreen driver");
-  rt::gfx::set_timing(true);
   rt::gfx::set_discard_draws(state.range(0) == 2);
-  double cpu = 0, driver = 0;
-  long calls = 0;
-  for (auto _ : state) {
-    const double c0 = rt::gfx::thread_cpu_ms();
-    h->run(1);
-    cpu += rt::gfx::thread_cpu_ms() - c0;
-    rt::gfx::finish_gpu();
-    driver += rt::gfx::last_frame_stats().driver_draw_ms;
-    calls = rt::gfx::last_frame_stats().draw_calls;
-  }
-  rt::gfx::set_timing(false);
+  benchrig::time_frames(state, *h);
   rt::gfx::set_discard_draws(false);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["frame_cpu_ms"] = cpu / n;
-  state.counters["driver_draw_ms"] = driver / n;
-  state.counters["draw_calls"] = static_cast<double>(calls);
 }
 // The argument: 1 with the pieces, 0 for the frame around them alone, 2 with the pieces' draws discarded.
 BENCHMARK(BM_MazeSetPieces)->Arg(0)->Arg(1)->Arg(2)->Iterations(120)->Unit(benchmark::kMillisecond);
