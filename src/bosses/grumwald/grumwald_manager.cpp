@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/grumwald/grumwald.h"
 #include "bosses/grumwald/grumwald_game_over.h"
 #include "bosses/grumwald/title_card.h"
 #include "foundation/compositing.h"
@@ -147,7 +148,7 @@ MicrogameEntry last_stage_entry() {
   e.command = "SURVIVE!";
   e.room = "Office";
   e.seconds = {oGrumwaldManager::kNoTurn};
-  e.object = "oGrumwald";
+  e.object = oGrumwald::static_type().name;
   return e;
 }
 
