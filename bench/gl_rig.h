@@ -66,10 +66,14 @@ class BenchRoom {
   rt::RoomDef room_;
 };
 
-// A camera high over a 1280-unit location's south edge, looking down across all of it, with the depth
-// and texture state the player camera sets. Put it at (640, 1900) as the room's first instance.
+// A camera high over a location's south edge, looking down across it, with the depth and texture state
+// the player camera sets: the eye stands at its own (x, y) and EyeZ up, looking at (x, TargetY) on the
+// floor. The defaults suit a 1280-unit location with the camera put at (640, 1900) as the first instance.
 class oBenchLocationCamera : public rt::Instance {
   NG_OBJECT(oBenchLocationCamera, rt::Instance)
+  double EyeZ = 900;
+  double TargetY = 500;
+  NG_FIELDS(EyeZ, TargetY)
 
   void on_create() override {
     rt::gpu_set_ztestenable(true);
@@ -79,7 +83,7 @@ class oBenchLocationCamera : public rt::Instance {
   }
   void on_draw() override {
     rt::draw_clear(rt::c_black);
-    rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(640, 1900, 900, 640, 500, 0, 0, 0, -1));
+    rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(x, y, EyeZ, x, TargetY, 0, 0, 0, -1));
     rt::matrix_set(rt::matrix_projection,
                    rt::matrix_build_projection_perspective_fov(60, -640.0 / 360, 1, 32000));
   }

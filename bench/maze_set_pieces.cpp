@@ -24,30 +24,16 @@
 
 namespace {
 
-// A camera over the hall's south end, looking down across all of it, with the player camera's 3D state.
-class oSetPiecesBenchCamera : public rt::Instance {
-  NG_OBJECT(oSetPiecesBenchCamera, rt::Instance)
-
-  void on_create() override {
-    rt::gpu_set_ztestenable(true);
-    rt::gpu_set_zwriteenable(true);
-    rt::gpu_set_texrepeat(true);
-    rt::World::get().set_runs_first(this, rt::Ev::Draw);
-  }
-  void on_draw() override {
-    rt::draw_clear(rt::c_black);
-    rt::matrix_set(rt::matrix_view, rt::matrix_build_lookat(640, 1500, 700, 640, 600, 0, 0, 0, -1));
-    rt::matrix_set(rt::matrix_projection,
-                   rt::matrix_build_projection_perspective_fov(60, -640.0 / 360, 1, 32000));
-  }
-};
+using benchrig::oBenchLocationCamera;
 
 std::unique_ptr<rt::Harness> hall(const std::string& name, bool pieces) {
-  rt::register_type<oSetPiecesBenchCamera>();
+  rt::register_type<oBenchLocationCamera>();
   auto h = benchrig::gl_game();
   if (!h) return nullptr;
   benchrig::BenchRoom room(name, 1280);
-  room.put(oSetPiecesBenchCamera::static_type().name, 640, 1500);
+  // Over the hall's south end, nearer and lower than the default.
+  room.put_with(oBenchLocationCamera::static_type().name, 640, 1500, 0,
+                {{"EyeZ", rt::Value(700.0)}, {"TargetY", rt::Value(600.0)}});
   if (pieces) {
     room.put("oMazeProp_Carousel", 240, 300);
     room.put("oMazeProp_Elevator", 480, 300, 270);
