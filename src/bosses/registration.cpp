@@ -5,9 +5,13 @@
 #include "bosses/grumwald/art/grumwald_stage_art.h"
 #include "bosses/grumwald/grumwald.h"
 #include "bosses/grumwald/grumwald_attack_parent.h"
+#include "bosses/grumwald/grumwald_claw.h"
 #include "bosses/grumwald/grumwald_ending_scare.h"
 #include "bosses/grumwald/grumwald_game_over.h"
 #include "bosses/grumwald/grumwald_manager.h"
+#include "bosses/grumwald/grumwald_nubbets.h"
+#include "bosses/grumwald/grumwald_popups.h"
+#include "bosses/grumwald/grumwald_power_out.h"
 #include "bosses/grumwald/grumwald_window.h"
 #include "bosses/grumwald/prefight_dialoguer.h"
 #include "bosses/grumwald/scary_grumwald.h"
@@ -87,6 +91,11 @@ void register_bosses() {
   register_grumwald_window();
   register_grumwald_ending_scare();
   register_grumwald_stage_art();
+  register_grumwald_claw();
+  register_grumwald_power_out();
+  load_grumwald_nubbet_slots();
+  register_grumwald_nubbets();
+  register_grumwald_popups();
 }
 
 }  // namespace game

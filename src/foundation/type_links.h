@@ -94,23 +94,6 @@ std::vector<std::string> link_faults();
 // ---- The links ----
 namespace links {
 
-// The final boss: its door claws and its power-out attack.
-struct GrumwaldClawLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink Side = field("Side");
-  const FieldLink Active = field("Active");
-  const FieldLink YOffset = field("YOffset");
-};
-inline const GrumwaldClawLink oGrumwaldAttack_Claw{"oGrumwaldAttack_Claw"};
-struct GrumwaldPowerOutLink : TypeLink {
-  using TypeLink::TypeLink;
-  const FieldLink CurrentCam = field("CurrentCam");
-  const FieldLink Active = field("Active");
-  const FieldLink ShockTimer = field("ShockTimer");
-  const FieldLink PoweroutTimer = field("PoweroutTimer");
-};
-inline const GrumwaldPowerOutLink oGrumwaldAttack_PowerOut{"oGrumwaldAttack_PowerOut"};
-
 // The final boss's 3D room: what keeps its camera turned to the nearest point while a microgame talks.
 inline const TypeLink o3DMaze_CameraLocker{"o3DMaze_CameraLocker"};
 

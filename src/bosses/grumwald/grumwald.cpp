@@ -170,6 +170,11 @@ void oGrumwald::on_clean_up() {
   rt::instance_destroy_all<oGrumwaldAttack_Parent>();
 }
 
+double grumwald_difficulty() {
+  const oGrumwald* stage = rt::instance_first<oGrumwald>();
+  return stage ? stage->Difficulty : global::Difficulty / 3.0;
+}
+
 void register_grumwald() {
   rt::register_type<oGrumwald>();
 }

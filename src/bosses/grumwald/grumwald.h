@@ -62,6 +62,10 @@ class oGrumwald : public rt::Instance {
   bool ending_ready_ = false;  // the ending's pictures are on the GPU
 };
 
+// The stage's Difficulty that every attack reads at its create: 0 Easy to 1 Lunatic; without a stage,
+// the run's difficulty over 3 alike.
+double grumwald_difficulty();
+
 void register_grumwald();
 
 }  // namespace game

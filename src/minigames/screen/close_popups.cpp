@@ -70,20 +70,23 @@ bool oPopupGrumwald::on_close_box(double gx, double gy) const {
   return gx >= x + kCloseLeft && gx < x + kCloseRight && gy >= y + kCloseTop && gy < y + kCloseBottom;
 }
 
+void bounce_in_screen(double& x, double& y, double& xspeed, double& yspeed, double w, double h) {
+  if (x + xspeed + w >= kScreenW || x + xspeed < 0) {
+    x = x + xspeed < 0 ? 0 : kScreenW - w;
+    xspeed = -xspeed;
+  } else {
+    x += xspeed;
+  }
+  if (y + yspeed + h >= kScreenH || y + yspeed < 0) {
+    y = y + yspeed < 0 ? 0 : kScreenH - h;
+    yspeed = -yspeed;
+  } else {
+    y += yspeed;
+  }
+}
+
 void oPopupGrumwald::move() {
-  const double w = window_w(), h = window_h();
-  if (x + XSpeed + w >= kScreenW || x + XSpeed < 0) {
-    x = x + XSpeed < 0 ? 0 : kScreenW - w;
-    XSpeed = -XSpeed;
-  } else {
-    x += XSpeed;
-  }
-  if (y + YSpeed + h >= kScreenH || y + YSpeed < 0) {
-    y = y + YSpeed < 0 ? 0 : kScreenH - h;
-    YSpeed = -YSpeed;
-  } else {
-    y += YSpeed;
-  }
+  bounce_in_screen(x, y, XSpeed, YSpeed, window_w(), window_h());
 }
 
 void oPopupGrumwald::on_step() {

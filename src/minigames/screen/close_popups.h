@@ -52,6 +52,11 @@ class oPopupGrumwald : public rt::Instance {
   void move();
 };
 
+// Bounces a window of size (w, h) inside the 640 x 360 screen, each axis apart: a move that would reach
+// the far edge or fall below 0 sets the window flush against that edge and reverses its speed on that
+// axis; otherwise the window moves by its speed.
+void bounce_in_screen(double& x, double& y, double& xspeed, double& yspeed, double w, double h);
+
 // Registers both.
 void register_close_popups();
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "bosses/grumwald/grumwald_power_out.h"
 #include "bosses/salvage/salvage.h"
 #include "bosses/salvage/threats/salvage_vent_crawler.h"
 #include "foundation/animatronic_ids.h"
@@ -14,7 +15,6 @@
 #include "foundation/input_slots.h"
 #include "foundation/pie_autotile.h"
 #include "foundation/save_data.h"
-#include "foundation/type_links.h"
 #include "foundation/ui_functions.h"
 #include "minigames/stage/shock_dog.h"
 #include "office/monitor/art/monitor_art.h"
@@ -131,7 +131,6 @@ int stage_camera(const std::string& stage, int hall) {
 }
 
 void radar_rows(std::vector<std::pair<int, int>>& out) {
-  using namespace links;
   for (oTobbin* a : tracked<oTobbin>(anim::Tobbin)) {
     const std::string& stage = a->Stage;
     if (stage == "ShowStage")
@@ -207,7 +206,6 @@ struct ShockTarget {
 };
 
 std::vector<ShockTarget> shock_targets() {
-  using namespace links;
   std::vector<ShockTarget> out;
   for (oJunkabelle* j : rt::instances_of<oJunkabelle>())
     if (j->Active && camera_shown(oJunkabelle::kCamera) && j->ShockTimer <= 0)
@@ -224,15 +222,12 @@ std::vector<ShockTarget> shock_targets() {
         camera_shown(current) && (current == 3 || current == 6 || current == 7 || current == 8);
     if (siphon || on_current) out.push_back({s, ShockTarget::Salvage});
   }
-  for (rt::Instance* p : oGrumwaldAttack_PowerOut.all())
-    if (camera_shown(oGrumwaldAttack_PowerOut.CurrentCam.integer(p)) &&
-        oGrumwaldAttack_PowerOut.Active.truthy(p))
-      out.push_back({p, ShockTarget::PowerOut});
+  for (oGrumwaldAttack_PowerOut* p : rt::instances_of<oGrumwaldAttack_PowerOut>())
+    if (p->zappable()) out.push_back({p, ShockTarget::PowerOut});
   return out;
 }
 
 void shock(const ShockTarget& t) {
-  using namespace links;
   play(sfxClick);
   switch (t.kind) {
     case ShockTarget::Junkabelle: {
@@ -263,9 +258,7 @@ void shock(const ShockTarget& t) {
       static_cast<oSalvage*>(t.who)->when_zapped();
       break;
     case ShockTarget::PowerOut:
-      oGrumwaldAttack_PowerOut.ShockTimer.set(t.who, 3);
-      oGrumwaldAttack_PowerOut.Active.set(t.who, false);
-      oGrumwaldAttack_PowerOut.PoweroutTimer.set(t.who, 0);
+      static_cast<oGrumwaldAttack_PowerOut*>(t.who)->zap();
       break;
   }
   play(sfxZap, 50);
@@ -274,7 +267,7 @@ void shock(const ShockTarget& t) {
 bool shock_button_shown() {
   if (!system_shown(monitor_system::kCameras)) return false;
   return (camera_shown(8) && character_active(anim::Junkabelle)) || character_active(anim::Rufflin) ||
-         rt::instance_exists<oMicrogame_Rufflin>() || links::oGrumwaldAttack_PowerOut.exists() ||
+         rt::instance_exists<oMicrogame_Rufflin>() || rt::instance_exists<oGrumwaldAttack_PowerOut>() ||
          (character_active(anim::Fizzlewick) && camera_in({2, 3, 7, 8})) ||
          (rt::instance_exists<oSalvage>() && camera_in({3, 6, 7, 8}));
 }

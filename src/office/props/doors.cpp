@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "bosses/grumwald/grumwald_claw.h"
 #include "bosses/salvage/threats/salvage_head.h"
-#include "foundation/type_links.h"
 #include "office/night/night_state.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/math.h"
@@ -13,21 +13,6 @@
 namespace game {
 
 namespace {
-
-// ---- the bosses that reach into the doorways ----
-// The final boss's door claw belongs to its fight; a door works the same whether or not it is part of
-// the game yet.
-
-const links::GrumwaldClawLink& kClaw = links::oGrumwaldAttack_Claw;
-
-// The claw at this door's side (-1 the left door, 1 the right), or null.
-rt::Instance* claw_at(int door) {
-  rt::Instance* found = nullptr;
-  kClaw.each([&](rt::Instance* c) {
-    if (!found && kClaw.Side.number(c) == (door == 0 ? -1 : 1)) found = c;
-  });
-  return found;
-}
 
 void slam_heads() {
   for (oSalvageHead* head : rt::instances_of<oSalvageHead>()) head->slam();
@@ -70,11 +55,11 @@ double oDoor::open_y() const {
 void oDoor::on_step() {
   int& state = global::Doors[static_cast<size_t>(DoorNum)];
   const double open = open_y();
-  if (rt::Instance* claw = claw_at(DoorNum)) {
-    if (kClaw.Active.number(claw) != 0) {
+  if (const oGrumwaldAttack_Claw* claw = grumwald_claw_at(DoorNum)) {
+    if (claw->Active) {
       // Held up by the claw; the guard's mashing pushes claw and door down.
       state = 1;
-      y = open + kClaw.YOffset.number(claw);
+      y = open + claw->YOffset;
     } else {
       y += (BaseY - y) / 5;
     }

@@ -47,25 +47,6 @@ oOfficeSprite* part_of(rt::InstanceId id) {
 
 }  // namespace
 
-template <class ParentT>
-void NubbetRig<ParentT>::rise_and_tilt() {
-  OffsetSpeed = rt::lerp(OffsetSpeed, -HeightOffset * 0.5, 0.25);
-  HeadTiltFrames -= 1;
-  if (HeadTiltFrames <= 0) {
-    HeadAngleTarget = static_cast<double>(rt::irandom_range(-3, 3)) * 10;
-    HeadTiltFrames = rt::random_range(30, 120);
-  }
-}
-
-template <class ParentT>
-void NubbetRig<ParentT>::move() {
-  HeightOffset += OffsetSpeed;
-  HeadAngle += HeadAngleSpeed;
-  HeadAngleSpeed = rt::lerp(HeadAngleSpeed, (HeadAngleTarget - HeadAngle) * 0.8, 0.2);
-}
-
-template class NubbetRig<rt::Instance>;
-
 // ---- the Nubbet ----
 
 void oNubbet::on_create() {

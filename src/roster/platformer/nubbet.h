@@ -4,6 +4,7 @@
 
 #include "runtime/audio/audio.h"
 #include "runtime/instance.h"
+#include "runtime/math.h"
 
 namespace game {
 
@@ -28,6 +29,23 @@ class NubbetRig : public ParentT {
   // The direction the body stands out in from the anchor (degrees).
   double direction() const { return BodyAngle + this->image_angle - 90; }
 };
+
+template <class ParentT>
+void NubbetRig<ParentT>::rise_and_tilt() {
+  OffsetSpeed = rt::lerp(OffsetSpeed, -HeightOffset * 0.5, 0.25);
+  HeadTiltFrames -= 1;
+  if (HeadTiltFrames <= 0) {
+    HeadAngleTarget = static_cast<double>(rt::irandom_range(-3, 3)) * 10;
+    HeadTiltFrames = rt::random_range(30, 120);
+  }
+}
+
+template <class ParentT>
+void NubbetRig<ParentT>::move() {
+  HeightOffset += OffsetSpeed;
+  HeadAngle += HeadAngleSpeed;
+  HeadAngleSpeed = rt::lerp(HeadAngleSpeed, (HeadAngleTarget - HeadAngle) * 0.8, 0.2);
+}
 
 // One Nubbet at its slot point, its angle the slot's. Its logic runs in its draw event, once a frame, so
 // it stands on a visible layer; its parts hang on "Behind_Wall".

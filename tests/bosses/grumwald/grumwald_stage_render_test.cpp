@@ -76,6 +76,8 @@ TEST_F(GrumwaldStageRender, TheBearRisesAtTheFrontWindow) {
 
 TEST_F(GrumwaldStageRender, TheDefeatPlaysOverTheDarkOffice) {
   start_stage();
+  // At 6 AM no attack is on its way any more.
+  rt::instance_first<game::oGrumwald>()->TimeToNextAttack = game::oGrumwald::kNoMoreAttacks;
   rt::instance_create_depth<game::oGrumwald_EndingScare>(0, 0, 0);
   h->run(120 + 4 * 25 + 2 * 30);  // the lights out, then into his roar
   testkit::Screen s = testkit::grab("grumwald_ending.png");

@@ -10,13 +10,13 @@
 #include "bosses/grumwald/grumwald_attack_parent.h"
 #include "bosses/grumwald/grumwald_ending_scare.h"
 #include "bosses/grumwald/grumwald_manager.h"
+#include "bosses/grumwald/grumwald_stage_fixture.h"
 #include "bosses/grumwald/grumwald_window.h"
 #include "foundation/animatronic_ids.h"
 #include "foundation/pause.h"
 #include "foundation/run_ids.h"
 #include "foundation/trophies.h"
 #include "named_ids.h"
-#include "office/night/night_fixture.h"
 #include "office/screens/jumpscare.h"
 #include "office/shop/items/passive_items.h"
 #include "office/shop/shop_catalogue.h"
@@ -34,26 +34,6 @@ class oStageTestAttack : public game::oGrumwaldAttack_Parent {
   NG_OBJECT(oStageTestAttack, game::oGrumwaldAttack_Parent)
  public:
   void on_draw() override {}
-};
-
-class GrumwaldStage : public NightTest {
- protected:
-  // Night 6 of the ultimate route at speed-up 3 (the cycle's hand-over) with the heat held off, then the
-  // stage made in the office as the cycle makes it. Immune, the guard outlives the animatronics.
-  void start_stage(int difficulty, const std::function<void()>& more = {}, bool immune = false) {
-    start([&] {
-      global::Night = game::NightValue(6);
-      global::Route = game::route::kUltimate;
-      global::NightSpeedup = 3;
-      global::Difficulty = difficulty;
-      cheat_slot(game::Cheat::FreezeTemperature) = true;
-      cheat_slot(game::Cheat::JumpscareImmunity) = immune;
-      if (more) more();
-    });
-    ASSERT_EQ(cam()->BossMode, game::boss_mode::kFinalStage);
-    stage = rt::instance_create_depth<oGrumwald>(0, 0, 0);
-  }
-  oGrumwald* stage = nullptr;
 };
 
 TEST_F(GrumwaldStage, TheSetUpCutsTheShopWakesTheSalvagedAndGivesAHeartALife) {

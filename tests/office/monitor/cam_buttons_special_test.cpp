@@ -1,5 +1,8 @@
 // The special buttons: the heater held on the vent map, "Reset Music" on the music box's camera, and
 // "Controlled Shock" with its targets, its dimmed look and its sounds.
+#include <algorithm>
+
+#include "bosses/grumwald/grumwald_power_out.h"
 #include "named_ids.h"
 #include "office/monitor/art/monitor_art.h"
 #include "office/monitor/monitor_support.h"
@@ -213,6 +216,47 @@ TEST_F(ControlledShock, WithNothingThatCallsForItTheButtonIsHidden) {
   EXPECT_EQ(button()->y, 5 + 360);
   press();
   EXPECT_EQ(started_sounds(), std::vector<std::string>{});
+}
+
+TEST_F(ControlledShock, TheFinalBossInThePowerOutIsZappedOnlyOnHisCameraAndOnlyOnce) {
+  using game::oGrumwaldAttack_PowerOut;
+  struct Case {
+    const char* what;
+    int his_camera;  // where he shows; 99 before the fourth camera is seen
+    bool zapped_before;
+    bool zaps;
+  } cases[] = {{"not placed yet", oGrumwaldAttack_PowerOut::kNotPlaced, false, false},
+               {"on another camera", 5, false, false},
+               {"zapped already", 3, true, false},
+               {"on his camera", 3, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    on_camera(3);
+    auto* p = rt::instance_create_depth<oGrumwaldAttack_PowerOut>(0, 0, 0);
+    p->CurrentCam = c.his_camera;
+    if (c.zapped_before) {
+      p->zap();
+      h->run(30);  // the zap's first half second
+    }
+    h->run(1);
+    EXPECT_EQ(button()->y, 5) << "shown while the power-out lasts";
+    const double tokens = global::Tokens, shock = p->ShockTimer;
+    clear_sounds();
+    press();
+    const std::vector<std::string> sounds = started_sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sfxZap"), c.zaps ? 1 : 0);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sfxError"), c.zaps ? 0 : 1);
+    EXPECT_EQ(global::Tokens, tokens) << "no reward";
+    if (c.zaps) {
+      EXPECT_FALSE(p->Active);
+      EXPECT_NEAR(p->ShockTimer, 3, 2.5 / 60);
+      EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sfxGrumwaldGrowl_Pain"), 1);
+    } else {
+      EXPECT_LE(p->ShockTimer, shock) << "not started again";
+      EXPECT_EQ(p->Active, !c.zapped_before);
+    }
+    rt::instance_destroy(p);
+  }
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 // The bosses' hooks in the doors: the final boss's claw holding its own door up (and only its own), and a
-// closing door bouncing off the salvage boss's head. The claw belongs to a fight not built yet: the
-// stand-in below carries its name and the fields the doors use. The head is the game's own, under a
-// child that only counts its slams.
+// closing door bouncing off the salvage boss's head. Both are the game's own, under children that keep
+// still (the claw: its push and pull are left to the test) or only count their slams (the head).
+#include "bosses/grumwald/grumwald_claw.h"
 #include "bosses/salvage/threats/salvage_head.h"
 #include "office/props/props_fixture.h"
 
-// The final boss's door claw, as the doors see it.
-class oGrumwaldAttack_Claw : public rt::Instance {
-  NG_OBJECT(oGrumwaldAttack_Claw, rt::Instance)
-  bool Active = true;
-  int Side = -1;
-  double YOffset = 0;
-  NG_FIELDS(Active, Side, YOffset)
+// The final boss's door claw, held where the test puts it.
+class oStillClaw : public game::oGrumwaldAttack_Claw {
+  NG_OBJECT(oStillClaw, game::oGrumwaldAttack_Claw)
+  void on_step() override {}
 };
 
 // The salvage boss's head, counting the slams it is dealt and leaving its door's bounce to the test.
@@ -27,7 +24,7 @@ namespace propstest {
 namespace {
 
 void register_bosses() {
-  rt::register_type<oGrumwaldAttack_Claw>();
+  rt::register_type<oStillClaw>();
   rt::register_type<oSalvageHeadCounter>();
 }
 
@@ -47,7 +44,7 @@ TEST_F(DoorBossTest, AnActiveClawHoldsItsOwnDoorUpAndCountsItClosed) {
     const int mine = (1 + side) / 2, other = 1 - mine;
     global::Doors = {0, 0};
     h->run(10);
-    auto* claw = rt::instance_create_depth<oGrumwaldAttack_Claw>(0, 0, 0);
+    auto* claw = rt::instance_create_depth<oStillClaw>(0, 0, 0);
     claw->Side = side;
     claw->YOffset = 40;
     // The other door answers its key as usual.
