@@ -89,7 +89,8 @@ void oGrumwaldAttack_Claw::on_step() {
     to_layer(*this, kLayerBehindWall);
     Active = false;
     global::Doors[d] = 1;
-    global::Tools.Doors[d] = kFrameStep;  // no reopening it in this frame
+    // No reopening it in this frame; a longer lock the door already has stays.
+    global::Tools.Doors[d] = std::max(global::Tools.Doors[d], kFrameStep);
     if (++KillFrames >= kRetreatFrames) {
       rt::instance_destroy(this);
       return;

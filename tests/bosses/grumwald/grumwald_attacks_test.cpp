@@ -105,6 +105,7 @@ TEST_F(GrumwaldAttacks, MashingShutsTheDoorAndTheClawLetsGoWithoutStriking) {
   ASSERT_TRUE(rt::instance_exists(face));
   const Tool key = claw->Side < 0 ? kLeftDoor : kRightDoor;
   const size_t d = static_cast<size_t>(claw->door());
+  global::Tools.Doors[d] = 1200;  // the door's key is locked for a while: the claw answers it all the same
   int frames = 0;
   while (claw->Active && frames < 600) {
     if (frames % 6 == 0) tap(key);  // ten presses a second
@@ -114,6 +115,7 @@ TEST_F(GrumwaldAttacks, MashingShutsTheDoorAndTheClawLetsGoWithoutStriking) {
   ASSERT_FALSE(claw->Active) << "won within ten seconds";
   EXPECT_GT(claw->YOffset, oGrumwaldAttack_Claw::kShut);
   EXPECT_EQ(global::Doors[d], 1);
+  EXPECT_GT(global::Tools.Doors[d], 1200 - 600) << "shutting the door keeps the longer lock";
   h->run(28);
   EXPECT_TRUE(rt::instance_exists(id)) << "thirty frames of retreat";
   h->run(1);
