@@ -100,13 +100,14 @@ std::vector<Image> door_claw(const rt::SpriteInfo& s) {
   return paint_frames(s, [&](Canvas& c, int f) {
     const double w = s.width, h = s.height, t = f / 11.0;
     const double wrist = h - 6, palm = h * 0.55;
+    // Darker than his face behind it, so that the paw stands out against him.
     c.fill(static_cast<int>(w * 0.3), static_cast<int>(palm), static_cast<int>(w * 0.7), static_cast<int>(wrist),
-           kGoldDark);
-    c.ellipse(w / 2, palm, w * 0.3, h * 0.2, kGold);
+           kBrown);
+    c.ellipse(w / 2, palm, w * 0.3, h * 0.2, kGoldDark);
     for (int k = 0; k < 4; ++k) {
       const double fx = w * (0.24 + 0.173 * k), top = h * (0.35 - 0.27 * t) + (k == 0 || k == 3 ? 8 : 0);
-      c.line(fx, palm, fx, top, kGoldDark, 20);
-      c.line(fx, palm, fx, top, kGold, 14);
+      c.line(fx, palm, fx, top, kBrown, 20);
+      c.line(fx, palm, fx, top, kGoldDark, 14);
       // the claw hooks over the edge and down its far side
       const double reach = 6 + 16 * t;
       c.triangle(fx - 7, top, fx + 7, top, fx + 2, top - reach, kCream);
