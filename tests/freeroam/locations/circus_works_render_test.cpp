@@ -66,6 +66,8 @@ TEST_F(CircusWorksShot, EveryViewIsFilledInTheFifthRowsColours) {
       {"module_hall", 688, 560, 270, 0},
       {"corridor_looking_up", 336, 760, 270, -60},
       {"gallery_looking_up", 352, 200, 0, -45},
+      {"shop_keeper_under_its_sign", 260, 288, 180, -10},
+      {"breaker_room", 200, 700, 90, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
