@@ -118,7 +118,11 @@ inline bool live_matches(const rt::Instance& i, const nlohmann::json& sel) {
   if (auto f = sel.find("fields"); f != sel.end())
     for (const auto& [name, v] : f->items()) {
       auto got = i.get_field(name);
-      if (!got || !(*got == rt::Value::from_json(v))) return false;
+      rt::Value want = rt::Value::from_json(v);
+      // A picture field reads back as its sprite's number: a sprite's name in the table stands for it.
+      if (got && got->is_number() && v.is_string())
+        want = rt::Value(static_cast<double>(rt::sprite_find(v.get<std::string>())));
+      if (!got || !(*got == want)) return false;
     }
   return true;
 }
