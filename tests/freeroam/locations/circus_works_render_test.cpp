@@ -10,6 +10,7 @@
 #include "dialogue/box/text_box.h"
 #include "foundation/palettes.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/location_globals.h"
 #include "freeroam/maze_rig.h"
 #include "runtime/gfx/draw.h"
 #include "screen_reader.h"
@@ -23,17 +24,20 @@ class CircusWorksShot : public mazetest::MazeRigGl {
   void SetUp() override {
     MazeRigGl::SetUp();
     ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
+  }
+  void TearDown() override { global::FreeRoamStart.clear(); }
+  // The guard put at (x, y) facing direction `toward` (degrees on the map) by the test start, the opening
+  // closed, with pitch v (negative looks up), held until the view and the opening's letterbox have settled.
+  testkit::Screen view(const std::string& name, double x, double y, double toward, double v) {
+    global::FreeRoamStart = {x, y, toward};
     h.goto_room("MinigameMaze_5");
     h.run(1);
     camera = rt::instance_first<oCamera3DMaze>();
-    ASSERT_NE(camera, nullptr);
-    for (game::oTextBox* b : rt::instances_of<game::oTextBox>()) rt::instance_destroy(b);
-  }
-  // The guard at (x, y) facing direction `toward` (degrees on the map) with pitch v (negative looks up),
-  // held until the view and the opening's letterbox have settled.
-  testkit::Screen view(const std::string& name, double x, double y, double toward, double v) {
-    camera->x = x;
-    camera->y = y;
+    EXPECT_NE(camera, nullptr);
+    if (!camera) return {};
+    rt::instance_destroy_all<game::oTextBox>();
+    h.run(1);
+    // The opening's lock turned the view for a frame; back to the heading asked for.
     camera->CameraRotationH = camera->CameraRotationHTarget = toward - 180;
     camera->CameraRotationV = camera->CameraRotationVTarget = v;
     h.run(45);
