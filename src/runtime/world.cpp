@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,13 +17,9 @@ struct World::IdMap {
   std::unordered_map<InstanceId, Instance*> map;
 };
 
-World& World::make() {
+World& World::get() {
   static World w;
-  static std::once_flag made;
-  std::call_once(made, [] {
-    w.ids_ = std::make_unique<IdMap>();
-    the_.store(&w, std::memory_order_release);
-  });
+  if (!w.ids_) w.ids_ = std::make_unique<IdMap>();
   return w;
 }
 
@@ -404,20 +399,6 @@ int World::layer_depth(int id) const {
 
 // ---- the frame ----
 
-namespace {
-// The frame's walks touch each instance once per event, and between two walks the handlers' own work
-// has mostly pushed the instances out of the nearer caches. So each walk asks for the lines it will read
-// (the front 128 bytes of an instance, two aligned lines) a few instances ahead of the one it is at.
-constexpr size_t kPrefetchAhead = 4;
-inline void prefetch_ahead(const std::vector<Instance*>& list, size_t k) {
-  if (k + kPrefetchAhead < list.size()) {
-    const char* p = reinterpret_cast<const char*>(list[k + kPrefetchAhead]);
-    __builtin_prefetch(p);
-    __builtin_prefetch(p + 64);
-  }
-}
-}  // namespace
-
 void World::run_handler(Instance* inst, const std::function<void(Instance*)>& call) {
   Instance* prev = current_;
   set_current(inst);
@@ -430,7 +411,6 @@ void World::dispatch(Ev ev, F&& call) {
   auto& list = event_lists_[static_cast<size_t>(ev)];
   const size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
-    prefetch_ahead(list, k);
     Instance* i = list[k];
     if (!i->alive_ || !i->active_) continue;
     set_current(i);
@@ -489,7 +469,6 @@ void World::sort_draw_order() {
     return a->seq_ < b->seq_;
   };
   for (size_t k = 1; k < draw_order_.size(); ++k) {
-    prefetch_ahead(draw_order_, k);
     Instance* v = draw_order_[k];
     size_t j = k;
     while (j > 0 && before(v, draw_order_[j - 1])) {
@@ -512,7 +491,6 @@ void World::dispatch_draw(Ev ev, F&& call) {
   const bool hooked = ev == Ev::Draw && !layer_hooks_.empty();
   int open = -1;
   for (size_t k = 0; k < n; ++k) {
-    prefetch_ahead(list, k);
     Instance* i = list[k];
     if (!i->alive_ || !i->active_ || !i->visible) continue;
     if (i->layer >= 0) {
@@ -544,7 +522,6 @@ void World::run_alarms() {
   auto& list = event_lists_[static_cast<size_t>(Ev::Alarm)];
   const size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
-    prefetch_ahead(list, k);
     Instance* i = list[k];
     if (!i->alive_ || !i->active_) continue;
     for (int a = 0; a < 12; ++a) {
@@ -567,7 +544,6 @@ void World::run_alarms() {
 void World::run_motion_and_animation() {
   const size_t n = instances_.size();
   for (size_t k = 0; k < n; ++k) {
-    prefetch_ahead(instances_, k);
     Instance* i = instances_[k];
     if (!i->alive_ || !i->active_) continue;
     if (i->hspeed != 0 || i->vspeed != 0) {
@@ -603,9 +579,7 @@ void World::sweep() {
 void World::step_frame() {
   if (ended_) return;
   ++frame_;
-  for (size_t k = 0; k < instances_.size(); ++k) {
-    prefetch_ahead(instances_, k);
-    Instance* i = instances_[k];
+  for (Instance* i : instances_) {
     i->xprevious = i->x;
     i->yprevious = i->y;
   }
@@ -628,7 +602,6 @@ void World::step_frame() {
   {
     const size_t n = instances_.size();
     for (size_t k = 0; k < n; ++k) {
-      prefetch_ahead(instances_, k);
       Instance* i = instances_[k];
       if (!i->alive_ || !i->active_ || i->sprite_index < 0 || i->image_speed == 0) continue;
       int frames = i->sprite_frame_count();
