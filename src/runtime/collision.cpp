@@ -22,9 +22,9 @@ MaskShape::MaskShape(const Instance& inst) {
   double r = (s->bbox_right + 1 - s->xorigin) * inst.image_xscale;
   double t = (s->bbox_top - s->yorigin) * inst.image_yscale;
   double b = (s->bbox_bottom + 1 - s->yorigin) * inst.image_yscale;
-  const double lx[4] = {l, r, r, l}, ly[4] = {t, t, b, b};
-  std::copy(lx, lx + 4, lx_);
-  std::copy(ly, ly + 4, ly_);
+  // Stored one by one: copied from a local array, the wide loads of the copy wait on its narrow stores.
+  lx_[0] = l, lx_[1] = r, lx_[2] = r, lx_[3] = l;
+  ly_[0] = t, ly_[1] = t, ly_[2] = b, ly_[3] = b;
   c_ = dcos(inst.image_angle);
   s_ = dsin(inst.image_angle);
   valid_ = true;
