@@ -8,7 +8,10 @@
 #include "bosses/grumwald/grumwald_ending_scare.h"
 #include "bosses/grumwald/grumwald_game_over.h"
 #include "bosses/grumwald/grumwald_manager.h"
+#include "bosses/grumwald/grumwald_maze_camera.h"
+#include "bosses/grumwald/grumwald_office_camera.h"
 #include "bosses/grumwald/grumwald_window.h"
+#include "bosses/grumwald/maze_camera_locker.h"
 #include "bosses/grumwald/prefight_dialoguer.h"
 #include "bosses/grumwald/scary_grumwald.h"
 #include "bosses/grumwald/scary_grumwald_reveal.h"
@@ -87,6 +90,9 @@ void register_bosses() {
   register_grumwald_window();
   register_grumwald_ending_scare();
   register_grumwald_stage_art();
+  register_grumwald_office_camera();
+  register_grumwald_maze_camera();
+  register_maze_camera_locker();
 }
 
 }  // namespace game

@@ -111,9 +111,6 @@ struct GrumwaldPowerOutLink : TypeLink {
 };
 inline const GrumwaldPowerOutLink oGrumwaldAttack_PowerOut{"oGrumwaldAttack_PowerOut"};
 
-// The final boss's 3D room: what keeps its camera turned to the nearest point while a microgame talks.
-inline const TypeLink o3DMaze_CameraLocker{"o3DMaze_CameraLocker"};
-
 }  // namespace links
 
 }  // namespace game
