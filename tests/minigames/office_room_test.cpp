@@ -65,7 +65,8 @@ TEST_F(OfficeRoom, TheOtherTurnsReachTheRoomsControllerAndItsWallLayers) {
   turn("oMicrogame_ToyVimsyCupcake", 0);
   auto* cake = game<game::oMicrogame_ToyVimsyCupcake>();
   ASSERT_NE(cake, nullptr);
-  EXPECT_EQ(cake->layer, rt::World::get().layer_id(game::kLayerOnWall)) << "the cupcake sits on the office wall";
+  EXPECT_EQ(cake->layer, rt::World::get().layer_id(game::kLayerOnWall))
+      << "the cupcake sits on the office wall";
 }
 
 }  // namespace

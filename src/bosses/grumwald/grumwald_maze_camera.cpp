@@ -110,7 +110,8 @@ void oCamera3DMaze_Grumwald::on_step() {
     lengthwise = (input_check(slot::Down) ? 1 : 0) - (input_check(slot::Up) ? 1 : 0);
   }
   const bool moving = sideways != 0 || lengthwise != 0;
-  SpeedTurn += -kArrowTurn * ((rt::keyboard_check(rt::vk::left) ? 1 : 0) - (rt::keyboard_check(rt::vk::right) ? 1 : 0));
+  SpeedTurn += -kArrowTurn *
+               ((rt::keyboard_check(rt::vk::left) ? 1 : 0) - (rt::keyboard_check(rt::vk::right) ? 1 : 0));
   move(w, sideways, lengthwise);
   CameraRotationH += SpeedTurn;
   SpeedX *= kDamping;

@@ -10,6 +10,7 @@
 #include "foundation/run_predicates.h"
 #include "foundation/sound_helpers.h"
 #include "foundation/ui_functions.h"
+#include "office/night/night_pictures.h"
 #include "office/night/night_state.h"
 #include "office/props/doors.h"
 #include "office/view/office_box.h"
@@ -97,6 +98,7 @@ void oCamera_GrumwaldOffice::on_create() {
   rt::gpu_set_ztestenable(true);
   rt::gpu_set_zwriteenable(true);
   rt::gpu_set_texrepeat(true);
+  load_night_pictures();  // what is not on the GPU yet, before the microgame's first frame
   // The fields start at the night controller's defaults; these differ or follow the position.
   BossMode = boss_mode::kNone;
   CameraX = x;
@@ -198,7 +200,8 @@ void oCamera_GrumwaldOffice::on_draw() {
   rt::draw_clear(rt::c_black);
   const double s = global::MicrogameSpeed;
   const double h = view_turn(rt::mouse_gui_x(), rt::World::get().room().width, global::CamUp != 0);
-  double tx = x - rt::dsin(h) * kLookAhead, ty = y - rt::dcos(h) * kLookAhead, tz = kEyeHeight, k = view_ease(s);
+  double tx = x - rt::dsin(h) * kLookAhead, ty = y - rt::dcos(h) * kLookAhead, tz = kEyeHeight,
+         k = view_ease(s);
   if (Freeze) {
     tx = x;
     ty = y - 32;

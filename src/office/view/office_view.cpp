@@ -152,7 +152,8 @@ void rabbit_mask(oCamera& c, double monitor_slide, bool laughs) {
       if (flips <= 10) {
         if (laughs && flips == 10 && voc_Vexhop_LaughAppear >= 0)
           rt::audio_play_sound(voc_Vexhop_LaughAppear, 5, false, 0.5);
-        if (laughs && flips == 0 && voc_Vexhop_LaughEnd >= 0) rt::audio_play_sound(voc_Vexhop_LaughEnd, 5, false, 0.5);
+        if (laughs && flips == 0 && voc_Vexhop_LaughEnd >= 0)
+          rt::audio_play_sound(voc_Vexhop_LaughEnd, 5, false, 0.5);
         if (sfxVexhopBlip >= 0) rt::audio_play_sound(sfxVexhopBlip, 5, false);
       }
       c.ShowVexhop = true;
@@ -181,7 +182,8 @@ void rabbit_mask(oCamera& c, double monitor_slide, bool laughs) {
 }
 
 std::string night_line(oCamera& c, bool night_extras) {
-  if (!night_extras) return global::Night.is_custom() ? "Custom" : night_text(global::Night, global::Route, 0);
+  if (!night_extras)
+    return global::Night.is_custom() ? "Custom" : night_text(global::Night, global::Route, 0);
   std::string t = night_text(global::Night, global::Route, c.BossTimer);
   if (global::Night.is_custom() && global::Route != route::kSlacker)
     c.BossTimer += kFrame;  // the rematch's time runs while shown

@@ -145,7 +145,8 @@ TEST_F(GrumwaldMaze, ALowWallForcesACrouchAndLetsTheGuardPassUnderIt) {
   EXPECT_LT(camera->y, near_face) << "upright he bumps into it";
   EXPECT_FALSE(camera->crouching());
   h->press(key(game::slot::Sneak));
-  ASSERT_TRUE(h->run_until([&] { return rt::place_meeting<game::oMazeWallParent>(*camera, camera->x, camera->y); }, 120));
+  ASSERT_TRUE(h->run_until(
+      [&] { return rt::place_meeting<game::oMazeWallParent>(*camera, camera->x, camera->y); }, 120));
   h->release(key(game::slot::Sneak));
   h->run(2);
   EXPECT_TRUE(camera->crouching()) << "under the wall he stays crouched without the key";

@@ -233,7 +233,8 @@ TEST_F(GrumwaldOffice, AJumpscareFreezesTheToolsWhileTheUsageAndTheDrainGoOn) {
   EXPECT_EQ(global::Doors[0], 0);
   EXPECT_EQ(global::Doors[1], 1);
   EXPECT_EQ(global::CamUp, 0);
-  EXPECT_EQ(starts("sfxError") + starts("sfxDoor") + starts("sfxMonitor"), 0) << "frozen tools are not refused, just deaf";
+  EXPECT_EQ(starts("sfxError") + starts("sfxDoor") + starts("sfxMonitor"), 0)
+      << "frozen tools are not refused, just deaf";
   EXPECT_EQ(global::Usage, 2);
   EXPECT_NEAR(power - global::Power, 8 * 2 / 180.0, 1e-6);
   EXPECT_LT(global::Temperature, temperature) << "the fan runs on";

@@ -104,8 +104,10 @@ TEST_F(GrumwaldRoomsRender, TheMazeRoomShowsInItsGreysTurnedToTheTalkingTurnsFig
   ASSERT_TRUE(camera->locked());
   const auto* figure = rt::instance_first<game::oInteraction_Animatronic>();
   ASSERT_NE(figure, nullptr);
-  EXPECT_NEAR(std::remainder(camera->CameraRotationH - rt::point_direction(figure->x, figure->y, camera->x, camera->y), 360), 0,
-              1);
+  EXPECT_NEAR(
+      std::remainder(
+          camera->CameraRotationH - rt::point_direction(figure->x, figure->y, camera->x, camera->y), 360),
+      0, 1);
   const testkit::Screen s = testkit::grab("grumwald_maze_quiz.png");
   std::set<int> greys;
   for (int g : game::kPalettes[game::oCamera3DMaze_Grumwald::kGreys]) greys.insert(g & 0xFFFFFF);
