@@ -9,10 +9,13 @@
 #include "bosses/grumwald/grumwald_ending_scare.h"
 #include "bosses/grumwald/grumwald_game_over.h"
 #include "bosses/grumwald/grumwald_manager.h"
+#include "bosses/grumwald/grumwald_maze_camera.h"
 #include "bosses/grumwald/grumwald_nubbets.h"
 #include "bosses/grumwald/grumwald_popups.h"
 #include "bosses/grumwald/grumwald_power_out.h"
+#include "bosses/grumwald/grumwald_office_camera.h"
 #include "bosses/grumwald/grumwald_window.h"
+#include "bosses/grumwald/maze_camera_locker.h"
 #include "bosses/grumwald/prefight_dialoguer.h"
 #include "bosses/grumwald/scary_grumwald.h"
 #include "bosses/grumwald/scary_grumwald_reveal.h"
@@ -96,6 +99,9 @@ void register_bosses() {
   load_grumwald_nubbet_slots();
   register_grumwald_nubbets();
   register_grumwald_popups();
+  register_grumwald_office_camera();
+  register_grumwald_maze_camera();
+  register_maze_camera_locker();
 }
 
 }  // namespace game

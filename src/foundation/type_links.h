@@ -94,9 +94,6 @@ std::vector<std::string> link_faults();
 // ---- The links ----
 namespace links {
 
-// The final boss's 3D room: what keeps its camera turned to the nearest point while a microgame talks.
-inline const TypeLink o3DMaze_CameraLocker{"o3DMaze_CameraLocker"};
-
 }  // namespace links
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The boss's 3D-room turns on the stand-in manager and the stand-ins of the room: the boss's billboard,
+// The boss's 3D-room turns on the stand-in manager in the room itself: the boss's billboard,
 // the locker and the instruction box they share; TYPE!'s words, keys, typing and judging; INPUT!'s
 // numbers, pad, entry and shake; FIND ME!'s figures and the first talk; and every turn left alone.
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "foundation/ui_functions.h"
-#include "maze_stand_ins.h"
+#include "maze_room.h"
 #include "microgame_stage.h"
 #include "minigames/maze/finder.h"
 #include "minigames/maze/keyboard_input.h"
@@ -33,9 +33,9 @@ class MazeRoom : public MicrogameTest {
   void SetUp() override {
     MicrogameTest::SetUp();
     rt::register_type<oGrumwaldManager>();
-    register_maze_stand_ins();
     start("Grumwald_3DMaze");
-    camera = rt::instance_create_depth<oCamera3DMaze_Grumwald>(288, 400, 100);
+    camera = maze_camera();
+    ASSERT_NE(camera, nullptr);
     global::Night = 6;
     global::Guard = 0;
     clear_sounds();
@@ -115,11 +115,18 @@ TEST_F(MazeRoom, EachTalkingTurnPutsTheBossBillboardAheadAndHoldsTheViewOnItForT
       if (f == 60) camera->LockOnTarget = rt::noone;  // whatever drops the lock, the locker renews it
       h->run(1);
       ASSERT_EQ(camera->LockOnTarget, boards[0]->id()) << object << " frame " << f;
-      ASSERT_FALSE(camera->walk(4, 0)) << object;
     }
-    EXPECT_NEAR(camera->Direction, rt::radtodeg(std::atan2(400 - 160, 160 - 288)), 1) << object;
+    h->run(30);  // what the dropped lock let through comes to rest
+    const double x = camera->x, y = camera->y;
+    h->press(game::input_binding(game::slot::Up));
+    h->run(30);
+    h->release(game::input_binding(game::slot::Up));
+    EXPECT_EQ(camera->x, x) << object << ": no walking while locked";
+    EXPECT_EQ(camera->y, y) << object;
+    // Looking from the figure back to the camera is the heading that faces the figure.
+    EXPECT_NEAR(camera->CameraRotationH, rt::point_direction(160, 160, x, y), 1) << object;
     end_turn();
-    camera->Direction = 90;
+    camera->CameraRotationH = camera->CameraRotationHTarget = 90;
   }
 }
 
@@ -364,6 +371,7 @@ TEST_F(MazeRoom, InputsButtonsRunOneToNineFromTheTopLeftAndWorkWhileThePadDropsI
   auto* k = game<oMicrogame_Keypad>();
   ASSERT_NE(k, nullptr);
   manager->MicrogameTimer = 1000;
+  h->run(1);  // from the locker's first step the camera is held and leaves the pointer where it is put
   EXPECT_LT(k->IntroOffset, -150) << "still dropping in";
   enter_digits("7");
   EXPECT_EQ(k->String, "7");
@@ -375,6 +383,7 @@ TEST_F(MazeRoom, InputJudgesOnlyAtTheAnswersLengthThenShakesOrCracksTheLock) {
   auto* k = game<oMicrogame_Keypad>();
   ASSERT_NE(k, nullptr);
   manager->MicrogameTimer = 1000;
+  h->run(1);  // the camera held by the locker, the pointer stays where it is put
   const std::string answer = k->Answer;
   const char wrong = answer[0] == '1' ? '2' : '1';
   std::string entry = std::string(1, wrong) + answer.substr(1);

@@ -1,4 +1,4 @@
-// The boss's 3D-room turns on the screen, rendered through a real GL context over the room's stand-ins:
+// The boss's 3D-room turns on the screen, rendered through a real GL context in the room itself:
 // TYPE!'s keyboard and typed text, INPUT!'s pad at level 2, the quiz's box over the boss's billboard and
 // FIND ME!'s eight billboards, every frame in the room's four greys. With NG_KEEP_SCREENSHOTS=DIR the
 // frames are also saved there as PNG files.
@@ -12,7 +12,7 @@
 #include "dialogue/box/text_box_grumwald.h"
 #include "foundation/block_script.h"
 #include "foundation/run_predicates.h"
-#include "maze_stand_ins.h"
+#include "maze_room.h"
 #include "microgame_stage.h"
 #include "minigames/maze/keyboard_input.h"
 #include "minigames/maze/keypad.h"
@@ -31,7 +31,6 @@ class MazeRender : public ::testing::Test {
   void SetUp() override {
     dir = rt::make_temp_dir("ng-maze-render-");
     rt::register_type<oGrumwaldManager>();
-    register_maze_stand_ins();
     rt::Harness::Options o;
     o.gl = true;
     o.save_dir = dir;
@@ -40,7 +39,8 @@ class MazeRender : public ::testing::Test {
     ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
     h->goto_room("Grumwald_3DMaze");
     h->run(1);
-    camera = rt::instance_create_depth<oCamera3DMaze_Grumwald>(288, 400, 100);
+    camera = maze_camera();
+    ASSERT_NE(camera, nullptr);
     global::Night = 6;
     global::Guard = 0;
   }
@@ -139,8 +139,6 @@ TEST_F(MazeRender, InputAtLevelTwoShowsItsPadAndTheSumToEnter) {
 }
 
 TEST_F(MazeRender, TheQuizBoxStandsOverTheBossBillboard) {
-  camera->x = 160;
-  camera->y = 300;
   turn("oMicrogame_Quiz", 1);
   h->run(120);
   const std::vector<uint32_t> px = screen("quiz.png");
@@ -151,19 +149,25 @@ TEST_F(MazeRender, TheQuizBoxStandsOverTheBossBillboard) {
 }
 
 TEST_F(MazeRender, FindMeShowsItsEightBillboardsWhereTheyStand) {
+  h->run(2);
+  const std::vector<uint32_t> room = screen("find_me_room.png");
   turn("oMicrogame_3DFinder", 0);
   h->run(2);
   const std::vector<uint32_t> px = screen("find_me.png");
   ASSERT_GT(w, 0);
   EXPECT_LT(off_palette(px), w * hgt / 100);
-  int shown = 0;
+  int in_view = 0, shown = 0;
   rt::with<oInteraction_Animatronic>([&](oInteraction_Animatronic* b) {
-    const auto s = game::world_to_screen(b->x, b->y, b->Height / 2, camera->view(), camera->projection());
+    const auto s = game::world_to_screen(b->x, b->y, b->Height / 2, camera->ViewMat, camera->ProjMat);
     if (s[0] < 4 || s[0] > 636 || s[1] < 4 || s[1] > 356) return;
-    shown +=
-        count(px, s[0] - 3, s[1] - 3, s[0] + 3, s[1] + 3, [](uint32_t p) { return !background(p); }) > 18;
+    ++in_view;
+    int changed = 0;
+    for (double y = s[1] - 3; y < s[1] + 3; ++y)
+      for (double x = s[0] - 3; x < s[0] + 3; ++x) changed += at(px, x, y) != at(room, x, y);
+    shown += changed > 18;
   });
-  EXPECT_EQ(shown, 8);
+  EXPECT_GE(in_view, 6) << "from the room's start all but the front row's two ends are in view";
+  EXPECT_EQ(shown, in_view);
 }
 
 }  // namespace

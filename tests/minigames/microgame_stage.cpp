@@ -34,7 +34,10 @@ void oGrumwaldManager::on_step() {
 }
 
 void oGrumwaldManager::on_gui() {
-  if (rt::room_name() == "Grumwald_3DMaze") return;
+  if (rt::room_name() == "Grumwald_3DMaze") {
+    game::oGrumwaldManager::on_gui();  // the real manager's picture of the room, in its greys
+    return;
+  }
   global::MinigameWindowX = 160;
   global::MinigameWindowY = 36;
   global::MinigameWindowScale = 2;

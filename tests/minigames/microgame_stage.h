@@ -1,9 +1,9 @@
 // The final boss's manager cut down to one turn, for trying a microgame alone: a child of the real
 // manager (so that the turns find it as the manager) with the chain left out. It times one turn, makes the
 // turn's object at (0, 0) at depth 0 in its first frame on the stage, lowers MicrogameTimer by the chain's
-// speed / 60 a frame, reads the result when the timer reaches 0 and removes the turn's object; outside the
-// 3D room its interface draw is the monitor stage's. It counts the turns finished before this one in
-// MicrogameNumber (set by the test). The rig starts turns on it.
+// speed / 60 a frame, reads the result when the timer reaches 0 and removes the turn's object; its
+// interface draw is the monitor stage's, and in the 3D room the real manager's. It counts the turns
+// finished before this one in MicrogameNumber (set by the test). The rig starts turns on it.
 #pragma once
 
 #include <string>

@@ -84,19 +84,26 @@ class oCamera3DMaze : public rt::Instance {
   // Hides and shows the location's animatronics for this visit (called once, in the first step).
   void randomize_animatronics();
 
- private:
-  void look();
+ protected:
+  // The steps a camera of the same kind builds its own step from: the mouse's turn of the targets at
+  // strength k, the heading and pitch eased toward the targets or the lock, the walk of the frame at
+  // speed w with the wall collision, and whether the guard would touch a wall that stops him at a point
+  // (crouched, fewer walls do).
   void look_with_mouse(double k);
-  void look_with_touch(double k);
   void turn();
   void move(double w, double sideways, double lengthwise);
   bool blocked_at(double at_x, double at_y) const;
+
+  bool crouching_ = false;
+
+ private:
+  void look();
+  void look_with_touch(double k);
   void start_opening();
   void paint_overlay();
   void tick_overlay();
 
   int location_ = 1;
-  bool crouching_ = false;
   bool cursor_hidden_ = false;
 };
 

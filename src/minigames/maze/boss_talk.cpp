@@ -1,8 +1,8 @@
 // The boss's billboard, the locker and the boss's boxes.
 #include "minigames/maze/boss_talk.h"
 
+#include "bosses/grumwald/maze_camera_locker.h"
 #include "dialogue/box/text_box_grumwald.h"
-#include "foundation/type_links.h"
 #include "freeroam/interaction/animatronic_spot.h"
 #include "runtime/world.h"
 #include "scenes/game_text.h"
@@ -31,7 +31,7 @@ oTextBox_Grumwald* open_instruction_box(const std::string& instruction) {
 }
 
 void face_the_boss() {
-  links::o3DMaze_CameraLocker.create(0, 0, 0);
+  rt::instance_create_depth<o3DMaze_CameraLocker>(0, 0, 0);
   auto* boss = rt::instance_create_depth<oInteraction_Animatronic>(
       kBossBillboardX, kBossBillboardY, 0, [](oInteraction_Animatronic* b) { b->AnimatronicID = kBossPortrait; });
   boss->Height = kBossBillboardHeight;

@@ -143,16 +143,17 @@ void draw_stare(const oCamera& c) {
 }
 
 // The rabbit mask counts the raisings of the monitor; from ten flips left it glitches over the monitor.
-void rabbit_mask(oCamera& c, double monitor_slide) {
+void rabbit_mask(oCamera& c, double monitor_slide, bool laughs) {
   oVexhop* vex = rt::instance_first<oVexhop>();
   if (global::CamUp) {
     if (!c.ShowVexhop && vex && global::AILevels.size() > anim::Vexhop &&
         global::AILevels[anim::Vexhop] > 0) {
       int flips = --vex->FlipsLeft;
       if (flips <= 10) {
-        if (flips == 10 && voc_Vexhop_LaughAppear >= 0)
+        if (laughs && flips == 10 && voc_Vexhop_LaughAppear >= 0)
           rt::audio_play_sound(voc_Vexhop_LaughAppear, 5, false, 0.5);
-        if (flips == 0 && voc_Vexhop_LaughEnd >= 0) rt::audio_play_sound(voc_Vexhop_LaughEnd, 5, false, 0.5);
+        if (laughs && flips == 0 && voc_Vexhop_LaughEnd >= 0)
+          rt::audio_play_sound(voc_Vexhop_LaughEnd, 5, false, 0.5);
         if (sfxVexhopBlip >= 0) rt::audio_play_sound(sfxVexhopBlip, 5, false);
       }
       c.ShowVexhop = true;
@@ -180,14 +181,16 @@ void rabbit_mask(oCamera& c, double monitor_slide) {
   }
 }
 
-std::string night_line(oCamera& c) {
+std::string night_line(oCamera& c, bool night_extras) {
+  if (!night_extras)
+    return global::Night.is_custom() ? "Custom" : night_text(global::Night, global::Route, 0);
   std::string t = night_text(global::Night, global::Route, c.BossTimer);
   if (global::Night.is_custom() && global::Route != route::kSlacker)
     c.BossTimer += kFrame;  // the rematch's time runs while shown
   return t;
 }
 
-void draw_tokens_box(oCamera& c) {
+void draw_tokens_box(oCamera& c, bool night_extras) {
   if (global::Tokens != c.TokenBoxValue) {
     c.TokenBoxSpeed = std::min(std::abs(global::Tokens - c.TokenBoxValue), 4.0);
     c.TokenBoxValue = global::Tokens;
@@ -199,7 +202,7 @@ void draw_tokens_box(oCamera& c) {
   rt::draw_set_halign(rt::fa_right);
   rt::draw_text(632, 3 + off, tokens_text(global::Tokens));
   rt::draw_set_halign(rt::fa_left);
-  if (!global::CamUp && mouse_in_zone(554, 2, 84, 88)) {
+  if (night_extras && !global::CamUp && mouse_in_zone(554, 2, 84, 88)) {
     c.TokenBoxOffset += (-24 - c.TokenBoxOffset) / 5;  // out of the pointer's way
     c.TokenBoxSpeed = 0;
   } else {
@@ -208,7 +211,7 @@ void draw_tokens_box(oCamera& c) {
   }
 }
 
-void draw_hud(oCamera& c) {
+void draw_hud(oCamera& c, bool night_extras) {
   rt::draw_sprite(sOfficeUI, 0, 0, 0);
   // The interface font's glyphs are black; drawn in white they stay so.
   rt::draw_set_font(global::FontW97Black);
@@ -218,14 +221,14 @@ void draw_hud(oCamera& c) {
   rt::draw_set_valign(rt::fa_top);
   // The clock's text only shows; the night's line also runs the rematch's time, so it is always made.
   if (rt::vertex_data_used()) rt::draw_text(34, 6, time_line(c.BossMode, global::BossPhase, global::Timer));
-  rt::draw_text(34, 23, night_line(c));
+  rt::draw_text(34, 23, night_line(c, night_extras));
   draw_bar(power_bar(global::Power), kMeterY);
   draw_bar(overcharge_bar(global::Power), kMeterY);
   if (c.InfinitePowerCutoffTime > 0 && drain_free_bar_shown(c.InfinitePowerCutoffTime, global::Timer))
     draw_bar(MeterBar{5, kPowerMeterX, kMeterWidth}, kMeterY);
   draw_bar(usage_bar(global::Usage), kMeterY);
   draw_bar(temperature_bar(global::Temperature), kMeterY);
-  draw_tokens_box(c);
+  draw_tokens_box(c, night_extras);
 }
 
 // The deadly jumpscare over the office: the dark sheet, then the attacker's picture.
@@ -353,7 +356,7 @@ bool monitor_covers_view() {
   return c && global::CamUp && monitor_slide_complete(c->CamAnimation);
 }
 
-void paint_office_ui(oCamera& c) {
+void paint_office_ui(oCamera& c, bool night_extras) {
   initialize_ui_surface();
   const bool office_shown = !c.Freeze || rt::instance_exists<oJumpscarePhantoms>();
   if (office_shown) {
@@ -380,8 +383,8 @@ void paint_office_ui(oCamera& c) {
       rt::draw_sprite_part_ext(c.FaceSprites, 2 * global::Guard + (boss_night(c) ? 1 : 0), 0, reflection_top,
                                kUiWidth, rows, 0, reflection_top, 1, 1, rt::c_white, 0.25 * c.CamAlpha);
   }
-  rabbit_mask(c, slide);
-  if (office_shown) draw_hud(c);
+  rabbit_mask(c, slide, night_extras);
+  if (office_shown) draw_hud(c, night_extras);
   sheet(rt::c_black, c.EntranceAlpha);
   c.EntranceAlpha = std::max(c.EntranceAlpha - kFrame, 0.0);
   draw_jumpscare();

@@ -39,8 +39,10 @@ void set_office_view(oCamera& c);
 // nothing of the 3D office can be seen then.
 bool monitor_covers_view();
 // The post-draw: the office overlays, the monitor and mask slides, the reflection, the rabbit mask, the
-// HUD, the entrance fade and the jumpscare painted into the UI surface.
-void paint_office_ui(oCamera& c);
+// HUD, the entrance fade and the jumpscare painted into the UI surface. Without night_extras (the boss's
+// office microgames) the tokens box stays put under the pointer, the night line reads "Custom" on any
+// custom night and the rabbit mask does not laugh.
+void paint_office_ui(oCamera& c, bool night_extras = true);
 // The clean-up: frees what the view made for the night (the minigame and UI surfaces, the guard's
 // pictures) and takes the mask's muffler off the main bus.
 void free_office_view(const oCamera& c);
