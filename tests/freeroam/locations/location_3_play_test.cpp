@@ -1,28 +1,37 @@
 // Location 3, the horror attraction, played through the real frame loop from its own room file: the vault
 // door that holds until the keypad's code and then swings, the keypad point's after-scene, the gag
-// poster's one scare, the look heights at the raised and the special spots, and the random slots each
-// trading tier shows.
+// poster's one scare, the look heights at the raised and the special spots, the random slots each
+// trading tier shows, and the mask that opens every boarded shortcut at once.
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "freeroam/chaser/enemy_spawn_point.h"
+#include "freeroam/chaser/maze_enemy.h"
+#include "freeroam/dazuvodezo/dazuvodezo_prop.h"
 #include "freeroam/figures/klonkle_jumpscare.h"
 #include "freeroam/interaction/animatronic_spot.h"
 #include "freeroam/interaction/random_slot.h"
 #include "freeroam/lock_answers.h"
 #include "freeroam/maze/doors.h"
+#include "freeroam/maze/upright_pictures.h"
 #include "location_3_rig.h"
 #include "run/upgrade_ids.h"
+#include "runtime/gfx/sprite_registry.h"
 
 namespace {
 
 using namespace location3test;
+using game::oDazuvodezoProp;
+using game::oEnemySpawnPoint;
 using game::oInteraction_Animatronic;
 using game::oInteraction_AnimatronicRandom;
 using game::oKlonkleJumpscare;
 using game::oMazeDoor;
 using game::oMazeDoor_Unmoving;
+using game::oMazeEnemy;
+using game::oMazeWall_Flat;
 using game::Upgrade;
 
 using Location3 = Location3Rig;
@@ -156,6 +165,37 @@ TEST_F(Location3, EachTradingTierShowsItsSlotsEachADifferentAnimatronicOfTheThir
     EXPECT_EQ(ids.size(), 3u) << "three different animatronics";
     EXPECT_EQ(shown, c.shown);
   }
+}
+
+TEST_F(Location3, TakingTheMaskOpensTheFourBoardedShortcutsAtOnceAndLeavesOnlyTheDazuvodezoAndTheExit) {
+  enter();
+  const int boards = rt::sprite_find("sMazeDecor_Boards");
+  auto boarded = [&] {
+    int n = 0;
+    for (const oMazeWall_Flat* f : rt::instances_of<oMazeWall_Flat>()) n += f->Sprite == boards;
+    return n;
+  };
+  ASSERT_EQ(boarded(), 4);
+  const size_t flats = rt::instances_of<oMazeWall_Flat>().size();
+  // The arcade's shortcut to the pipe hall is boarded at y 272.
+  EXPECT_LT(walk_south_from(896, 200, 60), 272 - 4);
+
+  auto* dazuvodezo = rt::instance_first<oDazuvodezoProp>();
+  ASSERT_NE(dazuvodezo, nullptr);
+  dazuvodezo->Holding = oDazuvodezoProp::kHoldingMask;
+  auto* box = rt::instance_create_depth<oTextBox>(0, 0, 0);
+  game::game_text(*box, "TakeMask");
+  h.run(2);
+  EXPECT_EQ(boarded(), 0) << "every boards flat in the same frame";
+  EXPECT_EQ(rt::instances_of<oMazeWall_Flat>().size(), flats - 4) << "the fences stand";
+  EXPECT_EQ(rt::instance_number<oMazeEnemy>(), rt::instance_number<oEnemySpawnPoint>());
+  ASSERT_TRUE(read_through());
+  h.run(2);
+  std::vector<std::string> keys;
+  for (const oInteractionPoint* p : rt::instances_of<oInteractionPoint>()) keys.push_back(p->Text);
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"Dazuvodezo_Active", "Escape"}));
+  EXPECT_GT(walk_south_from(896, 200, 60), 272 + 16) << "through the arcade's shortcut";
 }
 
 }  // namespace
