@@ -42,6 +42,7 @@
 #include "freeroam/interaction/interaction_point.h"
 #include "freeroam/interaction/random_slot.h"
 #include "freeroam/interaction/reticle.h"
+#include "freeroam/maze/doors.h"
 #include "freeroam/maze/maze_object.h"
 #include "freeroam/maze/maze_wall.h"
 #include "freeroam/maze/upright_pictures.h"
@@ -174,8 +175,9 @@ inline std::vector<rt::Instance*> live(const nlohmann::json& sel) {
 }
 
 // The floor the guard can reach from where it stands, crouching where it must: 8-unit cells of the
-// chaser's grid, true where the guard's box fits and a walk leads there. Board flats count as open: a
-// scene breaks them during the visit.
+// chaser's grid, true where the guard's box fits and a walk leads there. Board flats and locked doors
+// count as open: a scene breaks the boards during the visit, and a lock's scene turns a locked door into
+// a swinging one.
 class Floor {
  public:
   explicit Floor(const game::oCamera3DMaze& cam) {
@@ -195,7 +197,7 @@ class Floor {
     };
     for (rt::Instance* w : rt::World::get().collect(game::oMazeWall::static_type())) {
       const auto* flat = dynamic_cast<const game::oMazeWall_Flat*>(w);
-      if (!flat || flat->Sprite.id != boards) block(*w);
+      if ((!flat || flat->Sprite.id != boards) && !w->is<game::oMazeDoor_Unmoving>()) block(*w);
     }
     for (rt::Instance* w : rt::World::get().collect(game::oMaze_PropSolid::static_type())) block(*w);
     const int sx = cell_of(cam.x), sy = cell_of(cam.y);

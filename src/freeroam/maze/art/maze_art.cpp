@@ -1,6 +1,6 @@
 // The architecture's pictures, in the four base colours (the location's palette recolours them) and
 // see-through where a cut-out needs it: block tops, the block and wall textures (bricks, panels, tiles,
-// wallpaper, curtains, wood, vents), the doors, floors and vent openings, the boards and vent seal, the
+// wallpaper, curtains, wood, vents), pipes, the doors, floors and vent openings, the boards and vent seal, the
 // load zone's numbered frames, and decor as cut-out pictograms labelled with their short name.
 #include "freeroam/maze/art/maze_art.h"
 
@@ -329,6 +329,19 @@ void wire(Canvas& c, int w, int h, int) {
   for (int x = 6; x < w; x += 16) c.disc(x, h / 2.0, 2, kL0);  // bulbs
 }
 
+// A length of pipe across the picture: a tube shaded dark below, a light highlight along its top, a
+// collar every 32 pixels where two lengths are joined.
+void pipe(Canvas& c, int w, int h, int) {
+  c.clear(0, 0, w - 1, h - 1);
+  c.fill(0, 2, w - 1, h - 3, kL2);
+  c.fill(0, 4, w - 1, 5, kL1);
+  c.fill(0, h - 5, w - 1, h - 3, kL3);
+  for (int x = 12; x < w; x += 32) {
+    c.fill(x, 0, x + 5, h - 1, kL3);
+    c.fill(x + 1, 1, x + 4, 2, kL1);
+  }
+}
+
 const ArtBook& makers() {
   static const ArtBook m = [] {
     ArtBook b = {
@@ -366,6 +379,8 @@ const ArtBook& makers() {
         {"sMazeDecor_StarLine", painted(pennants)},
         {"sMazeDecor_Wire", painted(wire)},
         {"sMazeDecor_WireLine", painted(wire)},
+        {"sMazeDecor_Pipe", painted(pipe)},
+        {"sMazeDecor_PipeCeil", painted(pipe)},
     };
     for (const char* name :
          {"sMazeDecor_ShopSign", "sMazeDecor_Papers", "sMazeDecor_Fan", "sMazeDecor_Pizza", "sMazeDecor_PizzaSliceL",
@@ -373,7 +388,8 @@ const ArtBook& makers() {
           "sMazeDecor_Light", "sMazeDecor_TinyFigures", "sMazeDecor_Plushie", "sMazeDecor_Parts",
           "sMazeDecor_RestroomWall", "sMazeDecor_HeadVimsy", "sMazeDecor_HeadSkarvo", "sMazeDecor_StandeeTobbin",
           "sMazeDecor_StandeeZibbet", "sMazeDecor_PosterTobbin", "sMazeDecor_PosterZibbet", "sMazeDecor_PosterVimsy",
-          "sMazeDecor_PosterSkrindle", "sMazeDecor_MarvaneBox"})
+          "sMazeDecor_PosterSkrindle", "sMazeDecor_MarvaneBox", "sMazeDecor_HeadPuppet",
+          "sMazeDecor_PosterScaryFuckingBear", "sMazeDecor_TrashBin"})
       b.emplace(name, decor);
     return b;
   }();
