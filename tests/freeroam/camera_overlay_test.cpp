@@ -145,6 +145,9 @@ TEST_F(CameraOverlay, EachLocationPlaysItsMusicInItsRowAndOpensItsScene) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
     h.goto_room("MinigameMaze_" + std::to_string(c.location));
+    // A location room places its own camera; this test puts its own in a known place instead.
+    rt::instance_destroy_all<oCamera3DMaze>();
+    h.run(1);
     rt::audio::clear_trace();
     place_camera(500, 500);
     EXPECT_EQ(camera->CurrentPalette, c.location - 1);
