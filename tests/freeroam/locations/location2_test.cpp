@@ -22,6 +22,7 @@
 #include "freeroam/maze/upright_pictures.h"
 #include "freeroam/maze/wall_blocks.h"
 #include "freeroam/props/faced_boxes.h"
+#include "freeroam/shop/interaction_shop.h"
 #include "freeroam/maze_rig.h"
 #include "runtime/collision.h"
 #include "runtime/math.h"
@@ -183,6 +184,17 @@ TEST_F(Location2, TheRoomIsOnNightTwoBeforeAnyStepAndOpensTowardMinusXOnTheGuide
   EXPECT_EQ(guide->AnimatronicID, 49) << "the nearest spot to the start is the guide";
   EXPECT_EQ(guide->Text, "PsychicFriendGrumwald_Leave");
   EXPECT_LT(guide->x, sx) << "ahead, toward -x";
+}
+
+TEST_F(Location2, TheValuelessShopKeeperStandsUnderItsSign) {
+  const auto* keeper = rt::instance_first<game::oInteraction_Shop>();
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(keeper->Text, "Shop") << "its own default key";
+  const int sign = rt::sprite_find("sMazeDecor_ShopSign");
+  const game::oMazeSign* under = nullptr;
+  for (const game::oMazeSign* s : rt::instances_of<game::oMazeSign>())
+    if (s->Sprite == sign && std::hypot(s->x - keeper->x, s->y - keeper->y) <= 48) under = s;
+  EXPECT_NE(under, nullptr) << "the shop sign hangs within 48 of the keeper";
 }
 
 TEST_F(Location2, BBOnlyGreetsUntilTheDoorIsTriedAndTryingTheDoorChangesNothingButBBsKey) {

@@ -42,6 +42,7 @@
 #include "freeroam/interaction/interaction_point.h"
 #include "freeroam/interaction/random_slot.h"
 #include "freeroam/interaction/reticle.h"
+#include "freeroam/maze/doors.h"
 #include "freeroam/maze/maze_object.h"
 #include "freeroam/maze/maze_wall.h"
 #include "freeroam/maze/upright_pictures.h"
@@ -170,8 +171,8 @@ inline std::vector<rt::Instance*> live(const nlohmann::json& sel) {
 }
 
 // The floor the guard can reach from where it stands, crouching where it must: 8-unit cells of the
-// chaser's grid, true where the guard's box fits and a walk leads there. Board flats count as open: a
-// scene breaks them during the visit.
+// chaser's grid, true where the guard's box fits and a walk leads there. Board flats and locked doors
+// count as open: a scene breaks or opens them during the visit.
 class Floor {
  public:
   explicit Floor(const game::oCamera3DMaze& cam) {
@@ -190,6 +191,7 @@ class Floor {
           if (centre(cx) > l && centre(cx) < r && centre(cy) > t && centre(cy) < b) blocked_[idx(cx, cy)] = 1;
     };
     for (rt::Instance* w : rt::World::get().collect(game::oMazeWall::static_type())) {
+      if (w->is<game::oMazeDoor_Unmoving>()) continue;  // a locked door opens during the visit
       const auto* flat = dynamic_cast<const game::oMazeWall_Flat*>(w);
       if (!flat || flat->Sprite.id != boards) block(*w);
     }
