@@ -13,6 +13,7 @@
 #include "foundation/input_slots.h"
 #include "foundation/palettes.h"
 #include "freeroam/camera/camera_3d_maze.h"
+#include "freeroam/location_globals.h"
 #include "freeroam/maze_rig.h"
 #include "runtime/world.h"
 #include "scenes/game_text.h"
@@ -27,21 +28,25 @@ class Location2Shots : public mazetest::MazeRigGl {
   void SetUp() override {
     MazeRigGl::SetUp();
     global::Guard = 0;
+    global::FreeRoamStart.clear();
     h.goto_room("MinigameMaze_2");
-    h.run(1);
-    read_through();
   }
+  void TearDown() override { global::FreeRoamStart.clear(); }
   void read_through() {
     for (int f = 0; f < 6000 && rt::instance_exists<game::oTextBox>(); ++f) {
       if (rt::instance_first<game::oTextBox>()->fully_typed()) h.tap(game::input_binding(game::slot::Confirm));
       h.run(1);
     }
   }
-  // The guard at a cell's centre, looking toward the direction (degrees, 0 toward +x) and the pitch given.
+  // Enters the location anew with the guard put at (x, y) by the test aid, closes the opening, then
+  // turns the view toward the direction (degrees, 0 toward +x) and the pitch given (the opening turns it
+  // toward -x first).
   void view(double x, double y, double toward, double pitch = 0) {
+    global::FreeRoamStart = {x, y, toward - 180};
+    h.goto_room("MinigameMaze_2");
+    h.run(1);
+    rt::instance_destroy_all<game::oTextBox>();  // the opening, not read here
     oCamera3DMaze* c = rt::instance_first<oCamera3DMaze>();
-    c->x = x;
-    c->y = y;
     c->CameraRotationH = c->CameraRotationHTarget = toward - 180;
     c->CameraRotationV = c->CameraRotationVTarget = pitch;
     c->LockOnTarget = rt::noone;
@@ -85,7 +90,7 @@ TEST_F(Location2Shots, EachViewIsDrawnInTheLocationsPaletteRow) {
   const oCamera3DMaze* c = rt::instance_first<oCamera3DMaze>();
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->CurrentPalette, 1);
-  const double sx = c->x, sy = c->y;
+  const double sx = c->x, sy = c->y;  // the room's own start
   const Shot shots[] = {
       {"location2_start", sx, sy, 180, 0},                 // the dining hall toward -x, the guide ahead
       {"location2_carousel", 32 * 28, 32 * 21 + 16, 90, 6},  // from the south
@@ -104,13 +109,14 @@ TEST_F(Location2Shots, EachViewIsDrawnInTheLocationsPaletteRow) {
 }
 
 TEST_F(Location2Shots, AfterTheMaskTheBoardedCorridorIsOpenAndTheLocationDarkened) {
+  view(32 * 27 + 16, 32 * 24 + 16, 0, 0);
   auto* box = rt::instance_create_depth<game::oTextBox>(0, 0, 0);
   game::game_text(*box, "TakeMask");
   read_through();
-  view(32 * 33 + 16, 32 * 24 + 16, 0, 0);
+  h.run(45);
   const oCamera3DMaze* c = rt::instance_first<oCamera3DMaze>();
   const int row = c->CurrentPalette;
-  EXPECT_NE(row, 1) << "the darkened location's own row";
+  EXPECT_EQ(row, 14) << "the darkened location's own row";
   const Count n = count(testkit::grab("location2_chaser_corridor.png"), row);
   EXPECT_LT(n.other, n.total / 50) << "nothing outside the row's colours";
   EXPECT_GE(used(n), 3) << "the corridor is drawn, not a blank frame";
