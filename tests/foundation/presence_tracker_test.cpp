@@ -162,7 +162,7 @@ TEST_F(Tracker, EachKindOfRoomShowsItsLines) {
       {"\"Custom\"", 0, "None", "Office", "Custom Night", ""},
       {"\"Custom\"", 0, "Blackout", "Office", "Custom Night", "Blackout"},
       {"\"Custom\"", 3, "None", "Office", "Custom Night", "Fighting Boss"},  // a boss rematch
-      {"3", 0, "None", "MinigameMaze_2", "Night 3", "Salvaging"},
+      {"2", 0, "None", "MinigameMaze_2", "Night 2", "Salvaging"},
       {"4", 0, "None", "Extras", "Browsing Extras", ""},
   };
   for (const Case& c : cases) {

@@ -190,6 +190,10 @@ void boards(Canvas& c, int w, int h, int) {
     c.poly({{0.0, double(y + tilt)}, {double(w), double(y - tilt)}, {double(w), double(y - tilt + 10)},
             {0.0, double(y + tilt + 10)}},
            kL1);
+    // Dark plank edges and a grain line, so the planks read against a wall of the same light shade.
+    c.line(0, y + tilt, w, y - tilt, kL3, 1.5);
+    c.line(0, y + tilt + 10, w, y - tilt + 10, kL3, 1.5);
+    c.line(w * 0.2, y + tilt * 0.6 + 5, w * 0.8, y - tilt * 0.6 + 5, kL2);
     c.fill(3, y + tilt + 4, 4, y + tilt + 5, kL3);
     c.fill(w - 5, y - tilt + 4, w - 4, y - tilt + 5, kL3);
   }
@@ -328,6 +332,18 @@ void wire(Canvas& c, int w, int h, int) {
   c.fill(0, h / 2 - 1, w - 1, h / 2, kL3);
   for (int x = 6; x < w; x += 16) c.disc(x, h / 2.0, 2, kL0);  // bulbs
 }
+// A bunch of three balloons on strings gathered at the foot.
+void balloons(Canvas& c, int w, int h, int) {
+  c.clear(0, 0, w - 1, h - 1);
+  const double foot_x = w / 2.0, foot_y = h - 1.0, r = w / 5.0;
+  const double at[3][2] = {{w * 0.28, r + 1}, {w * 0.72, r + 3}, {w * 0.5, r * 2.2 + 2}};
+  for (const auto& b : at) c.line(b[0], b[1] + r, foot_x, foot_y, kL3);
+  for (int k = 0; k < 3; ++k) {
+    c.disc(at[k][0], at[k][1], r, kL3);
+    c.disc(at[k][0], at[k][1], r - 1, k == 1 ? kL2 : kL1);
+    c.disc(at[k][0] - r / 3, at[k][1] - r / 3, r / 4, kL0);  // the shine
+  }
+}
 
 // A length of pipe across the picture: a tube shaded dark below, a light highlight along its top, a
 // collar every 32 pixels where two lengths are joined.
@@ -381,6 +397,7 @@ const ArtBook& makers() {
         {"sMazeDecor_WireLine", painted(wire)},
         {"sMazeDecor_Pipe", painted(pipe)},
         {"sMazeDecor_PipeCeil", painted(pipe)},
+        {"sMazeDecor_Balloons", painted(balloons)},
     };
     for (const char* name :
          {"sMazeDecor_ShopSign", "sMazeDecor_Papers", "sMazeDecor_Fan", "sMazeDecor_Pizza", "sMazeDecor_PizzaSliceL",
@@ -389,7 +406,10 @@ const ArtBook& makers() {
           "sMazeDecor_RestroomWall", "sMazeDecor_HeadVimsy", "sMazeDecor_HeadSkarvo", "sMazeDecor_StandeeTobbin",
           "sMazeDecor_StandeeZibbet", "sMazeDecor_PosterTobbin", "sMazeDecor_PosterZibbet", "sMazeDecor_PosterVimsy",
           "sMazeDecor_PosterSkrindle", "sMazeDecor_MarvaneBox", "sMazeDecor_HeadPuppet",
-          "sMazeDecor_PosterScaryFuckingBear", "sMazeDecor_TrashBin"})
+          "sMazeDecor_PosterScaryFuckingBear", "sMazeDecor_TrashBin",
+          "sMazeDecor_PizzaSliceR", "sMazeDecor_Banner_Birthday", "sMazeDecor_Banner_LetsParty", "sMazeDecor_PaperPals",
+          "sMazeDecor_PosterToyTobbin", "sMazeDecor_PosterToyZibbet", "sMazeDecor_PosterToyVimsy",
+          "sMazeDecor_PosterToys1", "sMazeDecor_PosterToys2"})
       b.emplace(name, decor);
     return b;
   }();
