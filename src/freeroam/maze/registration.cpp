@@ -19,6 +19,7 @@
 //   oLoadZone                         a load zone (no drawable)
 #include "freeroam/maze/registration.h"
 
+#include "freeroam/maze/art/house_art.h"
 #include "freeroam/maze/art/maze_art.h"
 #include "freeroam/maze/doors.h"
 #include "freeroam/maze/floors.h"
@@ -66,6 +67,7 @@ void register_maze() {
   rt::register_type<oLoadZone>();
   load_unload_zones();
   register_maze_art();
+  register_house_art();
 }
 
 }  // namespace game
