@@ -31,6 +31,7 @@ namespace global {
 
 bool HasGift = false;
 int SalvageQuota = 1;
+std::vector<double> FreeRoamStart;
 
 }  // namespace global
 
@@ -39,6 +40,7 @@ namespace game {
 void register_freeroam() {
   NG_GLOBAL(HasGift);
   NG_GLOBAL(SalvageQuota);
+  NG_GLOBAL(FreeRoamStart);
   register_transition_minigame();
   load_billboard_heights();
   register_billboard_art();

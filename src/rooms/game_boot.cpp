@@ -26,6 +26,7 @@
 #include "roster/animatronic_table.h"
 #include "roster/registration.h"
 #include "run/registration.h"
+#include "runtime/room_checks.h"
 #include "scenes/registration.h"
 
 namespace game {
@@ -47,6 +48,7 @@ void register_all() {
   register_minigames();
   register_bosses();
   register_extras();
+  rt::rooms::check_types();  // every room file against the types just registered
 }
 
 // The script units' start-up, in its fixed order; each unit sets the globals it owns.

@@ -382,12 +382,13 @@ bool Session::start(std::string& err, int& exit_code) {
 
   rooms::load_all();
   sprites::load_manifests();
-  for (const auto& e : rooms::load_errors()) show_debug_message("room table: " + e);
   for (const auto& e : sprites::manifest_errors()) show_debug_message("sprite manifest: " + e);
 
   // Each boot registers its types and globals once per process (a test executable may use several).
   static std::set<const GameBoot*> registered;
   if (registered.insert(&boot_).second && boot_.register_all) boot_.register_all();
+  // After the registration: a game's boot checks its room files against its types there.
+  for (const auto& e : rooms::load_errors()) show_debug_message("room table: " + e);
   World& w = World::get();
   w.shutdown();
   if (boot_.startup_units) boot_.startup_units();

@@ -8,6 +8,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "runtime/declared_fields.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/gfx/sprite_registry.h"
 #include "runtime/log.h"
@@ -159,6 +160,13 @@ const Builtin kBuiltinNumbers[] = {
 };
 
 }  // namespace
+
+bool declares_field(const TypeInfo& type, const std::string& fname) {
+  if (type.find_field(fname)) return true;
+  for (const auto& b : kBuiltinNumbers)
+    if (fname == b.name) return true;
+  return fname == "visible" || fname == "persistent" || fname == "sprite_index" || fname == "image_blend";
+}
 
 Instance::Instance() {
   alarm.fill(-1);

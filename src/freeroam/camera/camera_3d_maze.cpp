@@ -34,6 +34,7 @@
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/matrix.h"
 #include "runtime/input.h"
+#include "runtime/log.h"
 #include "runtime/math.h"
 #include "runtime/platform.h"
 #include "runtime/world.h"
@@ -99,6 +100,19 @@ double guard_number(const char* key, double fallback, double lo, double hi) {
   return std::clamp(std::isfinite(n) ? n : fallback, lo, hi);
 }
 
+// Moves the camera to global FreeRoamStart ([x, y, heading]) when a test set it.
+void place_at_test_start(oCamera3DMaze& cam) {
+  const std::vector<double>& at = global::FreeRoamStart;
+  if (at.empty()) return;
+  if (at.size() != 3 || !std::all_of(at.begin(), at.end(), [](double v) { return std::isfinite(v); })) {
+    rt::show_debug_message("FreeRoamStart is not [x, y, heading]: the camera stays where the room placed it");
+    return;
+  }
+  cam.x = cam.xstart = cam.xprevious = at[0];
+  cam.y = cam.ystart = cam.yprevious = at[1];
+  cam.CameraRotationH = cam.CameraRotationHTarget = at[2] - 180;  // the guard faces CameraRotationH + 180
+}
+
 bool mouse_system() {
   using S = rt::platform::System;
   const S s = rt::platform::system_type();
@@ -119,6 +133,7 @@ void oCamera3DMaze::on_create() {
   rt::gpu_set_zwriteenable(true);
   rt::gpu_set_texrepeat(true);
   mask_index = sCamera3DMazeMask;
+  place_at_test_start(*this);
   CameraX = x;
   CameraY = y;
   CameraXTo = x;
