@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogue/box/text_box.h"
 #include "foundation/input_slots.h"
 #include "foundation/palettes.h"
 #include "freeroam/interaction/animatronic_spot.h"
+#include "freeroam/location_globals.h"
 #include "freeroam/maze/upright_pictures.h"
 #include "freeroam/maze_rig.h"
 #include "scenes/game_text.h"
@@ -29,6 +32,11 @@ class HouseShot : public mazetest::MazeRigGl {
   void SetUp() override {
     MazeRigGl::SetUp();
     ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
+  }
+  void TearDown() override { global::FreeRoamStart.clear(); }
+  // Enters the house with the guard put at the place by the test aid (none: the room's start).
+  void enter(std::vector<double> start = {}) {
+    global::FreeRoamStart = std::move(start);
     h.goto_room("MinigameMaze_4");
     h.run(1);
     camera = rt::instance_first<mazetest::oCamera3DMaze>();
@@ -44,14 +52,15 @@ class HouseShot : public mazetest::MazeRigGl {
       }
     }
   }
-  // The guard put at (x, y) facing the heading, level, once the opening has closed; the view settles.
+  // The guard put at (x, y) facing the heading by the test aid; the opening closed unread, the view is
+  // turned back to that heading, level, and settles.
   testkit::Screen view(const std::string& name, double x, double y, double heading) {
-    close_boxes();
-    camera->x = x, camera->y = y;
+    enter({x, y, heading});
+    rt::instance_destroy_all<game::oTextBox>();  // the opening, unread
+    h.run(60);
     camera->CameraRotationH = camera->CameraRotationHTarget = heading;
     camera->CameraRotationV = camera->CameraRotationVTarget = 0;
-    camera->LockOnTarget = rt::noone;
-    h.run(40);
+    h.run(12);
     return testkit::grab("house_" + name + ".png");
   }
   // Pixels (every other one) of each of the row's four colours, and those black.
@@ -76,6 +85,15 @@ class HouseShot : public mazetest::MazeRigGl {
     return c;
   }
 };
+
+TEST_F(HouseShot, TheStartLooksIntoTheWoodsTowardTheHouseWithTheGuideAhead) {
+  enter();
+  h.run(90);  // the opening letterbox has opened
+  const Census n = census(testkit::grab("house_start.png"));
+  const int all = (640 / 2) * (360 / 2);
+  for (int k = 0; k < 4; ++k) EXPECT_GT(n.row[static_cast<size_t>(k)], 100) << "colour " << k << " of row 3";
+  EXPECT_LT(n.black, all / 10) << "the house fills the view";
+}
 
 TEST_F(HouseShot, EveryViewIsTheHouseInTheLocationsFourColours) {
   struct Case {
@@ -102,6 +120,7 @@ TEST_F(HouseShot, EveryViewIsTheHouseInTheLocationsFourColours) {
 
 TEST_F(HouseShot, TheBoxOpensOnTheWallWhenTheWordIsFound) {
   const testkit::Screen shut = view("box_shut", 1744, 200, kNorth);
+  h.run(1);
   // The word found: the box's own scene.
   game::game_text(*rt::instance_create_depth<game::oTextBox>(0, 0, 0), "Box_Cracked");
   close_boxes();
@@ -110,7 +129,9 @@ TEST_F(HouseShot, TheBoxOpensOnTheWallWhenTheWordIsFound) {
     if (s->AnimatronicID == game::kBoxFigure) figure = s;
   ASSERT_NE(figure, nullptr);
   EXPECT_EQ(figure->x, game::kBoxFigureX) << "out beside the box";
-  const testkit::Screen open = view("box_open", 1744, 200, kNorth);
+  camera->CameraRotationH = camera->CameraRotationHTarget = kNorth;
+  h.run(12);
+  const testkit::Screen open = testkit::grab("house_box_open.png");
   int changed = 0;
   for (int y = 100; y < 300; y += 2)
     for (int x = 200; x < 440; x += 2) changed += shut.colour(x, y) != open.colour(x, y);
