@@ -1,14 +1,23 @@
-// The house in the woods' own layout rules, on the room as it is entered: the four load zones and what
-// each hides while the guard stands in it.
+// The house in the woods' own layout rules, on the room as it is entered: the two floors and what stands
+// on each (the stairs' ends and the floor beside them, the box and the place its figure comes out to, the
+// Dazuvodezo and the exit), the papers at the notes, and the four load zones with what each hides while
+// the guard stands in it.
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "dialogue/box/text_box.h"
+#include "freeroam/dazuvodezo/escape_point.h"
+#include "freeroam/interaction/interaction_point.h"
+#include "freeroam/interaction/reticle.h"
+#include "freeroam/locations/location_checks.h"
 #include "freeroam/maze/load_zones.h"
 #include "freeroam/maze/upright_pictures.h"
 #include "freeroam/maze_rig.h"
+#include "runtime/collision.h"
+#include "scenes/stairs_arcade_lock_scenes.h"
 
 namespace {
 
@@ -23,6 +32,11 @@ class HouseLayout : public mazetest::MazeRig {
     rt::instance_destroy_all<game::oTextBox>();  // the opening
     h.run(1);
   }
+  static game::oInteractionPoint* point(const std::string& key) {
+    for (game::oInteractionPoint* p : rt::instances_of<game::oInteractionPoint>())
+      if (p->Text == key) return p;
+    return nullptr;
+  }
   // The first picture (sign or flat) showing the sprite.
   static game::oMaze_Object* picture(const std::string& sprite) {
     const int id = rt::sprite_find(sprite);
@@ -33,6 +47,64 @@ class HouseLayout : public mazetest::MazeRig {
     return nullptr;
   }
 };
+
+TEST_F(HouseLayout, EachFloorHoldsWhatItsScenesNeedOnOpenFloor) {
+  const game::oInteractionPoint* up = point("GoUpstairs");
+  const game::oInteractionPoint* down = point("GoDownstairs");
+  const game::oInteractionPoint* box = point("Box");
+  const game::oInteractionPoint* daz = point("Dazuvodezo");
+  const auto* exit_point = rt::instance_first<game::oInteraction_Escape>();
+  const game::oMaze_Object* box_sign = picture("sMazeDecor_MarvaneBox");
+  ASSERT_TRUE(up && down && box && daz && exit_point && box_sign);
+  // The ground floor is what a walk from the start reaches, the upper floor what a walk from where the
+  // stairs put the guard reaches.
+  const locations::Floor ground(*camera);
+  const double start_x = camera->x, start_y = camera->y;
+  camera->x = down->x, camera->y = down->y + 96;
+  const locations::Floor upper(*camera);
+  camera->x = start_x, camera->y = start_y;
+  struct Case {
+    const char* what;
+    double x, y;
+    bool downstairs;
+    bool open_floor;  // the guard's box fits exactly there
+  };
+  const Case cases[] = {
+      {"96 along -y of \"GoUpstairs\"", up->x, up->y - 96, true, true},
+      {"96 along +y of \"GoDownstairs\"", down->x, down->y + 96, false, true},
+      {"the box figure's place", game::kBoxFigureX, game::kBoxFigureY, false, true},
+      {"\"GoUpstairs\"", up->x, up->y, true, false},
+      {"\"GoDownstairs\"", down->x, down->y, false, false},
+      {"\"Box\"", box->x, box->y, false, false},
+      {"the box picture", box_sign->x, box_sign->y, false, false},
+      {"the Dazuvodezo", daz->xstart, daz->ystart, true, false},
+      {"the exit", exit_point->OriginalX, exit_point->OriginalY, true, false},
+  };
+  const double near = game::oCamera3DMaze_Cursor::reach_steps(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.open_floor) {
+      EXPECT_FALSE(rt::place_meeting<game::oMazeWallParent>(*camera, c.x, c.y)) << "open floor";
+    }
+    EXPECT_EQ(ground.stands_within(c.x, c.y, near), c.downstairs) << "on the ground floor";
+    EXPECT_EQ(upper.stands_within(c.x, c.y, near), !c.downstairs) << "on the upper floor";
+  }
+}
+
+TEST_F(HouseLayout, APapersPictureStandsAtEachNote) {
+  const int papers = rt::sprite_find("sMazeDecor_Papers");
+  ASSERT_GE(papers, 0);
+  int notes = 0;
+  for (const game::oInteractionPoint* p : rt::instances_of<game::oInteractionPoint>()) {
+    if (p->Text.rfind("PaperTip_", 0) != 0 && p->Text != "Newspaper4" && p->Text != "Marvane_Box") continue;
+    ++notes;
+    bool beside = false;
+    for (const game::oMazeSign* s : rt::instances_of<game::oMazeSign>())
+      beside = beside || (s->Sprite == papers && std::hypot(s->x - p->x, s->y - p->y) <= 40);
+    EXPECT_TRUE(beside) << p->Text;
+  }
+  EXPECT_EQ(notes, 11);
+}
 
 TEST_F(HouseLayout, FourZonesNumberedZeroToThreeHideWhatTheirTableSays) {
   std::map<int, int> zones;
