@@ -20,6 +20,7 @@
 #include "freeroam/maze/registration.h"
 
 #include "freeroam/maze/art/circus_art.h"
+#include "freeroam/maze/art/house_art.h"
 #include "freeroam/maze/art/maze_art.h"
 #include "freeroam/maze/doors.h"
 #include "freeroam/maze/floors.h"
@@ -68,6 +69,7 @@ void register_maze() {
   load_unload_zones();
   register_maze_art();
   register_circus_art();
+  register_house_art();
 }
 
 }  // namespace game

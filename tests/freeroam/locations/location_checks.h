@@ -11,7 +11,12 @@
 //   "nearest": [{"to": "start" or selector, "among": F, "is": selector}]: of the family F, the instance
 //              nearest to the guard's start (or to the one instance the selector picks) matches "is";
 //   "near":    [{"what": selector, "of": selector, "reach": D}]: every "what" lies within D of an "of";
-//   "stand":   [{"at": selector, "reach": D}]: the guard can stand within D of every such instance.
+//   "stand":   [{"at": selector, "reach": D}]: the guard can stand within D of every such instance;
+//   "also_from": [{"at": selector, "dx": DX, "dy": DY}]: places the guard is put without walking there (a
+//              floor reached by the stairs), (DX, DY) from each such instance: their floor counts as
+//              walkable too;
+//   "unreached": [selector]: interaction points the reticle must not reach from any walkable floor (one
+//              shut away until a scene lets it out); the reach check skips them.
 //
 // A selector is {"type": T, "is": F, "fields": {...}}, each part optional; its fields must hold the
 // values. Beyond the table every location is checked for: its room file loading without a problem (each
@@ -23,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -180,7 +186,8 @@ inline std::vector<rt::Instance*> live(const nlohmann::json& sel) {
 // a swinging one.
 class Floor {
  public:
-  explicit Floor(const game::oCamera3DMaze& cam) {
+  // From the guard's place, and from each of the other places given (the guard's box the same there).
+  explicit Floor(const game::oCamera3DMaze& cam, const std::vector<std::array<double, 2>>& also = {}) {
     const int n = kCells;
     blocked_.assign(static_cast<size_t>(n) * n, 0);
     reach_.assign(static_cast<size_t>(n) * n, 0);
@@ -200,22 +207,8 @@ class Floor {
       if ((!flat || flat->Sprite.id != boards) && !w->is<game::oMazeDoor_Unmoving>()) block(*w);
     }
     for (rt::Instance* w : rt::World::get().collect(game::oMaze_PropSolid::static_type())) block(*w);
-    const int sx = cell_of(cam.x), sy = cell_of(cam.y);
-    if (!inside(sx, sy) || blocked_[idx(sx, sy)]) return;
-    std::queue<std::pair<int, int>> open;
-    open.push({sx, sy});
-    reach_[idx(sx, sy)] = 1;
-    while (!open.empty()) {
-      auto [cx, cy] = open.front();
-      open.pop();
-      const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-      for (const auto& s : d) {
-        const int nx = cx + s[0], ny = cy + s[1];
-        if (!inside(nx, ny) || reach_[idx(nx, ny)] || blocked_[idx(nx, ny)]) continue;
-        reach_[idx(nx, ny)] = 1;
-        open.push({nx, ny});
-      }
-    }
+    flood(cam.x, cam.y);
+    for (const auto& at : also) flood(at[0], at[1]);
   }
   static double centre(int c) { return (c + 0.5) * kCell; }
   bool reached(int cx, int cy) const { return inside(cx, cy) && reach_[idx(cx, cy)]; }
@@ -242,6 +235,25 @@ class Floor {
  private:
   static constexpr int kCells = game::oMazeEnemy::kGridCells;
   static constexpr double kCell = game::oMazeEnemy::kGridCell;
+  // Marks the floor a walk from (x, y) reaches.
+  void flood(double x, double y) {
+    const int sx = cell_of(x), sy = cell_of(y);
+    if (!inside(sx, sy) || blocked_[idx(sx, sy)] || reach_[idx(sx, sy)]) return;
+    std::queue<std::pair<int, int>> open;
+    open.push({sx, sy});
+    reach_[idx(sx, sy)] = 1;
+    while (!open.empty()) {
+      auto [cx, cy] = open.front();
+      open.pop();
+      const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+      for (const auto& s : d) {
+        const int nx = cx + s[0], ny = cy + s[1];
+        if (!inside(nx, ny) || reach_[idx(nx, ny)] || blocked_[idx(nx, ny)]) continue;
+        reach_[idx(nx, ny)] = 1;
+        open.push({nx, ny});
+      }
+    }
+  }
   static int cell_of(double v) { return static_cast<int>(std::floor(v / kCell)); }
   static bool inside(int cx, int cy) { return cx >= 0 && cy >= 0 && cx < kCells && cy < kCells; }
   static size_t idx(int cx, int cy) { return static_cast<size_t>(cy) * kCells + cx; }
@@ -254,7 +266,22 @@ inline std::vector<std::string> layout_errors(const nlohmann::json& table) {
   std::vector<std::string> errors;
   const game::oCamera3DMaze* cam = rt::instance_first<game::oCamera3DMaze>();
   if (!cam) return {"the room places no location camera"};
-  const Floor floor(*cam);
+  std::vector<std::array<double, 2>> also;
+  for (const auto& c : table.value("also_from", nlohmann::json::array())) {
+    const auto at = live(c.at("at"));
+    if (at.empty()) errors.push_back("also_from: no instance matches " + c["at"].dump());
+    for (rt::Instance* i : at) also.push_back({i->xstart + c.value("dx", 0.0), i->ystart + c.value("dy", 0.0)});
+  }
+  const Floor floor(*cam, also);
+  std::vector<const rt::Instance*> unreached;
+  for (const auto& sel : table.value("unreached", nlohmann::json::array())) {
+    const auto shut = live(sel);
+    if (shut.empty()) errors.push_back("unreached: no instance matches " + sel.dump());
+    for (rt::Instance* p : shut) {
+      unreached.push_back(p);
+      if (floor.reticle_reaches(*p)) errors.push_back("the reticle reaches " + describe(*p) + ", which should be shut away");
+    }
+  }
   for (const auto& sel : table.value("one", nlohmann::json::array()))
     if (const size_t n = live(sel).size(); n != 1)
       errors.push_back(std::to_string(n) + " instances match " + sel.dump() + ", not one");
@@ -291,7 +318,8 @@ inline std::vector<std::string> layout_errors(const nlohmann::json& table) {
       if (!floor.stands_within(i->xstart, i->ystart, c.at("reach").get<double>()))
         errors.push_back("the guard cannot stand within " + c["reach"].dump() + " of " + describe(*i));
   for (rt::Instance* p : rt::World::get().collect(game::oInteractionPoint::static_type()))
-    if (p->alive() && !p->is<game::oInteraction_AnimatronicRandom>() && !floor.reticle_reaches(*p))
+    if (p->alive() && !p->is<game::oInteraction_AnimatronicRandom>() &&
+        std::find(unreached.begin(), unreached.end(), p) == unreached.end() && !floor.reticle_reaches(*p))
       errors.push_back("the reticle cannot reach " + describe(*p) + " from floor the guard can walk to");
   auto grid = rt::path_grid_for_family(0, 0, game::oMazeEnemy::kGridCells, game::oMazeEnemy::kGridCells,
                                        game::oMazeEnemy::kGridCell, game::oMazeWallParent::static_type());

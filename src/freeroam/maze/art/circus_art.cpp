@@ -104,19 +104,6 @@ void module_animatronics(Canvas& c, int w, int h, int f) {
   c.disc(cx - 4, cy - 2, 2, kL3), c.disc(cx + 4, cy - 2, 2, kL3);  // the eyes
 }
 
-// Snapshots pinned to a board; each frame pins a different number of them.
-void photos(Canvas& c, int w, int h, int f) {
-  c.fill(0, 0, w - 1, h - 1, kL2);
-  c.outline(0, 0, w - 1, h - 1, kL3);
-  const int n = f % 7 + 1;
-  for (int k = 0; k < n; ++k) {
-    const int x0 = 3 + (k % 4) * (w - 6) / 4, y0 = 3 + (k / 4) * (h - 6) / 2;
-    const int x1 = x0 + (w - 6) / 4 - 2, y1 = y0 + (h - 6) / 2 - 2;
-    c.fill(x0, y0, x1, y1, kL0);
-    c.fill(x0 + 1, y0 + 1, x1 - 1, y1 - 4, kL1);
-  }
-}
-
 // ---- Wall textures ----
 
 // The scooping room's wall: cone-coloured wainscot below, stripes of sorbet above.
@@ -166,7 +153,6 @@ void register_circus_art() {
       {"sMazeDecor_StageRing", painted(stage_ring)},
       {"sMazeDecor_Scooper", painted(scooper)},
       {"sMazeDecor_ControlModuleAnimatronics", painted(module_animatronics)},
-      {"sMazeDecor_Photos", painted(photos)},
       {"sMazeTex_ScoopingRoomWall", painted(scooping_wall)},
       {"sMazeTex_CircusGalleryL", painted(gallery_l)},
       {"sMazeTex_CircusGalleryC", painted(gallery_c)},

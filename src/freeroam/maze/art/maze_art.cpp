@@ -401,7 +401,7 @@ const ArtBook& makers() {
     };
     for (const char* name :
          {"sMazeDecor_ShopSign", "sMazeDecor_Papers", "sMazeDecor_Fan", "sMazeDecor_Pizza", "sMazeDecor_PizzaSliceL",
-          "sMazeDecor_Drawings", "sMazeDecor_Photos", "sMazeDecor_PaperFamily", "sMazeDecor_WallLight",
+          "sMazeDecor_Drawings", "sMazeDecor_PaperFamily", "sMazeDecor_WallLight",
           "sMazeDecor_Light", "sMazeDecor_TinyFigures", "sMazeDecor_Plushie", "sMazeDecor_Parts",
           "sMazeDecor_RestroomWall", "sMazeDecor_HeadVimsy", "sMazeDecor_HeadSkarvo", "sMazeDecor_StandeeTobbin",
           "sMazeDecor_StandeeZibbet", "sMazeDecor_PosterTobbin", "sMazeDecor_PosterZibbet", "sMazeDecor_PosterVimsy",
