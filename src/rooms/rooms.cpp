@@ -1,6 +1,7 @@
 // Room creation code, registered by room name.
 #include "rooms/rooms.h"
 
+#include "foundation/save_data.h"
 #include "runtime/room.h"
 #include "runtime/world.h"
 
@@ -9,6 +10,8 @@ namespace game {
 void register_room_code() {
   // "Quit Game" ends its transition here.
   rt::rooms::register_room_code("GameEnd", [] { rt::game_end(); });
+  // Location 1 is the walk between nights 1 and 2.
+  rt::rooms::register_room_code("MinigameMaze_1", [] { global::Night = 1; });
 }
 
 }  // namespace game

@@ -118,7 +118,11 @@ inline bool live_matches(const rt::Instance& i, const nlohmann::json& sel) {
   if (auto f = sel.find("fields"); f != sel.end())
     for (const auto& [name, v] : f->items()) {
       auto got = i.get_field(name);
-      if (!got || !(*got == rt::Value::from_json(v))) return false;
+      if (!got) return false;
+      // A sprite field reads back as its index: a name in the selector stands for it.
+      const bool sprite = v.is_string() && got->is_number();
+      if (!(*got == (sprite ? rt::Value(static_cast<double>(rt::sprite_find(v.get<std::string>()))) : rt::Value::from_json(v))))
+        return false;
     }
   return true;
 }
