@@ -66,8 +66,8 @@ TEST_F(Location1Shots, EachViewIsDrawnInItsPaletteRowAndReadable) {
       {"start", 976, 80, 270, 10, nullptr, 0},
       {"stage", 976, 560, 270, 0, nullptr, 0},
       {"arcade", 300, 430, 160, 5, nullptr, 0},
-      {"boards_before", 1800, 500, 210, 5, nullptr, 0},
-      {"boards_after", 1800, 500, 210, 5, break_boards, 0},
+      {"boards_before", 1696, 492, 270, 0, nullptr, 0},
+      {"boards_after", 1696, 492, 270, 0, break_boards, 0},
       {"dazuvodezo", 976, 930, 270, -10, [] { global::SalvagesCurrent = {10, 11, 12}; }, 0},
       {"corridor_after_mask", 1580, 500, 0, 0,
        [] {
