@@ -19,4 +19,23 @@ inline const std::string& plain_room() {
   return name;
 }
 
+// For the life of the guard, the named room of the table stands empty (a stand-in, as before its file was
+// written): for tests of what the room's name alone decides, which bring every instance they need. The
+// room's own definition comes back when the guard goes.
+class BareRoom {
+ public:
+  explicit BareRoom(const std::string& name) {
+    if (const rt::RoomDef* def = rt::rooms::by_name(name)) saved_ = *def;
+    rt::RoomDef bare;
+    bare.name = name;
+    rt::rooms::define(bare);
+  }
+  ~BareRoom() { rt::rooms::define(saved_); }
+  BareRoom(const BareRoom&) = delete;
+  BareRoom& operator=(const BareRoom&) = delete;
+
+ private:
+  rt::RoomDef saved_;
+};
+
 }  // namespace testkit

@@ -8,6 +8,7 @@
 #include "freeroam/camera/camera_3d_maze.h"
 #include "office/night/night_controller.h"
 #include "pause_support.h"
+#include "plain_room.h"
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/surface.h"
 
@@ -60,6 +61,7 @@ class oPauseTestOverlay : public rt::Instance {
 };
 
 TEST_F(PauseTest, InASalvageLocationThePictureKeepsTheLocationsPalette) {
+  const testkit::BareRoom bare("MinigameMaze_1");  // the test brings the camera and the picture
   start("MinigameMaze_1", true);
   rt::register_type<oPauseTestOverlay>();
   // The location's camera, at a row of its own table, and the pause controller it creates; neither the

@@ -144,6 +144,7 @@ TEST_F(CameraOverlay, EachLocationPlaysItsMusicInItsRowAndOpensItsScene) {
   const Case cases[] = {{1, "musMinigameA", 0, 128}, {2, "musMinigameB", -128, 0}, {5, "musMinigameE", 0, 128}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
+    const testkit::BareRoom bare("MinigameMaze_" + std::to_string(c.location));  // the test places the guard
     h.goto_room("MinigameMaze_" + std::to_string(c.location));
     // A location that places its own guard: this test's guard stands in for it.
     rt::instance_destroy_all<oCamera3DMaze>();

@@ -19,6 +19,7 @@
 #include "foundation/save_data.h"
 #include "frontend/menu/menu_pages.h"
 #include "frontend/menu/title_menu.h"
+#include "plain_room.h"
 #include "rooms/game_boot.h"
 #include "roster/animatronic_table.h"
 #include "roster/descriptions.h"
@@ -220,11 +221,12 @@ TEST_F(TitleMenu, QuitToMenuLeadsByNightAndRouteSixtyFramesAfterTheChoice) {
       {game::NightValue::Custom(), game::route::kEvil, "Extras"},
       {game::NightValue(2), game::route::kEvil, "TitleScreenMap"},
   };
+  const testkit::BareRoom bare("MinigameMaze_1");  // a location's name, without its guard
   boot();
   for (const Case& c : cases) {
-    global::Night = c.night;
-    global::Route = c.route;
     oTitleMenu* m = open_in("MinigameMaze_1");
+    global::Night = c.night;  // after the room's own creation code, which starts its night
+    global::Route = c.route;
     choose("Quit to Menu");
     EXPECT_TRUE(m->Transitioning);
     EXPECT_EQ(m->RoomDestination, c.room);
@@ -239,6 +241,7 @@ TEST_F(TitleMenu, QuitToMenuLeadsByNightAndRouteSixtyFramesAfterTheChoice) {
 }
 
 TEST_F(TitleMenu, NoInputIsTakenWhileTheBarsClose) {
+  const testkit::BareRoom bare("MinigameMaze_1");  // no pause controller of a location's guard
   boot();
   oTitleMenu* m = open_in("MinigameMaze_1");
   choose("Quit Game");

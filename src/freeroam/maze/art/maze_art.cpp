@@ -358,6 +358,56 @@ void pipe(Canvas& c, int w, int h, int) {
   }
 }
 
+// Four plushies, one a frame, each its own mascot: ears or a beak, and its initial on the belly.
+void plushie(Canvas& c, int w, int h, int frame) {
+  c.clear(0, 0, w - 1, h - 1);
+  const char* initial[] = {"T", "Z", "V", "S"};
+  const int body = frame % 2 ? kL2 : kL1;
+  if (frame == 2) {
+    c.triangle(w / 2.0 - 3, h * 0.3, w / 2.0 + 3, h * 0.3, w / 2.0, h * 0.42, kL0);  // a beak
+  } else {
+    const double ear = frame == 1 ? 7 : 4;  // long ears or round ones
+    c.ellipse(w * 0.3, ear, 3, ear, kL3);
+    c.ellipse(w * 0.7, ear, 3, ear, kL3);
+  }
+  c.ellipse(w / 2.0, h * 0.3, w * 0.32, h * 0.2, kL3);
+  c.ellipse(w / 2.0, h * 0.3, w * 0.28, h * 0.17, body);
+  c.disc(w * 0.38, h * 0.27, 1.5, kL3);
+  c.disc(w * 0.62, h * 0.27, 1.5, kL3);
+  c.ellipse(w / 2.0, h * 0.72, w * 0.42, h * 0.27, kL3);
+  c.ellipse(w / 2.0, h * 0.72, w * 0.38, h * 0.24, body);
+  c.text_centred(w / 2, static_cast<int>(h * 0.62), initial[frame % 4], kL0);
+}
+// A panel with two big buttons (door and light) and their lamps.
+void control_buttons(Canvas& c, int w, int h, int) {
+  c.clear(0, 0, w - 1, h - 1);
+  c.fill(4, 2, w - 5, h - 3, kL3);
+  c.fill(6, 4, w - 7, h - 5, kL2);
+  c.disc(w / 2.0, h * 0.32, 5, kL0);
+  c.disc(w / 2.0, h * 0.32, 3, kL1);
+  c.disc(w / 2.0, h * 0.7, 5, kL0);
+  c.disc(w / 2.0, h * 0.7, 3, kL3);
+}
+// A flat painted cloud on a stick, as stages hang them.
+void stage_cloud(Canvas& c, int w, int h, int) {
+  c.clear(0, 0, w - 1, h - 1);
+  const double puffs[][3] = {{0.2, 0.62, 0.18}, {0.4, 0.45, 0.24}, {0.62, 0.5, 0.22}, {0.8, 0.64, 0.16}};
+  for (const auto& p : puffs) c.disc(w * p[0], h * p[1], h * p[2] + 1.5, kL3);
+  c.fill(static_cast<int>(w * 0.15), static_cast<int>(h * 0.62), static_cast<int>(w * 0.85), h - 3, kL3);
+  for (const auto& p : puffs) c.disc(w * p[0], h * p[1], h * p[2], kL0);
+  c.fill(static_cast<int>(w * 0.16), static_cast<int>(h * 0.64), static_cast<int>(w * 0.84), h - 5, kL0);
+}
+// A sign on two legs: a plate with a bar across it.
+void out_of_order(Canvas& c, int w, int h, int) {
+  c.clear(0, 0, w - 1, h - 1);
+  c.fill(6, h - 10, 7, h - 1, kL3);
+  c.fill(w - 8, h - 10, w - 7, h - 1, kL3);
+  c.fill(1, 2, w - 2, h - 10, kL3);
+  c.fill(2, 3, w - 3, h - 11, kL1);
+  c.line(4, h - 13, w - 5, 5, kL3, 2);
+  c.text_centred(w / 2, 4, "OUT", kL3);
+}
+
 const ArtBook& makers() {
   static const ArtBook m = [] {
     ArtBook b = {
@@ -398,11 +448,16 @@ const ArtBook& makers() {
         {"sMazeDecor_Pipe", painted(pipe)},
         {"sMazeDecor_PipeCeil", painted(pipe)},
         {"sMazeDecor_Balloons", painted(balloons)},
+        {"sMazeDecor_WireCeiling", painted(wire)},
+        {"sMazeDecor_Plushie", painted(plushie)},
+        {"sMazeDecor_ControlButtons", painted(control_buttons)},
+        {"sMazeDecor_StageCloud", painted(stage_cloud)},
+        {"sMazeDecor_OutOfOrderSign", painted(out_of_order)},
     };
     for (const char* name :
          {"sMazeDecor_ShopSign", "sMazeDecor_Papers", "sMazeDecor_Fan", "sMazeDecor_Pizza", "sMazeDecor_PizzaSliceL",
           "sMazeDecor_Drawings", "sMazeDecor_PaperFamily", "sMazeDecor_WallLight",
-          "sMazeDecor_Light", "sMazeDecor_TinyFigures", "sMazeDecor_Plushie", "sMazeDecor_Parts",
+          "sMazeDecor_Light", "sMazeDecor_TinyFigures", "sMazeDecor_Parts",
           "sMazeDecor_RestroomWall", "sMazeDecor_HeadVimsy", "sMazeDecor_HeadSkarvo", "sMazeDecor_StandeeTobbin",
           "sMazeDecor_StandeeZibbet", "sMazeDecor_PosterTobbin", "sMazeDecor_PosterZibbet", "sMazeDecor_PosterVimsy",
           "sMazeDecor_PosterSkrindle", "sMazeDecor_MarvaneBox", "sMazeDecor_HeadPuppet",
@@ -410,6 +465,9 @@ const ArtBook& makers() {
           "sMazeDecor_PizzaSliceR", "sMazeDecor_Banner_Birthday", "sMazeDecor_Banner_LetsParty", "sMazeDecor_PaperPals",
           "sMazeDecor_PosterToyTobbin", "sMazeDecor_PosterToyZibbet", "sMazeDecor_PosterToyVimsy",
           "sMazeDecor_PosterToys1", "sMazeDecor_PosterToys2"})
+      b.emplace(name, decor);
+    for (const char* name : {"sMazeDecor_HeadTobbin", "sMazeDecor_HeadZibbet", "sMazeDecor_PosterRules",
+                             "sMazeDecor_OfficePosters"})
       b.emplace(name, decor);
     return b;
   }();
