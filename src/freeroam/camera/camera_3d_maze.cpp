@@ -67,7 +67,7 @@ constexpr double kSheetOffset = -25, kShopOffset = 30;
 constexpr double kOpeningReach = 128;      // the opening looks this far ahead of the guard
 constexpr double kOpeningHeight = 48;
 constexpr double kAspect = -16.0 / 9.0;    // negative: the locations' picture is mirrored in x
-constexpr double kDefaultHeight = 48, kDefaultSneakHeight = 16;
+constexpr double kDefaultHeight = 48;  // the eye height the footsteps are pitched for
 
 // a - b wrapped into -180 (inclusive) to 180 (exclusive).
 double diff(double a, double b) {
@@ -91,13 +91,6 @@ rt::SoundId location_music(int n) {
 
 std::string opening_scene(int n) {
   return n == 1 ? "PsychicFriendGrumwald_Intro" : "PsychicFriendGrumwald_" + std::to_string(n);
-}
-
-// A guard property as a number clamped into [lo, hi], or the default when it is missing or no number.
-double guard_number(const char* key, double fallback, double lo, double hi) {
-  const nlohmann::json v = get_guard_property(std::string(key), nlohmann::json(fallback), global::Guard);
-  const double n = v.is_number() ? v.get<double>() : fallback;
-  return std::clamp(std::isfinite(n) ? n : fallback, lo, hi);
 }
 
 // Moves the camera to global FreeRoamStart ([x, y, heading]) when a test set it.
@@ -165,8 +158,8 @@ void oCamera3DMaze::on_create() {
   CurrentLoadZone = rt::noone;
   mark_maze_drawables_shown();
   rt::instance_create_depth<oPauser>(0, 0, 0);
-  CustomHeight = guard_number("player_height", kDefaultHeight, 16, 80);
-  CustomSneakHeight = guard_number("player_sneak_height", kDefaultSneakHeight, 8, 24);
+  CustomHeight = player_height();
+  CustomSneakHeight = player_sneak_height();
   // Mouse look reads the pointer's offset from the window's centre: wherever the way here left it, the
   // first free frame would throw the view round, so it starts at the centre.
   if (rt::window_has_focus() && mouse_system())
@@ -290,10 +283,7 @@ void oCamera3DMaze::move(double w, double sideways, double lengthwise) {
   y += SpeedY;
 }
 
-void oCamera3DMaze::on_step() {
-  image_angle = 0;
-  crouching_ = (input_check(slot::Sneak) && !locked()) || rt::place_meeting<oMazeWallParent>(*this, x, y);
-  look();
+void oCamera3DMaze::walk_and_aim() {
   CameraRotationVTarget = std::clamp(CameraRotationVTarget, -kPitchLimit, kPitchLimit);
   turn();
   const double w = crouching_ ? 0.25 : input_check(slot::Sprint) ? 1 : 0.5;
@@ -330,6 +320,13 @@ void oCamera3DMaze::on_step() {
   if (rt::keyboard_check(rt::vk::down)) HeightOffset -= 1;
   Loudness = moving ? kNoise * w * w : 0;
   if (!rt::instance_exists<oTextBox>()) LockOnTarget = rt::noone;
+}
+
+void oCamera3DMaze::on_step() {
+  image_angle = 0;
+  crouching_ = (input_check(slot::Sneak) && !locked()) || rt::place_meeting<oMazeWallParent>(*this, x, y);
+  look();
+  walk_and_aim();
   if (PlayOpening) start_opening();
   camera_load_zone_step(*this);
 }

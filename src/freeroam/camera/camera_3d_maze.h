@@ -93,6 +93,10 @@ class oCamera3DMaze : public rt::Instance {
   void turn();
   void move(double w, double sideways, double lengthwise);
   bool blocked_at(double at_x, double at_y) const;
+  // The rest of a step after the look: the pitch clamped, the turn, the walk from the arrows or keys (none
+  // while locked), the bobbing and footsteps, the view's eye and aim, the crouch height, the noise, and
+  // the lock dropped once no dialogue box is open.
+  void walk_and_aim();
 
   bool crouching_ = false;
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/palettes.h"
+#include "freeroam/art/location_painter.h"
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
 
@@ -18,16 +18,7 @@ namespace {
 
 using namespace rt::gfx::paint;
 
-constexpr int kL0 = base_shade::kLightest, kL1 = base_shade::kLight, kL2 = base_shade::kDark,
-              kL3 = base_shade::kDarkest;
-
-using Painter = void (*)(Canvas&, int w, int h, int frame);
-
-ArtMaker painted(Painter p) {
-  return [p](const rt::SpriteInfo& s) {
-    return paint_frames(s, [&](Canvas& c, int f) { p(c, c.img.w, c.img.h, f); });
-  };
-}
+using namespace location_art;
 
 // A fir of three tiers on a trunk, rimmed darkest so it stands out against the night.
 void tree(Canvas& c, int w, int h, int) {

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "foundation/palettes.h"
+#include "freeroam/art/location_painter.h"
 #include "runtime/gfx/canvas.h"
 #include "runtime/gfx/sprite_registry.h"
 
@@ -21,16 +21,7 @@ namespace {
 
 using namespace rt::gfx::paint;
 
-constexpr int kL0 = base_shade::kLightest, kL1 = base_shade::kLight, kL2 = base_shade::kDark,
-              kL3 = base_shade::kDarkest;
-
-using Painter = void (*)(Canvas&, int w, int h, int frame);
-
-ArtMaker painted(Painter p) {
-  return [p](const rt::SpriteInfo& s) {
-    return paint_frames(s, [&](Canvas& c, int f) { p(c, c.img.w, c.img.h, f); });
-  };
-}
+using namespace location_art;
 
 // Wood grain running along x over a ground.
 void grain(Canvas& c, int x0, int y0, int x1, int y1, int wood, int line, int seed) {
