@@ -51,27 +51,6 @@ void stop(int sound) {
   if (sound >= 0) rt::audio_stop_sound(sound);
 }
 
-void reset_office() {
-  global::BaseBrightness = 0.5;
-  global::Brightness = 0.5;
-  global::Doors = {0, 0};
-  global::Flashlight = false;
-  global::Timer = 0;
-  global::CamUp = 0;
-  global::Cam = 1;
-  global::SavedCam = 1;
-  global::MaskDown = 0;
-  global::Fan = 0;
-  global::MonitorSystem = "Cameras";
-  global::Heater = false;
-  global::TimeOfDeath = 0;
-  global::Power = 100;
-  global::Tokens = 0;
-  global::Temperature = 0;
-  global::CupcakeMeter = 0;
-  global::Tools = ToolsRecord{};
-}
-
 void count_locks_down() {
   auto down = [](double v) { return std::max(v - 1, 0.0); };
   ToolsRecord t = global::Tools;
@@ -108,7 +87,7 @@ void oCamera_GrumwaldOffice::on_create() {
   CameraYTo = y - 32;
   CameraZTo = kEyeHeight;
   EntranceAlpha = 0;  // a microgame starts at once, with no fade-in
-  reset_office();
+  reset_office_values(0);
   TokenBoxValue = global::Tokens;
   MaskImage = owns_upgrade(Upgrade::CoolGlasses) ? 1 : 0;
   Muffler = rt::AudioEffect::lowpass(kMufflerCutoff, 0.7071);

@@ -37,6 +37,13 @@ namespace {
 // The start value of every value that both start-up and a night start set; the clock is the one they
 // start differently.
 void set_start_values(double clock) {
+  reset_office_values(clock);
+  global::Jumpscare = 0;
+}
+
+}  // namespace
+
+void reset_office_values(double clock) {
   global::BaseBrightness = 0.5;
   global::Brightness = 0.5;
   global::Doors = {0, 0};
@@ -49,7 +56,6 @@ void set_start_values(double clock) {
   global::Fan = 0;
   global::MonitorSystem = "Cameras";
   global::Heater = false;
-  global::Jumpscare = 0;
   global::TimeOfDeath = 0;
   global::Power = 100;
   global::Tokens = 0;
@@ -57,8 +63,6 @@ void set_start_values(double clock) {
   global::CupcakeMeter = 0;
   global::Tools = game::ToolsRecord{};
 }
-
-}  // namespace
 
 void night_state_init() {
   set_start_values(0);

@@ -36,6 +36,11 @@ void night_state_init();
 // (12 AM at the factor 1, later on a shorter night). The usage, the music, the camera feed and the office
 // picture are left to the night.
 void reset_night_state();
+// The office's start values with the clock at `clock`: brightness, doors, flashlight, monitor, mask, fan,
+// heater, time of death, power, tokens, temperature, the cupcake meter and the tool locks (the night's
+// attacker is left as it is). Both of the above set these; so does every visit of the final boss's
+// office room.
+void reset_office_values(double clock);
 
 }  // namespace game
 
