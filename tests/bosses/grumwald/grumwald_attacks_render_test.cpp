@@ -7,34 +7,22 @@
 #include <memory>
 #include <string>
 
-#include "bosses/grumwald/grumwald.h"
 #include "bosses/grumwald/grumwald_claw.h"
 #include "bosses/grumwald/grumwald_nubbets.h"
 #include "bosses/grumwald/grumwald_popups.h"
 #include "bosses/grumwald/grumwald_power_out.h"
-#include "foundation/run_ids.h"
-#include "foundation/run_predicates.h"
-#include "foundation/save_data.h"
+#include "bosses/grumwald/grumwald_stage_render_fixture.h"
 #include "foundation/settings.h"
-#include "named_ids.h"
 #include "office/night/night_controller.h"
 #include "office/night/night_state.h"
-#include "rooms/game_boot.h"
-#include "runtime/files.h"
-#include "runtime/gfx/frame.h"
-#include "runtime/harness.h"
-#include "runtime/world.h"
-#include "screen_reader.h"
 
 namespace {
 
+using grumwaldrender::is_gold;
 using testkit::blue;
 using testkit::green;
 using testkit::red;
 
-bool is_gold(int c) {
-  return red(c) > 90 && green(c) > 55 && blue(c) * 2 < green(c) && red(c) > green(c) + 15;
-}
 bool is_white(int c) {
   return red(c) > 230 && green(c) > 230 && blue(c) > 230;
 }
@@ -42,29 +30,12 @@ bool is_dark(int c) {
   return red(c) < 30 && green(c) < 30 && blue(c) < 30;
 }
 
-class GrumwaldAttacksRender : public ::testing::Test {
+class GrumwaldAttacksRender : public grumwaldrender::GrumwaldStageRenderTest {
  protected:
-  void SetUp() override { dir = rt::make_temp_dir("ng-grumwald-attacks-"); }
-  void TearDown() override {
-    h.reset();
-    rt::remove_tree(dir);
-  }
   // The stage in the office on Easy, the bear at the window gone and no launch of its own.
   void start_stage() {
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    o.gl = true;
-    h = std::make_unique<rt::Harness>(game::boot(), o);
-    ASSERT_TRUE(h->boot()) << h->error();
-    ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
-    global::Night = game::NightValue(6);
-    global::Route = game::route::kUltimate;
-    global::NightSpeedup = 3;
-    global::Difficulty = 0;
-    cheat_slot(game::Cheat::FreezeTemperature) = true;
-    cheat_slot(game::Cheat::JumpscareImmunity) = true;
-    h->goto_room("Office");
-    stage = rt::instance_create_depth<game::oGrumwald>(0, 0, 0);
+    GrumwaldStageRenderTest::start_stage();
+    if (HasFatalFailure()) return;
     stage->TimeToNextAttack = game::oGrumwald::kNoMoreAttacks;
     h->run(214);  // the bear at the window has come and gone
   }
@@ -73,9 +44,6 @@ class GrumwaldAttacksRender : public ::testing::Test {
     h->mouse(gx, 180);
     h->run(90);
   }
-  std::string dir;
-  std::unique_ptr<rt::Harness> h;
-  game::oGrumwald* stage = nullptr;
 };
 
 TEST_F(GrumwaldAttacksRender, MashShowsOverHisClawAtTheLeftDoor) {

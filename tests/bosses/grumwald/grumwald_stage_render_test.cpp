@@ -1,64 +1,22 @@
 // The golden bear's last stage rendered through GL on the offscreen driver, read back by pixel: the bear
 // risen at the front window, and his defeat over the dark office.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
-#include "bosses/grumwald/grumwald.h"
 #include "bosses/grumwald/grumwald_ending_scare.h"
-#include "foundation/run_ids.h"
-#include "foundation/run_predicates.h"
-#include "foundation/save_data.h"
-#include "named_ids.h"
+#include "bosses/grumwald/grumwald_stage_render_fixture.h"
 #include "office/night/night_controller.h"
-#include "rooms/game_boot.h"
-#include "runtime/files.h"
-#include "runtime/gfx/frame.h"
-#include "runtime/harness.h"
-#include "runtime/world.h"
-#include "screen_reader.h"
 
 namespace {
 
+using grumwaldrender::is_gold;
 using testkit::blue;
 using testkit::green;
 using testkit::red;
 
-// The bear's gold and his eyes' red, also as the office's dim light shows them.
-bool is_gold(int c) {
-  return red(c) > 90 && green(c) > 55 && blue(c) * 2 < green(c) && red(c) > green(c) + 15;
-}
+// His eyes' red, also as the office's dim light shows it.
 bool is_red_eye(int c) {
   return red(c) > 120 && green(c) < 50 && blue(c) < 50;
 }
 
-class GrumwaldStageRender : public ::testing::Test {
- protected:
-  void SetUp() override { dir = rt::make_temp_dir("ng-grumwald-stage-"); }
-  void TearDown() override {
-    h.reset();
-    rt::remove_tree(dir);
-  }
-  void start_stage() {
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    o.gl = true;
-    h = std::make_unique<rt::Harness>(game::boot(), o);
-    ASSERT_TRUE(h->boot()) << h->error();
-    ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
-    global::Night = game::NightValue(6);
-    global::Route = game::route::kUltimate;
-    global::NightSpeedup = 3;
-    global::Difficulty = 0;
-    cheat_slot(game::Cheat::FreezeTemperature) = true;
-    cheat_slot(game::Cheat::JumpscareImmunity) = true;
-    h->goto_room("Office");
-    rt::instance_create_depth<game::oGrumwald>(0, 0, 0);
-  }
-  std::string dir;
-  std::unique_ptr<rt::Harness> h;
-};
+class GrumwaldStageRender : public grumwaldrender::GrumwaldStageRenderTest {};
 
 TEST_F(GrumwaldStageRender, TheBearRisesAtTheFrontWindow) {
   start_stage();
