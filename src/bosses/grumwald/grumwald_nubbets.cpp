@@ -9,7 +9,6 @@
 #include "foundation/tables.h"
 #include "office/night/night_state.h"
 #include "office/night/office_actions.h"
-#include "office/view/office_box.h"
 #include "office/view/office_pointer.h"
 #include "roster/platformer/cast.h"
 #include "runtime/assets.h"
@@ -26,12 +25,10 @@ constexpr const char* kSlotPath = "src/bosses/grumwald/data/grumwald_nubbet_slot
 const rt::SpriteRef sGrumwald_PFNubbet_Body{"sGrumwald_PFNubbet_Body"};
 const rt::SpriteRef sGrumwald_PFNubbet_Head{"sGrumwald_PFNubbet_Head"};
 const rt::SoundRef sfxNubbetScreech{"sfxNubbetScreech"};
-const rt::SoundRef sfxCartoonPop{"sfxCartoonPop"};
 const rt::SoundRef sfxNubbetScare{"sfxNubbetScare"};
 
 constexpr double kStep = 1.0 / 60;
 constexpr int kBears = 4;
-constexpr double kSoundReach = 512;
 constexpr double kBodyDepth = 100, kHeadDepth = 101;
 
 const tables::Registry<NubbetSlot>& slot_table() {
@@ -119,16 +116,8 @@ void oGrumwald_Nubbet::place_parts() {
 }
 
 void oGrumwald_Nubbet::start_screech() {
-  // Heard from the side of the office its slot is on.
-  if (x < kWallFrontX) {
-    sound_dx_ = -kSoundReach;
-  } else if (x > kWallRightX) {
-    sound_dx_ = kSoundReach;
-  } else {
-    sound_dy_ = -kSoundReach;
-  }
-  sound_ = simple_sound(sfxNubbetScreech, sound_dx_, sound_dy_, true, 0.75);
-  simple_sound(sfxCartoonPop, sound_dx_, sound_dy_, false, 0.25);
+  nubbet_heard_from(x, sound_dx_, sound_dy_);
+  sound_ = play_nubbet_screech(sound_dx_, sound_dy_);
 }
 
 void oGrumwald_Nubbet::scare() {

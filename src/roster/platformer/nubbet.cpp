@@ -73,17 +73,25 @@ void oNubbet::place_parts() {
   }
 }
 
-void oNubbet::start_screech() {
-  // Heard from the side of the office its slot is on.
+void nubbet_heard_from(double x, double& dx, double& dy) {
   if (x < kWallFrontX) {
-    sound_dx_ = -kSoundReach;
+    dx = -kSoundReach;
   } else if (x > kWallRightX) {
-    sound_dx_ = kSoundReach;
+    dx = kSoundReach;
   } else {
-    sound_dy_ = -kSoundReach;
+    dy = -kSoundReach;
   }
-  Sound = simple_sound(sfxNubbetScreech, sound_dx_, sound_dy_, true, 0.75);
-  simple_sound(sfxCartoonPop, sound_dx_, sound_dy_, false, 0.25);
+}
+
+rt::SoundId play_nubbet_screech(double dx, double dy) {
+  const rt::SoundId screech = simple_sound(sfxNubbetScreech, dx, dy, true, 0.75);
+  simple_sound(sfxCartoonPop, dx, dy, false, 0.25);
+  return screech;
+}
+
+void oNubbet::start_screech() {
+  nubbet_heard_from(x, sound_dx_, sound_dy_);
+  Sound = play_nubbet_screech(sound_dx_, sound_dy_);
 }
 
 void oNubbet::scare() {

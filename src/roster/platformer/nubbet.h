@@ -47,6 +47,12 @@ void NubbetRig<ParentT>::move() {
   HeadAngleSpeed = rt::lerp(HeadAngleSpeed, (HeadAngleTarget - HeadAngle) * 0.8, 0.2);
 }
 
+// Where a Nubbet at plan x is heard from, its side of the office as an offset from the listener: only
+// the offset of that side is set (to the left or right wall's, else the front's).
+void nubbet_heard_from(double x, double& dx, double& dy);
+// Starts a Nubbet's screech heard from (dx, dy): the looping screech (returned) and the pop over it.
+rt::SoundId play_nubbet_screech(double dx, double dy);
+
 // One Nubbet at its slot point, its angle the slot's. Its logic runs in its draw event, once a frame, so
 // it stands on a visible layer; its parts hang on "Behind_Wall".
 class oNubbet : public NubbetRig<rt::Instance> {
