@@ -120,6 +120,68 @@ TEST_F(DrawTest, SamplerStageWithItsOwnRepeat) {
   EXPECT_EQ(draw(false), 0xFFFFFF) << "clamped to the last entry";
 }
 
+// A shader that leaves out clear texels may be drawn as the default shader only where leaving them out
+// changes nothing: the picture's clear band is white at alpha 0, over a green ground, and a blue sheet
+// follows at a farther depth. Wherever the clear texels were drawn after all, the ground or the sheet
+// would show the difference.
+TEST_F(DrawTest, AShaderThatLeavesOutClearTexelsLeavesThemOutWhereverItMatters) {
+  int sh = rt::shader_register("shGfxTestCutout", "", std::string(R"(
+in vec2 v_TexCoord;
+in vec4 v_Colour;
+uniform sampler2D u_BaseTexture;
+out vec4 out_Colour;
+void main() {
+  vec4 texel = texture(u_BaseTexture, v_TexCoord);
+  if (texel.a < 0.5 / 255.0) discard;
+  out_Colour = texel * v_Colour;
+}
+)"));
+  rt::shader_set_discards_clear(sh);
+  rt::shader_set_texel_times_colour(sh);
+  ASSERT_TRUE(rt::shader_is_compiled(sh));
+  // Opaque red with a clear white band down the middle (within its crop box: the picture is drawn whole).
+  int banded = make_sprite(harness->save_dir(), "banded", {image(8, 8, [](int x, int) {
+                             return x >= 3 && x < 6 ? rt::gfx::rgba(0xFFFFFF, 0) : rt::gfx::rgba(0x0000FF);
+                           })});
+  struct Case {
+    const char* what;
+    bool additive;  // one and one: a clear white texel drawn would add white
+    bool depth;
+    int band;  // the colour the clear band must leave
+  };
+  const Case cases[] = {
+      {"normal blending, depth written: the sheet shows through the band", false, true, 0xFF0000},
+      {"normal blending, no depth: the ground stays", false, false, 0x00FF00},
+      {"added, no depth: the clear white adds nothing", true, false, 0x00FF00},
+      {"added, depth written: the sheet shows through the band", true, true, 0xFF0000},
+  };
+  for (const Case& k : cases) {
+    draw_frame([&] {
+      rt::draw_clear(0x00FF00);
+      rt::gpu_set_ztestenable(k.depth);
+      rt::gpu_set_zwriteenable(k.depth);
+      if (k.additive) rt::gpu_set_blendmode_ext(rt::bm_one, rt::bm_one);
+      rt::shader_set(sh);
+      rt::gpu_set_depth(-10);
+      rt::draw_sprite_stretched(banded, 0, 0, 0, 16, 16);
+      rt::shader_reset();
+      rt::gpu_set_blendmode(rt::bm_normal);
+      if (k.depth) {
+        rt::gpu_set_depth(10);
+        rt::draw_set_colour(0xFF0000);
+        rt::draw_rectangle(0, 0, 16, 16, false);
+        rt::draw_set_colour(0xFFFFFF);
+      }
+      rt::gpu_reset_depth();
+      rt::gpu_set_ztestenable(false);
+      rt::gpu_set_zwriteenable(false);
+    });
+    Pixels p = app();
+    EXPECT_EQ(p.colour(8, 8), k.band) << k.what;
+    EXPECT_EQ(p.colour(2, 8), k.additive ? 0x00FFFF : 0x0000FF) << k.what;
+  }
+}
+
 TEST_F(DrawTest, ASourceThatDoesNotBuildDrawsWithTheDefault) {
   rt::clear_logs();
   int bad = rt::shader_register("shGfxTestBroken", "",
