@@ -120,10 +120,9 @@ TEST_F(DrawTest, SamplerStageWithItsOwnRepeat) {
   EXPECT_EQ(draw(false), 0xFFFFFF) << "clamped to the last entry";
 }
 
-// A shader that leaves out clear texels may be drawn as the default shader only where leaving them out
-// changes nothing: the picture's clear band is white at alpha 0, over a green ground, and a blue sheet
-// follows at a farther depth. Wherever the clear texels were drawn after all, the ground or the sheet
-// would show the difference.
+// A shader marked as leaving out clear texels leaves them out however it is drawn: the picture's clear band
+// is white at alpha 0, over a green ground, and a blue sheet follows at a farther depth. Wherever a clear
+// texel were drawn after all (a shortcut through another shader), the ground or the sheet would show it.
 TEST_F(DrawTest, AShaderThatLeavesOutClearTexelsLeavesThemOutWhereverItMatters) {
   int sh = rt::shader_register("shGfxTestCutout", "", std::string(R"(
 in vec2 v_TexCoord;

@@ -149,20 +149,6 @@ bool covers_target(const Core& c, const SurfaceRec& target) {
   return false;
 }
 
-// A shader with the default vertex stage that leaves out clear texels and writes the texel times the
-// colour elsewhere draws as the default shader wherever leaving them out changes nothing: the batch shows
-// no clear texel, or a clear texel under normal blending leaves its pixel as it was and no depth is
-// written. A software rasteriser fills faster through a shader that leaves nothing out.
-const ShaderDef& shader_for_batch(const Core& c) {
-  const DrawState& st = c.st;
-  const ShaderDef& def = shader_def(st.shader);
-  if (!def.discards_clear || !def.texel_times_colour || def.vs != shader_def(0).vs) return def;
-  if (st.tex[0] == 0 || c.batch_opaque) return shader_def(0);
-  const SurfaceRec* target = c.stack.empty() ? nullptr : surface_rec_raw(c.stack.back().surface);
-  const bool writes_depth = st.zwrite && target && target->depth;
-  return st.blend == Blend{} && !writes_depth ? shader_def(0) : def;
-}
-
 }  // namespace
 
 void flush() {
@@ -184,7 +170,7 @@ void flush() {
       unblended = c.st;
       unblended.blend.enabled = false;
     }
-    c.be->draw(replaces ? unblended : c.st, shader_for_batch(c), c.prim, c.verts.data(), c.verts.size());
+    c.be->draw(replaces ? unblended : c.st, shader_def(c.st.shader), c.prim, c.verts.data(), c.verts.size());
     if (c.be->trace && !c.be->trace->empty() && c.batch_label) c.be->trace->back().label = c.batch_label;
     c.stats.driver_draw_ms += c.be->driver_ms;
     c.be->driver_ms = 0;
