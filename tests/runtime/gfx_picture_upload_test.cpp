@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "gfx_fixture.h"
+#include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 
 using namespace gfxtest;
@@ -101,6 +102,69 @@ TEST_F(DrawTest, AGroupLeavesOutThePicturesOfOwnersThatCannotActUntilTheyCan) {
   // Drawn without going up ahead, a left-out picture is still made on its first draw.
   draw_frame([&] { rt::draw_sprite(left, 1, 0, 0); });
   EXPECT_EQ(app().at(3, 2), pattern(1, 5, 4).at(3, 2));
+}
+
+// A 160x120 picture, clear but for a 20x10 block of one colour at (100, 70): its sheet would be cropped.
+constexpr int kBlockX = 100, kBlockY = 70;
+constexpr uint32_t kBlock = 0xFF3080C0u;
+
+int block_sprite(const std::string& name, const std::string& group, bool as_texture) {
+  rt::SpriteInfo info;
+  info.name = name;
+  info.width = 160;
+  info.height = 120;
+  info.texture_group = group;
+  info.bbox_right = info.width - 1;
+  info.bbox_bottom = info.height - 1;
+  info.drawn_as_texture = as_texture;
+  int s = rt::sprites::add(info);
+  rt::sprite_set_generated_art(name, [](const rt::SpriteInfo& i) {
+    rt::gfx::Image img(i.width, i.height, 0);
+    for (int y = kBlockY; y < kBlockY + 10; ++y)
+      for (int x = kBlockX; x < kBlockX + 20; ++x) img.at(x, y) = kBlock;
+    return std::vector<rt::gfx::Image>{img};
+  });
+  return s;
+}
+
+TEST_F(DrawTest, ASpriteDrawnAsATextureGoesUpWholeWithItsGroupAndNeedsNoFrameOfItsOwn) {
+  struct Case {
+    const char* what;
+    bool as_texture;
+    bool whole_on_load;   // its group's load puts the whole frame on the GPU
+    bool own_on_request;  // asked for as a texture, it makes a frame of its own from its pixels
+  };
+  const Case kCases[] = {
+      {"drawn as a texture", true, true, false},
+      {"drawn as a sprite", false, false, true},
+  };
+  const size_t whole = 160u * 120 * 4;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = std::string("sGfxTestBlock") + (c.as_texture ? "Texture" : "Sprite");
+    int s = block_sprite(name, "GfxTestBlock" + name, c.as_texture);
+    const size_t before = rt::gfx::sprite_texture_bytes();
+    EXPECT_TRUE(rt::texturegroup_load("GfxTestBlock" + name));
+    const size_t loaded = rt::gfx::sprite_texture_bytes() - before;
+    EXPECT_EQ(loaded == whole, c.whole_on_load) << loaded << " bytes";
+    EXPECT_LE(loaded, whole);
+
+    Pixels p{};
+    draw_frame([&] {
+      rt::draw_primitive_begin_texture(rt::pr_trianglelist, rt::sprite_get_texture(s, 0));
+      rt::draw_vertex_texture_colour(0, 0, 0, 0, 0xFFFFFF, 1);
+      rt::draw_vertex_texture_colour(160, 0, 1, 0, 0xFFFFFF, 1);
+      rt::draw_vertex_texture_colour(160, 120, 1, 1, 0xFFFFFF, 1);
+      rt::draw_vertex_texture_colour(0, 0, 0, 0, 0xFFFFFF, 1);
+      rt::draw_vertex_texture_colour(160, 120, 1, 1, 0xFFFFFF, 1);
+      rt::draw_vertex_texture_colour(0, 120, 0, 1, 0xFFFFFF, 1);
+      rt::draw_primitive_end();
+    });
+    p = app();
+    EXPECT_EQ(rt::gfx::sprite_texture_bytes() - before > loaded, c.own_on_request);
+    EXPECT_EQ(p.at(kBlockX + 10, kBlockY + 5), kBlock) << "the shape shows the whole frame";
+    EXPECT_EQ(p.at(kBlockX - 30, kBlockY + 5), p.at(300, 200)) << "its clear part shows what is under it";
+  }
 }
 
 }  // namespace

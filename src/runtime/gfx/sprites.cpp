@@ -418,7 +418,8 @@ uint32_t own_page(Cell& cell, const Image& img, bool may_crop) {
 
 // Packs the frames into pages (a single frame is its own page, unpadded when kept whole) and uploads them.
 // The frames of a sprite whose pixels the game reads (a font) are kept whole: its CPU copy stays anyway,
-// and its text is drawn a glyph at a time.
+// and its text is drawn a glyph at a time. So is the frame of a sprite drawn as a shape's texture: its
+// page is that texture, and no frame of its own has to be made from pixels made again mid-room.
 void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
   Core& c = core();
   if (!g.pages.empty() || g.frames.empty()) return;
@@ -426,7 +427,7 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
   if (g.frames.size() == 1) {
     g.cells.push_back(Cell{});
     if (g.frames[0].w == w && g.frames[0].h == h)
-      g.pages.push_back(own_page(g.cells.back(), g.frames[0], !g.keep_pixels));
+      g.pages.push_back(own_page(g.cells.back(), g.frames[0], !g.keep_pixels && !info.drawn_as_texture));
     else
       g.pages.push_back(upload(g.frames[0]));
     return;
