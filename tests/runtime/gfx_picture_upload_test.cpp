@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "gfx_fixture.h"
+#include "runtime/gfx/shader.h"
 #include "runtime/gfx/sprite_registry.h"
 
 using namespace gfxtest;
@@ -101,6 +102,83 @@ TEST_F(DrawTest, AGroupLeavesOutThePicturesOfOwnersThatCannotActUntilTheyCan) {
   // Drawn without going up ahead, a left-out picture is still made on its first draw.
   draw_frame([&] { rt::draw_sprite(left, 1, 0, 0); });
   EXPECT_EQ(app().at(3, 2), pattern(1, 5, 4).at(3, 2));
+}
+
+// A 160x120 picture, clear but for a 20x10 block of one colour at (100, 70): its sheet would be cropped.
+constexpr int kBlockX = 100, kBlockY = 70;
+constexpr uint32_t kBlock = 0xFF3080C0u;
+
+int block_sprite(const std::string& name, int frames, bool whole_frames) {
+  rt::SpriteInfo info;
+  info.name = name;
+  info.width = 160;
+  info.height = 120;
+  info.frames = frames;
+  info.texture_group = "GfxTestBlock" + name;
+  info.bbox_right = info.width - 1;
+  info.bbox_bottom = info.height - 1;
+  info.whole_frames = whole_frames;
+  int s = rt::sprites::add(info);
+  rt::sprite_set_generated_art(name, [](const rt::SpriteInfo& i) {
+    rt::gfx::Image img(i.width, i.height, 0);
+    for (int y = kBlockY; y < kBlockY + 10; ++y)
+      for (int x = kBlockX; x < kBlockX + 20; ++x) img.at(x, y) = kBlock;
+    return std::vector<rt::gfx::Image>(static_cast<size_t>(i.frames), img);
+  });
+  return s;
+}
+
+// The frame as a shape's texture, over (0, 0) to (160, 120): the block's middle lands at (110, 75).
+void draw_as_texture(int s) {
+  rt::draw_primitive_begin_texture(rt::pr_trianglelist, rt::sprite_get_texture(s, 0));
+  rt::draw_vertex_texture_colour(0, 0, 0, 0, 0xFFFFFF, 1);
+  rt::draw_vertex_texture_colour(160, 0, 1, 0, 0xFFFFFF, 1);
+  rt::draw_vertex_texture_colour(160, 120, 1, 1, 0xFFFFFF, 1);
+  rt::draw_vertex_texture_colour(0, 0, 0, 0, 0xFFFFFF, 1);
+  rt::draw_vertex_texture_colour(160, 120, 1, 1, 0xFFFFFF, 1);
+  rt::draw_vertex_texture_colour(0, 120, 0, 1, 0xFFFFFF, 1);
+  rt::draw_primitive_end();
+}
+
+// The second frame turned half round about (160, 120): the block's middle lands at (50, 45).
+void draw_turned(int s) {
+  rt::draw_sprite_ext(s, 1, 160, 120, 1, 1, 180, 0xFFFFFF, 1);
+}
+
+TEST_F(DrawTest, ASpriteOfWholeFramesGoesUpUncroppedWithItsGroupAndIsDrawnTurnedOrAsATextureFromIt) {
+  struct Case {
+    const char* what;
+    int frames;
+    bool whole_frames;
+    void (*draw)(int);
+    int x, y;             // where the block's middle lands
+    bool own_on_request;  // the draw makes a frame texture of its own from pixels made again
+  };
+  const Case kCases[] = {
+      {"a picture of whole frames as a texture", 1, true, draw_as_texture, 110, 75, false},
+      {"a cropped picture as a texture", 1, false, draw_as_texture, 110, 75, true},
+      {"a sheet of whole frames turned", 2, true, draw_turned, 50, 45, false},
+      {"a cropped sheet turned", 2, false, draw_turned, 50, 45, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = std::string("sGfxTestBlock") + std::to_string(c.frames) + (c.whole_frames ? "W" : "C");
+    int s = block_sprite(name, c.frames, c.whole_frames);
+    const size_t before = rt::gfx::sprite_texture_bytes();
+    EXPECT_TRUE(rt::texturegroup_load("GfxTestBlock" + name));
+    const size_t loaded = rt::gfx::sprite_texture_bytes() - before;
+    const size_t whole = static_cast<size_t>(c.frames) * 160 * 120 * 4;
+    if (c.whole_frames)
+      EXPECT_GE(loaded, whole) << "every frame whole";
+    else
+      EXPECT_LT(loaded, whole / 4) << "only the block and its edges";
+
+    draw_frame([&] { c.draw(s); });
+    Pixels p = app();
+    EXPECT_EQ(rt::gfx::sprite_texture_bytes() - before > loaded, c.own_on_request);
+    EXPECT_EQ(p.at(c.x, c.y), kBlock) << "the block where the whole frame has it";
+    EXPECT_EQ(p.at(c.x - 30, c.y), p.at(300, 200)) << "its clear part shows what is under it";
+  }
 }
 
 }  // namespace

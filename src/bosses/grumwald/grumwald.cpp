@@ -32,6 +32,8 @@ namespace {
 
 constexpr const char* kAttackPath = "src/bosses/grumwald/data/grumwald_attacks.json";
 constexpr const char* kJumpscareGroup = "FinalBossJumpscare";
+// The bear and his attacks in the office and on the cameras: on the GPU only while the stage is played.
+constexpr const char* kStageGroup = "FinalBossStage";
 // The ending's pictures are made a little each frame of the stage, so that 6 AM does not wait for them.
 constexpr const char* kEndingGroup = "FinalBossEnding";
 constexpr double kEndingBudgetMs = 2;
@@ -103,6 +105,7 @@ void oGrumwald::on_create() {
   rt::audio_stop_sound(mus_BossGrumwald);
   rt::audio_sound_gain(mus_BossGrumwald_Phase2, kPhase2Gain, kPhase2FadeMs);
 
+  rt::texturegroup_load(kStageGroup);
   rt::instance_create_layer<oGrumwaldAttack_Window>(0, 0, kLayerBehindWall);
   rt::texturegroup_load(kJumpscareGroup);
 }
@@ -168,6 +171,7 @@ void oGrumwald::on_post_draw() {
 void oGrumwald::on_clean_up() {
   rt::audio_sound_gain(mus_BossGrumwald, 1, kMusicBackMs);
   rt::instance_destroy_all<oGrumwaldAttack_Parent>();
+  rt::texturegroup_unload(kStageGroup);
 }
 
 double grumwald_difficulty() {

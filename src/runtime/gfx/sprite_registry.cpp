@@ -42,6 +42,7 @@ void parse_sprite(const nlohmann::json& j, const std::string& file) {
   s.texture_group = j.value("group", std::string("Default"));
   s.owner = j.value("owner", -1);
   s.only_while_owner_acts = j.value("only_while_owner_acts", false);
+  s.whole_frames = j.value("whole_frames", false);
   s.kind = j.value("kind", std::string());
   s.glyphs = j.value("glyphs", std::string());
   if (auto it = j.find("colour"); it != j.end()) {

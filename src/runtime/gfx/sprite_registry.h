@@ -23,6 +23,9 @@ struct SpriteInfo {
   bool dynamic = false;  // made at run time (from a surface, a file, a duplicate)
   // Drawn only while its owner acts: a texture group's load may leave it out (sprites.h).
   bool only_while_owner_acts = false;
+  // Drawn turned or as the texture of a shape (sprite_get_texture), which take whole frames: its frames
+  // go on the GPU uncropped with its group, so that those draws need no frame texture of their own.
+  bool whole_frames = false;
 };
 
 namespace sprites {

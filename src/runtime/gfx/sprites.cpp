@@ -418,7 +418,9 @@ uint32_t own_page(Cell& cell, const Image& img, bool may_crop) {
 
 // Packs the frames into pages (a single frame is its own page, unpadded when kept whole) and uploads them.
 // The frames of a sprite whose pixels the game reads (a font) are kept whole: its CPU copy stays anyway,
-// and its text is drawn a glyph at a time.
+// and its text is drawn a glyph at a time. So are those of a sprite drawn turned or as a shape's texture
+// (whole_frames): such draws take the whole frame, which would otherwise be a texture of its own made
+// from pixels made again mid-room.
 void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
   Core& c = core();
   if (!g.pages.empty() || g.frames.empty()) return;
@@ -426,7 +428,7 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
   if (g.frames.size() == 1) {
     g.cells.push_back(Cell{});
     if (g.frames[0].w == w && g.frames[0].h == h)
-      g.pages.push_back(own_page(g.cells.back(), g.frames[0], !g.keep_pixels));
+      g.pages.push_back(own_page(g.cells.back(), g.frames[0], !g.keep_pixels && !info.whole_frames));
     else
       g.pages.push_back(upload(g.frames[0]));
     return;
@@ -456,7 +458,7 @@ void make_sheet(SpriteGfx& g, const SpriteInfo& info) {
     }
     const Image* img = &fr;
     if (fr.w != w || fr.h != h) img = &(fitted[static_cast<size_t>(f)] = fr.resized(w, h));
-    pieces.push_back(Piece{img, g.keep_pixels ? CropBox{0, 0, w, h} : crop_box(*img)});
+    pieces.push_back(Piece{img, g.keep_pixels || info.whole_frames ? CropBox{0, 0, w, h} : crop_box(*img)});
     frame_of.push_back(f);
   }
   if (pieces.empty()) return;

@@ -3,6 +3,8 @@
 #include "bosses/grumwald/grumwald_ending_scare.h"
 #include "bosses/grumwald/grumwald_stage_render_fixture.h"
 #include "office/night/night_controller.h"
+#include "office/night/night_pictures.h"
+#include "runtime/gfx/sprites.h"
 
 namespace {
 
@@ -43,6 +45,18 @@ TEST_F(GrumwaldStageRender, TheDefeatPlaysOverTheDarkOffice) {
   EXPECT_GT(s.count(0, 0, 640, 20, [](int c) { return red(c) < 30 && green(c) < 30 && blue(c) < 30; }),
             640 * 20 / 2)
       << "the office around him is dark";
+}
+
+TEST_F(GrumwaldStageRender, HisPicturesAreOnTheGpuOnlyWhileTheStageIsPlayed) {
+  start_stage();
+  // With no budget, the load only says whether the whole group is up.
+  EXPECT_TRUE(rt::texturegroup_load_within("FinalBossStage", 0)) << "up as the stage starts";
+  rt::instance_destroy(stage);
+  h->run(1);
+  EXPECT_FALSE(rt::texturegroup_load_within("FinalBossStage", 0)) << "freed with the stage";
+  game::load_night_pictures();
+  EXPECT_FALSE(rt::texturegroup_load_within("FinalBossStage", 0)) << "an ordinary night leaves them out";
+  EXPECT_TRUE(rt::texturegroup_load_within("Office", 0) && rt::texturegroup_load_within("Monitor", 0));
 }
 
 }  // namespace
