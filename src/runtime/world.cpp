@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,13 +15,84 @@
 
 namespace rt {
 
+// Instances by id, asked for many times a frame (every handle resolved). Open addressing on the id itself:
+// ids are handed out in order, so the live ones mostly take neighbouring slots of their own. Linear
+// probing, at most half full; an erase moves the entries after it back, so no slot is left marked.
 struct World::IdMap {
-  std::unordered_map<InstanceId, Instance*> map;
+  static constexpr InstanceId kEmpty = std::numeric_limits<InstanceId>::min();
+  struct Slot {
+    InstanceId id = kEmpty;
+    Instance* inst = nullptr;
+  };
+  std::vector<Slot> slots;
+  size_t used = 0;
+
+  size_t home(InstanceId id, size_t mask) const {
+    return static_cast<size_t>(static_cast<unsigned>(id)) & mask;
+  }
+
+  Instance* find(InstanceId id) const {
+    if (slots.empty() || id == kEmpty) return nullptr;
+    const size_t mask = slots.size() - 1;
+    for (size_t k = home(id, mask);; k = (k + 1) & mask) {
+      if (slots[k].id == id) return slots[k].inst;
+      if (slots[k].id == kEmpty) return nullptr;
+    }
+  }
+
+  void put(InstanceId id, Instance* inst) {
+    if (id == kEmpty) return;
+    if ((used + 1) * 2 > slots.size()) grow();
+    const size_t mask = slots.size() - 1;
+    size_t k = home(id, mask);
+    while (slots[k].id != kEmpty && slots[k].id != id) k = (k + 1) & mask;
+    if (slots[k].id == kEmpty) ++used;
+    slots[k] = Slot{id, inst};
+  }
+
+  void erase(InstanceId id) {
+    if (slots.empty() || id == kEmpty) return;
+    const size_t mask = slots.size() - 1;
+    size_t hole = home(id, mask);
+    while (slots[hole].id != id) {
+      if (slots[hole].id == kEmpty) return;
+      hole = (hole + 1) & mask;
+    }
+    // Each later entry of the run that may sit in the hole (its home is not between the hole and it)
+    // moves into it, and its own slot becomes the hole.
+    for (size_t j = (hole + 1) & mask; slots[j].id != kEmpty; j = (j + 1) & mask) {
+      const size_t from_home = (j - home(slots[j].id, mask)) & mask;
+      if (from_home >= ((j - hole) & mask)) {
+        slots[hole] = slots[j];
+        hole = j;
+      }
+    }
+    slots[hole] = Slot{};
+    --used;
+  }
+
+  void clear() {
+    std::fill(slots.begin(), slots.end(), Slot{});
+    used = 0;
+  }
+
+ private:
+  void grow() {
+    std::vector<Slot> old = std::move(slots);
+    slots.assign(std::max<size_t>(256, old.size() * 2), Slot{});
+    used = 0;
+    for (const Slot& e : old)
+      if (e.id != kEmpty) put(e.id, e.inst);
+  }
 };
 
-World& World::get() {
+World& World::make() {
   static World w;
-  if (!w.ids_) w.ids_ = std::make_unique<IdMap>();
+  static std::once_flag made;
+  std::call_once(made, [] {
+    w.ids_ = std::make_unique<IdMap>();
+    the_.store(&w, std::memory_order_release);
+  });
   return w;
 }
 
@@ -88,7 +161,7 @@ Instance* World::create(TypeInfo& type, double x, double y, double depth, int la
   inst->layer = layer;
   instances_.push_back(inst);
   type.instances.push_back(inst);
-  ids_->map[inst->id_] = inst;
+  ids_->put(inst->id_, inst);
   for (size_t e = 0; e < event_lists_.size(); ++e)
     if (!is_draw_event(static_cast<Ev>(e)) && (type.events & ev_bit(static_cast<Ev>(e))))
       event_lists_[e].push_back(inst);
@@ -118,7 +191,7 @@ void World::destroy(Instance* inst, bool run_destroy_handler) {
   if (run_destroy_handler) inst->on_destroy();
   inst->alive_ = false;
   collision_filing::left(inst);
-  ids_->map.erase(inst->id_);
+  ids_->erase(inst->id_);
   inst->on_clean_up();
   set_current(prev);
   need_sweep_ = true;
@@ -128,7 +201,7 @@ void World::clean_up_instance(Instance* inst) {
   if (!inst->alive_) return;
   inst->alive_ = false;
   collision_filing::left(inst);
-  ids_->map.erase(inst->id_);
+  ids_->erase(inst->id_);
   Instance* prev = current_;
   set_current(inst);
   inst->on_clean_up();
@@ -176,7 +249,7 @@ void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
   old_list.erase(std::remove(old_list.begin(), old_list.end(), inst), old_list.end());
   auto& new_list = type.instances;
   new_list.insert(std::upper_bound(new_list.begin(), new_list.end(), next, by_seq), next);
-  ids_->map[next->id_] = next;
+  ids_->put(next->id_, next);
   collision_filing::left(inst);
   collision_filing::joined(next);
   // The old object may still be running a handler (a page action changing its owner): free it later.
@@ -199,15 +272,13 @@ void World::set_active(Instance* inst, bool active) {
 
 Instance* World::find_by_id(InstanceId id) const {
   ++reach_serial_;
-  auto it = ids_->map.find(id);
-  if (it == ids_->map.end() || !it->second->active_) return nullptr;
-  return it->second;
+  Instance* i = ids_->find(id);
+  return i && i->active_ ? i : nullptr;
 }
 
 Instance* World::find_any_by_id(InstanceId id) const {
   ++reach_serial_;
-  auto it = ids_->map.find(id);
-  return it == ids_->map.end() ? nullptr : it->second;
+  return ids_->find(id);
 }
 
 namespace {
@@ -256,6 +327,12 @@ void World::for_each(TypeInfo& type, const std::function<void(Instance*)>& fn) {
 
 Instance* World::first(TypeInfo& type) {
   ++reach_serial_;
+  if (type.children.empty()) {
+    // A type without children is its own family: its first usable instance, without the family's walk.
+    for (Instance* i : type.instances)
+      if (usable(i)) return i;
+    return nullptr;
+  }
   Instance* best = nullptr;
   for (TypeInfo* t : type.family()) {
     for (Instance* i : t->instances) {
@@ -399,6 +476,20 @@ int World::layer_depth(int id) const {
 
 // ---- the frame ----
 
+namespace {
+// The frame's walks touch each instance once per event, and between two walks the handlers' own work
+// has mostly pushed the instances out of the nearer caches. So each walk asks for the lines it will read
+// (the front 128 bytes of an instance, two aligned lines) a few instances ahead of the one it is at.
+constexpr size_t kPrefetchAhead = 4;
+inline void prefetch_ahead(const std::vector<Instance*>& list, size_t k) {
+  if (k + kPrefetchAhead < list.size()) {
+    const char* p = reinterpret_cast<const char*>(list[k + kPrefetchAhead]);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+  }
+}
+}  // namespace
+
 void World::run_handler(Instance* inst, const std::function<void(Instance*)>& call) {
   Instance* prev = current_;
   set_current(inst);
@@ -411,6 +502,7 @@ void World::dispatch(Ev ev, F&& call) {
   auto& list = event_lists_[static_cast<size_t>(ev)];
   const size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
+    prefetch_ahead(list, k);
     Instance* i = list[k];
     if (!i->alive_ || !i->active_) continue;
     set_current(i);
@@ -469,6 +561,7 @@ void World::sort_draw_order() {
     return a->seq_ < b->seq_;
   };
   for (size_t k = 1; k < draw_order_.size(); ++k) {
+    prefetch_ahead(draw_order_, k);
     Instance* v = draw_order_[k];
     size_t j = k;
     while (j > 0 && before(v, draw_order_[j - 1])) {
@@ -491,6 +584,7 @@ void World::dispatch_draw(Ev ev, F&& call) {
   const bool hooked = ev == Ev::Draw && !layer_hooks_.empty();
   int open = -1;
   for (size_t k = 0; k < n; ++k) {
+    prefetch_ahead(list, k);
     Instance* i = list[k];
     if (!i->alive_ || !i->active_ || !i->visible) continue;
     if (i->layer >= 0) {
@@ -522,6 +616,7 @@ void World::run_alarms() {
   auto& list = event_lists_[static_cast<size_t>(Ev::Alarm)];
   const size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
+    prefetch_ahead(list, k);
     Instance* i = list[k];
     if (!i->alive_ || !i->active_) continue;
     for (int a = 0; a < 12; ++a) {
@@ -544,6 +639,7 @@ void World::run_alarms() {
 void World::run_motion_and_animation() {
   const size_t n = instances_.size();
   for (size_t k = 0; k < n; ++k) {
+    prefetch_ahead(instances_, k);
     Instance* i = instances_[k];
     if (!i->alive_ || !i->active_) continue;
     if (i->hspeed != 0 || i->vspeed != 0) {
@@ -579,7 +675,9 @@ void World::sweep() {
 void World::step_frame() {
   if (ended_) return;
   ++frame_;
-  for (Instance* i : instances_) {
+  for (size_t k = 0; k < instances_.size(); ++k) {
+    prefetch_ahead(instances_, k);
+    Instance* i = instances_[k];
     i->xprevious = i->x;
     i->yprevious = i->y;
   }
@@ -602,6 +700,7 @@ void World::step_frame() {
   {
     const size_t n = instances_.size();
     for (size_t k = 0; k < n; ++k) {
+      prefetch_ahead(instances_, k);
       Instance* i = instances_[k];
       if (!i->alive_ || !i->active_ || i->sprite_index < 0 || i->image_speed == 0) continue;
       int frames = i->sprite_frame_count();
@@ -756,7 +855,7 @@ void World::shutdown() {
   for (auto& list : event_lists_) list.clear();
   for (TypeInfo* t : all_types()) t->instances.clear();
   collision_filing::forget_all();
-  ids_->map.clear();
+  ids_->clear();
   room_ = nullptr;
   layers_.clear();
   layer_hooks_.clear();

@@ -315,6 +315,44 @@ TEST_F(World_, QueriesByTypeIncludeChildrenInCreationOrder) {
   EXPECT_EQ(instance_number<oPlain>(), 1);
 }
 
+TEST_F(World_, IdsFindEveryLiveInstanceAndNoGoneOneThroughManyScatteredDestructions) {
+  // Rounds of creations and scattered destructions: the survivors of early rounds keep their low ids
+  // while later ids run far past them, so lookups meet long runs of neighbouring and wrapped entries.
+  std::vector<InstanceId> ids;
+  std::vector<oPlain*> live;  // null once destroyed
+  uint32_t r = 12345;
+  auto roll = [&r] {
+    r = r * 1664525u + 1013904223u;
+    return r >> 8;
+  };
+  World& w = World::get();
+  for (int round = 0; round < 6; ++round) {
+    for (int k = 0; k < 700; ++k) {
+      auto* p = instance_create_depth<oPlain>(0, 0, 0);
+      ids.push_back(p->id());
+      live.push_back(p);
+    }
+    for (size_t k = 0; k < live.size(); ++k)
+      if (live[k] && roll() % 3 != 0) {
+        instance_destroy(live[k]);
+        live[k] = nullptr;
+      }
+    h->run(1);
+    std::vector<std::string> wrong;
+    for (size_t k = 0; k < ids.size(); ++k)
+      if (w.find_by_id(ids[k]) != live[k] || w.find_any_by_id(ids[k]) != live[k])
+        wrong.push_back(std::to_string(ids[k]) + (live[k] ? " (live)" : " (gone)"));
+    EXPECT_TRUE(wrong.empty()) << "round " << round << ", first wrong id " << wrong.front();
+  }
+  EXPECT_EQ(w.find_by_id(noone), nullptr);
+  // A deactivated instance is found only by the lookup that takes inactive ones.
+  auto it = std::find_if(live.begin(), live.end(), [](oPlain* p) { return p != nullptr; });
+  ASSERT_NE(it, live.end());
+  w.set_active(*it, false);
+  EXPECT_EQ(w.find_by_id((*it)->id()), nullptr);
+  EXPECT_EQ(w.find_any_by_id((*it)->id()), *it);
+}
+
 TEST_F(World_, ChangingTypeInPlaceKeepsIdPositionAndSharedFields) {
   auto* l = instance_create_depth<oLogger>(12, 34, 3);
   l->tag = "kept";
