@@ -446,12 +446,11 @@ bool oCamButtonSpecial::is_tab() const {
 }
 
 void oCamButtonSpecial::on_begin_step() {
-  if (!is_tab()) return;
+  if (!global::CamUp || !is_tab()) return;
   int hotkey = Text == monitor_system::kCameras ? slot::CameraSystem
                : Text == monitor_system::kVents ? slot::VentsSystem
                : Text == monitor_system::kShop  ? slot::ShopSystem
                                                 : slot::GamesSystem;
-  if (!global::CamUp) return;
   if (clicked_on_monitor(*this) || input_check_pressed(hotkey)) switch_system(Text);
 }
 
