@@ -86,6 +86,24 @@ struct World::IdMap {
   }
 };
 
+namespace {
+
+// The first usable instance of each type (by its registration index), kept while no instance is made,
+// goes, changes type or is activated or deactivated: the monitor's controls and the painters ask for the
+// same few types many times a frame. Every such change counts one more membership change.
+struct FirstKept {
+  uint64_t membership = 0;
+  Instance* first = nullptr;
+};
+uint64_t membership_changes = 1;
+std::vector<FirstKept> first_kept;
+
+inline void membership_changed() {
+  ++membership_changes;
+}
+
+}  // namespace
+
 World& World::make() {
   static World w;
   static std::once_flag made;
@@ -161,6 +179,7 @@ Instance* World::create(TypeInfo& type, double x, double y, double depth, int la
   inst->layer = layer;
   instances_.push_back(inst);
   type.instances.push_back(inst);
+  membership_changed();
   ids_->put(inst->id_, inst);
   for (size_t e = 0; e < event_lists_.size(); ++e)
     if (!is_draw_event(static_cast<Ev>(e)) && (type.events & ev_bit(static_cast<Ev>(e))))
@@ -190,6 +209,7 @@ void World::destroy(Instance* inst, bool run_destroy_handler) {
   set_current(inst);
   if (run_destroy_handler) inst->on_destroy();
   inst->alive_ = false;
+  membership_changed();
   collision_filing::left(inst);
   ids_->erase(inst->id_);
   inst->on_clean_up();
@@ -200,6 +220,7 @@ void World::destroy(Instance* inst, bool run_destroy_handler) {
 void World::clean_up_instance(Instance* inst) {
   if (!inst->alive_) return;
   inst->alive_ = false;
+  membership_changed();
   collision_filing::left(inst);
   ids_->erase(inst->id_);
   Instance* prev = current_;
@@ -249,11 +270,13 @@ void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
   old_list.erase(std::remove(old_list.begin(), old_list.end(), inst), old_list.end());
   auto& new_list = type.instances;
   new_list.insert(std::upper_bound(new_list.begin(), new_list.end(), next, by_seq), next);
+  membership_changed();
   ids_->put(next->id_, next);
   collision_filing::left(inst);
   collision_filing::joined(next);
   // The old object may still be running a handler (a page action changing its owner): free it later.
   inst->alive_ = false;
+  membership_changed();
   inst->id_ = noone;
   graveyard_.emplace_back(inst);
   need_sweep_ = true;
@@ -268,6 +291,7 @@ void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
 void World::set_active(Instance* inst, bool active) {
   if (!inst || !inst->alive_) return;
   inst->active_ = active;
+  membership_changed();
 }
 
 Instance* World::find_by_id(InstanceId id) const {
@@ -327,20 +351,31 @@ void World::for_each(TypeInfo& type, const std::function<void(Instance*)>& fn) {
 
 Instance* World::first(TypeInfo& type) {
   ++reach_serial_;
+  FirstKept* kept = nullptr;
+  if (type.index >= 0) {
+    const size_t at = static_cast<size_t>(type.index);
+    if (first_kept.size() <= at) first_kept.resize(at + 1);
+    kept = &first_kept[at];
+    if (kept->membership == membership_changes) return kept->first;
+  }
+  Instance* best = nullptr;
   if (type.children.empty()) {
     // A type without children is its own family: its first usable instance, without the family's walk.
     for (Instance* i : type.instances)
-      if (usable(i)) return i;
-    return nullptr;
-  }
-  Instance* best = nullptr;
-  for (TypeInfo* t : type.family()) {
-    for (Instance* i : t->instances) {
-      if (!usable(i)) continue;
-      if (!best || i->seq() < best->seq()) best = i;
-      break;
+      if (usable(i)) {
+        best = i;
+        break;
+      }
+  } else {
+    for (TypeInfo* t : type.family()) {
+      for (Instance* i : t->instances) {
+        if (!usable(i)) continue;
+        if (!best || i->seq() < best->seq()) best = i;
+        break;
+      }
     }
   }
+  if (kept) *kept = FirstKept{membership_changes, best};
   return best;
 }
 
@@ -399,23 +434,27 @@ Instance* World::furthest(TypeInfo& type, double x, double y) {
 void World::deactivate_all(const Instance* except) {
   for (Instance* i : instances_)
     if (i->alive_ && i != except) i->active_ = false;
+  membership_changed();
 }
 
 void World::activate_all() {
   for (Instance* i : instances_)
     if (i->alive_) i->active_ = true;
+  membership_changed();
 }
 
 void World::deactivate_type(TypeInfo& type, const Instance* except) {
   for (TypeInfo* t : type.family())
     for (Instance* i : t->instances)
       if (i->alive_ && i != except) i->active_ = false;
+  membership_changed();
 }
 
 void World::activate_type(TypeInfo& type) {
   for (TypeInfo* t : type.family())
     for (Instance* i : t->instances)
       if (i->alive_) i->active_ = true;
+  membership_changed();
 }
 
 void World::post_async(AsyncEvent e) {
@@ -665,6 +704,7 @@ void World::sweep() {
   for (auto& list : event_lists_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
   for (TypeInfo* t : touched)
     t->instances.erase(std::remove_if(t->instances.begin(), t->instances.end(), gone), t->instances.end());
+  membership_changed();
   for (Instance* i : dead) {
     if (!runs_first_.empty()) runs_first_.erase(i->id_);
     delete i;
@@ -854,6 +894,7 @@ void World::shutdown() {
   draw_order_.clear();
   for (auto& list : event_lists_) list.clear();
   for (TypeInfo* t : all_types()) t->instances.clear();
+  membership_changed();
   collision_filing::forget_all();
   ids_->clear();
   room_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core_objects.h"
 #include "runtime/reflect.h"
@@ -351,6 +352,44 @@ TEST_F(World_, IdsFindEveryLiveInstanceAndNoGoneOneThroughManyScatteredDestructi
   w.set_active(*it, false);
   EXPECT_EQ(w.find_by_id((*it)->id()), nullptr);
   EXPECT_EQ(w.find_any_by_id((*it)->id()), *it);
+}
+
+TEST_F(World_, TheFirstInstanceOfATypeFollowsEveryChangeOfWhoIsThere) {
+  // After each change, the first of a parent type, of a child type and of a type with no children must
+  // be the first in creation order of the usable instances, however often it was asked before.
+  World& w = World::get();
+  oLogger* a = nullptr;
+  oChildLogger* c = nullptr;
+  oPlain* p = nullptr;
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"nothing yet", [] {}},
+      {"a child made", [&] { c = instance_create_depth<oChildLogger>(0, 0, 0); }},
+      {"a parent made after it", [&] { a = instance_create_depth<oLogger>(0, 0, 0); }},
+      {"a plain one made", [&] { p = instance_create_depth<oPlain>(0, 0, 0); }},
+      {"the child deactivated", [&] { w.set_active(c, false); }},
+      {"the parents deactivated by type", [] { instance_deactivate_object<oLogger>(); }},
+      {"the children activated by type", [] { instance_activate_object<oChildLogger>(); }},
+      {"all but the plain one deactivated", [&] { instance_deactivate_all(p); }},
+      {"all activated", [] { instance_activate_all(); }},
+      {"the child destroyed", [&] { instance_destroy(c); }},
+      {"a frame swept it", [&] { h->run(1); }},
+      {"the parent changed into a child", [&] { instance_change(a, oChildLogger::static_type(), false); }},
+      {"another parent made", [] { instance_create_depth<oLogger>(0, 0, 0); }},
+      {"the plain one cleaned up", [&] { instance_destroy(p, false); }},
+      {"a frame freed the changed one", [&] { h->run(1); }},
+  };
+  auto first_of = [&w](TypeInfo& t) -> Instance* {
+    auto all = w.collect(t);
+    return all.empty() ? nullptr : all.front();
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    for (int ask = 0; ask < 2; ++ask) {
+      EXPECT_EQ(instance_first<oLogger>(), first_of(oLogger::static_type())) << what;
+      EXPECT_EQ(instance_first<oChildLogger>(), first_of(oChildLogger::static_type())) << what;
+      EXPECT_EQ(instance_first<oPlain>(), first_of(oPlain::static_type())) << what;
+    }
+  }
 }
 
 TEST_F(World_, ChangingTypeInPlaceKeepsIdPositionAndSharedFields) {
