@@ -165,7 +165,27 @@ void TouchLatch::on_clean_up() {
 
 // ---- the swap ----
 
+namespace {
+
+// Whether the swap below would change any button. On nearly every frame none changes, and this asks
+// without making the list of every button in creation order (the order matters only to what changes).
+bool swap_changes_a_button(bool paused) {
+  for (rt::TypeInfo* t : oTouchButton::static_type().family())
+    for (rt::Instance* i : t->instances) {
+      if (!i->alive()) continue;
+      const auto* b = static_cast<const oTouchButton*>(i);
+      const TouchSet set = b->row().set;
+      if (set == TouchSet::None) continue;
+      const bool in_play = (set == TouchSet::Office) != paused;
+      if (in_play ? b->swapped_out || !b->active() : b->has_area() || b->active()) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
 void swap_touch_sets(bool paused) {
+  if (!swap_changes_a_button(paused)) return;
   for (oTouchButton* b : every_button()) {
     const TouchSet set = b->row().set;
     if (set == TouchSet::None) continue;

@@ -125,7 +125,9 @@ size_t type_count();
 TypeInfo& add_type(const std::string& name, TypeInfo* parent, uint32_t events, Instance* (*factory)());
 void invalidate_families();
 
-class Instance {
+// Aligned to a cache line, so that what the frame loop reads of an instance (its first 128 bytes) takes two
+// lines rather than three.
+class alignas(64) Instance {
  public:
   Instance();
   virtual ~Instance();
@@ -135,24 +137,36 @@ class Instance {
   static TypeInfo& static_type() { return root_type(); }
   using ng_object_class_ = Instance;
 
-  // Built-in fields.
+ private:
+  InstanceId id_ = noone;
+  bool alive_ = true;
+  bool active_ = true;
+  bool created_ = false;
+  bool destroying_ = false;
+  TypeInfo* type_ = nullptr;
+  uint64_t seq_ = 0;  // creation order; kept by an in-place change of type
+  int filed_ = -1;    // its entry in its type's collision index, or -1 while it has none
+
+ public:
+  // Built-in fields. The frame loop walks every instance several times a frame and reads these first
+  // ones each time (with the state kept privately above), so they come first, in one or two cache lines.
   double x = 0, y = 0;
-  double xstart = 0, ystart = 0;
   double xprevious = 0, yprevious = 0;
+  // Motion, applied after the step event: position += (hspeed, vspeed).
+  double hspeed = 0, vspeed = 0;
   double depth = 0;
   int layer = -1;
   int sprite_index = -1;
-  int mask_index = -1;
-  double image_index = 0;
   double image_speed = 1;
+  double image_index = 0;
+  bool visible = true;
+  bool persistent = false;
+  int mask_index = -1;
+  double xstart = 0, ystart = 0;
   double image_xscale = 1, image_yscale = 1;
   double image_angle = 0;
   int image_blend = 0xFFFFFF;
   double image_alpha = 1;
-  bool visible = true;
-  bool persistent = false;
-  // Motion, applied after the step event: position += (hspeed, vspeed).
-  double hspeed = 0, vspeed = 0;
   std::array<int, 12> alarm;
 
   InstanceId id() const { return id_; }
@@ -205,17 +219,8 @@ class Instance {
   std::optional<Value> get_field(const std::string& name, std::string* err = nullptr) const;
   bool set_field(const std::string& name, const Value& v, std::string* err = nullptr, unsigned need = kWrite);
 
- private:
   friend class World;
-  InstanceId id_ = noone;
-  TypeInfo* type_ = nullptr;
-  uint64_t seq_ = 0;  // creation order; kept by an in-place change of type
-  bool alive_ = true;
-  bool active_ = true;
-  bool created_ = false;
-  bool destroying_ = false;
   friend struct CollisionFiling;
-  int filed_ = -1;  // its entry in its type's collision index, or -1 while it has none
 };
 
 // Computes which events a type overrides, at compile time.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,13 +15,102 @@
 
 namespace rt {
 
+// Instances by id, asked for many times a frame (every handle resolved). Open addressing on the id itself:
+// ids are handed out in order, so the live ones mostly take neighbouring slots of their own. Linear
+// probing, at most half full; an erase moves the entries after it back, so no slot is left marked.
 struct World::IdMap {
-  std::unordered_map<InstanceId, Instance*> map;
+  static constexpr InstanceId kEmpty = std::numeric_limits<InstanceId>::min();
+  struct Slot {
+    InstanceId id = kEmpty;
+    Instance* inst = nullptr;
+  };
+  std::vector<Slot> slots;
+  size_t used = 0;
+
+  size_t home(InstanceId id, size_t mask) const {
+    return static_cast<size_t>(static_cast<unsigned>(id)) & mask;
+  }
+
+  Instance* find(InstanceId id) const {
+    if (slots.empty() || id == kEmpty) return nullptr;
+    const size_t mask = slots.size() - 1;
+    for (size_t k = home(id, mask);; k = (k + 1) & mask) {
+      if (slots[k].id == id) return slots[k].inst;
+      if (slots[k].id == kEmpty) return nullptr;
+    }
+  }
+
+  void put(InstanceId id, Instance* inst) {
+    if (id == kEmpty) return;
+    if ((used + 1) * 2 > slots.size()) grow();
+    const size_t mask = slots.size() - 1;
+    size_t k = home(id, mask);
+    while (slots[k].id != kEmpty && slots[k].id != id) k = (k + 1) & mask;
+    if (slots[k].id == kEmpty) ++used;
+    slots[k] = Slot{id, inst};
+  }
+
+  void erase(InstanceId id) {
+    if (slots.empty() || id == kEmpty) return;
+    const size_t mask = slots.size() - 1;
+    size_t hole = home(id, mask);
+    while (slots[hole].id != id) {
+      if (slots[hole].id == kEmpty) return;
+      hole = (hole + 1) & mask;
+    }
+    // Each later entry of the run that may sit in the hole (its home is not between the hole and it)
+    // moves into it, and its own slot becomes the hole.
+    for (size_t j = (hole + 1) & mask; slots[j].id != kEmpty; j = (j + 1) & mask) {
+      const size_t from_home = (j - home(slots[j].id, mask)) & mask;
+      if (from_home >= ((j - hole) & mask)) {
+        slots[hole] = slots[j];
+        hole = j;
+      }
+    }
+    slots[hole] = Slot{};
+    --used;
+  }
+
+  void clear() {
+    std::fill(slots.begin(), slots.end(), Slot{});
+    used = 0;
+  }
+
+ private:
+  void grow() {
+    std::vector<Slot> old = std::move(slots);
+    slots.assign(std::max<size_t>(256, old.size() * 2), Slot{});
+    used = 0;
+    for (const Slot& e : old)
+      if (e.id != kEmpty) put(e.id, e.inst);
+  }
 };
 
-World& World::get() {
+namespace {
+
+// The first usable instance of each type (by its registration index), kept while no instance is made,
+// goes, changes type or is activated or deactivated: the monitor's controls and the painters ask for the
+// same few types many times a frame. Every such change counts one more membership change.
+struct FirstKept {
+  uint64_t membership = 0;
+  Instance* first = nullptr;
+};
+uint64_t membership_changes = 1;
+std::vector<FirstKept> first_kept;
+
+inline void membership_changed() {
+  ++membership_changes;
+}
+
+}  // namespace
+
+World& World::make() {
   static World w;
-  if (!w.ids_) w.ids_ = std::make_unique<IdMap>();
+  static std::once_flag made;
+  std::call_once(made, [] {
+    w.ids_ = std::make_unique<IdMap>();
+    the_.store(&w, std::memory_order_release);
+  });
   return w;
 }
 
@@ -88,7 +179,8 @@ Instance* World::create(TypeInfo& type, double x, double y, double depth, int la
   inst->layer = layer;
   instances_.push_back(inst);
   type.instances.push_back(inst);
-  ids_->map[inst->id_] = inst;
+  membership_changed();
+  ids_->put(inst->id_, inst);
   for (size_t e = 0; e < event_lists_.size(); ++e)
     if (!is_draw_event(static_cast<Ev>(e)) && (type.events & ev_bit(static_cast<Ev>(e))))
       event_lists_[e].push_back(inst);
@@ -117,8 +209,9 @@ void World::destroy(Instance* inst, bool run_destroy_handler) {
   set_current(inst);
   if (run_destroy_handler) inst->on_destroy();
   inst->alive_ = false;
+  membership_changed();
   collision_filing::left(inst);
-  ids_->map.erase(inst->id_);
+  ids_->erase(inst->id_);
   inst->on_clean_up();
   set_current(prev);
   need_sweep_ = true;
@@ -127,8 +220,9 @@ void World::destroy(Instance* inst, bool run_destroy_handler) {
 void World::clean_up_instance(Instance* inst) {
   if (!inst->alive_) return;
   inst->alive_ = false;
+  membership_changed();
   collision_filing::left(inst);
-  ids_->map.erase(inst->id_);
+  ids_->erase(inst->id_);
   Instance* prev = current_;
   set_current(inst);
   inst->on_clean_up();
@@ -176,11 +270,13 @@ void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
   old_list.erase(std::remove(old_list.begin(), old_list.end(), inst), old_list.end());
   auto& new_list = type.instances;
   new_list.insert(std::upper_bound(new_list.begin(), new_list.end(), next, by_seq), next);
-  ids_->map[next->id_] = next;
+  membership_changed();
+  ids_->put(next->id_, next);
   collision_filing::left(inst);
   collision_filing::joined(next);
   // The old object may still be running a handler (a page action changing its owner): free it later.
   inst->alive_ = false;
+  membership_changed();
   inst->id_ = noone;
   graveyard_.emplace_back(inst);
   need_sweep_ = true;
@@ -195,19 +291,18 @@ void World::change_type(Instance* inst, TypeInfo& type, bool run_events) {
 void World::set_active(Instance* inst, bool active) {
   if (!inst || !inst->alive_) return;
   inst->active_ = active;
+  membership_changed();
 }
 
 Instance* World::find_by_id(InstanceId id) const {
   ++reach_serial_;
-  auto it = ids_->map.find(id);
-  if (it == ids_->map.end() || !it->second->active_) return nullptr;
-  return it->second;
+  Instance* i = ids_->find(id);
+  return i && i->active_ ? i : nullptr;
 }
 
 Instance* World::find_any_by_id(InstanceId id) const {
   ++reach_serial_;
-  auto it = ids_->map.find(id);
-  return it == ids_->map.end() ? nullptr : it->second;
+  return ids_->find(id);
 }
 
 namespace {
@@ -256,14 +351,31 @@ void World::for_each(TypeInfo& type, const std::function<void(Instance*)>& fn) {
 
 Instance* World::first(TypeInfo& type) {
   ++reach_serial_;
+  FirstKept* kept = nullptr;
+  if (type.index >= 0) {
+    const size_t at = static_cast<size_t>(type.index);
+    if (first_kept.size() <= at) first_kept.resize(at + 1);
+    kept = &first_kept[at];
+    if (kept->membership == membership_changes) return kept->first;
+  }
   Instance* best = nullptr;
-  for (TypeInfo* t : type.family()) {
-    for (Instance* i : t->instances) {
-      if (!usable(i)) continue;
-      if (!best || i->seq() < best->seq()) best = i;
-      break;
+  if (type.children.empty()) {
+    // A type without children is its own family: its first usable instance, without the family's walk.
+    for (Instance* i : type.instances)
+      if (usable(i)) {
+        best = i;
+        break;
+      }
+  } else {
+    for (TypeInfo* t : type.family()) {
+      for (Instance* i : t->instances) {
+        if (!usable(i)) continue;
+        if (!best || i->seq() < best->seq()) best = i;
+        break;
+      }
     }
   }
+  if (kept) *kept = FirstKept{membership_changes, best};
   return best;
 }
 
@@ -322,23 +434,27 @@ Instance* World::furthest(TypeInfo& type, double x, double y) {
 void World::deactivate_all(const Instance* except) {
   for (Instance* i : instances_)
     if (i->alive_ && i != except) i->active_ = false;
+  membership_changed();
 }
 
 void World::activate_all() {
   for (Instance* i : instances_)
     if (i->alive_) i->active_ = true;
+  membership_changed();
 }
 
 void World::deactivate_type(TypeInfo& type, const Instance* except) {
   for (TypeInfo* t : type.family())
     for (Instance* i : t->instances)
       if (i->alive_ && i != except) i->active_ = false;
+  membership_changed();
 }
 
 void World::activate_type(TypeInfo& type) {
   for (TypeInfo* t : type.family())
     for (Instance* i : t->instances)
       if (i->alive_) i->active_ = true;
+  membership_changed();
 }
 
 void World::post_async(AsyncEvent e) {
@@ -399,6 +515,20 @@ int World::layer_depth(int id) const {
 
 // ---- the frame ----
 
+namespace {
+// The frame's walks touch each instance once per event, and between two walks the handlers' own work
+// has mostly pushed the instances out of the nearer caches. So each walk asks for the lines it will read
+// (the front 128 bytes of an instance, two aligned lines) a few instances ahead of the one it is at.
+constexpr size_t kPrefetchAhead = 4;
+inline void prefetch_ahead(const std::vector<Instance*>& list, size_t k) {
+  if (k + kPrefetchAhead < list.size()) {
+    const char* p = reinterpret_cast<const char*>(list[k + kPrefetchAhead]);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+  }
+}
+}  // namespace
+
 void World::run_handler(Instance* inst, const std::function<void(Instance*)>& call) {
   Instance* prev = current_;
   set_current(inst);
@@ -411,6 +541,7 @@ void World::dispatch(Ev ev, F&& call) {
   auto& list = event_lists_[static_cast<size_t>(ev)];
   const size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
+    prefetch_ahead(list, k);
     Instance* i = list[k];
     if (!i->alive_ || !i->active_) continue;
     set_current(i);
@@ -469,6 +600,7 @@ void World::sort_draw_order() {
     return a->seq_ < b->seq_;
   };
   for (size_t k = 1; k < draw_order_.size(); ++k) {
+    prefetch_ahead(draw_order_, k);
     Instance* v = draw_order_[k];
     size_t j = k;
     while (j > 0 && before(v, draw_order_[j - 1])) {
@@ -491,6 +623,7 @@ void World::dispatch_draw(Ev ev, F&& call) {
   const bool hooked = ev == Ev::Draw && !layer_hooks_.empty();
   int open = -1;
   for (size_t k = 0; k < n; ++k) {
+    prefetch_ahead(list, k);
     Instance* i = list[k];
     if (!i->alive_ || !i->active_ || !i->visible) continue;
     if (i->layer >= 0) {
@@ -522,6 +655,7 @@ void World::run_alarms() {
   auto& list = event_lists_[static_cast<size_t>(Ev::Alarm)];
   const size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
+    prefetch_ahead(list, k);
     Instance* i = list[k];
     if (!i->alive_ || !i->active_) continue;
     for (int a = 0; a < 12; ++a) {
@@ -544,6 +678,7 @@ void World::run_alarms() {
 void World::run_motion_and_animation() {
   const size_t n = instances_.size();
   for (size_t k = 0; k < n; ++k) {
+    prefetch_ahead(instances_, k);
     Instance* i = instances_[k];
     if (!i->alive_ || !i->active_) continue;
     if (i->hspeed != 0 || i->vspeed != 0) {
@@ -569,6 +704,7 @@ void World::sweep() {
   for (auto& list : event_lists_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
   for (TypeInfo* t : touched)
     t->instances.erase(std::remove_if(t->instances.begin(), t->instances.end(), gone), t->instances.end());
+  membership_changed();
   for (Instance* i : dead) {
     if (!runs_first_.empty()) runs_first_.erase(i->id_);
     delete i;
@@ -579,7 +715,9 @@ void World::sweep() {
 void World::step_frame() {
   if (ended_) return;
   ++frame_;
-  for (Instance* i : instances_) {
+  for (size_t k = 0; k < instances_.size(); ++k) {
+    prefetch_ahead(instances_, k);
+    Instance* i = instances_[k];
     i->xprevious = i->x;
     i->yprevious = i->y;
   }
@@ -602,6 +740,7 @@ void World::step_frame() {
   {
     const size_t n = instances_.size();
     for (size_t k = 0; k < n; ++k) {
+      prefetch_ahead(instances_, k);
       Instance* i = instances_[k];
       if (!i->alive_ || !i->active_ || i->sprite_index < 0 || i->image_speed == 0) continue;
       int frames = i->sprite_frame_count();
@@ -755,8 +894,9 @@ void World::shutdown() {
   draw_order_.clear();
   for (auto& list : event_lists_) list.clear();
   for (TypeInfo* t : all_types()) t->instances.clear();
+  membership_changed();
   collision_filing::forget_all();
-  ids_->map.clear();
+  ids_->clear();
   room_ = nullptr;
   layers_.clear();
   layer_hooks_.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,11 @@ namespace rt {
 
 class World {
  public:
-  static World& get();
+  // The one world. Inline: handlers ask for it thousands of times a frame.
+  static World& get() {
+    World* w = the_.load(std::memory_order_acquire);
+    return w ? *w : make();
+  }
 
   // Runs one frame: every step-family event, the removal of destroyed instances, every draw and GUI
   // event (headless too), then the pending room change, restart or end.
@@ -150,6 +155,8 @@ class World {
   std::vector<AsyncEvent> async_queue_;
   struct IdMap;
   std::unique_ptr<IdMap> ids_;
+  static inline std::atomic<World*> the_{nullptr};  // set by the first get()
+  static World& make();
   // Draw-family events (bits of ev_bit) that an instance claims to run first in, by id.
   std::unordered_map<InstanceId, uint32_t> runs_first_;
   // The begin and end hooks of layers in the normal draw pass, by layer id; they go with the room.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core_objects.h"
 #include "runtime/reflect.h"
@@ -313,6 +314,82 @@ TEST_F(World_, QueriesByTypeIncludeChildrenInCreationOrder) {
   instance_destroy_all<oLogger>();
   EXPECT_EQ(instance_number<oLogger>(), 0);
   EXPECT_EQ(instance_number<oPlain>(), 1);
+}
+
+TEST_F(World_, IdsFindEveryLiveInstanceAndNoGoneOneThroughManyScatteredDestructions) {
+  // Rounds of creations and scattered destructions: the survivors of early rounds keep their low ids
+  // while later ids run far past them, so lookups meet long runs of neighbouring and wrapped entries.
+  std::vector<InstanceId> ids;
+  std::vector<oPlain*> live;  // null once destroyed
+  uint32_t r = 12345;
+  auto roll = [&r] {
+    r = r * 1664525u + 1013904223u;
+    return r >> 8;
+  };
+  World& w = World::get();
+  for (int round = 0; round < 6; ++round) {
+    for (int k = 0; k < 700; ++k) {
+      auto* p = instance_create_depth<oPlain>(0, 0, 0);
+      ids.push_back(p->id());
+      live.push_back(p);
+    }
+    for (size_t k = 0; k < live.size(); ++k)
+      if (live[k] && roll() % 3 != 0) {
+        instance_destroy(live[k]);
+        live[k] = nullptr;
+      }
+    h->run(1);
+    std::vector<std::string> wrong;
+    for (size_t k = 0; k < ids.size(); ++k)
+      if (w.find_by_id(ids[k]) != live[k] || w.find_any_by_id(ids[k]) != live[k])
+        wrong.push_back(std::to_string(ids[k]) + (live[k] ? " (live)" : " (gone)"));
+    EXPECT_TRUE(wrong.empty()) << "round " << round << ", first wrong id " << wrong.front();
+  }
+  EXPECT_EQ(w.find_by_id(noone), nullptr);
+  // A deactivated instance is found only by the lookup that takes inactive ones.
+  auto it = std::find_if(live.begin(), live.end(), [](oPlain* p) { return p != nullptr; });
+  ASSERT_NE(it, live.end());
+  w.set_active(*it, false);
+  EXPECT_EQ(w.find_by_id((*it)->id()), nullptr);
+  EXPECT_EQ(w.find_any_by_id((*it)->id()), *it);
+}
+
+TEST_F(World_, TheFirstInstanceOfATypeFollowsEveryChangeOfWhoIsThere) {
+  // After each change, the first of a parent type, of a child type and of a type with no children must
+  // be the first in creation order of the usable instances, however often it was asked before.
+  World& w = World::get();
+  oLogger* a = nullptr;
+  oChildLogger* c = nullptr;
+  oPlain* p = nullptr;
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"nothing yet", [] {}},
+      {"a child made", [&] { c = instance_create_depth<oChildLogger>(0, 0, 0); }},
+      {"a parent made after it", [&] { a = instance_create_depth<oLogger>(0, 0, 0); }},
+      {"a plain one made", [&] { p = instance_create_depth<oPlain>(0, 0, 0); }},
+      {"the child deactivated", [&] { w.set_active(c, false); }},
+      {"the parents deactivated by type", [] { instance_deactivate_object<oLogger>(); }},
+      {"the children activated by type", [] { instance_activate_object<oChildLogger>(); }},
+      {"all but the plain one deactivated", [&] { instance_deactivate_all(p); }},
+      {"all activated", [] { instance_activate_all(); }},
+      {"the child destroyed", [&] { instance_destroy(c); }},
+      {"a frame swept it", [&] { h->run(1); }},
+      {"the parent changed into a child", [&] { instance_change(a, oChildLogger::static_type(), false); }},
+      {"another parent made", [] { instance_create_depth<oLogger>(0, 0, 0); }},
+      {"the plain one cleaned up", [&] { instance_destroy(p, false); }},
+      {"a frame freed the changed one", [&] { h->run(1); }},
+  };
+  auto first_of = [&w](TypeInfo& t) -> Instance* {
+    auto all = w.collect(t);
+    return all.empty() ? nullptr : all.front();
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    for (int ask = 0; ask < 2; ++ask) {
+      EXPECT_EQ(instance_first<oLogger>(), first_of(oLogger::static_type())) << what;
+      EXPECT_EQ(instance_first<oChildLogger>(), first_of(oChildLogger::static_type())) << what;
+      EXPECT_EQ(instance_first<oPlain>(), first_of(oPlain::static_type())) << what;
+    }
+  }
 }
 
 TEST_F(World_, ChangingTypeInPlaceKeepsIdPositionAndSharedFields) {

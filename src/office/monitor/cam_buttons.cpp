@@ -3,6 +3,7 @@
 #include "office/monitor/cam_buttons.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -287,9 +288,13 @@ void place_for_system(rt::Instance& control, double base_y, const std::string& s
 bool hitbox_over(const rt::Instance& control) {
   oMouseHitbox* h = rt::instance_first<oMouseHitbox>();
   if (!h) return false;
-  // Every control on the monitor asks each frame, the hit box unmoved between them.
+  // Every control on the monitor asks each frame (a shop row twice), the hit box unmoved between them and
+  // the controls mostly unmoved between frames: each mask is kept with what it was made from, a control's
+  // in the slot of its id (two controls sharing a slot only make their masks again).
   static rt::MaskMemo pointer;
-  return rt::masks_overlap(pointer.of(*h), rt::instance_mask(control));
+  static std::array<rt::MaskMemo, 128> controls;
+  rt::MaskMemo& kept = controls[static_cast<unsigned>(control.id()) % controls.size()];
+  return rt::masks_overlap(pointer.of(*h), kept.of(control));
 }
 
 bool hitbox_over_frame(int sprite, double frame, double x, double y) {
@@ -441,12 +446,11 @@ bool oCamButtonSpecial::is_tab() const {
 }
 
 void oCamButtonSpecial::on_begin_step() {
-  if (!is_tab()) return;
+  if (!global::CamUp || !is_tab()) return;
   int hotkey = Text == monitor_system::kCameras ? slot::CameraSystem
                : Text == monitor_system::kVents ? slot::VentsSystem
                : Text == monitor_system::kShop  ? slot::ShopSystem
                                                 : slot::GamesSystem;
-  if (!global::CamUp) return;
   if (clicked_on_monitor(*this) || input_check_pressed(hotkey)) switch_system(Text);
 }
 

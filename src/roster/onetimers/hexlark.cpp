@@ -231,6 +231,10 @@ void oHexlark::make_rig() {
 }
 
 void oHexlark::pose_rig() {
+  // Below level 1 no rig is made, and then there is nothing to place.
+  if (Body == rt::noone && Head == rt::noone && LArm == rt::noone && RArm == rt::noone &&
+      LTenna == rt::noone && RTenna == rt::noone)
+    return;
   const double f = Frame;
   const double bx = kRigX, by = kRigY + 8 * rt::dsin(4 * f) + YOffset;
   const double hx = bx, hy = by + 160 - 8 * rt::dsin(4 * f) + 15 * rt::dsin(4 * f - 30) + 0.1 * YOffset;

@@ -91,12 +91,14 @@ void oCandy::step_mode(double max) {
 
 void oCandy::draw_art() {
   const double p = Position;
-  const RigPart& root = part("Body");
+  // The rig table is loaded once and stays as it is: its rows are looked up once, not every frame.
+  static const RigPart &root = part("Body"), &head = part("Head"), &arm_l = part("ArmL"),
+                       &arm_r = part("ArmR");
   const PartPose body{root.dx + kReach * p, root.dy, -40 * p};
   place_part(Body, body);
-  place_part(Head, hang(body, part("Head"), -15 * p));
-  place_part(ArmL, hang(body, part("ArmL"), 0));
-  place_part(ArmR, hang(body, part("ArmR"), 120));
+  place_part(Head, hang(body, head, -15 * p));
+  place_part(ArmL, hang(body, arm_l, 0));
+  place_part(ArmR, hang(body, arm_r, 120));
 }
 
 void oCandy::release() {

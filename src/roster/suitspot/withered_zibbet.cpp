@@ -31,10 +31,13 @@ const RigPart& part(const char* name) {
 RigPoses pose(double root_x, double root_y, const WitheredZibbetAngles& a) {
   RigPoses p;
   p.legs = {root_x, root_y, a.legs};
-  p.torso = hang(p.legs, part("Torso"), a.torso);
-  p.head = hang(p.torso, part("Head"), a.head);
-  p.arm = hang(p.torso, part("Arm"), a.arm);
-  p.wires = hang(p.torso, part("Wires"), a.wires);
+  // The rig table is loaded once and stays as it is: its rows are looked up once, not every frame.
+  static const RigPart &torso = part("Torso"), &head = part("Head"), &arm = part("Arm"),
+                       &wires = part("Wires");
+  p.torso = hang(p.legs, torso, a.torso);
+  p.head = hang(p.torso, head, a.head);
+  p.arm = hang(p.torso, arm, a.arm);
+  p.wires = hang(p.torso, wires, a.wires);
   return p;
 }
 
@@ -67,7 +70,7 @@ WitheredZibbetAngles withered_zibbet_sway(double t) {
 }
 
 void place_withered_zibbet(const WitheredZibbetParts& parts, const WitheredZibbetAngles& angles) {
-  const RigPart& root = part("Legs");
+  static const RigPart& root = part("Legs");
   const RigPoses p = pose(root.dx, root.dy, angles);
   place_part(parts.legs, p.legs);
   place_part(parts.torso, p.torso);
