@@ -121,12 +121,6 @@ std::string outline_fragment() {
 )";
 }
 
-// The puppet's surface with its outline, lime kOuterRing pixels out and black kInnerRing pixels out.
-void draw_outlined(int surf) {
-  rt::shader_set(shCogwellOutline);
-  rt::draw_surface_ext(surf, 0, 0, 1, 1, 0, rt::c_white, 1);
-  rt::shader_reset();
-}
 
 }  // namespace
 
@@ -234,6 +228,40 @@ void oCogwell::paint_puppet() {
   rt::surface_reset_target();
 }
 
+// The puppet's surface with its outline, lime kOuterRing pixels out and black kInnerRing pixels out, over
+// bands of rows each trimmed to the parts' reach: further out than the outer ring from every part's
+// shown box nothing is drawn, so those pixels are left out of the pass.
+void oCogwell::draw_outlined() {
+  constexpr int kBandRows = 8;
+  constexpr double kReach = kOuterRing + 1;  // the ring's whole-texel offsets, and a pixel of rounding
+  struct Span {
+    double x0, y0, x1, y1;
+  };
+  std::array<Span, static_cast<size_t>(CogwellPart::Count)> spans{};
+  size_t n = 0;
+  for (const CogwellPlacement& p : Parts) {
+    const ShownBox& box = shown_box(p.sprite, p.frame);
+    const double ox = rt::sprite_get_xoffset(p.sprite), oy = rt::sprite_get_yoffset(p.sprite);
+    Span s{1e9, 1e9, -1e9, -1e9};
+    for (int corner = 0; corner < 4; ++corner) {
+      const double dx = ((corner & 1 ? box.x1 : box.x0) - ox) * p.xscale, dy = (corner & 2 ? box.y1 : box.y0) - oy;
+      const double cx = p.x + rot_x(dx, dy, p.angle), cy = p.y + rot_y(dx, dy, p.angle);
+      s = {std::min(s.x0, cx), std::min(s.y0, cy), std::max(s.x1, cx), std::max(s.y1, cy)};
+    }
+    spans[n++] = {s.x0 - kReach, s.y0 - kReach, s.x1 + kReach, s.y1 + kReach};
+  }
+  rt::shader_set(shCogwellOutline);
+  for (int top = 0; top < kCogwellHeight; top += kBandRows) {
+    const int bottom = std::min(top + kBandRows, kCogwellHeight);
+    double left = kCogwellWidth, right = 0;
+    for (size_t k = 0; k < n; ++k)
+      if (spans[k].y0 < bottom && spans[k].y1 > top) left = std::min(left, spans[k].x0), right = std::max(right, spans[k].x1);
+    const double l = std::max(0.0, std::floor(left)), r = std::min<double>(kCogwellWidth, std::ceil(right));
+    if (r > l) rt::draw_surface_part_ext(CogwellSurf, l, top, r - l, bottom - top, l, top, 1, 1, rt::c_white, 1);
+  }
+  rt::shader_reset();
+}
+
 void oCogwell::paint_picture() {
   if (!rt::surface_set_target(MainSurf)) return;
   // The grid covers the whole picture: an opaque grid makes an opaque picture, which goes on the monitor
@@ -243,7 +271,7 @@ void oCogwell::paint_picture() {
   rt::draw_sprite_tiled(sCogwellGrid, 0, scroll, scroll);
   rt::draw_sprite_ext(sCogwellGear, 0, 320, 0, 1, 1, GearDirection, rt::c_white, 1);
   rt::draw_sprite_ext(sCogwellGear, 0, 0, kCogwellHeight, 1, 1, GearDirection, rt::c_white, 1);
-  if (rt::surface_exists(CogwellSurf)) draw_outlined(CogwellSurf);
+  if (rt::surface_exists(CogwellSurf)) draw_outlined();
   rt::surface_reset_target();
 }
 

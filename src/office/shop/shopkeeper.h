@@ -95,6 +95,7 @@ class oCogwell : public rt::Instance {
   void place_parts();
   void paint_puppet();
   void paint_picture();
+  void draw_outlined();
   void animate();
 };
 
