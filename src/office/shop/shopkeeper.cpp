@@ -244,7 +244,8 @@ void oCogwell::draw_outlined() {
     const double ox = rt::sprite_get_xoffset(p.sprite), oy = rt::sprite_get_yoffset(p.sprite);
     Span s{1e9, 1e9, -1e9, -1e9};
     for (int corner = 0; corner < 4; ++corner) {
-      const double dx = ((corner & 1 ? box.x1 : box.x0) - ox) * p.xscale, dy = (corner & 2 ? box.y1 : box.y0) - oy;
+      const double dx = ((corner & 1 ? box.x1 : box.x0) - ox) * p.xscale;
+      const double dy = (corner & 2 ? box.y1 : box.y0) - oy;
       const double cx = p.x + rot_x(dx, dy, p.angle), cy = p.y + rot_y(dx, dy, p.angle);
       s = {std::min(s.x0, cx), std::min(s.y0, cy), std::max(s.x1, cx), std::max(s.y1, cy)};
     }
@@ -255,9 +256,13 @@ void oCogwell::draw_outlined() {
     const int bottom = std::min(top + kBandRows, kCogwellHeight);
     double left = kCogwellWidth, right = 0;
     for (size_t k = 0; k < n; ++k)
-      if (spans[k].y0 < bottom && spans[k].y1 > top) left = std::min(left, spans[k].x0), right = std::max(right, spans[k].x1);
+      if (spans[k].y0 < bottom && spans[k].y1 > top) {
+        left = std::min(left, spans[k].x0);
+        right = std::max(right, spans[k].x1);
+      }
     const double l = std::max(0.0, std::floor(left)), r = std::min<double>(kCogwellWidth, std::ceil(right));
-    if (r > l) rt::draw_surface_part_ext(CogwellSurf, l, top, r - l, bottom - top, l, top, 1, 1, rt::c_white, 1);
+    if (r > l)
+      rt::draw_surface_part_ext(CogwellSurf, l, top, r - l, bottom - top, l, top, 1, 1, rt::c_white, 1);
   }
   rt::shader_reset();
 }
