@@ -37,7 +37,8 @@ namespace game {
 namespace {
 
 const rt::SpriteRef sWindowBase{"sWindowBase"};
-const rt::SpriteRef sShopItemIcons{"sShopItemIcons"};
+// The icons with their white outline round them, made with the other pictures.
+const rt::SpriteRef sShopItemIconsOutlined{"sShopItemIconsOutlined"};
 const rt::SpriteRef sCounterNumbers{"sCounterNumbers"};
 const rt::SpriteRef sCogwellOffline{"sCogwellOffline"};
 const rt::SpriteRef sSnerkleShop{"sSnerkleShop"};
@@ -258,12 +259,12 @@ void oCamButtonShopItem::draw_icon_pile() const {
   // Only pictures; the shader it leaves is set again by the caller.
   if (!rt::vertex_data_used()) return;
   int frame = item_icon_frame(Text);
+  rt::shader_reset();
   // Every row draws its pile every frame: no list made for it.
   for (int i = 0, n = pile_size(Stock); i < n; ++i) {
     double s = pile_offset(i, n);
     double ix = x + 8 + s, iy = y + 8 - s;
-    draw_outline(rt::c_white, sShopItemIcons, frame, ix, iy);
-    rt::draw_sprite(sShopItemIcons, frame, ix, iy);
+    rt::draw_sprite(sShopItemIconsOutlined, frame, ix, iy);
   }
 }
 

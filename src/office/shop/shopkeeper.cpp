@@ -2,6 +2,7 @@
 // paints the puppet and his picture (grid, gears, outline), then moves his animation one frame on.
 #include "office/shop/shopkeeper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -21,6 +22,8 @@
 #include "runtime/gfx/draw.h"
 #include "runtime/gfx/frame_layout.h"
 #include "runtime/gfx/shader.h"
+#include "runtime/gfx/sprite_registry.h"
+#include "runtime/gfx/sprites.h"
 #include "runtime/gfx/surface.h"
 #include "runtime/math.h"
 #include "runtime/world.h"
@@ -62,11 +65,12 @@ void free_surface(int& surf) {
 // The ring of points round which the outline is taken: every 15 degrees from -45 up to 345.
 constexpr int kRingPoints = 27;
 
-// His outline in one pass, as drawing the puppet flat in lime at the 27 points of the outer ring and then
-// in black at those of the inner ring would paint it: each pixel takes the puppet's coverage at every
-// point, the inner ring over the outer. A surface drawn at an offset d shows at a pixel's centre the
-// texel floor(0.5 - d) away, so each point is a whole texel offset (some points share one). Where the
-// puppet is opaque the outline is hidden under him, and the pixel is left alone.
+// His outline and the puppet over it in one pass, as drawing the puppet flat in lime at the 27 points of
+// the outer ring, then in black at those of the inner ring, then the puppet itself would paint them: each
+// pixel takes the puppet's coverage at every point, the inner ring over the outer, and the puppet's own
+// texel over both. A surface drawn at an offset d shows at a pixel's centre the texel floor(0.5 - d) away,
+// so each point is a whole texel offset; points that share one read it once. Where the puppet is opaque
+// the rings are hidden under him and only his texel is read.
 std::string outline_fragment() {
   auto ring = [](double radius) {
     std::vector<std::pair<int, int>> offsets;
@@ -81,24 +85,42 @@ std::string outline_fragment() {
     return "vec3(" + std::to_string((c & 255) / 255.0) + ", " + std::to_string(((c >> 8) & 255) / 255.0) +
            ", " + std::to_string(((c >> 16) & 255) / 255.0) + ")";
   };
-  return outline_shader_opening() + "  if (texelFetch(u_BaseTexture, g_at, 0).a >= 1.0) discard;\n" +
-         "  float outer = 1.0 - " + clear_at_all(ring(kOuterRing)) + ";\n  float inner = 1.0 - " +
-         clear_at_all(ring(kInnerRing)) + R"(;
+  // Each distinct offset is read into a variable of its own; the products keep the rings' order.
+  std::vector<std::pair<int, int>> distinct;
+  std::string reads;
+  auto product = [&](const std::vector<std::pair<int, int>>& offsets) {
+    std::string f;
+    for (const std::pair<int, int>& o : offsets) {
+      auto at = std::find(distinct.begin(), distinct.end(), o);
+      if (at == distinct.end()) {
+        reads += "  float c" + std::to_string(distinct.size()) + " = clear_at(" + std::to_string(o.first) +
+                 ", " + std::to_string(o.second) + ");\n";
+        at = distinct.insert(distinct.end(), o);
+      }
+      f += (f.empty() ? "" : " * ") + std::string("c") + std::to_string(at - distinct.begin());
+    }
+    return f;
+  };
+  const std::string outer = product(ring(kOuterRing)), inner = product(ring(kInnerRing));
+  return outline_shader_opening() + R"(  vec4 puppet = texelFetch(u_BaseTexture, g_at, 0);
+  if (puppet.a >= 1.0) {
+    out_Colour = vec4(puppet.rgb, v_Colour.a);
+    return;
+  }
+)" + reads + "  float outer = 1.0 - " + outer + ";\n  float inner = 1.0 - " + inner + R"(;
   float a = inner + outer * (1.0 - inner);
-  if (a <= 0.0) discard;
   vec3 premultiplied = )" +
          vec3_of(rt::c_black) + " * inner + " + vec3_of(kCogwellLime) + R"( * outer * (1.0 - inner);
-  out_Colour = vec4(premultiplied / a, a * v_Colour.a);
+  // The rings at the draw's alpha, then the puppet's texel over them as a blended draw of it would lay it.
+  float ring_a = a * v_Colour.a;
+  float shown = puppet.a + ring_a * (1.0 - puppet.a);
+  if (shown <= 0.0) discard;
+  vec3 colour = puppet.rgb * puppet.a + premultiplied * v_Colour.a * (1.0 - puppet.a);
+  out_Colour = vec4(colour / shown, shown);
 }
 )";
 }
 
-// The surface outlined in lime kOuterRing pixels out and in black kInnerRing pixels out.
-void outline(int surf) {
-  rt::shader_set(shCogwellOutline);
-  rt::draw_surface_ext(surf, 0, 0, 1, 1, 0, rt::c_white, 1);
-  rt::shader_reset();
-}
 
 }  // namespace
 
@@ -172,12 +194,77 @@ void oCogwell::place_parts() {
   set(CogwellPart::Hand, hang(forearm, 0, 112, ArmDirection, sCogwellHand, 0, ArmDirection - 255));
 }
 
+const oCogwell::ShownBox& oCogwell::shown_box(int sprite, int frame) {
+  for (const ShownBox& b : ShownBoxes)
+    if (b.sprite == sprite && b.frame == frame) return b;
+  ShownBox box{sprite, frame, 0, 0, rt::sprite_get_width(sprite), rt::sprite_get_height(sprite)};
+  if (const rt::gfx::Image* img = rt::sprite_frame_pixels(sprite, frame)) {
+    int l = img->w, t = img->h, r = -1, b = -1;
+    for (int y = 0; y < img->h; ++y)
+      for (int x = 0; x < img->w; ++x)
+        if (img->at(x, y) != 0) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = y;
+    if (r >= 0)
+      box = {sprite, frame, std::max(0, l - 1), std::max(0, t - 1), std::min(img->w, r + 2),
+             std::min(img->h, b + 2)};
+  }
+  ShownBoxes.push_back(box);
+  return ShownBoxes.back();
+}
+
 void oCogwell::paint_puppet() {
   if (!rt::surface_set_target(CogwellSurf)) return;
   rt::draw_clear_alpha(rt::c_black, 0);
-  for (const CogwellPlacement& p : Parts)
-    rt::draw_sprite_ext(p.sprite, p.frame, p.x, p.y, p.xscale, 1, p.angle, rt::c_white, 1);
+  // Each part is a turned quad of only its shown box, placed where that box lies in the whole frame's
+  // quad: the clear texels round it filter as they did there, and the rest of the frame adds nothing
+  // over a clear surface but fill.
+  for (const CogwellPlacement& p : Parts) {
+    const ShownBox& box = shown_box(p.sprite, p.frame);
+    const double dx = (box.x0 - rt::sprite_get_xoffset(p.sprite)) * p.xscale,
+                 dy = box.y0 - rt::sprite_get_yoffset(p.sprite);
+    rt::draw_sprite_general(p.sprite, p.frame, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0,
+                            p.x + rot_x(dx, dy, p.angle), p.y + rot_y(dx, dy, p.angle), p.xscale, 1, p.angle,
+                            rt::c_white, rt::c_white, rt::c_white, rt::c_white, 1);
+  }
   rt::surface_reset_target();
+}
+
+// The puppet's surface with its outline, lime kOuterRing pixels out and black kInnerRing pixels out, over
+// bands of rows each trimmed to the parts' reach: further out than the outer ring from every part's
+// shown box nothing is drawn, so those pixels are left out of the pass.
+void oCogwell::draw_outlined() {
+  constexpr int kBandRows = 8;
+  constexpr double kReach = kOuterRing + 1;  // the ring's whole-texel offsets, and a pixel of rounding
+  struct Span {
+    double x0, y0, x1, y1;
+  };
+  std::array<Span, static_cast<size_t>(CogwellPart::Count)> spans{};
+  size_t n = 0;
+  for (const CogwellPlacement& p : Parts) {
+    const ShownBox& box = shown_box(p.sprite, p.frame);
+    const double ox = rt::sprite_get_xoffset(p.sprite), oy = rt::sprite_get_yoffset(p.sprite);
+    Span s{1e9, 1e9, -1e9, -1e9};
+    for (int corner = 0; corner < 4; ++corner) {
+      const double dx = ((corner & 1 ? box.x1 : box.x0) - ox) * p.xscale;
+      const double dy = (corner & 2 ? box.y1 : box.y0) - oy;
+      const double cx = p.x + rot_x(dx, dy, p.angle), cy = p.y + rot_y(dx, dy, p.angle);
+      s = {std::min(s.x0, cx), std::min(s.y0, cy), std::max(s.x1, cx), std::max(s.y1, cy)};
+    }
+    spans[n++] = {s.x0 - kReach, s.y0 - kReach, s.x1 + kReach, s.y1 + kReach};
+  }
+  rt::shader_set(shCogwellOutline);
+  for (int top = 0; top < kCogwellHeight; top += kBandRows) {
+    const int bottom = std::min(top + kBandRows, kCogwellHeight);
+    double left = kCogwellWidth, right = 0;
+    for (size_t k = 0; k < n; ++k)
+      if (spans[k].y0 < bottom && spans[k].y1 > top) {
+        left = std::min(left, spans[k].x0);
+        right = std::max(right, spans[k].x1);
+      }
+    const double l = std::max(0.0, std::floor(left)), r = std::min<double>(kCogwellWidth, std::ceil(right));
+    if (r > l)
+      rt::draw_surface_part_ext(CogwellSurf, l, top, r - l, bottom - top, l, top, 1, 1, rt::c_white, 1);
+  }
+  rt::shader_reset();
 }
 
 void oCogwell::paint_picture() {
@@ -189,10 +276,7 @@ void oCogwell::paint_picture() {
   rt::draw_sprite_tiled(sCogwellGrid, 0, scroll, scroll);
   rt::draw_sprite_ext(sCogwellGear, 0, 320, 0, 1, 1, GearDirection, rt::c_white, 1);
   rt::draw_sprite_ext(sCogwellGear, 0, 0, kCogwellHeight, 1, 1, GearDirection, rt::c_white, 1);
-  if (rt::surface_exists(CogwellSurf)) {
-    outline(CogwellSurf);
-    rt::draw_surface_ext(CogwellSurf, 0, 0, 1, 1, 0, rt::c_white, 1);
-  }
+  if (rt::surface_exists(CogwellSurf)) draw_outlined();
   rt::surface_reset_target();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "runtime/assets.h"
 #include "runtime/instance.h"
@@ -73,11 +74,20 @@ class oCogwell : public rt::Instance {
   std::array<CogwellPlacement, static_cast<size_t>(CogwellPart::Count)> Parts{};
   bool Shown = false;
 
+  // The part of a frame of his that shows: the box of its pixels that are not all zero and a clear texel
+  // round it (the whole frame when nothing shows), in frame pixels, read once from the pictures.
+  struct ShownBox {
+    int sprite = -1, frame = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  std::vector<ShownBox> ShownBoxes;
+
   void on_create() override;
   void on_draw() override;
   void on_clean_up() override;
 
   const CogwellPlacement& part(CogwellPart p) const { return Parts[static_cast<size_t>(p)]; }
+  const ShownBox& shown_box(int sprite, int frame);
   // The eye frame of the state as it stands: delighted early in a hop, glad while happy, else spinning.
   int eye_frame() const;
 
@@ -85,6 +95,7 @@ class oCogwell : public rt::Instance {
   void place_parts();
   void paint_puppet();
   void paint_picture();
+  void draw_outlined();
   void animate();
 };
 

@@ -36,9 +36,10 @@ TEST(ShopArt, EveryPictureFitsItsManifestEntryAndShowsSomething) {
       EXPECT_GT(visible(frames[f]), 0) << "frame " << f << " is blank";
     }
     // The frames in use are different pictures (the lure's cell, each crawler, each item's icon, the
-    // wire's two bubbles and the items' arrow...); the icon strip leaves frames 0 and 7 to 9 to no item.
+    // wire's two bubbles and the items' arrow...); the icon strip, and the outlined one made from it,
+    // leave frames 0 and 7 to 9 to no item.
     auto in_use = [&](size_t f) {
-      if (name == "sShopItemIcons") return f != 0 && (f < 7 || f > 9);
+      if (name == "sShopItemIcons" || name == "sShopItemIconsOutlined") return f != 0 && (f < 7 || f > 9);
       return true;
     };
     std::vector<size_t> used;

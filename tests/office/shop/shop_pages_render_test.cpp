@@ -2,6 +2,8 @@
 // flat view of the raised monitor. With NG_KEEP_SCREENSHOTS=DIR the frames are also saved there as PNG
 // files.
 #include "foundation/palettes.h"
+#include "foundation/ui_functions.h"
+#include "runtime/gfx/sprite_registry.h"
 #include "named_ids.h"
 #include "office/shop/shop_screen.h"
 #include "roster/animatronic_table.h"
@@ -103,6 +105,52 @@ TEST_F(PagesRender, TheShopPageShowsTwelveRowsAndTheHoveredRowsTexts) {
   h->run(2);
   Screen idle = grab("shop_page.png");
   EXPECT_EQ(idle.count(9, 183, 300, 297, black), 0);
+}
+
+// A row's pile draws each icon from its outlined picture, made ahead; it paints what the icon stamped
+// in white on its four diagonals and then drawn over them paints, on a dark window and on a light one.
+TEST_F(PagesRender, AnOutlinedIconPaintsWhatTheIconStampedInWhiteOnItsDiagonalsPaints) {
+  begin();
+  const int icons = rt::sprite_find("sShopItemIcons");
+  const int outlined = rt::sprite_find("sShopItemIconsOutlined");
+  ASSERT_GE(icons, 0);
+  ASSERT_GE(outlined, 0);
+  const int frames = rt::sprite_get_number(icons);
+  ASSERT_EQ(rt::sprite_get_number(outlined), frames);
+  for (int back : {0x202830, 0xC0C8D0}) {
+    auto paint = [&](bool stamped) {
+      const int surf = rt::surface_create(40 * frames, 40);
+      rt::surface_set_target(surf);
+      rt::draw_clear(back);
+      for (int f = 0; f < frames; ++f) {
+        if (stamped) {
+          game::draw_outline(rt::c_white, icons, f, 40 * f + 4, 4);
+          rt::draw_sprite(icons, f, 40 * f + 4, 4);
+        } else {
+          rt::draw_sprite(outlined, f, 40 * f + 4, 4);
+        }
+      }
+      rt::surface_reset_target();
+      int w = 0, h = 0;
+      std::vector<uint32_t> px = rt::gfx::surface_read(surf, w, h);
+      rt::surface_free(surf);
+      return px;
+    };
+    const std::vector<uint32_t> want = paint(true), got = paint(false);
+    ASSERT_EQ(want.size(), got.size());
+    int off = 0, whites = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+      whites += (want[i] & 0xFFFFFF) == 0xFFFFFF;
+      for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(static_cast<int>((want[i] >> shift) & 255) - static_cast<int>((got[i] >> shift) & 255)) >
+            1) {
+          ++off;
+          break;
+        }
+    }
+    EXPECT_GT(whites, 50 * frames) << "the outlines show";
+    EXPECT_EQ(off, 0) << std::hex << back;
+  }
 }
 
 TEST_F(PagesRender, TheGamesPageShowsItsListTheIdleScreenAndTheDefaultText) {

@@ -74,4 +74,46 @@ TEST_F(ShopkeeperRender, TheShopPageShowsHimOutlinedBetweenHisGears) {
   EXPECT_LT(s.count(x0, y0, x1, y1, lime), 40);
 }
 
+// His puppet is painted from quads of each part's shown box. The same parts drawn as whole frames give
+// the same picture: a step of rounding here and there, and a pixel or two in a pose by more where the
+// smaller quad's corners round otherwise (a part cut off at its box would be hundreds).
+TEST_F(ShopkeeperRender, HisPartsDrawnFromTheirShownBoxesPaintWhatTheWholeFramesPaint) {
+  begin();
+  h->mouse(150, 250);
+  open_fully(game::monitor_system::kShop);
+  game::oCogwell* keeper = rt::instance_first<game::oCogwell>();
+  // A few poses: his idle clocks turn every part through other angles, the eyes change frames.
+  for (int pose = 0; pose < 4; ++pose) {
+    if (pose == 2) keeper->HappyFrames = keeper->MaxHappyFrames;  // the glad and delighted eyes
+    h->run(pose == 0 ? 3 : 37);
+    ASSERT_TRUE(keeper->Shown);
+    int w = 0, ht = 0;
+    const std::vector<uint32_t> painted = rt::gfx::surface_read(keeper->CogwellSurf, w, ht);
+    ASSERT_EQ(w, game::kCogwellWidth);
+    const int whole = rt::surface_create(game::kCogwellWidth, game::kCogwellHeight);
+    ASSERT_TRUE(rt::surface_set_target(whole));
+    rt::draw_clear_alpha(rt::c_black, 0);
+    for (const game::CogwellPlacement& p : keeper->Parts)
+      rt::draw_sprite_ext(p.sprite, p.frame, p.x, p.y, p.xscale, 1, p.angle, rt::c_white, 1);
+    rt::surface_reset_target();
+    const std::vector<uint32_t> expected = rt::gfx::surface_read(whole, w, ht);
+    rt::surface_free(whole);
+    ASSERT_EQ(painted.size(), expected.size());
+    int shown = 0, off = 0;
+    for (size_t i = 0; i < painted.size(); ++i) {
+      shown += (expected[i] >> 24) != 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int a = static_cast<int>((painted[i] >> shift) & 255);
+        const int b = static_cast<int>((expected[i] >> shift) & 255);
+        if (std::abs(a - b) > 1) {
+          ++off;
+          break;
+        }
+      }
+    }
+    EXPECT_GT(shown, 20000) << "pose " << pose;
+    EXPECT_LE(off, 3) << "pose " << pose;
+  }
+}
+
 }  // namespace

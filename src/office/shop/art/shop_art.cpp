@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "foundation/palettes.h"
 #include "roster/animatronic_table.h"
@@ -273,6 +275,25 @@ std::vector<Image> item_icons(const rt::SpriteInfo& s) {
   });
 }
 
+// The icons with the white outline a row's pile draws round each one: the icon stamped in white one
+// pixel off on each diagonal, then the icon over it, in a frame a pixel larger on every side.
+std::vector<Image> outlined_item_icons(const rt::SpriteInfo& s) {
+  rt::SpriteInfo plain = s;
+  plain.width = s.width - 2;
+  plain.height = s.height - 2;
+  std::vector<Image> out;
+  for (const Image& icon : item_icons(plain)) {
+    Image white = icon;
+    for (uint32_t& p : white.px) p = (p & 0xFF000000u) | 0x00FFFFFFu;
+    Image framed(s.width, s.height);
+    for (auto [dx, dy] : {std::pair{1, 1}, std::pair{1, -1}, std::pair{-1, -1}, std::pair{-1, 1}})
+      framed.blend(white, 1 + dx, 1 + dy);
+    framed.blend(icon, 1, 1);
+    out.push_back(std::move(framed));
+  }
+  return out;
+}
+
 // Seven-segment digits, white on the black price tag.
 std::vector<Image> counter_digits(const rt::SpriteInfo& s) {
   static const int segs[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
@@ -468,6 +489,7 @@ const ArtBook& makers() {
       {"sVentAnimatronic", crawler_marks},
       {"sBossSalvage_Wires", wire_pieces_art},
       {"sShopItemIcons", item_icons},
+      {"sShopItemIconsOutlined", outlined_item_icons},
       {"sCounterNumbers", counter_digits},
       {"sCogwellOffline", offline_sign},
       {"sSnerkleShop", snerkle_shop},
