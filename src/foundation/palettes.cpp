@@ -200,26 +200,6 @@ bool draw_darkness_with_highlights(int sprite, double frame, double x, double y,
   return true;
 }
 
-void prepare_darkness_with_highlights(int sprite) {
-  const int app = rt::application_surface();
-  if (!rt::surface_exists(app) || !rt::sprite_exists(sprite)) return;
-  // A surface like the UI surface (no depth buffer) and the same shader, samplers and blending: what the
-  // rasteriser keys its code by. Its size does not matter.
-  const int target = rt::surface_create(8, 8);
-  if (!rt::surface_set_target(target)) {
-    rt::surface_free(target);
-    return;
-  }
-  rt::shader_set(shDarknessHighlights);
-  rt::texture_set_stage(rt::shader_get_sampler_index(shDarknessHighlights, "u_World"),
-                        rt::surface_get_texture(app));
-  rt::shader_set_uniform_f(rt::shader_get_uniform(shDarknessHighlights, "u_WorldSize"), 8, 8);
-  rt::draw_sprite_part_ext(sprite, 0, 0, 0, 8, 8, 0, 0, 1, 1, rt::c_white, 1);
-  rt::shader_reset();
-  rt::surface_reset_target();
-  rt::surface_free(target);
-}
-
 void register_palette_types() {
   rt::shader_register("shRecolor", "", kRecolorFragment);
   rt::shader_register("shGreenToWhite", "", kGreenToWhiteFragment);

@@ -73,9 +73,6 @@ void set_recolour(const PaletteRow& row);
 // world image is opaque and of the target's size, which gives the same pixels as the two passes at half
 // the fill; false, having drawn nothing, when they must be drawn apart.
 bool draw_darkness_with_highlights(int sprite, double frame, double x, double y, double scale, double alpha);
-// Draws that one pass once into a small surface of its own, so a software rasteriser builds its code
-// for it then (about 10 ms) and not on the first frame that shows it.
-void prepare_darkness_with_highlights(int sprite);
 
 // Draws the application surface through shRecolor with a row of its own table from GUI begin on, and
 // leaves the shader set, so everything drawn in the GUI events of the frame after it is recoloured too

@@ -4,12 +4,10 @@
 #include <chrono>
 
 #include "foundation/animatronic_ids.h"
-#include "foundation/palettes.h"
 #include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
 #include "office/night/ai_schedule.h"
-#include "runtime/assets.h"
 #include "runtime/gfx/sprites.h"
 
 namespace game {
@@ -51,11 +49,6 @@ void register_night_pictures() {
 
 void load_night_pictures() {
   for (const char* group : kNightGroups) rt::texturegroup_load(group);
-}
-
-void prepare_night_draw_states() {
-  static const rt::SpriteRef sFlashlight{"sFlashlight"};
-  prepare_darkness_with_highlights(sFlashlight);
 }
 
 }  // namespace game

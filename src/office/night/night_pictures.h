@@ -11,9 +11,5 @@ bool upload_night_pictures(double budget_ms);
 void register_night_pictures();
 // Puts every picture of the night on the GPU now (the office's start: what the title card left).
 void load_night_pictures();
-// From a draw event once the pictures are up: draws once, off screen, the drawing states the office's
-// first frame would otherwise be the first to need, so a software rasteriser builds them in the title
-// card's spare time.
-void prepare_night_draw_states();
 
 }  // namespace game

@@ -147,14 +147,10 @@ void oNightOpening::on_step() {
   std::copy_backward(PositionY.begin(), PositionY.end() - 1, PositionY.end());
   PositionY[0] = y;
   ++Frame;
-  if (upload_night_pictures(kPictureBudgetMs)) PicturesUp = true;
+  upload_night_pictures(kPictureBudgetMs);
 }
 
 void oNightOpening::on_draw() {
-  if (PicturesUp && !StatesPrepared) {
-    prepare_night_draw_states();
-    StatesPrepared = true;
-  }
   double shown = clamp01((Frame - 120) / 60.0);
   if (shown > 0) {
     rt::draw_set_alpha(shown);

@@ -27,8 +27,6 @@ class oNightOpening : public rt::Instance {
   int Background = 0;  // frame of the night's picture
   std::string Tip;
   double TipOffset = 32;  // how far the tip still lies below its place
-  bool PicturesUp = false;      // every picture of the night is on the GPU
-  bool StatesPrepared = false;  // and the office's costly drawing states drawn once off screen
   NG_FIELDS(Text, Background, Tip, Frame, YSpeed, TipOffset)
 
   void on_create() override;
