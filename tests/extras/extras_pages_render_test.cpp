@@ -7,6 +7,7 @@
 
 #include "extras/conceptart/concept_art_gallery.h"
 #include "extras/music/music_player.h"
+#include "gl_harness.h"
 #include "rooms/game_boot.h"
 #include "runtime/audio/audio.h"
 #include "runtime/gfx/frame.h"
@@ -24,12 +25,7 @@ class ExtrasPagesPicture : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = rt::make_temp_dir("ng-extras-gl-");
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    o.gl = true;
-    h = std::make_unique<rt::Harness>(game::boot(), o);
-    ASSERT_TRUE(h->boot()) << h->error();
-    ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
+    ASSERT_NO_FATAL_FAILURE(testkit::boot_gl_game(h, dir));
     h->goto_room("Extras");
     h->run(40);
   }

@@ -13,6 +13,7 @@
 #include "foundation/animatronic_ids.h"
 #include "foundation/save_data.h"
 #include "foundation/trophy_ids.h"
+#include "gl_harness.h"
 #include "rooms/game_boot.h"
 #include "runtime/gfx/frame.h"
 #include "runtime/harness.h"
@@ -40,12 +41,7 @@ class RecordsPagesPicture : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = rt::make_temp_dir("ng-records-gl-");
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    o.gl = true;
-    h = std::make_unique<rt::Harness>(game::boot(), o);
-    ASSERT_TRUE(h->boot()) << h->error();
-    ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
+    ASSERT_NO_FATAL_FAILURE(testkit::boot_gl_game(h, dir));
   }
   void TearDown() override {
     h.reset();

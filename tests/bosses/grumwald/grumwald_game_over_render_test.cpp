@@ -6,6 +6,7 @@
 
 #include "bosses/grumwald/grumwald_game_over.h"
 #include "foundation/save_data.h"
+#include "gl_harness.h"
 #include "grumwald_support.h"
 #include "office/screens/jumpscare.h"
 #include "runtime/gfx/frame.h"
@@ -38,12 +39,7 @@ bool is_dimmed(int c) {
 class GrumwaldGameOverRender : public GrumwaldTest {
  protected:
   void enter(std::vector<game::ScoreboardEntry> board) {
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    o.gl = true;
-    h = std::make_unique<rt::Harness>(game::boot(), o);
-    ASSERT_TRUE(h->boot()) << h->error();
-    ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
+    ASSERT_NO_FATAL_FAILURE(testkit::boot_gl_game(h, dir));
     global::Night = 6;
     global::Route = 4;
     global::Deaths = {0, 0, 0, 0, 0, 1};

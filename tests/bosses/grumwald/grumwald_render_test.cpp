@@ -9,6 +9,7 @@
 #include "foundation/compositing.h"
 #include "foundation/palettes.h"
 #include "foundation/ui_functions.h"
+#include "gl_harness.h"
 #include "grumwald_support.h"
 #include "run/folder/tillwick_cutscene.h"
 #include "runtime/gfx/draw.h"
@@ -54,12 +55,7 @@ class GrumwaldRender : public GrumwaldTest {
   void boot_gl() {
     rt::register_type<oStandInTurn>();
     rt::register_type<oMagentaWorld>();
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    o.gl = true;
-    h = std::make_unique<rt::Harness>(game::boot(), o);
-    ASSERT_TRUE(h->boot()) << h->error();
-    ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
+    ASSERT_NO_FATAL_FAILURE(testkit::boot_gl_game(h, dir));
     global::Night = 6;
     global::Route = 4;
     global::Difficulty = 0;

@@ -13,6 +13,7 @@
 #include "foundation/save_data.h"
 #include "foundation/settings.h"
 #include "freeroam/interaction/animatronic_spot.h"
+#include "gl_harness.h"
 #include "grumwald_support.h"
 #include "minigames/micro/microgame.h"
 #include "office/night/night_state.h"
@@ -28,12 +29,7 @@ class GrumwaldRoomsRender : public GrumwaldTest {
  protected:
   void boot_gl() {
     rt::register_type<oStandInTurn>();
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    o.gl = true;
-    h = std::make_unique<rt::Harness>(game::boot(), o);
-    ASSERT_TRUE(h->boot()) << h->error();
-    ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
+    ASSERT_NO_FATAL_FAILURE(testkit::boot_gl_game(h, dir));
     global::Night = 6;
     global::Route = game::route::kUltimate;
     global::Difficulty = 0;

@@ -12,6 +12,7 @@
 #include "foundation/run_ids.h"
 #include "foundation/run_predicates.h"
 #include "foundation/save_data.h"
+#include "gl_harness.h"
 #include "named_ids.h"
 #include "rooms/game_boot.h"
 #include "runtime/files.h"
@@ -36,12 +37,7 @@ class GrumwaldStageRenderTest : public ::testing::Test {
     rt::remove_tree(dir);
   }
   void start_stage() {
-    rt::Harness::Options o;
-    o.save_dir = dir;
-    o.gl = true;
-    h = std::make_unique<rt::Harness>(game::boot(), o);
-    ASSERT_TRUE(h->boot()) << h->error();
-    ASSERT_TRUE(rt::gfx::using_gl()) << "no GL context on the offscreen driver";
+    ASSERT_NO_FATAL_FAILURE(testkit::boot_gl_game(h, dir));
     global::Night = game::NightValue(6);
     global::Route = game::route::kUltimate;
     global::NightSpeedup = 3;
